@@ -20,6 +20,7 @@
 #include "database/road/road_templates.h"
 #include "database/road/section_file.h"
 #include "edges/edge_control.h"
+#include "edges/edge_sheet.h"
 #include "shell/module_values.h"
 #include "spread/spread_frame.h"
 
@@ -31,7 +32,6 @@ constexpr int kTemplates = 3;
 constexpr int kKerbsLeft = 4;
 constexpr int kKerbsRight = 5;
 constexpr int kTemplateNameColumns = 10;
-constexpr std::size_t kTemplateNameLength = 20;
 
 // Field n (from 1) of a comma-separated line; empty when missing.
 std::string Field(const std::string& line, int n) {
@@ -78,7 +78,7 @@ std::string TemplateNameOf(const std::string& text) {
     std::string name = Field(text, 3);
     if (name.empty())
         name = "1";
-    return name.substr(0, kTemplateNameLength);
+    return edgeTemplateCellName(name);
 }
 
 std::string WithoutCommas(std::string text) {

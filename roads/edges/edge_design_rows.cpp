@@ -14,12 +14,12 @@
 #include "core/ini_list.h"
 #include "core/messages.h"
 #include "edges/edge_control.h"
+#include "edges/edge_sheet.h"
 #include "shell/design_section.h"
 
 namespace {
 
 constexpr double kEdgeFieldLimit = 1e9;
-constexpr int kTemplateNameChars = 20;
 
 bool Blank(char c) {
     return c == ' ' || c == '\t';
@@ -334,7 +334,7 @@ int edgeLoadSectionRows(const EdgeSectionSource& source, UI_LIST& list, const Ed
     // Only the chainage of a template row is a number.
     ForRows(source, kEdgeTemplateSection, 1, 0.0, INT_MAX, [&](const Row& row, const char* text) {
         EdgeElement& point = points.At(row.fields[0], 3);
-        const std::string name = TextField(text, 2).substr(0, kTemplateNameChars);
+        const std::string name = edgeTemplateCellName(TextField(text, 2));
         point.templateIndex = settings.templateIndex ? settings.templateIndex(name) : 0;
     });
     points.Finish();

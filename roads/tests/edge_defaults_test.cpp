@@ -11,6 +11,7 @@
 
 #include "core/ini_list.h"
 #include "database/road/kerb_group.h"
+#include "database/road/road_templates.h"
 #include "database/road/section_file.h"
 #include "edge_sheet_fixture.h"
 #include "shell/design_section.h"
@@ -256,6 +257,22 @@ TEST_F(EdgeDefaultsTest, ARoadNumberOutsideTheRoadsIsPutRightBeforeItsRangeIsRea
         EXPECT_EQ(roadModules().edge.range.start, 35.0) << number;
         EXPECT_EQ(SheetRows(2, 1), (std::vector<std::string>{"35.000", "165.000"})) << number;
     }
+}
+
+// A first template's name of more than 20 bytes whose 20th byte is inside
+// a character: the rows take it cut between two characters, the name the
+// template list knows it by.
+TEST_F(EdgeDefaultsTest, ALongTemplateNameIsCutBetweenTwoCharacters) {
+    const std::string narrow = Template("Narrow.tem", "Single,3.4,-2.2,0,3.65,-1.8,0,0,201,102");
+    const std::string name = "ABCDEFGHIJKLMNOPQRS\xC3\x9C" "ber";
+    const std::string cut = "ABCDEFGHIJKLMNOPQRS";
+    ASSERT_NE(WithSheets(Design(false, "1," + narrow + "," + name), false), nullptr);
+    Sections({0, 50, 100, 150, 200});
+    m_control->EnterDefaults();
+    EXPECT_EQ(SheetRows(3, 2), (std::vector<std::string>{"20.000," + cut, "180.000," + cut}));
+    EXPECT_EQ(Rows("SuperElevation_Template"), (std::vector<std::string>{"20.000," + cut, "180.000," + cut}));
+    dbfInitTemplateList();
+    EXPECT_EQ(dbfGetTemplateIndex(cut), 1);
 }
 
 TEST_F(EdgeDefaultsTest, TheTemplateDropListsAreTheIndexsNamesAfterAnEmptyEntry) {

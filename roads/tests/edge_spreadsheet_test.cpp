@@ -401,12 +401,20 @@ TEST_F(EdgeSpreadsheetTest, ATemplateNameCutWithinACharacterLoadsAndSavesAsTheTe
     // 19 letters, then a letter of two bytes.
     const std::string name = "ABCDEFGHIJKLMNOPQRS\xC3\x9C" "ber";
     const std::string cut = "ABCDEFGHIJKLMNOPQRS";
-    CEdgeControl* control = Editor(kSpreadSingle + "[TemplateIndex]\n1,0," + name +
-                                   "\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
-                                   "[SuperElevation_Template]\n0," + name + ",,,,,,,,,\n");
+    const std::string design = kSpreadSingle + "[TemplateIndex]\n1,0," + name +
+                               "\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+                               "[SuperElevation_Template]\n0," + name + ",,,,,,,,,\n";
+    // Read from the design file without the sheets.
+    WriteDesign(1, design);
+    CEdgeControl* plain = CEdgeControl::Create(0);
+    ASSERT_NE(plain, nullptr);
+    EdgePointData point;
+    ASSERT_EQ(plain->GetControlPoint(point, 1), 1);
+    EXPECT_EQ(point.templateIndex, 1);
+    dbfKillCurrentClass();
+    CEdgeControl* control = Editor(design);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(Shown(3, 1, 2), (std::vector<std::vector<std::string>>{{"0", cut}}));
-    EdgePointData point;
     ASSERT_EQ(control->GetControlPoint(point, 1), 1);
     EXPECT_EQ(point.templateIndex, 1);
     control->SaveSheet();
