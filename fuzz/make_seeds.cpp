@@ -1301,6 +1301,23 @@ void RoadDesignFileSeeds() {
     };
     for (const auto& [name, text] : paths)
         Keep("road_design_file", name, Bytes(text.begin(), text.end()));
+    // The lane dialog's settings as it writes them (a left lane into the
+    // median of a dual road, with templates), and damaged by hand: numbers
+    // out of the edits' ranges, no numbers, an end before the start, template
+    // selections beyond the lists and no index at all.
+    const std::pair<const char*, std::string> lanes[] = {
+        {"auxiliary_lane.des",
+         "[Carriageways]\nDual=1\n[TemplateIndex]\n1,Path1,Urban\n2,Path2,Rural\n[AuxiliaryLane]\n"
+         "LaneWidth=-3.400\nTaperIn=100.000\nTaperOut=60.000\nLaneStart=500.000\nLaneEnd=800.000\n"
+         "TaperInTemlate=2\nLaneTemplate=1\nTaperOutTemplate=0\nDualSide=1\n"},
+        {"auxiliary_lane_damaged.des",
+         "[TemplateIndex]\n1,Path1,Urban\n\n2,Path2,Hidden\n[AuxiliaryLane]\nLaneWidth=1e300\nTaperIn=nan\n"
+         "TaperOut=-5\nLaneStart=inf\nLaneEnd=-1e12\nTaperInTemlate=99\nLaneTemplate=-4\n"
+         "TaperOutTemplate=x\nDualSide=7\n"},
+        {"auxiliary_lane_reversed.des", "[AuxiliaryLane]\nLaneWidth=0\nLaneStart=900\nLaneEnd=100\nTaperIn=0\n"},
+    };
+    for (const auto& [name, text] : lanes)
+        Keep("road_design_file", name, Bytes(text.begin(), text.end()));
 }
 
 // A design file as the alignment's and the layer names' writers leave it:

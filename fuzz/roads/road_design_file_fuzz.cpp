@@ -28,7 +28,10 @@
 // its own place in the line; the template paths dialog's rows from
 // [TemplateIndex] and [TemplatePaths] (no more than its grid, names within
 // 20 characters, a row with "[", "]" or "=" refused by its number) written,
-// saved and read back the same; every reading ends.
+// saved and read back the same; the lane dialog opened on the file's
+// [AuxiliaryLane] settings and [TemplateIndex] names, its OK storing
+// settings within its edits' ranges that it opens on again the same;
+// every reading ends.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -50,10 +53,12 @@
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
 #include "earthworks/chainage_templates.h"
+#include "edges/auxiliary_lane_dlg.h"
 #include "edges/edge_control.h"
 #include "edge_sheets_load.h"
 #include "fuzz_support.h"
 #include "horizontal/design_rows.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
 #include "runners/pipe_runners.h"
 #include "runners/user_lines.h"
@@ -718,6 +723,83 @@ void ReadTemplatePathsBack() {
     }
 }
 
+
+// The lane dialog as the lane command opens it, without sheets, on the
+// file's [AuxiliaryLane] settings, single and dual: each template list
+// "No Change" and the [TemplateIndex] names (none without the section) with
+// a selection among them; OK, once the edits have put what they show into
+// range, stores numbers within the edits' ranges and a lane that ends
+// beyond its start, and the dialog opened on them again stores them the same.
+struct LaneSettings {
+    std::string values[9];
+    bool operator==(const LaneSettings&) const = default;
+};
+
+LaneSettings StoredLaneSettings() {
+    static const char* const keys[] = {"LaneWidth",      "TaperIn",      "TaperOut",         "LaneStart", "LaneEnd",
+                                       "TaperInTemlate", "LaneTemplate", "TaperOutTemplate", "DualSide"};
+    LaneSettings s;
+    for (int i = 0; i < 9; ++i) {
+        char text[256] = "";
+        dbfGetRoadDefault("AuxiliaryLane", keys[i], "", text, sizeof text);
+        s.values[i] = text;
+    }
+    return s;
+}
+
+// OK pressed as the user presses it, again after a value put back into
+// range; whether the dialog took it.
+bool LaneDialogAccepted(int dual) {
+    uiClearAnswers();
+    uiQueueAnswer(0, "press 1");
+    uiQueueAnswer(0, "press 1");
+    for (int i = 0; i < 12; ++i)
+        uiQueueAnswer(IDCANCEL);
+    CAuxiliaryLaneDlg dialog(dual, nullptr, nullptr, nullptr, kEdgeBlankCell, kEdgeBlankCell, 0);
+    const INT_PTR end = dialog.DoModal();
+    uiClearAnswers();
+    return end == IDOK;
+}
+
+void CheckLaneLists(int dual) {
+    std::vector<std::string> names;
+    const bool indexed = edgeTemplateIndexNames(*dbfGetDesFile(), names);
+    CAuxiliaryLaneDlg dialog(dual, nullptr, nullptr, nullptr, kEdgeBlankCell, kEdgeBlankCell, 0);
+    if (!dialog.Create(nullptr))
+        std::abort();
+    for (const int id : {CAuxiliaryLaneDlg::kTaperInTemplate, CAuxiliaryLaneDlg::kLaneTemplate,
+                         CAuxiliaryLaneDlg::kTaperOutTemplate}) {
+        auto* list = static_cast<CComboBox*>(dialog.GetDlgItem(id));
+        const int count = list->GetCount();
+        if (count != (indexed ? static_cast<int>(names.size()) + 1 : 0) || list->GetCurSel() >= count)
+            std::abort();
+        std::string first;
+        if (count > 0 && (list->GetLBText(0, first), first != "No Change"))
+            std::abort();
+    }
+    dialog.DestroyWindow();
+}
+
+void ReadAuxiliaryLaneSettings() {
+    for (const int dual : {0, 1}) {
+        CheckLaneLists(dual);
+        if (!LaneDialogAccepted(dual))
+            continue;
+        const LaneSettings stored = StoredLaneSettings();
+        const double width = std::atof(stored.values[0].c_str());
+        const double taperIn = std::atof(stored.values[1].c_str());
+        const double taperOut = std::atof(stored.values[2].c_str());
+        const double start = std::atof(stored.values[3].c_str());
+        const double end = std::atof(stored.values[4].c_str());
+        if (!(std::fabs(width) > 1e-12 && std::fabs(width) <= 100) || !(taperIn >= 0.001 && taperIn <= 1000) ||
+            !(taperOut >= 0.001 && taperOut <= 1000) || !(std::fabs(start) <= 99999999) || !(end > start) ||
+            !(std::fabs(end) <= 99999999))
+            std::abort();
+        if (!LaneDialogAccepted(dual) || StoredLaneSettings() != stored)
+            std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -742,6 +824,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadTemplatePathsBack();
     RunAreasOverTheRange();
     ReadSpeedRangesBack();
+    ReadAuxiliaryLaneSettings();
     // Last: the sheets read the target's own kerb libraries into the file.
     tvfuzz::LoadEdgeSheets();
     dbfResetDesFile();
