@@ -96,7 +96,7 @@ void AuxiliaryLaneRows::AppendEnd(double x, double taperWidth) {
 }
 
 void AuxiliaryLaneRows::InsertLaneWidths(double a, double b, double c, double d) {
-    m_sheets.Sheet(kEdgeWidthSheet, 0);
+    ShowSheet(kEdgeWidthSheet);
     m_last = m_sheets.LastFilledRow();
     if (m_last < 1)
         return;
@@ -142,23 +142,21 @@ void AuxiliaryLaneRows::SetTemplateRange(const std::string& name, double x1, dou
     Placed start;
     if (!Place(x1, 1, start))
         return;
-    for (int r = start.row; r <= m_last; ++r) {
-        const double chainage = m_sheets.NumberRC(r, 1);
-        if (SameChainage(x2, chainage))
-            return;
-        if (chainage > x2) {
-            m_sheets.InsertRows(r, r);
-            ++m_last;
-            m_sheets.NumberRC(r, 1, x2);
-            m_sheets.TextRC(r, 2, m_sheets.TextRC(r + 1, 2).c_str());
-            return;
-        }
+    // The range's end searched for, so that the rows inside it are named
+    // without reading each one's chainage.
+    const int end = FirstAtOrBeyond(x2, start.row);
+    for (int r = start.row; r < end && r <= m_last; ++r)
         m_sheets.TextRC(r, 2, name.c_str());
-    }
+    if (end > m_last || RowAt(end, x2))
+        return;
+    m_sheets.InsertRows(end, end);
+    ++m_last;
+    m_sheets.NumberRC(end, 1, x2);
+    m_sheets.TextRC(end, 2, m_sheets.TextRC(end + 1, 2).c_str());
 }
 
 void AuxiliaryLaneRows::ApplyLaneTemplates(double a, double b, double c, double d) {
-    m_sheets.Sheet(kEdgeTemplateSheet, 0);
+    ShowSheet(kEdgeTemplateSheet);
     const std::pair<const std::string*, std::pair<double, double>> ranges[] = {
         {&m_templates.taperIn, {a, b}}, {&m_templates.lane, {b, c}}, {&m_templates.taperOut, {c, d}}};
     for (const auto& [name, range] : ranges)
@@ -210,13 +208,21 @@ int AuxiliaryLaneRows::TemplateRowsNeeded(double a, double b, double c, double d
 }
 
 bool AuxiliaryLaneRows::HasRoom(double a, double b, double c, double d) {
+    // Each sheet shown costs a redraw: the Widths sheet, where the lane
+    // starts, is left current when there is room.
     const int shown = m_sheets.Sheet();
-    m_sheets.Sheet(kEdgeWidthSheet, 0);
-    bool room = EdgeSheetHasRoom(m_sheets, WidthRowsNeeded(a, b, c, d));
+    ShowSheet(kEdgeTemplateSheet);
+    bool room = EdgeSheetHasRoom(m_sheets, TemplateRowsNeeded(a, b, c, d));
     if (room) {
-        m_sheets.Sheet(kEdgeTemplateSheet, 0);
-        room = EdgeSheetHasRoom(m_sheets, TemplateRowsNeeded(a, b, c, d));
+        ShowSheet(kEdgeWidthSheet);
+        room = EdgeSheetHasRoom(m_sheets, WidthRowsNeeded(a, b, c, d));
     }
-    m_sheets.Sheet(shown, 0);
+    if (!room)
+        ShowSheet(shown);
     return room;
+}
+
+void AuxiliaryLaneRows::ShowSheet(int sheet) {
+    if (m_sheets.Sheet() != sheet)
+        m_sheets.Sheet(sheet, 0);
 }

@@ -26,8 +26,9 @@ class AuxiliaryLaneRows {
 public:
     AuxiliaryLaneRows(CSpreadFrame& sheets, int column, double width, LaneTemplates templates);
 
-    // Whether both sheets take the rows the lane adds; when not, the
-    // capacity message is shown.
+    // Whether both sheets take the rows the lane adds (the Widths sheet
+    // then current); when not, the capacity message is shown and the sheet
+    // shown before is current again.
     bool HasRoom(double a, double b, double c, double d);
     // The lane's four width points on the Widths sheet.
     void InsertLaneWidths(double a, double b, double c, double d);
@@ -59,6 +60,8 @@ private:
     void AppendEnd(double x, double taperWidth);
     void SetTemplateRange(const std::string& name, double x1, double x2);
     int WidthRowsNeeded(double a, double b, double c, double d);
+    // The sheet made current unless it is.
+    void ShowSheet(int sheet);
     int TemplateRowsNeeded(double a, double b, double c, double d);
 
     CSpreadFrame& m_sheets;
