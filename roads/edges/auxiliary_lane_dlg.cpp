@@ -42,8 +42,9 @@ const DlgTemplate kTemplate{
         {D::kShoulderSide, DlgKind::RadioButton, "Shoulder side", "side", 147, 32, 100, 10},
         {D::kMedianSide, DlgKind::RadioButton, "Median Side", "side", 147, 46, 100, 10},
         {D::kPicture, DlgKind::Static, "", nullptr, 7, 68, 260, 110},
-        {D::kTaperIn, DlgKind::Edit, "", nullptr, 30, 162, 40, 12},
-        {D::kTaperOut, DlgKind::Edit, "", nullptr, 170, 162, 40, 12},
+        // On the picture, over the tapers' dimension marks.
+        {D::kTaperIn, DlgKind::Edit, "", nullptr, 66, 70, 40, 12},
+        {D::kTaperOut, DlgKind::Edit, "", nullptr, 168, 70, 40, 12},
         {-1, DlgKind::GroupBox, "Templates", nullptr, 7, 184, 260, 34},
         {D::kTaperInTemplate, DlgKind::ComboDropList, "", nullptr, 14, 198, 78, 120},
         {D::kLaneTemplate, DlgKind::ComboDropList, "", nullptr, 98, 198, 78, 120},

@@ -78,57 +78,58 @@ void PaintDualSection(CDC& dc) {
     Tick(dc, rightPivot, rightPivot, "PIV", kPivot);
 }
 
-// Plans, chainage to the right: the road's edges, the lane widening one of
-// them over the taper in, the lane and the taper out, with a dimension mark
-// over each.
-constexpr int kPlanWidth = 260;
-constexpr int kPlanHeight = 110;
-constexpr int kTaperIn = 60, kLaneStart = 100, kLaneEnd = 170, kTaperOut = 210;
+// Plans, chainage to the right, sized to the lane dialog's picture: the
+// road's edges, the lane widening one of them over the taper in, the lane
+// and the taper out, with a dimension mark under each taper's edit (the
+// dialog places them at the top) and over the lane.
+constexpr int kPlanWidth = 440;
+constexpr int kPlanHeight = 180;
+constexpr int kTaperIn = 106, kLaneStart = 167, kLaneEnd = 282, kTaperOut = 343;
+constexpr int kMarks = 36;
 
 void Dimension(CDC& dc, int x1, int x2, int y) {
     Line(dc, kLane, PS_SOLID, x1, y, x2, y);
-    Line(dc, kLane, PS_SOLID, x1, y - 3, x1, y + 4);
-    Line(dc, kLane, PS_SOLID, x2, y - 3, x2, y + 4);
+    Line(dc, kLane, PS_SOLID, x1, y - 4, x1, y + 5);
+    Line(dc, kLane, PS_SOLID, x2, y - 4, x2, y + 5);
 }
 
 // The edge at y widened by `by` pixels (negative: upwards) along the lane.
 void WidenedEdge(CDC& dc, int y, int by) {
-    Line(dc, kRoad, PS_SOLID, 4, y, kTaperIn, y);
+    Line(dc, kRoad, PS_SOLID, 6, y, kTaperIn, y);
     Line(dc, kLane, PS_SOLID, kTaperIn, y, kLaneStart, y + by);
     Line(dc, kLane, PS_SOLID, kLaneStart, y + by, kLaneEnd, y + by);
     Line(dc, kLane, PS_SOLID, kLaneEnd, y + by, kTaperOut, y);
-    Line(dc, kRoad, PS_SOLID, kTaperOut, y, kPlanWidth - 4, y);
+    Line(dc, kRoad, PS_SOLID, kTaperOut, y, kPlanWidth - 6, y);
     Line(dc, kRoad, PS_DOT, kTaperIn, y, kTaperOut, y);
 }
 
 void HatchedMedian(CDC& dc, int top, int bottom) {
-    for (int x = 4; x < kPlanWidth - 4; x += 8)
+    for (int x = 6; x + (bottom - top) < kPlanWidth - 6; x += 8)
         Line(dc, kMedian, PS_SOLID, x, bottom, x + (bottom - top), top);
 }
 
 void PaintPlan(CDC& dc, int lane) {
-    constexpr int marks = 12;
-    Dimension(dc, kTaperIn, kLaneStart, marks);
-    Dimension(dc, kLaneStart, kLaneEnd, marks);
-    Dimension(dc, kLaneEnd, kTaperOut, marks);
-    Label(dc, kLaneStart + 12, 0, "Lane", kLane);
+    Dimension(dc, kTaperIn, kLaneStart, kMarks);
+    Dimension(dc, kLaneStart, kLaneEnd, kMarks);
+    Dimension(dc, kLaneEnd, kTaperOut, kMarks);
+    Label(dc, (kLaneStart + kLaneEnd) / 2 - 10, kMarks - 16, "Lane", kLane);
     if (lane == EdgePicture::kSingleLane) {
-        WidenedEdge(dc, 40, -14);
-        Line(dc, kRoad, PS_DASH, 4, 64, kPlanWidth - 4, 64);
-        Line(dc, kRoad, PS_SOLID, 4, 88, kPlanWidth - 4, 88);
+        WidenedEdge(dc, 84, -24);
+        Line(dc, kRoad, PS_DASH, 6, 120, kPlanWidth - 6, 120);
+        Line(dc, kRoad, PS_SOLID, 6, 156, kPlanWidth - 6, 156);
         return;
     }
     // The left carriageway above the median, the right one below it.
-    constexpr int medianTop = 66, medianBottom = 76;
+    constexpr int medianTop = 116, medianBottom = 136;
     HatchedMedian(dc, medianTop, medianBottom);
-    Line(dc, kRoad, PS_SOLID, 4, medianBottom, kPlanWidth - 4, medianBottom);
-    Line(dc, kRoad, PS_SOLID, 4, 100, kPlanWidth - 4, 100);
+    Line(dc, kRoad, PS_SOLID, 6, medianBottom, kPlanWidth - 6, medianBottom);
+    Line(dc, kRoad, PS_SOLID, 6, 172, kPlanWidth - 6, 172);
     if (lane == EdgePicture::kShoulderLane) {
-        WidenedEdge(dc, 42, -14);
-        Line(dc, kRoad, PS_SOLID, 4, medianTop, kPlanWidth - 4, medianTop);
+        WidenedEdge(dc, 76, -22);
+        Line(dc, kRoad, PS_SOLID, 6, medianTop, kPlanWidth - 6, medianTop);
     } else {
-        Line(dc, kRoad, PS_SOLID, 4, 36, kPlanWidth - 4, 36);
-        WidenedEdge(dc, medianTop, 8);
+        Line(dc, kRoad, PS_SOLID, 6, 64, kPlanWidth - 6, 64);
+        WidenedEdge(dc, medianTop, 14);
     }
 }
 

@@ -2,6 +2,7 @@
 // dialog, and the speed profile's climbing lanes, each on the editor
 // frame's spreadsheet.
 
+#include "database/roadwindow/road_window_calls.h"
 #include "edges/edge_control.h"
 #include "edges/edge_editor_frame.h"
 #include "edges/edge_point_runners.h"
@@ -14,8 +15,10 @@ void AddLanes(UI_LIST* climbingLanes) {
     CEdgeControl* control = EdgeEditorControl(false);
     if (!control || !control->Spread())
         return;
-    DisplayAuxiliaryLaneDlg(edgeState().dualCarriageway, control->Spread(), nullptr, climbingLanes,
-                            kEdgeBlankCell, kEdgeBlankCell, 0);
+    // The edge view shows what the sheets hold.
+    if (DisplayAuxiliaryLaneDlg(edgeState().dualCarriageway, control->Spread(), nullptr, climbingLanes,
+                                kEdgeBlankCell, kEdgeBlankCell, 0) == IDOK)
+        dbfRoadRedraw();
 }
 
 [[maybe_unused]] const bool kClimbingLanesSet = (roadSetClimbingLanesApplier(&ApplyClimbingLanes), true);
