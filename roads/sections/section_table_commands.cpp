@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
 #include "database/road/road_layer_names.h"
@@ -49,9 +48,6 @@ void ListRange(const SectionValues& v) {
     const std::string name = LayerName(v.layer);
     const std::string secondName = v.listType == kListDouble ? LayerName(v.secondLayer) : std::string();
     dbfDispStatus("Listing sections (Esc to cancel)", 4);
-    // The listings poll Escape at every row: messages run a few milliseconds
-    // apart, not at each poll.
-    const CPacedMessagePolls paced;
     WalkChainageRange(v.range.start, v.range.stop, sectionWizardState().escape, [&](double chainage) {
         ReadSection(chainage, v.layer, processSection());
         resultSection().count = 0;
