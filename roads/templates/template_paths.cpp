@@ -8,6 +8,7 @@
 
 #include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "core/utf8_text.h"
 #include "database/road/road_templates.h"
 
 namespace {
@@ -49,7 +50,7 @@ long NameNumber(const std::string& name) {
 // A name as the index holds it: a comma left in would split the rows that
 // name the template into further fields.
 std::string IndexName(const std::string& name) {
-    std::string text = name.substr(0, kTemplateNameChars);
+    std::string text = coreUtf8Within(name, kTemplateNameChars);
     std::erase(text, ',');
     return text;
 }
@@ -105,13 +106,14 @@ std::vector<TemplatePathRow> roadReadTemplatePaths(INI_LIST& design) {
         const std::string text = Trimmed(line->Text());
         if (text.empty() || text.find('[') != std::string::npos)
             break;
-        char name[kTemplateNameChars + 1] = "";
-        coreGetField(text.c_str(), "", name, sizeof name, 3, ',');
+        // Cut between two characters, as the road's template list cuts it.
+        std::string name(text.size() + 1, '\0');
+        coreGetField(text.c_str(), "", name.data(), static_cast<int>(name.size()), 3, ',');
         if (name[0] == '\0')
-            coreGetField(text.c_str(), "", name, sizeof name, 1, ',');
+            coreGetField(text.c_str(), "", name.data(), static_cast<int>(name.size()), 1, ',');
         char path[kTemplatePathLength + 1] = "";
         dbfExtractTemplatePath(&design, line, path);
-        rows.push_back({name, path});
+        rows.push_back({coreUtf8Within(name.c_str(), kTemplateNameChars), path});
     }
     return rows;
 }
@@ -168,7 +170,7 @@ std::string roadRenamedTemplateRow(const std::string& row, const std::vector<CNa
     // The main template is the second field; the further ones follow it.
     for (std::size_t f = 1; f < fields.size(); ++f)
         // Read as the road reads a row's names: at most the index's length.
-        if (const CNameLookupEle* e = RenameOf(lookups, Trimmed(fields[f]).substr(0, kTemplateNameChars))) {
+        if (const CNameLookupEle* e = RenameOf(lookups, coreUtf8Within(Trimmed(fields[f]), kTemplateNameChars))) {
             fields[f] = IndexName(e->newName);
             renamed = true;
         }

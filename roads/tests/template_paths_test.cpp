@@ -115,7 +115,8 @@ TEST(TemplatePathRules, RowsWithBracketsOrAnEqualsSignInNameOrPathAreRefusedByNu
 
 TEST(TemplatePathRules, ASuperelevationRowTakesTheNewNamesOfItsRenamedTemplatesAndKeepsTheRest) {
     const std::vector<CNameLookupEle> lookups = {
-        {"A", "C", true}, {"Keep", "Keep", false}, {"B", "B2", true}, {"Abcdefghijklmnopqrst", "Long", true}};
+        {"A", "C", true}, {"Keep", "Keep", false}, {"B", "B2", true}, {"Abcdefghijklmnopqrst", "Long", true},
+        {"Abcdefghijklmnopqrs", "Short", true}};
     const struct {
         const char* row;
         const char* expected;
@@ -127,6 +128,8 @@ TEST(TemplatePathRules, ASuperelevationRowTakesTheNewNamesOfItsRenamedTemplatesA
         {"75.25,B", "75.250,B2"},
         {"80,Bbbbbbbbbbbbbbbbbbbbbbbbb", "80,Bbbbbbbbbbbbbbbbbbbbbbbbb"},
         {"90,Abcdefghijklmnopqrstuvwxyz", "90.000,Long"},  // the name the index holds cut from it
+        // Twenty bytes end inside the "é": cut before it, as the index holds it.
+        {"95,Abcdefghijklmnopqrs\xc3\xa9x", "95.000,Short"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(roadRenamedTemplateRow(c.row, lookups), c.expected) << c.row;
