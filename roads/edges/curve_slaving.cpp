@@ -19,6 +19,8 @@ constexpr int kCurveRowsRead = 4;
 constexpr double kNoRow = -999.9;
 constexpr double kShareOnTransition = 100.0;
 constexpr double kShareOnStraight = 66.667;
+// The pair class of two curves whose developments are joined.
+constexpr short kJoinedPair = -2;
 
 struct SuperRow {
     double chainage = kNoRow;
@@ -135,6 +137,27 @@ void CEdgeControl::ReadCurveSuper() {
     }
 }
 
+void CEdgeControl::MarkJoinedPartners() {
+    const double longest = edgeState().brokenBackTangent;
+    auto joinBoth = [&](HorElement* c, HorElement* next) {
+        // Only a pair the same way round can be joined, and its check warns of nothing.
+        if (next && (c->edited || next->edited) && (c->radius < 0.0) == (next->radius < 0.0) &&
+            CheckCurvePair(c, longest) == kJoinedPair)
+            c->edited = next->edited = 1;
+    };
+    // Forward the marks run on along a chain of joined curves, back they
+    // run to its start.
+    auto* first = HorElement::NextCurve(static_cast<HorElement*>(m_horList.First()));
+    HorElement* last = first;
+    for (HorElement* c = first; c; c = HorElement::NextCurve(c)) {
+        joinBoth(c, HorElement::NextCurve(c));
+        last = c;
+    }
+    for (HorElement* c = last; c; c = HorElement::PreviousCurve(c))
+        if (HorElement* previous = HorElement::PreviousCurve(c))
+            joinBoth(previous, c);
+}
+
 void CEdgeControl::RedevelopCurves(int all) {
     if (!m_pSpread || m_horList.Count() == 0)
         return;
@@ -150,6 +173,8 @@ void CEdgeControl::RedevelopCurves(int all) {
         WriteNormalRow(sheet, 1, state.haStart);
         m_superRebuild = 1;
     }
+    if (!all)
+        MarkJoinedPartners();
     // Rebuilt, every curve follows the rows written last.
     int after = 1;
     // Once the writing stopped (the capacity, an overlap declined) the

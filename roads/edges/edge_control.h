@@ -277,6 +277,10 @@ public:
     // The rows of the curves marked by the curve dialog written again;
     // with all set the Crossfalls sheet is rebuilt from them.
     void RedevelopCurves(int all);
+    // Each marked curve's joined partners marked too: a joined pair's rows
+    // lie under both curves' numbers, so one written again on its own
+    // would lose or double the other's.
+    void MarkJoinedPartners();
     // The number of the curve nearest to the chainage, 0 for none.
     int CurveNear(double chainage);
     // The graphical editor's slave edit: the curve dialog on the curve

@@ -161,3 +161,25 @@ TEST_F(CurveDevelopPairs, ACurveWithNoCurveBeforeItStartsApartInASingleRedevelop
     m_control->RedevelopCurves(0);
     EXPECT_EQ(Cells(1, 8, 5), whole);
 }
+
+// A joined pair's development lies on both curves' rows: the sharper
+// second curve writes the row where the first leaves its rate under the
+// first curve's number. Either curve written again on its own gives the
+// rows of the whole sheet rebuilt: the second does not write that row a
+// second time, the first does not lose it.
+TEST_F(CurveDevelopPairs, EitherCurveOfAJoinedPairWrittenAgainGivesTheRowsOfTheRebuild) {
+    ASSERT_NE(SuperRoad(true), nullptr);
+    for (const double secondRadius : {400.0, 100.0}) {
+        SCOPED_TRACE(secondRadius);
+        TwoCurves(330, 600, secondRadius, secondRadius > 200 ? 4 : 8);
+        m_control->RedevelopCurves(1);
+        const int count = FilledRows();
+        const std::vector<std::vector<std::string>> whole = Cells(1, count + 1, 5);
+        for (const int index : {3, 1, 3}) {
+            SCOPED_TRACE(index);
+            Element(index).edited = 1;
+            m_control->RedevelopCurves(0);
+            EXPECT_EQ(Cells(1, count + 1, 5), whole);
+        }
+    }
+}
