@@ -21,6 +21,7 @@
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
 #include "roads/road_edges.h"
+#include "roads/road_solidify.h"
 #include "runners/earthworks_runners.h"
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
@@ -126,6 +127,11 @@ int AreaVolApplyTemplate(int interactive) {
     const int done = started && areaVolEngine().runDone;
     if (done) {
         engine->UpdateSkewSections();
+        if (v.autoSolidify != 0) {
+            if (cad != nullptr)
+                cad->gsSetPrompt("Solidify Layerworks");
+            SolidifyLayerworks(0);
+        }
         SetProcessDone(7);
         dbfRoadSetSkewFlags(skewLevels, skewGround);
     }

@@ -3,6 +3,7 @@
 #include "core/defaults.h"
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
+#include "shell/constants_dlg.h"
 #include "shell/module_values.h"
 #include "shell/setting_list.h"
 
@@ -61,6 +62,18 @@ int DisplayRoadFileImportDlg() {
 int DisplayRoadImportDetailDlg() {
     LoadSections("RoadImport");
     return RunnerAccepted(DialogToCome());
+}
+
+int DisplayConstantsDlg(double* y, double* x, double* elevation) {
+    [[maybe_unused]] const ModuleStateSwitch moduleState;
+    CConstantsDlg dialog(roadState().frame, *y, *x, *elevation);
+    if (!RunnerAccepted(dialog.DoModal()))
+        return 0;
+    const auto [yTaken, xTaken, elevationTaken] = dialog.Constants();
+    *y = yTaken;
+    *x = xTaken;
+    *elevation = elevationTaken;
+    return 1;
 }
 
 int DisplayLongDetailDlg() {

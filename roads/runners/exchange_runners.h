@@ -9,6 +9,8 @@
 int DisplayRoadFileImportDlg();
 // The import's constants, layer and range.
 int DisplayRoadImportDetailDlg();
+// The three constants the road file import adds: on OK written back and 1.
+int DisplayConstantsDlg(double* y, double* x, double* elevation);
 // The long-section file's layout: the chainage and elevation columns and
 // fields.
 int DisplayLongDetailDlg();

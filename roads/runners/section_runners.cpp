@@ -6,6 +6,8 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
+#include "shell/av_range_dlg.h"
+#include "shell/freeze_layer_dlg.h"
 #include "shell/layer_dlgs.h"
 #include "shell/module_values.h"
 #include "shell/road_line_dlg.h"
@@ -18,6 +20,8 @@ namespace {
 
 // Lines 1 to 3 are shown on their own layer and pen by default.
 constexpr int kShownLines = 3;
+
+[[maybe_unused]] const bool kSolidifySettingsSet = (roadSetSolidifySettingsRun(&DisplayFreezeLayerDlg), true);
 
 }  // namespace
 
@@ -86,7 +90,7 @@ int DisplayGraphicalInsertChgDlg() {
     return RunnerAccepted(DialogToCome());
 }
 
-int DisplayFreezeLayerDlg(int fromAreaVolume) {
+void LoadSolidifySettings(int fromAreaVolume) {
     SolidifyValues& v = roadModules().solidify;
     if (fromAreaVolume == 0) {
         v.range = LoadRoadRange(100.0, false);
@@ -97,7 +101,11 @@ int DisplayFreezeLayerDlg(int fromAreaVolume) {
     v.outsidePoints = coreGetJobDefaultInt("Freeze", "Option", 0);
     v.rightIntersect = coreGetJobDefaultInt("Freeze", "RInter", 0);
     v.leftIntersect = coreGetJobDefaultInt("Freeze", "LInter", 0);
-    return RunnerAccepted(DialogToCome());
+}
+
+int DisplayFreezeLayerDlg(int fromAreaVolume) {
+    LoadSolidifySettings(fromAreaVolume);
+    return RunnerAccepted(RunRoadDialog<CFreezeLayerDlg>(fromAreaVolume));
 }
 
 namespace {

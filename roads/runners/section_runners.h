@@ -27,6 +27,9 @@ int DisplayGraphicalInsertChgDlg();
 // area/volume process, also its range and its base and batter layers (the
 // applied ones first).
 int DisplayFreezeLayerDlg(int fromAreaVolume);
+// Those values loaded without the dialog, as the run after the templates
+// takes them.
+void LoadSolidifySettings(int fromAreaVolume);
 
 // The section wizard ("Section Wizard") at its start page, in wizard mode:
 // 1 when it ended with Finish, else 0. The sheet is the sections module's,

@@ -134,10 +134,10 @@ void ListSectionPair(const XSECTION& first, const XSECTION& second, const char* 
     report->NewLine();
 }
 
-void PreviewWorkSections() {
+void PreviewSectionPair(XSECTION& first, int firstPen, XSECTION& second, int secondPen) {
     // Left, right, top level, bottom level; empty when nothing widens them.
     double left = 1e300, right = -1e300, top = -1e300, bottom = 1e300;
-    for (const XSECTION* section : {&processSection(), &resultSection()}) {
+    for (const XSECTION* section : {&first, &second}) {
         if (section->count <= 0)
             continue;
         _bsRECT limits{};
@@ -156,25 +156,34 @@ void PreviewWorkSections() {
     _bsRECT view{left - margin, right + margin, top + margin, bottom - margin};
     // Fitted without clearing: the drawing clears the view first itself.
     dbfRoadInitPicture(&view, 0, "Ratio", 0, SW_HIDE);
-    DrawWorkSections();
+    DrawSectionPair(first, firstPen, second, secondPen);
 }
 
-void DrawWorkSections() {
-    const SectionWizardState& s = sectionWizardState();
+void DrawSectionPair(XSECTION& first, int firstPen, XSECTION& second, int secondPen) {
     dbfRoadClearView();
     _bsRECT view{};
     dbfRoadGetViewLimits(view);
     dbfRoadSetDrawMode(kSectionDrawNormal);
     dbfRoadPlotLine(1, 0, 0.0, view.bottom, 0.0, view.top, 0);
-    if (s.processPen != 0)
-        dbfRoadPlotSection(s.processPen, processSection(), 0.0, 1, 0);
-    if (s.resultPen != 0)
-        dbfRoadPlotSection(s.resultPen, resultSection(), 0.0, 1, 0);
+    if (firstPen != 0)
+        dbfRoadPlotSection(firstPen, first, 0.0, 1, 0);
+    if (secondPen != 0)
+        dbfRoadPlotSection(secondPen, second, 0.0, 1, 0);
     char text[64];
-    std::snprintf(text, sizeof text, "Chainage : %.3lf", processSection().chainage);
+    std::snprintf(text, sizeof text, "Chainage : %.3lf", first.chainage);
     dbfRoadDisplayStatus(text);
     std::snprintf(text, sizeof text, "Active: %d", sectionActiveLine() + 1);
     dbfRoadDisplayActiveSide(text);
+}
+
+void PreviewWorkSections() {
+    const SectionWizardState& s = sectionWizardState();
+    PreviewSectionPair(processSection(), s.processPen, resultSection(), s.resultPen);
+}
+
+void DrawWorkSections() {
+    const SectionWizardState& s = sectionWizardState();
+    DrawSectionPair(processSection(), s.processPen, resultSection(), s.resultPen);
 }
 
 SectionStoreResult StoreWorkSection(double chainage, XSECTION& section, const char* layerName) {

@@ -22,6 +22,10 @@ void ListSectionPair(const XSECTION& first, const XSECTION& second, const char* 
 // span (5 m at least) all round; the window closed when neither has a point.
 void PreviewWorkSections();
 void DrawWorkSections();
+// Any two sections so, each in its pen (0: not drawn), the chainage the
+// first one's.
+void PreviewSectionPair(XSECTION& first, int firstPen, XSECTION& second, int secondPen);
+void DrawSectionPair(XSECTION& first, int firstPen, XSECTION& second, int secondPen);
 
 // What the store step did with a result section.
 enum SectionStoreResult : int {

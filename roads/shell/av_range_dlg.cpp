@@ -55,6 +55,19 @@ constexpr std::array<DbfToolTip, 5> kTips{{
 
 }  // namespace
 
+namespace {
+
+SolidifySettingsRun& SolidifySettingsRunner() {
+    static SolidifySettingsRun run = nullptr;
+    return run;
+}
+
+}  // namespace
+
+void roadSetSolidifySettingsRun(SolidifySettingsRun run) {
+    SolidifySettingsRunner() = run;
+}
+
 struct CAVRangeDetailsDlg::Fields {
     CFloatEdit start;
     CFloatEdit stop;
@@ -112,13 +125,14 @@ BOOL CAVRangeDetailsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kSolidify) {
-        // The solidify settings' own dialog joins this button later; what
-        // it will show is this dialog's range and layers.
+        // The solidify settings show this dialog's range and layers, locked.
         Fields& f = *m_fields;
         SolidifyValues& solidify = roadModules().solidify;
         solidify.baseLayer = static_cast<short>(dbfRoadLayerBox(&f.base, 0, 0));
         solidify.batterLayer = static_cast<short>(dbfRoadLayerBox(&f.batter, 0, 0));
         solidify.range = {f.start.GetValue(), f.stop.GetValue()};
+        if (SolidifySettingsRunner() != nullptr)
+            SolidifySettingsRunner()(1);
         return TRUE;
     }
     return CRoadHelpDialog::OnCommand(wParam, lParam);

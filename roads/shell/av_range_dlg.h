@@ -9,6 +9,11 @@
 
 #include "shell/dialog_fields.h"
 
+// What "Solidify Settings" runs (locked 1): the solidify settings' runner,
+// set as the library loads; without it the button only hands the values on.
+using SolidifySettingsRun = int (*)(int locked);
+void roadSetSolidifySettingsRun(SolidifySettingsRun run);
+
 class CAVRangeDetailsDlg : public CRoadHelpDialog {
 public:
     static constexpr int kResourceId = 103;

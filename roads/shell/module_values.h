@@ -365,6 +365,7 @@ struct SolidifyValues {
     int outsidePoints = 0;
     int rightIntersect = 0;
     int leftIntersect = 0;
+    int escape = 0;  // the run was stopped by Escape
 };
 
 struct TemplateValues {

@@ -16,6 +16,7 @@
 #include "roads/road_section_wizard.h"
 #include "roads/road_sections.h"
 #include "roads/road_sight_check.h"
+#include "roads/road_solidify.h"
 #include "roads/road_template_editor.h"
 #include "roads/road_template_paths.h"
 #include "roads/road_tracks.h"
@@ -54,7 +55,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADSECTIONEXPANDSHRINK", roadSectionExpandShrink, kVazuv, "roadSectionExpandShrink"},
     {"ROADSECTIONBOXDEDUCT", roadSectionBoxDeduct, kVazuv, "roadSectionBoxDeduct"},
     {"ROADSECTIONLAYERDEDUCT", roadSectionLayerDeduct, kVazuv, "roadSectionLayerDeduct"},
-    {"ROADSOLIDIFYLAYERWORKS", nullptr, kVazuv, "roadSolidifyLayerworks"},
+    {"ROADSOLIDIFYLAYERWORKS", roadSolidifyLayerworks, kVazuv, "roadSolidifyLayerworks"},
     {"ROADHORIZONTALEDITALIGNMENT", roadHorizontalEditAlignment, kVazuv, "roadHorizontalEditAlignment"},
     {"ROADHORIZONTALGRAPHICALINSERT", roadHorizontalGraphicalInsert, kVazuv, "roadHorizontalGraphicalInsert"},
     {"ROADHORIZONTALGRAPHICALDELETE", roadHorizontalGraphicalDelete, kVazuv, "roadHorizontalGraphicalDelete"},
