@@ -4,6 +4,7 @@
 // leaving everything.
 
 #include "area_volume_dialogs_fixture.h"
+#include "shown_pixels.h"
 #include "runners/exchange_runners.h"
 #include "runners/section_runners.h"
 #include "shell/av_range_dlg.h"
@@ -182,4 +183,27 @@ TEST_F(SolidifyDialogs, TheConstantsDialogGivesItsValuesBackOnlyOnOk) {
     }
     for (const char* key : {"NHAxis", "SHAxis", "NVAxis", "SVAxis"})
         coreDeleteItem("Global", key);
+}
+
+// The dialog shows its picture and each option's sketch: the layers' red
+// and blue lines are on the screen.
+TEST_F(SolidifyDialogs, TheSettingsShowTheirPictures) {
+    S().outsidePoints = 4;
+    S().range = {0, 1200};
+    Open<F>(0);
+    m_dialog->ShowWindow(SW_SHOW);
+    for (int i = 0; i < 10; ++i)
+        PeekAndPump();
+    ShownPixels shown(*m_dialog);
+    ASSERT_TRUE(shown.copied);
+    int red = 0, blue = 0;
+    for (int y = 0; y < shown.size.cy; ++y)
+        for (int x = 0; x < shown.size.cx; ++x) {
+            const COLORREF c = shown.At(x, y);
+            red += GetRValue(c) > 150 && GetGValue(c) < 60 && GetBValue(c) < 60 ? 1 : 0;
+            blue += GetBValue(c) > 150 && GetRValue(c) < 60 && GetGValue(c) < 60 ? 1 : 0;
+        }
+    EXPECT_GT(red, 200);
+    EXPECT_GT(blue, 100);
+    SavePicture("solidify_dialog.png");
 }
