@@ -2,7 +2,6 @@
 // the range solidified in turn until Escape, the layer names written at the
 // end.
 
-#include <cmath>
 #include <cstdio>
 
 #include "database/points/database_app.h"
@@ -18,19 +17,13 @@
 #include "platform/ui/message_box.h"
 #include "roads/road_solidify.h"
 #include "runners/section_runners.h"
-#include "sections/section_work_routines.h"
+#include "sections/chainage_range_walk.h"
 #include "sections/solidify_layerworks.h"
 #include "shell/module_resets.h"
 #include "shell/road_list.h"
 #include "shell/road_state.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-12;
-
-double Tol(double value) {
-    return std::fabs(value) * kTolerance + kTolerance;
-}
 
 void Report(const char* text) {
     if (COutputWnd* report = roadState().output)
@@ -83,27 +76,6 @@ bool SolidifyChainage(SolidifyRun& run) {
     return true;
 }
 
-void WalkRange(SolidifyRun& run) {
-    SolidifyValues& s = run.settings;
-    const double first = dbfRoundChg(s.range.start);
-    const double last = dbfRoundChg(s.range.stop);
-    double c = s.range.start;
-    if (dbfFindChainage(c, 0) == 0 || c == kNoChainage)
-        return;
-    for (;;) {
-        const double rounded = dbfRoundChg(c);
-        if (rounded < first - Tol(first) || rounded > last + Tol(last))
-            return;
-        if (dbfCheckEscape(s.escape, 0) != 0 || s.escape != 0)
-            return;
-        run.chainage = c;
-        const bool goOn = SolidifyChainage(run);
-        run.firstChainage = false;
-        if (!goOn || dbfNextChainage(c, 0) == 0 || c == kNoChainage)
-            return;
-    }
-}
-
 }  // namespace
 
 int SolidifyLayerworks(int interactive) {
@@ -132,12 +104,12 @@ int SolidifyLayerworks(int interactive) {
         report->NewLine();
     run.dual = dbfGetRoadDefaultInt("Carriageways", "Dual", 0) != 0;
     dbfDispStatus("Solidifying layerworks (Esc to cancel)", 4);
-    {
-        // Escape is polled at every listed row: messages run a few
-        // milliseconds apart, not at each poll.
-        const CPacedMessagePolls paced;
-        WalkRange(run);
-    }
+    WalkChainageRange(s.range.start, s.range.stop, s.escape, [&run](double chainage) {
+        run.chainage = chainage;
+        const bool goOn = SolidifyChainage(run);
+        run.firstChainage = false;
+        return goOn;
+    });
     SaveRoadLayerNames(run.names);
     dbfCloseRoadWindow();
     dbfRoadClose();
