@@ -191,21 +191,6 @@ void SummaryLines(CheckReport& report, const ToleranceTally& tally, double nomin
 
 }  // namespace
 
-LayerCheckRun LayerCheckRunFrom(const ConstructionValues& values) {
-    LayerCheckRun run;
-    run.range = values.range;
-    run.checkLayer = values.checkLayer;
-    run.compareLayer = values.compareLayer;
-    run.depthLayer = values.depthLayer;
-    run.levelNominal = values.levelNominal;
-    run.levelMaximum = values.levelMaximum;
-    run.checkDepth = values.checkDepth != 0;
-    run.layerNominal = values.layerNominal;
-    run.layerMaximum = values.layerMaximum;
-    run.designedDepth = values.layerDepth;
-    return run;
-}
-
 void ListCrossCheck(LayerCheckRun& run) {
     CheckReport report;
     report.Setup();

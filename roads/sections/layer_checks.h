@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/module_values.h"
+#include "shell/road_settings.h"
 
 inline constexpr int kCheckLevelOffsets = 10;
 inline constexpr int kToleranceOffsets = 6;
@@ -46,10 +46,6 @@ struct LayerCheckRun {
     double designedDepth = 0.2;
     int escape = 0;
 };
-
-// The range, layers and tolerances as the setting-out values hold them; the
-// offsets and the table's layers are the caller's.
-LayerCheckRun LayerCheckRunFrom(const ConstructionValues& values);
 
 enum ToleranceMarker : std::uint8_t { kWithinTolerance = 0, kOverNominal = 1, kOverMaximum = 2 };
 
