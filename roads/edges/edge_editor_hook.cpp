@@ -160,6 +160,13 @@ void LeftPick(CEdgeControl& control, double x, double y) {
             DeleteAt(control, x);
             dbfRoadRefresh();
             return;
+        case kEdgeModeSlave:
+            // Curves are slaved on their crossfalls only.
+            if (control.ActiveGraph() == kWidthGraph)
+                return;
+            control.SlaveEditAt(x);
+            dbfRoadRefresh();
+            return;
         case kEdgeModeMove:
             if (editor.secondPick)
                 DropMoved(control, x);

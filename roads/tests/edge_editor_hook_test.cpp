@@ -223,6 +223,20 @@ TEST_F(EdgeEditorHookTest, JAndHPutTheCursorOnTheNearestRowAndElementStartAndKee
     EXPECT_EQ(Rows(1, 1), (std::vector<std::string>{"0", "40", "137", "140"}));
 }
 
+TEST_F(EdgeEditorHookTest, ASlaveEditIsPickedOnTheCrossfallGraphOnly) {
+    // A straight road: the crossfall graph's pick finds no curve to slave.
+    ASSERT_NE(OpenedWithRows(), nullptr);
+    Key(113);
+    MoveTo(100, 18);
+    Click(100, 18);
+    EXPECT_TRUE(uiModalRecords().empty());
+    MoveTo(100, -3);
+    uiQueueAnswer(IDOK);
+    Click(100, -3);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Error: No curve found at this position."});
+    EXPECT_EQ(Rows(1, 1), (std::vector<std::string>{"0", "40", "100", "140"}));
+}
+
 TEST_F(EdgeEditorHookTest, NothingIsHandledWhileTheObjectIsMadeOrGoes) {
     ASSERT_NE(OpenedWithRows(), nullptr);
     Key(2);
