@@ -78,6 +78,10 @@ void CSpreadFrame::SetTabWidth(int width) {
 }
 
 void CSpreadFrame::Sheet(int sheet, int redraw) {
+    // Readers turn to the sheet they read row by row: the one shown stays,
+    // with its count of rows in use.
+    if (!redraw && sheet - 1 == m_view->GetSheetNumber())
+        return;
     CWnd* focus = CWnd::GetFocus();
     m_view->SetSheetNumber(sheet - 1, redraw);
     m_view->ForgetLastRow();
