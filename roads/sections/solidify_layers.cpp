@@ -408,7 +408,3 @@ void SolidifyDualCarriageway(SolidifyRun& run) {
 void PreviewSolidifiedLayer(const SolidifyRun& run, XSECTION& layer) {
     PreviewSectionPair(*run.batter, run.settings.firstSurface, layer, run.settings.secondSurface);
 }
-
-void DrawSolidifiedLayer(const SolidifyRun& run, XSECTION& layer) {
-    DrawSectionPair(*run.batter, run.settings.firstSurface, layer, run.settings.secondSurface);
-}

@@ -44,4 +44,3 @@ void SolidifyDualCarriageway(SolidifyRun& run);
 
 // The road window's view of the batter section and a layer.
 void PreviewSolidifiedLayer(const SolidifyRun& run, XSECTION& layer);
-void DrawSolidifiedLayer(const SolidifyRun& run, XSECTION& layer);

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/fake_tick_source.h"
 #include "core/ini_list.h"
 #include "database/road/section_at_chainage.h"
+#include "escape_at_report_line.h"
 #include "range_run_fixture.h"
 #include "roads/road_earthworks.h"
 #include "roads/road_solidify.h"
@@ -254,6 +256,48 @@ TEST_F(SolidifyLayerworksTest, IntersectingTheBattersCarriesTheUndersideToTheSlo
     ASSERT_TRUE(SolGeosRayCrossing(*section, 5.5, 100.0, 5.5005, 100.3, x, y));
     EXPECT_NEAR(layer[layer.size() - 2].offset, 5.5005, 1e-6);
     EXPECT_NEAR(layer[layer.size() - 2].level, y, 1e-4);
+}
+
+// Where the batter section ends inside the layer (a formation without
+// batters), the layer's end is a ground point just outside it, coded 48.
+TEST_F(SolidifyLayerworksTest, ABatterSectionEndingShortGivesTheLayerAGroundEnd) {
+    const tRunPoints bare = {{-5, 100.5, -100}, {0, 100.5}, {5, 100.5, 100}};
+    MakeSolidifyRoad(*SolTemplate(), "", {{10, &kSolSlopeGround, &bare}});
+    Settings(0);
+    RunCommand();
+    const tRunPoints subbase = Layer(10, 4);
+    ASSERT_EQ(subbase.size(), 9u);
+    EXPECT_NEAR(subbase.front().offset, -5.5015, 1e-6);
+    EXPECT_NEAR(subbase.front().level, 100 + 0.2 * -5.5005, 1e-5);
+    EXPECT_EQ(subbase.front().code, 48);
+    EXPECT_NEAR(subbase.back().offset, 5.5015, 1e-6);
+    EXPECT_NEAR(subbase.back().level, 100 + 0.2 * 5.5005, 1e-5);
+    EXPECT_EQ(subbase.back().code, 48);
+}
+
+// Escape, seen while the first layer is listed, ends the run there: what
+// was stored stays, nothing further is built; the names are still written.
+TEST_F(SolidifyLayerworksTest, EscapeEndsTheRunWithWhatWasStored) {
+    MakeSolidifyRoad(*SolTemplate());
+    Settings(2);
+    tEscapeAtReportLine key;
+    key.cad = m_cad.get();
+    key.report = m_report.get();
+    // The title's three lines and the first chainage's line.
+    key.pressAt = 4;
+    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    key.PostMessage(tEscapeAtReportLine::kPoll);
+    {
+        tFakeTickSource clock(1000);
+        RunCommand();
+    }
+    key.DestroyWindow();
+    m_cad->SetAbortFlag(false);
+    EXPECT_EQ(Layer(0, 3).size(), 5u);
+    EXPECT_TRUE(Layer(0, 4).empty());
+    EXPECT_TRUE(Layer(10, 3).empty());
+    EXPECT_FALSE(Listed("  Chainage 10.000"));
+    EXPECT_EQ(NameRows().size(), 128u);
 }
 
 // A layer of no depth still takes a millimetre; the layer names are the
