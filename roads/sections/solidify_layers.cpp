@@ -130,14 +130,15 @@ BuiltLayer BuildLayer(SolidifyRun& run, int entry, int layer, double& depth, boo
     if (!previous)
         CopySection(*built.reference, *run.batter);
     const XSECTION& ref = *built.reference;
-    if (s.outsidePoints == kSolidifyLastSteppedInFill && ref.count >= 2) {
+    if (s.outsidePoints == kSolidifyLastSteppedInFill) {
         const int code = dbfRelativePtno(kEdgeCode, *run.batter) != 0 ? kEdgeCode : kShoulderCode;
-        if (testLeft) {
+        // A previous layer of fewer than two points has no edge to test.
+        if (testLeft && ref.count >= 2) {
             const int at = previous ? 2 : dbfRelativePtno(-code, ref);
             if (at >= 1)
                 TestCut(run, ref.points[at - 1], run.leftCutEdge);
         }
-        if (testRight) {
+        if (testRight && ref.count >= 2) {
             const int at = previous ? ref.count - 1 : dbfRelativePtno(code, ref);
             if (at >= 1)
                 TestCut(run, ref.points[at - 1], run.rightCutEdge);
