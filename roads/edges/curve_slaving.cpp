@@ -106,8 +106,9 @@ void CEdgeControl::ReadCurveSuper() {
         for (; count < kCurveRowsRead && r < last && rows[r].curve == c->number; ++count, ++r)
             row[count] = rows[r];
 
-        const bool normalIn = atNormal(row[0]);
-        const bool straightIn = atStraight(row[0]);
+        // A lone row (the writing stopped after it) gives no rate or length.
+        const bool normalIn = count > 1 && atNormal(row[0]);
+        const bool straightIn = count > 1 && atStraight(row[0]);
         if (normalIn || straightIn) {
             c->superelevation = std::max(std::fabs(row[0].left), std::fabs(row[1].right));
             c->developmentIn = row[1].chainage - row[0].chainage;

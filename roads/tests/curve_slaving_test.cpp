@@ -112,6 +112,22 @@ TEST_F(CurveSlaving, EachCurveIsReadBackFromItsRows) {
     }
 }
 
+// A run stopped by a full sheet leaves a curve with its first row alone:
+// the rows give no rate or length, and the curve keeps its own.
+TEST_F(CurveSlaving, ACurveLeftWithOneRowKeepsTheValuesItsRowsDoNotGive) {
+    ASSERT_NE(SuperRoad(true), nullptr);
+    ThreeCurves();
+    m_sheet->Sheet(1, 0);
+    Fill(1, {{"0", "-2", "-2"}, {"50", "-2", "-2", "0", "1"}, {"2000", "-2", "-2"}});
+    m_control->ReadCurveSuper();
+    const HorElement& curve = Element(1);
+    EXPECT_DOUBLE_EQ(curve.superelevation, 6);
+    EXPECT_DOUBLE_EQ(curve.developmentIn, 60);
+    EXPECT_DOUBLE_EQ(curve.runOutIn, 20);
+    EXPECT_DOUBLE_EQ(curve.runOffOut, 60);
+    EXPECT_DOUBLE_EQ(curve.runOutOut, 20);
+}
+
 TEST_F(CurveSlaving, RewritingOneCurveLeavesEveryOtherRowAsItWas) {
     ASSERT_NE(SuperRoad(true), nullptr);
     ThreeCurves();
