@@ -65,7 +65,10 @@ void FitToTransition(double& length, double& runout, double t, double rate) {
         return;
     }
     const double size = std::fabs(rate);
-    runout = EdgeEqual(size + normal, 0.0) ? 0.0 : size * t / (size + normal) - t;
+    // A rate no steeper than the left normal crossfall, or a crossfall
+    // already falling inwards, leaves nothing to run out before the
+    // transition, where the runout would come out below zero.
+    runout = EdgeAbove(size + normal, 0.0) ? std::max(0.0, size * t / (size + normal) - t) : 0.0;
     length = t + runout;
 }
 

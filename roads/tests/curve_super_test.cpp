@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "curve_super_fixture.h"
@@ -93,6 +94,28 @@ TEST_F(CurveSuperTest, RatesAndLengthsAsWorkedOutByHand) {
             lines += (lines.empty() ? "" : "|") + line;
         EXPECT_EQ(warned, c.warning[0] != '\0');
         EXPECT_EQ(lines, c.warning);
+        dbfKillCurrentClass();
+    }
+}
+
+// Fitted to its transitions with GDM 0, a curve whose rate is no steeper
+// than the left normal crossfall (a left-hand curve raising a flatter
+// right side), or whose outer side already falls inwards, has no runout
+// and its lengths those of the transitions, where the runout came out
+// below zero (and with it, on the left-hand curve, the lengths).
+TEST_F(CurveSuperTest, ARateNoSteeperThanTheLeftCrossfallFitsItsTransitionsWithoutANegativeRunout) {
+    for (const auto& [straight, radius] : {std::pair{"-3,-2", -5000.0}, {"2,-2", 5000.0}}) {
+        SCOPED_TRACE(straight);
+        UI_LIST& list = Road(CurveDesign("TRH_L=1\nGDM=0\n", straight, kStraightWidth), 80, "140,40,6,105,500", 1)
+                            ->HorizontalElements();
+        Fill(list, {{'s', 0}, {'t', 100}, {'c', 150, radius, 1}, {'t', 230}, {'s', 290}});
+        HorElement& curve = At(list, 2);
+        RecalculateCurve(curve, LoadCurveSuperCriteria());
+        EXPECT_EQ(curve.superelevation, 2);
+        EXPECT_DOUBLE_EQ(curve.runOutIn, 0);
+        EXPECT_DOUBLE_EQ(curve.developmentIn, 50);
+        EXPECT_DOUBLE_EQ(curve.runOutOut, 0);
+        EXPECT_DOUBLE_EQ(curve.runOffOut, 60);
         dbfKillCurrentClass();
     }
 }
