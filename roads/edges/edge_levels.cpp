@@ -15,6 +15,7 @@
 #include "database/road/road_layer_names.h"
 #include "database/road/section_file.h"
 #include "edges/edge_control.h"
+#include "edges/edge_kerb_words.h"
 #include "edges/edge_levels.h"
 #include "output/output_wnd.h"
 #include "shell/module_values.h"
@@ -52,12 +53,6 @@ std::string TemplateLabel(int number) {
         return "";
     const auto last = label.find_last_not_of(' ');
     return label.substr(first, last - first + 1);
-}
-
-void PutWord(std::uint8_t* data, int at, int value) {
-    const auto word = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
-    data[at] = static_cast<std::uint8_t>(word & 0xff);
-    data[at + 1] = static_cast<std::uint8_t>(word >> 8);
 }
 
 void EmptySection(XSECTION& section, double chainage) {
@@ -183,10 +178,10 @@ int CEdgeControl::StoreLevelsAt(EdgeLevelInput in) {
         record.areaIndicator = 0;
         record.templateNumber = static_cast<std::int16_t>(in.templateNumber);
         record.batterFlag = 0;
-        PutWord(record.data, 0, in.leftShoulderKerb);
-        PutWord(record.data, 2, in.leftMedianKerb);
-        PutWord(record.data, 4, in.rightShoulderKerb);
-        PutWord(record.data, 6, in.rightMedianKerb);
+        edgePutKerbWord(record, kLeftShoulderKerbWord, in.leftShoulderKerb);
+        edgePutKerbWord(record, kLeftMedianKerbWord, in.leftMedianKerb);
+        edgePutKerbWord(record, kRightShoulderKerbWord, in.rightShoulderKerb);
+        edgePutKerbWord(record, kRightMedianKerbWord, in.rightMedianKerb);
         dbfStoreLayer(chainage, v.levelLayer, &record);
     }
     return found ? 1 : 0;

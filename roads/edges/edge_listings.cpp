@@ -3,7 +3,6 @@
 
 #include "edges/edge_listings.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "edges/edge_commands.h"
 #include "edges/edge_control.h"
 #include "edges/edge_dialog_runners.h"
+#include "edges/edge_kerb_words.h"
 #include "output/output_wnd.h"
 #include "roads/road_edges.h"
 #include "shell/module_values.h"
@@ -112,18 +112,13 @@ std::string KerbColumn(CEdgeControl& control, const XSECTION& section, int code,
     return text;
 }
 
-int KerbWord(const LAYBASE& record, int at) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(record.data[at] | (record.data[at + 1] << 8)));
-}
-
-// The layer record's kerb words, as the edge levels store them.
-enum KerbWordAt { kLeftShoulderWord = 0, kLeftMedianWord = 2, kRightShoulderWord = 4, kRightMedianWord = 6 };
-
 struct KerbPass {
     const char* title;
     const char* underline;
-    int leftCode, leftWord;
-    int rightCode, rightWord;
+    int leftCode;
+    EdgeKerbWordAt leftWord;
+    int rightCode;
+    EdgeKerbWordAt rightWord;
 };
 
 void ListKerbHeading(COutputWnd& out, const KerbPass& pass) {
@@ -170,8 +165,8 @@ bool ListKerbPass(CEdgeControl& control, COutputWnd& out, const KerbPass& pass) 
             section->count = 0;
         char head[32];
         std::snprintf(head, sizeof head, "  %9.3lf |", dbfChgEquation(c));
-        const std::string line = head + KerbColumn(control, *section, pass.leftCode, KerbWord(record, pass.leftWord)) +
-                                 KerbColumn(control, *section, pass.rightCode, KerbWord(record, pass.rightWord));
+        const std::string line = head + KerbColumn(control, *section, pass.leftCode, edgeKerbWord(record, pass.leftWord)) +
+                                 KerbColumn(control, *section, pass.rightCode, edgeKerbWord(record, pass.rightWord));
         out.Add(line.c_str());
         if (dbfCheckEscape(v.escape, 1))
             return false;
@@ -207,12 +202,12 @@ void ListControl() {
 }
 
 void ListEdgeKerbs(CEdgeControl& control, COutputWnd& listing) {
-    static const KerbPass kSingle{"  Kerb Data",          "  =========",  -100, kLeftShoulderWord,
-                                  100,                    kRightShoulderWord};
+    static const KerbPass kSingle{"  Kerb Data",          "  =========",  -100, kLeftShoulderKerbWord,
+                                  100,                    kRightShoulderKerbWord};
     static const KerbPass kDualLeft{"  Kerb Data: Left Carriageway", "  ===========================", -100,
-                                    kLeftShoulderWord, -101, kLeftMedianWord};
+                                    kLeftShoulderKerbWord, -101, kLeftMedianKerbWord};
     static const KerbPass kDualRight{"  Kerb Data: Right Carriageway", "  ============================", 101,
-                                     kRightMedianWord, 100, kRightShoulderWord};
+                                     kRightMedianKerbWord, 100, kRightShoulderKerbWord};
     if (edgeState().dualCarriageway == 0) {
         ListKerbPass(control, listing, kSingle);
         return;
