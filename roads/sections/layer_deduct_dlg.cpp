@@ -115,13 +115,7 @@ constexpr int kCodeLimit = 104;
 }  // namespace
 
 void RegisterLayerDeductPicture() {
-    const std::string name = AfxResourceName(L::kPictureId);
-    CBitmap existing;
-    if (AfxLoadBitmap(existing, name.c_str()))
-        return;
-    CBitmap picture;
-    if (tvPaintBitmap(picture, kWidth, kHeight, [](CDC& dc) { PaintPicture(dc); }))
-        AfxRegisterBitmap(name.c_str(), picture);
+    tvRegisterPaintedBitmap(AfxResourceName(L::kPictureId).c_str(), kWidth, kHeight, PaintPicture);
 }
 
 void LoadLayerDeductSettings() {

@@ -10,6 +10,7 @@
 #include "platform/win/windefs.h"
 #include "sections/section_interpolate.h"
 #include "sections/section_point_run.h"
+#include "sections/section_wizard_limits.h"
 #include "sections/section_work_routines.h"
 #include "shell/road_state.h"
 
@@ -150,32 +151,6 @@ bool InterpolateCode(double chainage, const char* destinationName) {
     return StoreEntry(chainage, result, destinationName);
 }
 
-SectionOpStep Answer(int checked) {
-    if (checked == kSectionRangeFits)
-        return kSectionStepBuilt;
-    return checked == IDCANCEL ? kSectionStepStop : kSectionStepPassOver;
-}
-
-PointRunLimits Limits() {
-    const SectionWizardState& s = sectionWizardState();
-    PointRunLimits limits;
-    limits.byCodes = s.byPointCodes != 0;
-    limits.leftOffset = s.leftOffset;
-    limits.rightOffset = s.rightOffset;
-    limits.leftCode = s.leftCode;
-    limits.rightCode = s.rightCode;
-    return limits;
-}
-
-// The wizard's limits checked on the section, with the error box when they
-// do not fit.
-int CheckLimits(const XSECTION& section) {
-    if (sectionWizardState().byPointCodes == 0)
-        return CheckOffsetRange(section);
-    int first = 0, last = 0;
-    return CheckCodeRange(first, last, section);
-}
-
 }  // namespace
 
 void InterpolationHeading(COutputWnd& report) {
@@ -258,9 +233,9 @@ SectionOpStep InterpolateAtChainage(double chainage) {
 SectionOpStep RemovePointsAtChainage(double /*chainage*/) {
     XSECTION& result = resultSection();
     result = processSection();
-    const SectionOpStep step = Answer(CheckLimits(result));
+    const SectionOpStep step = CheckWizardLimits(result);
     if (step == kSectionStepBuilt)
-        RemovePointRun(processSection(), Limits(), result);
+        RemovePointRun(processSection(), WizardPointRunLimits(), result);
     return step;
 }
 
@@ -268,9 +243,9 @@ SectionOpStep TransferPointsAtChainage(double chainage) {
     XSECTION& result = resultSection();
     ReadStoreSection(chainage, result);
     const XSECTION old = result;
-    const SectionOpStep step = Answer(CheckLimits(processSection()));
+    const SectionOpStep step = CheckWizardLimits(processSection());
     if (step == kSectionStepBuilt)
-        TransferPointRun(processSection(), old, Limits(),
+        TransferPointRun(processSection(), old, WizardPointRunLimits(),
                          static_cast<RunTransfer>(sectionWizardState().surfaceAction), result);
     return step;
 }

@@ -195,18 +195,12 @@ void PaintChange(Canvas& c) {
 }
 
 void Register(int id, int w, int h, void (*paint)(Canvas&)) {
-    const std::string name = AfxResourceName(id);
-    CBitmap existing;
-    if (AfxLoadBitmap(existing, name.c_str()))
-        return;
     const int width = static_cast<int>(w * kUnitX);
     const int height = static_cast<int>(h * kUnitY);
-    CBitmap picture;
-    if (tvPaintBitmap(picture, width, height, [&](CDC& dc) {
-            Canvas canvas{dc, width, height};
-            paint(canvas);
-        }))
-        AfxRegisterBitmap(name.c_str(), picture);
+    tvRegisterPaintedBitmap(AfxResourceName(id).c_str(), width, height, [&](CDC& dc) {
+        Canvas canvas{dc, width, height};
+        paint(canvas);
+    });
 }
 
 void ShowPicture(CWnd& page, int control, int id) {

@@ -7,6 +7,7 @@
 #include "platform/win/windefs.h"
 #include "sections/section_box_deduct.h"
 #include "sections/section_reshape.h"
+#include "sections/section_wizard_limits.h"
 
 namespace {
 
@@ -16,17 +17,6 @@ SectionOpStep Refused(double chainage) {
     std::snprintf(text, sizeof text, "Invalid parameters for chainage %.3lf", chainage);
     return MessageBox(nullptr, text, "Error", MB_OKCANCEL | MB_ICONERROR) == IDCANCEL ? kSectionStepStop
                                                                                       : kSectionStepPassOver;
-}
-
-PointRunLimits WizardLimits() {
-    const SectionWizardState& s = sectionWizardState();
-    PointRunLimits limits;
-    limits.byCodes = s.byPointCodes != 0;
-    limits.leftOffset = s.leftOffset;
-    limits.rightOffset = s.rightOffset;
-    limits.leftCode = s.leftCode;
-    limits.rightCode = s.rightCode;
-    return limits;
 }
 
 // Along the whole range the value runs from start to end; a chainage given
@@ -43,7 +33,7 @@ double ValueAt(double chainage) {
 SectionOpStep AbsoluteChangeStep(double chainage) {
     const SectionWizardState& s = sectionWizardState();
     const AbsoluteChange change{ValueAt(chainage), s.addAsConstant != 0, s.toElevation != 0};
-    if (!AbsoluteChangeSection(processSection(), WizardLimits(), change, resultSection()))
+    if (!AbsoluteChangeSection(processSection(), WizardPointRunLimits(), change, resultSection()))
         return Refused(chainage);
     return kSectionStepBuilt;
 }
@@ -60,7 +50,7 @@ SectionOpStep ExpandShrinkStep(double chainage) {
 SectionOpStep BoxDeductStep(double chainage) {
     const SectionWizardState& s = sectionWizardState();
     const BoxDeduct box{s.depth, s.leftBatter != 0, s.rightBatter != 0, s.includeOutside != 0};
-    if (!BoxDeductSection(processSection(), WizardLimits(), box, resultSection()))
+    if (!BoxDeductSection(processSection(), WizardPointRunLimits(), box, resultSection()))
         return Refused(chainage);
     return kSectionStepBuilt;
 }

@@ -5,27 +5,16 @@
 #include <cstdio>
 
 #include "output/output_wnd.h"
-#include "platform/win/windefs.h"
 #include "roads/road_section_wizard.h"
 #include "sections/layer_deduct.h"
 #include "sections/section_point_ops.h"
 #include "sections/section_reshape_steps.h"
 #include "sections/section_wizard.h"
+#include "sections/section_wizard_limits.h"
 #include "sections/section_work_routines.h"
 #include "shell/road_state.h"
 
 namespace {
-
-// The wizard's limits at the section: kSectionStepBuilt when they fit, else
-// what the user chose in the error box.
-SectionOpStep CheckLimits(const XSECTION& section) {
-    const SectionWizardState& s = sectionWizardState();
-    int first = 0, last = 0;
-    const int answer = s.byPointCodes != 0 ? CheckCodeRange(first, last, section) : CheckOffsetRange(section);
-    if (answer == kSectionRangeFits)
-        return kSectionStepBuilt;
-    return answer == IDCANCEL ? kSectionStepStop : kSectionStepPassOver;
-}
 
 void ReportLine(const char* line) {
     if (COutputWnd* report = roadState().output)
@@ -44,7 +33,7 @@ SectionOpStep LayerDeductStep(double chainage) {
                                        s.snipCut != 0};
     bool made = false;
     if (surface.count > 0) {
-        const SectionOpStep fits = CheckLimits(surface);
+        const SectionOpStep fits = CheckWizardLimits(surface);
         if (fits != kSectionStepBuilt)
             return fits;
         double left = s.leftOffset, right = s.rightOffset;
