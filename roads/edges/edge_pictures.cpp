@@ -1,12 +1,12 @@
 #include "edges/edge_pictures.h"
 
 #include <functional>
-#include <string>
 
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/pen_line.h"
 
 namespace {
 
@@ -16,14 +16,6 @@ constexpr COLORREF kBreak = RGB(0, 0, 200);
 constexpr COLORREF kPivot = RGB(200, 0, 0);
 constexpr COLORREF kLane = RGB(0, 140, 0);
 constexpr COLORREF kMedian = RGB(120, 120, 120);
-
-void Line(CDC& dc, COLORREF colour, int style, int x1, int y1, int x2, int y2) {
-    CPen pen(style, 1, colour);
-    CPen* old = dc.SelectObject(&pen);
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-    dc.SelectObject(old);
-}
 
 void Label(CDC& dc, int x, int y, const char* text, COLORREF colour) {
     dc.SetTextColor(colour);
@@ -42,15 +34,15 @@ int SectionLevel(int x, int crownX) {
 
 void Tick(CDC& dc, int x, int crownX, const char* label, COLORREF colour) {
     const int level = SectionLevel(x, crownX);
-    Line(dc, colour, PS_SOLID, x, level - 6, x, level + 6);
+    tvPenLine(dc, colour, PS_SOLID, x, level - 6, x, level + 6);
     Label(dc, x - 9, level + 9, label, colour);
 }
 
 void PaintSingleSection(CDC& dc) {
     constexpr int centre = kSectionWidth / 2;
-    Line(dc, kRoad, PS_SOLID, 10, SectionLevel(10, centre), centre, kCrown);
-    Line(dc, kRoad, PS_SOLID, centre, kCrown, kSectionWidth - 10, SectionLevel(kSectionWidth - 10, centre));
-    Line(dc, kRoad, PS_DASH, centre, 2, centre, kSectionHeight - 2);
+    tvPenLine(dc, kRoad, PS_SOLID, 10, SectionLevel(10, centre), centre, kCrown);
+    tvPenLine(dc, kRoad, PS_SOLID, centre, kCrown, kSectionWidth - 10, SectionLevel(kSectionWidth - 10, centre));
+    tvPenLine(dc, kRoad, PS_DASH, centre, 2, centre, kSectionHeight - 2);
     Label(dc, centre + 3, 0, "CL", kRoad);
     Tick(dc, 24, centre, "SBP", kBreak);
     Tick(dc, kSectionWidth - 24, centre, "SBP", kBreak);
@@ -61,14 +53,14 @@ void PaintDualSection(CDC& dc) {
     constexpr int centre = kSectionWidth / 2;
     constexpr int leftPivot = 58, rightPivot = kSectionWidth - 58;
     constexpr int leftMedian = centre - 16, rightMedian = centre + 16;
-    Line(dc, kRoad, PS_SOLID, 8, SectionLevel(8, leftPivot), leftPivot, kCrown);
-    Line(dc, kRoad, PS_SOLID, leftPivot, kCrown, leftMedian, SectionLevel(leftMedian, leftPivot));
-    Line(dc, kRoad, PS_SOLID, rightMedian, SectionLevel(rightMedian, rightPivot), rightPivot, kCrown);
-    Line(dc, kRoad, PS_SOLID, rightPivot, kCrown, kSectionWidth - 8,
+    tvPenLine(dc, kRoad, PS_SOLID, 8, SectionLevel(8, leftPivot), leftPivot, kCrown);
+    tvPenLine(dc, kRoad, PS_SOLID, leftPivot, kCrown, leftMedian, SectionLevel(leftMedian, leftPivot));
+    tvPenLine(dc, kRoad, PS_SOLID, rightMedian, SectionLevel(rightMedian, rightPivot), rightPivot, kCrown);
+    tvPenLine(dc, kRoad, PS_SOLID, rightPivot, kCrown, kSectionWidth - 8,
          SectionLevel(kSectionWidth - 8, rightPivot));
-    Line(dc, kMedian, PS_SOLID, leftMedian, SectionLevel(leftMedian, leftPivot) + 6, rightMedian,
+    tvPenLine(dc, kMedian, PS_SOLID, leftMedian, SectionLevel(leftMedian, leftPivot) + 6, rightMedian,
          SectionLevel(rightMedian, rightPivot) + 6);
-    Line(dc, kRoad, PS_DASH, centre, 2, centre, kSectionHeight - 2);
+    tvPenLine(dc, kRoad, PS_DASH, centre, 2, centre, kSectionHeight - 2);
     Label(dc, centre + 3, 0, "CL", kRoad);
     Tick(dc, 18, leftPivot, "SBP", kBreak);
     Tick(dc, kSectionWidth - 18, rightPivot, "SBP", kBreak);
@@ -88,24 +80,24 @@ constexpr int kTaperIn = 106, kLaneStart = 167, kLaneEnd = 282, kTaperOut = 343;
 constexpr int kMarks = 36;
 
 void Dimension(CDC& dc, int x1, int x2, int y) {
-    Line(dc, kLane, PS_SOLID, x1, y, x2, y);
-    Line(dc, kLane, PS_SOLID, x1, y - 4, x1, y + 5);
-    Line(dc, kLane, PS_SOLID, x2, y - 4, x2, y + 5);
+    tvPenLine(dc, kLane, PS_SOLID, x1, y, x2, y);
+    tvPenLine(dc, kLane, PS_SOLID, x1, y - 4, x1, y + 5);
+    tvPenLine(dc, kLane, PS_SOLID, x2, y - 4, x2, y + 5);
 }
 
 // The edge at y widened by `by` pixels (negative: upwards) along the lane.
 void WidenedEdge(CDC& dc, int y, int by) {
-    Line(dc, kRoad, PS_SOLID, 6, y, kTaperIn, y);
-    Line(dc, kLane, PS_SOLID, kTaperIn, y, kLaneStart, y + by);
-    Line(dc, kLane, PS_SOLID, kLaneStart, y + by, kLaneEnd, y + by);
-    Line(dc, kLane, PS_SOLID, kLaneEnd, y + by, kTaperOut, y);
-    Line(dc, kRoad, PS_SOLID, kTaperOut, y, kPlanWidth - 6, y);
-    Line(dc, kRoad, PS_DOT, kTaperIn, y, kTaperOut, y);
+    tvPenLine(dc, kRoad, PS_SOLID, 6, y, kTaperIn, y);
+    tvPenLine(dc, kLane, PS_SOLID, kTaperIn, y, kLaneStart, y + by);
+    tvPenLine(dc, kLane, PS_SOLID, kLaneStart, y + by, kLaneEnd, y + by);
+    tvPenLine(dc, kLane, PS_SOLID, kLaneEnd, y + by, kTaperOut, y);
+    tvPenLine(dc, kRoad, PS_SOLID, kTaperOut, y, kPlanWidth - 6, y);
+    tvPenLine(dc, kRoad, PS_DOT, kTaperIn, y, kTaperOut, y);
 }
 
 void HatchedMedian(CDC& dc, int top, int bottom) {
     for (int x = 6; x + (bottom - top) < kPlanWidth - 6; x += 8)
-        Line(dc, kMedian, PS_SOLID, x, bottom, x + (bottom - top), top);
+        tvPenLine(dc, kMedian, PS_SOLID, x, bottom, x + (bottom - top), top);
 }
 
 void PaintPlan(CDC& dc, int lane) {
@@ -115,31 +107,26 @@ void PaintPlan(CDC& dc, int lane) {
     Label(dc, (kLaneStart + kLaneEnd) / 2 - 10, kMarks - 16, "Lane", kLane);
     if (lane == EdgePicture::kSingleLane) {
         WidenedEdge(dc, 84, -24);
-        Line(dc, kRoad, PS_DASH, 6, 120, kPlanWidth - 6, 120);
-        Line(dc, kRoad, PS_SOLID, 6, 156, kPlanWidth - 6, 156);
+        tvPenLine(dc, kRoad, PS_DASH, 6, 120, kPlanWidth - 6, 120);
+        tvPenLine(dc, kRoad, PS_SOLID, 6, 156, kPlanWidth - 6, 156);
         return;
     }
     // The left carriageway above the median, the right one below it.
     constexpr int medianTop = 116, medianBottom = 136;
     HatchedMedian(dc, medianTop, medianBottom);
-    Line(dc, kRoad, PS_SOLID, 6, medianBottom, kPlanWidth - 6, medianBottom);
-    Line(dc, kRoad, PS_SOLID, 6, 172, kPlanWidth - 6, 172);
+    tvPenLine(dc, kRoad, PS_SOLID, 6, medianBottom, kPlanWidth - 6, medianBottom);
+    tvPenLine(dc, kRoad, PS_SOLID, 6, 172, kPlanWidth - 6, 172);
     if (lane == EdgePicture::kShoulderLane) {
         WidenedEdge(dc, 76, -22);
-        Line(dc, kRoad, PS_SOLID, 6, medianTop, kPlanWidth - 6, medianTop);
+        tvPenLine(dc, kRoad, PS_SOLID, 6, medianTop, kPlanWidth - 6, medianTop);
     } else {
-        Line(dc, kRoad, PS_SOLID, 6, 64, kPlanWidth - 6, 64);
+        tvPenLine(dc, kRoad, PS_SOLID, 6, 64, kPlanWidth - 6, 64);
         WidenedEdge(dc, medianTop, 14);
     }
 }
 
 void Register(int id, int width, int height, const std::function<void(CDC&)>& paint) {
-    const std::string name = AfxResourceName(id);
-    CBitmap existing;
-    if (AfxLoadBitmap(existing, name.c_str()))
-        return;
-    CBitmap picture;
-    const auto painted = [&](CDC& dc) {
+    tvRegisterPaintedBitmap(AfxResourceName(id).c_str(), width, height, [&](CDC& dc) {
         dc.FillSolidRect(0, 0, width, height, kPaper);
         dc.SetBkMode(TRANSPARENT);
         CFont font;
@@ -147,9 +134,7 @@ void Register(int id, int width, int height, const std::function<void(CDC&)>& pa
         CFont* oldFont = dc.SelectObject(&font);
         paint(dc);
         dc.SelectObject(oldFont);
-    };
-    if (tvPaintBitmap(picture, width, height, painted))
-        AfxRegisterBitmap(name.c_str(), picture);
+    });
 }
 
 void RegisterEdgePictures() {

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/pen_line.h"
 
 namespace {
 
@@ -29,29 +30,21 @@ int RoadLevel(int x) {
     return kCrown + across / 12;
 }
 
-void Line(CDC& dc, COLORREF colour, int style, int x1, int y1, int x2, int y2) {
-    CPen pen(style, 1, colour);
-    CPen* old = dc.SelectObject(&pen);
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-    dc.SelectObject(old);
-}
-
 void Paint(CDC& dc, const Mark* marks, std::size_t count) {
     dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
     dc.SetBkMode(TRANSPARENT);
     CFont font;
     font.CreatePointFont(70, "Arial");
     CFont* oldFont = dc.SelectObject(&font);
-    Line(dc, kRoad, PS_SOLID, 6, RoadLevel(6), kCentre, kCrown);
-    Line(dc, kRoad, PS_SOLID, kCentre, kCrown, kWidth - 6, RoadLevel(kWidth - 6));
-    Line(dc, kRoad, PS_DASH, kCentre, 4, kCentre, kHeight - 4);
+    tvPenLine(dc, kRoad, PS_SOLID, 6, RoadLevel(6), kCentre, kCrown);
+    tvPenLine(dc, kRoad, PS_SOLID, kCentre, kCrown, kWidth - 6, RoadLevel(kWidth - 6));
+    tvPenLine(dc, kRoad, PS_DASH, kCentre, 4, kCentre, kHeight - 4);
     dc.SetTextColor(kRoad);
     dc.TextOut(kCentre + 3, 2, "CL");
     for (std::size_t i = 0; i < count; ++i) {
         const Mark& m = marks[i];
         const int level = RoadLevel(m.x);
-        Line(dc, m.colour, PS_SOLID, m.x, level - 6, m.x, level + 8);
+        tvPenLine(dc, m.colour, PS_SOLID, m.x, level - 6, m.x, level + 8);
         dc.SetTextColor(m.colour);
         dc.TextOut(m.x - 8, level + 12, m.label);
     }

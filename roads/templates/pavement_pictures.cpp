@@ -133,15 +133,8 @@ std::vector<std::string> pavementPictureLabels(int picture) {
 }
 
 void RegisterPavementPictures() {
-    for (const PictureLabels& p : kPictures) {
-        const std::string name = AfxResourceName(kPavementPictureBase + p.picture);
-        CBitmap existing;
-        if (AfxLoadBitmap(existing, name.c_str()))
-            continue;
-        const std::vector<std::string> labels = pavementPictureLabels(p.picture);
-        CBitmap picture;
-        if (tvPaintBitmap(picture, kPavementPictureWidth, kPavementPictureHeight,
-                          [&labels](CDC& dc) { Paint(dc, labels); }))
-            AfxRegisterBitmap(name.c_str(), picture);
-    }
+    for (const PictureLabels& p : kPictures)
+        tvRegisterPaintedBitmap(AfxResourceName(kPavementPictureBase + p.picture).c_str(), kPavementPictureWidth,
+                                kPavementPictureHeight,
+                                [&p](CDC& dc) { Paint(dc, pavementPictureLabels(p.picture)); });
 }

@@ -124,13 +124,9 @@ void RoadEnds(double& first, double& last) {
 
 void RegisterSpeedProfilePictures() {
     for (const int resource : {D::kLeftPicture, D::kRightPicture}) {
-        CBitmap existing;
-        if (AfxLoadBitmap(existing, PictureName(resource).c_str()))
-            continue;
-        CBitmap picture;
         const bool left = resource == D::kLeftPicture;
-        if (tvPaintBitmap(picture, kPictureWidth, kPictureHeight, [left](CDC& dc) { PaintDirection(dc, left); }))
-            AfxRegisterBitmap(PictureName(resource).c_str(), picture);
+        tvRegisterPaintedBitmap(PictureName(resource).c_str(), kPictureWidth, kPictureHeight,
+                                [left](CDC& dc) { PaintDirection(dc, left); });
     }
 }
 

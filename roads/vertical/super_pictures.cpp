@@ -1,12 +1,12 @@
 #include "vertical/super_pictures.h"
 
 #include <functional>
-#include <string>
 
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/pen_line.h"
 
 namespace {
 
@@ -33,14 +33,6 @@ constexpr COLORREF kOuter = RGB(0, 0, 200);
 constexpr COLORREF kInner = RGB(200, 0, 0);
 constexpr COLORREF kMarker = RGB(0, 140, 0);
 
-void Line(CDC& dc, COLORREF colour, int style, int x1, int y1, int x2, int y2) {
-    CPen pen(style, 1, colour);
-    CPen* old = dc.SelectObject(&pen);
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-    dc.SelectObject(old);
-}
-
 void Text(CDC& dc, int x, int y, const char* text, COLORREF colour) {
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(colour);
@@ -54,22 +46,22 @@ void Text(CDC& dc, int x, int y, const char* text, COLORREF colour) {
 // round to the same crossfall.
 void PaintDevelopment(CDC& dc, bool rotation) {
     dc.FillSolidRect(0, 0, kWidth, kHeight, kPaper);
-    Line(dc, kCentre, PS_DASH, kLeft, kAxis, kRight, kAxis);
-    Line(dc, kOuter, PS_SOLID, kLeft, kAxis + kCamber, kRight, kAxis - kFull);
+    tvPenLine(dc, kCentre, PS_DASH, kLeft, kAxis, kRight, kAxis);
+    tvPenLine(dc, kOuter, PS_SOLID, kLeft, kAxis + kCamber, kRight, kAxis - kFull);
     if (rotation) {
-        Line(dc, kInner, PS_SOLID, kLeft, kAxis + kCamber, kCrossfallX, kAxis + kCamber);
-        Line(dc, kInner, PS_SOLID, kCrossfallX, kAxis + kCamber, kRight, kAxis + kFull);
-        Line(dc, kCentre, PS_DOT, kCrossfallX, 4, kCrossfallX, kHeight - 4);
+        tvPenLine(dc, kInner, PS_SOLID, kLeft, kAxis + kCamber, kCrossfallX, kAxis + kCamber);
+        tvPenLine(dc, kInner, PS_SOLID, kCrossfallX, kAxis + kCamber, kRight, kAxis + kFull);
+        tvPenLine(dc, kCentre, PS_DOT, kCrossfallX, 4, kCrossfallX, kHeight - 4);
     } else {
-        Line(dc, kInner, PS_SOLID, kLeft, kAxis + kCamber, kRight, kAxis + kFull);
+        tvPenLine(dc, kInner, PS_SOLID, kLeft, kAxis + kCamber, kRight, kAxis + kFull);
     }
 }
 
 // The TRH development with the beginning of the transition curve marked.
 void PaintTransitionStart(CDC& dc, int x) {
     PaintDevelopment(dc, true);
-    Line(dc, kMarker, PS_SOLID, x, 10, x, kHeight - 4);
-    Line(dc, kMarker, PS_SOLID, x - 1, 10, x - 1, kHeight - 4);
+    tvPenLine(dc, kMarker, PS_SOLID, x, 10, x, kHeight - 4);
+    tvPenLine(dc, kMarker, PS_SOLID, x - 1, 10, x - 1, kHeight - 4);
     Text(dc, x + 3, 0, "BTC", kMarker);
 }
 
@@ -80,13 +72,7 @@ void PaintFormula(CDC& dc, const char* method, const char* formula) {
 }
 
 void Register(int id, int height, const std::function<void(CDC&)>& paint) {
-    const std::string name = AfxResourceName(id);
-    CBitmap existing;
-    if (AfxLoadBitmap(existing, name.c_str()))
-        return;
-    CBitmap picture;
-    if (tvPaintBitmap(picture, kWidth, height, paint))
-        AfxRegisterBitmap(name.c_str(), picture);
+    tvRegisterPaintedBitmap(AfxResourceName(id).c_str(), kWidth, height, paint);
 }
 
 }  // namespace

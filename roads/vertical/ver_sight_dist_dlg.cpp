@@ -132,13 +132,7 @@ void PaintProfile(CDC& dc) {
 }
 
 void Register(int id, void (*paint)(CDC&)) {
-    const std::string name = AfxResourceName(id);
-    CBitmap existing;
-    if (AfxLoadBitmap(existing, name.c_str()))
-        return;
-    CBitmap picture;
-    if (tvPaintBitmap(picture, kWidth, kHeight, [&](CDC& dc) { paint(dc); }))
-        AfxRegisterBitmap(name.c_str(), picture);
+    tvRegisterPaintedBitmap(AfxResourceName(id).c_str(), kWidth, kHeight, paint);
 }
 
 const DlgTemplate& Template() {

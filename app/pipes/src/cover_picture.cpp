@@ -2,6 +2,7 @@
 
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/pen_line.h"
 
 namespace {
 
@@ -15,14 +16,6 @@ constexpr int kA = 24, kB = 316;
 constexpr int kGradeA = 44, kGradeB = 58;
 constexpr int kToleranceDrop = 10;
 constexpr int kPipeA = 86, kPipeB = 100;
-
-void Line(CDC& dc, COLORREF colour, int style, int x1, int y1, int x2, int y2) {
-    CPen pen(style, 1, colour);
-    CPen* old = dc.SelectObject(&pen);
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-    dc.SelectObject(old);
-}
 
 void Label(CDC& dc, COLORREF colour, int x, int y, const char* text) {
     dc.SetTextColor(colour);
@@ -46,29 +39,29 @@ void Paint(CDC& dc) {
     Label(dc, kGround, 40, 14, "Ground");
 
     for (int x : {kA, kB})
-        Line(dc, kPipe, PS_SOLID, x, x == kA ? 28 : 36, x, (x == kA ? kPipeA : kPipeB) + 8);
+        tvPenLine(dc, kPipe, PS_SOLID, x, x == kA ? 28 : 36, x, (x == kA ? kPipeA : kPipeB) + 8);
     Label(dc, kPipe, kA - 16, 2, "A");
     Label(dc, kPipe, kB + 8, 2, "B");
 
-    Line(dc, kGrade, PS_DASH, kA, kGradeA, kB, kGradeB);
+    tvPenLine(dc, kGrade, PS_DASH, kA, kGradeA, kB, kGradeB);
     Label(dc, kGrade, kA + 4, kGradeA - 12, "Min Cover");
-    Line(dc, kCheck, PS_DASH, kA, kGradeA + kToleranceDrop, kB, kGradeB + kToleranceDrop);
+    tvPenLine(dc, kCheck, PS_DASH, kA, kGradeA + kToleranceDrop, kB, kGradeB + kToleranceDrop);
     Label(dc, kCheck, kA + 4, kGradeA + kToleranceDrop + 2, "Check Level");
 
     // The tolerance between the two grades, its edit beside the label.
     const int x = 110;
     const int top = kGradeA + (kGradeB - kGradeA) * (x - kA) / (kB - kA);
-    Line(dc, kCheck, PS_SOLID, x, top, x, top + kToleranceDrop);
+    tvPenLine(dc, kCheck, PS_SOLID, x, top, x, top + kToleranceDrop);
     Label(dc, kCheck, 188, 74, "Tolerance");
 
-    Line(dc, kPipe, PS_SOLID, kA, kPipeA, kB, kPipeB);
-    Line(dc, kPipe, PS_SOLID, kA, kPipeA + 8, kB, kPipeB + 8);
+    tvPenLine(dc, kPipe, PS_SOLID, kA, kPipeA, kB, kPipeB);
+    tvPenLine(dc, kPipe, PS_SOLID, kA, kPipeA + 8, kB, kPipeB + 8);
     Label(dc, kPipe, 60, kPipeA + 10, "Pipe");
 
     // C: the lowest cover, from the ground down to the pipe's top.
     const int c = 172;
     const int pipeTop = kPipeA + (kPipeB - kPipeA) * (c - kA) / (kB - kA);
-    Line(dc, kPipe, PS_SOLID, c, 66, c, pipeTop);
+    tvPenLine(dc, kPipe, PS_SOLID, c, 66, c, pipeTop);
     Label(dc, kPipe, c + 4, 74, "C");
     dc.SelectObject(oldFont);
 }

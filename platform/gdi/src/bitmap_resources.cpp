@@ -93,3 +93,11 @@ BOOL tvPaintBitmap(CBitmap& picture, int width, int height, const std::function<
     dc.SelectObject(old);
     return TRUE;
 }
+
+BOOL tvRegisterPaintedBitmap(LPCSTR name, int width, int height, const std::function<void(CDC&)>& paint) {
+    CBitmap existing;
+    if (AfxLoadBitmap(existing, name))
+        return TRUE;
+    CBitmap picture;
+    return tvPaintBitmap(picture, width, height, paint) && AfxRegisterBitmap(name, picture);
+}

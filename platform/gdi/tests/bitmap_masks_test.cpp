@@ -151,3 +151,22 @@ TEST(BitmapResources, APaintedPictureHoldsWhatWasDrawnAtItsSize) {
     // A picture made already is not made again.
     EXPECT_FALSE(tvPaintBitmap(picture, 2, 2, [](CDC&) {}));
 }
+
+TEST(BitmapResources, APaintedPictureIsRegisteredByTheFirstToAskAndFoundByTheRest) {
+    int painted = 0;
+    const auto paint = [&painted](CDC& dc) {
+        ++painted;
+        dc.FillSolidRect(0, 0, 4, 2, RGB(0, 90, 0));
+    };
+    ASSERT_TRUE(tvRegisterPaintedBitmap("#7301", 4, 2, paint));
+    EXPECT_TRUE(tvRegisterPaintedBitmap("#7301", 9, 9, paint));
+    EXPECT_EQ(painted, 1);
+    CBitmap found;
+    ASSERT_TRUE(AfxLoadBitmap(found, "#7301"));
+    EXPECT_EQ(found.GetBitmapDimension(), CSize(4, 2));
+    // A picture that cannot be made is not registered.
+    EXPECT_FALSE(tvRegisterPaintedBitmap("#7302", 0, 0, paint));
+    CBitmap none;
+    EXPECT_FALSE(AfxLoadBitmap(none, "#7302"));
+    AfxUnregisterBitmap("#7301");
+}

@@ -35,3 +35,7 @@ BOOL AfxLoadIconPicture(CBitmap& picture, LPCSTR name);
 // hold it: picture created at the size (32 bits a pixel) and painted through
 // a memory context selected into it; FALSE when it cannot be created.
 BOOL tvPaintBitmap(CBitmap& picture, int width, int height, const std::function<void(CDC&)>& paint);
+// The picture the program draws registered under name, unless a picture of
+// that name is registered already (the first to ask draws it, the rest find
+// it); FALSE when it is not there and cannot be drawn.
+BOOL tvRegisterPaintedBitmap(LPCSTR name, int width, int height, const std::function<void(CDC&)>& paint);
