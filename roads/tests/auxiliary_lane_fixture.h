@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/defaults.h"
-#include "edge_control_fixture.h"
+#include "edge_editor_sheets_fixture.h"
 #include "edges/edge_point_runners.h"
 #include "edges/edge_sheet.h"
 #include "platform/ui/win_app.h"
@@ -17,23 +17,8 @@
 using LaneRows = std::vector<std::vector<double>>;
 inline constexpr double kLaneBlank = kEdgeBlankCell;
 
-class AuxiliaryLaneTest : public EdgeControlTest {
+class AuxiliaryLaneTest : public EdgeEditorSheetsTest {
 protected:
-    void SetUp() override {
-        EdgeControlTest::SetUp();
-        initSpreadAPI(m_frame.get());
-    }
-    void TearDown() override {
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        for (int i = 0; i < 5; ++i)
-            PeekAndPump();
-        initSpreadAPI(nullptr);
-        EdgeControlTest::TearDown();
-    }
-
     // The editor on a road of the carriageways with the templates Urban and
     // Rural, every sheet emptied and the Widths and Templates rows set.
     CSpreadFrame* Road(bool dual, const LaneRows& widths,

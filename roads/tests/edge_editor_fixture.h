@@ -12,7 +12,7 @@
 #include "database/roadwindow/road_frame.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "database/roadwindow/road_wnd.h"
-#include "edge_control_fixture.h"
+#include "edge_editor_sheets_fixture.h"
 #include "edges/edge_editor_hook.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/win_app.h"
@@ -20,25 +20,13 @@
 #include "shell/module_values.h"
 #include "spread/spread_frame.h"
 
-class EdgeEditorTest : public EdgeControlTest {
+class EdgeEditorTest : public EdgeEditorSheetsTest {
 protected:
-    void SetUp() override {
-        EdgeControlTest::SetUp();
-        initSpreadAPI(m_frame.get());
-    }
-    void TearDown() override {
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        for (int i = 0; i < 5; ++i)
-            PeekAndPump();
+    void ResetAfterEditor() override {
         m_control = nullptr;
         m_sheet = nullptr;
-        initSpreadAPI(nullptr);
         roadModules().edge = EdgeValues{};
         coreSetJobDefault("Vazuv", "EdgeSpacing", nullptr);
-        EdgeControlTest::TearDown();
     }
 
     // A straight road from 0 to 200.

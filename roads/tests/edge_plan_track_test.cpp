@@ -139,11 +139,7 @@ TEST_F(EdgePlanTrackTest, TheEditorDrawsItsAlignmentInPlanAsItOpens) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(Near(lines[0].x1, lines[0].y1, {1000, 5000}));
     EXPECT_TRUE(Near(lines[0].x2, lines[0].y2, {1050, 5086.602540}));
-    for (int i = 0; i < 4; ++i)
-        uiQueueAnswer(IDNO);
-    dbfKillCurrentClass();
-    for (int i = 0; i < 5; ++i)
-        PeekAndPump();
+    tCloseEditorUnsaved();
     initSpreadAPI(nullptr);
 }
 

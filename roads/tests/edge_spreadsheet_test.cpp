@@ -12,7 +12,7 @@
 #include "core/defaults.h"
 #include "core/ini_list.h"
 #include "database/road/kerb_group.h"
-#include "edge_control_fixture.h"
+#include "edge_editor_sheets_fixture.h"
 #include "edges/edge_sheet.h"
 #include "platform/grid/grid_input.h"
 #include "platform/ui/mdi_child_wnd.h"
@@ -31,24 +31,9 @@ constexpr int kKerbSelectorMenuEntry = 3002;
 
 }  // namespace
 
-class EdgeSpreadsheetTest : public EdgeControlTest {
+class EdgeSpreadsheetTest : public EdgeEditorSheetsTest {
 protected:
-    void SetUp() override {
-        EdgeControlTest::SetUp();
-        initSpreadAPI(m_frame.get());
-    }
-    void TearDown() override {
-        // Nothing is saved or generated as the editor goes.
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        for (int i = 0; i < 5; ++i)
-            PeekAndPump();
-        coreSetDefault("Vazuv", "WizardPrompt", nullptr);
-        initSpreadAPI(nullptr);
-        EdgeControlTest::TearDown();
-    }
+    void ResetAfterEditor() override { coreSetDefault("Vazuv", "WizardPrompt", nullptr); }
 
     // The edge control with its editor on the design file.
     CEdgeControl* Editor(const std::string& design) {

@@ -13,7 +13,7 @@
 #include "core/ini_list.h"
 #include "core/text_line.h"
 #include "database/roadwindow/road_event.h"
-#include "edge_control_fixture.h"
+#include "edge_editor_fixture.h"
 #include "horizontal/road_elements.h"
 #include "platform/ui/win_app.h"
 #include "road_window_drawing.h"
@@ -28,63 +28,20 @@ struct Segment {
     double x1, y1, x2, y2;
 };
 
-class EdgeViewTest : public EdgeControlTest {
+class EdgeViewTest : public EdgeEditorTest {
 protected:
-    void SetUp() override {
-        EdgeControlTest::SetUp();
-        initSpreadAPI(m_frame.get());
-    }
-    void TearDown() override {
-        // Nothing is saved or generated as the editor goes.
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        for (int i = 0; i < 5; ++i)
-            PeekAndPump();
-        m_control = nullptr;
-        m_sheet = nullptr;
-        initSpreadAPI(nullptr);
-        coreSetJobDefault("Vazuv", "EdgeSpacing", nullptr);
-        EdgeControlTest::TearDown();
-    }
-
     // The edge editor opened on the design file with the elements (design
     // file lines), the edge view showing chainages left to right and values
     // bottom to top; the sheets as the test fills them.
     CEdgeControl* Viewed(const std::string& design, bool dual, const std::string& elements, double left,
                          double right, double bottom, double top) {
-        WriteDesign(1, std::string("[Carriageways]\nDual=") + (dual ? "1" : "0") + "\n" + design +
-                           "[TemplateIndex]\n[HorizontalElements]\n" + elements);
-        uiClearAnswers();
-        // The road has no sections: the sheets stay empty for the test to fill.
-        uiQueueAnswer(IDOK);
-        m_control = CEdgeControl::Create(1);
-        uiClearAnswers();
-        if (!m_control || !m_control->Spread())
+        if (!Opened(elements, dual, design))
             return nullptr;
-        m_sheet = m_control->Spread();
         _bsRECT view{};
         view.left = left, view.right = right, view.top = bottom, view.bottom = top;
         dbfRoadZoom(view);
         return m_control;
     }
-    // Rows from 1 on a sheet, each cell a text as typed.
-    void Fill(int sheet, const std::vector<std::vector<std::string>>& rows) {
-        m_sheet->Sheet(sheet, 0);
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (std::size_t c = 0; c < rows[r].size(); ++c)
-                m_sheet->TextRC(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c].c_str());
-        m_sheet->Sheet(1, 0);
-    }
-    // The window painted as the screen asks it to.
-    static void Paint() {
-        dbfRoadRefresh();
-        for (int i = 0; i < 5; ++i)
-            PeekAndPump();
-    }
-    // A straight road from 0 to 200.
-    static constexpr const char* kStraight = "s,0,0,0,0,0,0\ns,200,0,0,200,0,0\n";
 
     COLORREF EdgePen(int n) const { return m_cad->gsGetPenColor(edgeState().pens[n - 1]); }
     // The lines of one colour, and whether each segment is among them.
@@ -109,9 +66,6 @@ protected:
             lines.emplace_back(static_cast<const TextLine*>(e)->GetKey());
         return lines;
     }
-
-    CEdgeControl* m_control = nullptr;
-    CSpreadFrame* m_sheet = nullptr;
 };
 
 TEST_F(EdgeViewTest, TheCrossfallGraphTurnsTheOuterSideFirstWithTheTrhMethod) {
@@ -183,7 +137,7 @@ TEST_F(EdgeViewTest, TheCrossfallGraphTurnsTheOuterSideFirstWithTheTrhMethod) {
         SCOPED_TRACE(c.what);
         const std::string design = std::string("[DesignCriteria]\nTRH_Method=") + std::to_string(c.trh) +
                                    "\nStraightSuper=" + c.straight + "\n";
-        ASSERT_NE(Viewed(design, false, kStraight, -10, 200, -10, 10), nullptr);
+        ASSERT_NE(Viewed(design, false, kStraightRoad, -10, 200, -10, 10), nullptr);
         Fill(1, c.rows);
         const std::vector<tDrawnLine> lines =
             roadDrawnLines(roadWindowCalls([&] { m_control->DrawGraphs(); }));
@@ -200,7 +154,7 @@ TEST_F(EdgeViewTest, TheCrossfallGraphTurnsTheOuterSideFirstWithTheTrhMethod) {
 }
 
 TEST_F(EdgeViewTest, TheGraphsDrawnForTheEditorInvertAndLeaveTheWindowCopying) {
-    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", false, kStraight, -10, 200, -10, 25), nullptr);
+    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", false, kStraightRoad, -10, 200, -10, 25), nullptr);
     Fill(1, {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "0"}});
     Fill(2, {{"0", "3.5", "3"}, {"40", "4", "3"}});
     m_control->DrawGraphs();
@@ -244,7 +198,7 @@ TEST_F(EdgeViewTest, TheWidthGraphLiesAboutTheEdgeSpacingAndMovesWithIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", c.dual, kStraight, -10, 200, -10, 30), nullptr);
+        ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", c.dual, kStraightRoad, -10, 200, -10, 30), nullptr);
         Fill(2, c.rows);
         for (const double spacing : {15.0, 20.0}) {
             SCOPED_TRACE(spacing);
@@ -356,7 +310,7 @@ TEST_F(EdgeViewTest, TheAlignmentBandShowsStraightsAndNumberedCurvesButNoTransit
 }
 
 TEST_F(EdgeViewTest, TheSurveyCopySavedHoldsEveryVertexWithTheRotationPointsWhateverTheView) {
-    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=1\n", false, kStraight, 120, 200, -10, 10), nullptr);
+    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=1\n", false, kStraightRoad, 120, 200, -10, 10), nullptr);
     Fill(1, {{"0", "-2", "-2", "0", "0"},
              {"40", "-6", "6", "5", "0"},
              {"100", "-6", "6", "0", "0"},
@@ -376,7 +330,7 @@ TEST_F(EdgeViewTest, TheSurveyCopySavedHoldsEveryVertexWithTheRotationPointsWhat
 }
 
 TEST_F(EdgeViewTest, TheViewIsDrawnAsItIsPrintedAndTheEditorEndsWhenTheViewCloses) {
-    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", false, kStraight, -10, 200, -10, 25), nullptr);
+    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", false, kStraightRoad, -10, 200, -10, 25), nullptr);
     Fill(1, {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "0"}});
     // The key the window sends as it prints: the graphs; other keys nothing.
     std::vector<tDrawnLine> lines = roadDrawnLines(roadWindowCalls([] { dbfRoadSendKey(6); }));
@@ -486,7 +440,7 @@ TEST_F(EdgeViewTest, ADraggedRowIsPreviewedToItsNeighboursAndARotationItTakesPar
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string design = "[DesignCriteria]\nTRH_Method=" + std::to_string(c.trh) + "\n";
-        ASSERT_NE(Viewed(design, false, kStraight, -10, 200, -10, 10), nullptr);
+        ASSERT_NE(Viewed(design, false, kStraightRoad, -10, 200, -10, 10), nullptr);
         Fill(1, c.rows);
         EdgePointData record;
         ASSERT_EQ(m_control->ReadRow(&record, c.row, 0, 1), 1);
@@ -505,7 +459,7 @@ TEST_F(EdgeViewTest, ADraggedRowIsPreviewedToItsNeighboursAndARotationItTakesPar
 }
 
 TEST_F(EdgeViewTest, ADraggedWidthRowIsPreviewedWithItsBlanksFilledAtTheCursor) {
-    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=1\n", false, kStraight, -10, 200, -10, 25), nullptr);
+    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=1\n", false, kStraightRoad, -10, 200, -10, 25), nullptr);
     Fill(2, {{"0", "3", "3"}, {"50", "", "3"}, {"100", "5", "3"}});
     m_control->SetActiveGraph(1);
     EdgePointData record;

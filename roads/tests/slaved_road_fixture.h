@@ -36,12 +36,7 @@ protected:
         initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
     }
     void TearDown() override {
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        for (int i = 0; i < 5; ++i)
-            PeekAndPump();
+        tCloseEditorUnsaved();
         coreSetDefault("Report", "Warn", nullptr);
         coreSetDefault("Vazuv", "Horizontal", nullptr);
         initSpreadAPI(nullptr);

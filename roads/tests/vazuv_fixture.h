@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "database/points/database_app.h"
 #include "database/road/section_file.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/win_app.h"
 #include "road_fixture.h"
 #include "roads/road_app.h"
 #include "shell/module_values.h"
@@ -71,4 +73,15 @@ inline std::vector<std::string> tMessageBoxTexts() {
         if (r.kind == "MessageBox")
             boxes.push_back(r.caption + ": " + r.text);
     return boxes;
+}
+
+// The open editor let go without saving: every question on closing answered
+// No, and the messages its closing posts handled.
+inline void tCloseEditorUnsaved() {
+    uiClearAnswers();
+    for (int i = 0; i < 4; ++i)
+        uiQueueAnswer(IDNO);
+    dbfKillCurrentClass();
+    for (int i = 0; i < 5; ++i)
+        PeekAndPump();
 }

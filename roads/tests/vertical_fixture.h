@@ -33,12 +33,7 @@ protected:
     }
     void TearDown() override {
         // No save question is to stay unanswered.
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        for (int i = 0; i < 5; ++i)
-            PeekAndPump();
+        tCloseEditorUnsaved();
         dbfRoadClose();
         dbfRoadSetBusyFlag(0);
         dbfRoadSetWizardFlag(-1);
