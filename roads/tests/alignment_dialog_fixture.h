@@ -12,6 +12,7 @@
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "horizontal/hor_state.h"
+#include "kept_picture.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
@@ -73,16 +74,7 @@ protected:
     // The dialog shown as it stands saved as a picture of that name, and
     // copied to the folder TV_SCREENSHOT_DIR names when it is set.
     void SavePicture(const char* name) const {
-        m_dialog->ShowWindow(SW_SHOW);
-        for (int i = 0; i < 10; ++i)
-            PeekAndPump();
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
-        ASSERT_TRUE(m_dialog->SaveAsPng(file.c_str()));
-        EXPECT_GT(std::filesystem::file_size(file), 3000u);
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(file);
+        tKeepShownPicture(*m_dialog, name);
     }
 
     std::unique_ptr<CDialog> m_dialog;

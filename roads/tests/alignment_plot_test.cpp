@@ -10,6 +10,7 @@
 #include "horizontal/alignment_paint.h"
 #include "horizontal/curve_criteria.h"
 #include "horizontal/road_elements.h"
+#include "kept_picture.h"
 #include "platform/gdi/recording_dc.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
@@ -270,13 +271,7 @@ TEST_F(AlignmentPlotTest, PictureOfAnAlignmentPaintedWithItsLabels) {
     for (int i = 0; i < 20; ++i)
         PeekAndPump();
     EXPECT_EQ(horState().piCount, 5);
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "alignment_painted.png";
-    ASSERT_TRUE(m_cad->SaveAsPng(file.c_str()));
-    EXPECT_GT(std::filesystem::file_size(file), 4000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(file);
+    tKeepPicture(*m_cad, "alignment_painted.png", 4000u);
 }
 
 TEST_F(AlignmentPlotTest, LabelsOfAFixedScreenSizeAreLettersHoweverFarOutTheView) {

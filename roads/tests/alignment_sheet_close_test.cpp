@@ -7,6 +7,7 @@
 #include "core/defaults.h"
 #include "database/road/road_state.h"
 #include "hor_alignment_fixture.h"
+#include "kept_picture.h"
 
 namespace {
 
@@ -93,11 +94,5 @@ TEST_F(AlignmentSheetCloseTest, PictureOfThePISpreadsheetFilled) {
     sheet->ShowWindow(SW_SHOW);
     sheet->MoveWindow(0, 0, 900, 260);
     PumpMessages();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "horizontal_alignment_sheet.png";
-    ASSERT_TRUE(sheet->SaveAsPng(file.c_str()));
-    EXPECT_GT(std::filesystem::file_size(file), 4000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(file);
+    tKeepPicture(*sheet, "horizontal_alignment_sheet.png", 4000u);
 }

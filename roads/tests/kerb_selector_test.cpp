@@ -14,6 +14,7 @@
 #include "core/ini_list.h"
 #include "database/road/kerb_group.h"
 #include "database/road/road_templates.h"
+#include "kept_picture.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/ui/controls.h"
 #include "roads/kerb_paths.h"
@@ -546,14 +547,7 @@ TEST_F(KerbSettingsTest, Picture) {
         ASSERT_TRUE(dialog.Create(m_frame.get()));
         for (int i = 0; i < 10; ++i)
             PeekAndPump();
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           (type == 2 ? "kerb_settings.png" : "kerb_settings_single.png");
-        ASSERT_TRUE(dialog.SaveAsPng(file.c_str()));
-        EXPECT_GT(std::filesystem::file_size(file), 3000u);
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(file);
+        tKeepPicture(dialog, type == 2 ? "kerb_settings.png" : "kerb_settings_single.png");
         dialog.DestroyWindow();
     }
 }

@@ -401,12 +401,9 @@ TEST_F(LayerDeductPage, ThePageShowsItsPicture) {
     coreSetJobDefault("Vazuv", "LayerDeduct", "0.200,-3.000,3.000,0.500,0.500,1,0");
     coreSetJobDefault("Vazuv", "Process", "-5.000,5.000,-100,100");
     Open(true);
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "section_layer_deduction_page.png";
     int red = 0;
-    ASSERT_NO_FATAL_FAILURE(ShowSheet(file, red));
+    ASSERT_NO_FATAL_FAILURE(ShowSheet("section_layer_deduction_page.png", red));
     EXPECT_GT(red, 100);
-    std::filesystem::remove(file);
 }
 
 TEST_F(LayerDeductPage, DepthOutOfRangeKeepsThePage) {

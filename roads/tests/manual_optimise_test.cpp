@@ -12,6 +12,7 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "database/roadwindow/road_wnd.h"
 #include "earthworks/manual_optimise.h"
+#include "kept_picture.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
@@ -403,13 +404,7 @@ TEST_F(ManualOptimiseTest, PicturesOfTheViewAndOfASectionAfterItsTemplate) {
         frame->StatusBar().UpdateWindow();
         for (int i = 0; i < 10; ++i)
             PeekAndPump();
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
-        ASSERT_TRUE(frame->SaveAsPng(file.c_str()));
-        EXPECT_GT(std::filesystem::file_size(file), 3000u);
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(file);
+        tKeepPicture(*frame, name);
     };
     // The view's pixels: design, ground, centre line and reserve where they
     // lie, nothing between them.

@@ -14,6 +14,7 @@
 #include "cad/window/cad_window.h"
 #include "core/data_folders.h"
 #include "core/defaults.h"
+#include "kept_picture.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/win_app.h"
 #include "templates/pavement_designer_dlg.h"
@@ -123,16 +124,7 @@ protected:
 
     // The dialog's picture, kept in TV_SCREENSHOT_DIR when that is set.
     void SavePicture(const char* name) const {
-        m_dialog->ShowWindow(SW_SHOW);
-        for (int i = 0; i < 10; ++i)
-            PeekAndPump();
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
-        ASSERT_TRUE(m_dialog->SaveAsPng(file.c_str()));
-        EXPECT_GT(std::filesystem::file_size(file), 3000u);
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(file);
+        tKeepShownPicture(*m_dialog, name);
     }
 
     std::filesystem::path m_symbols;

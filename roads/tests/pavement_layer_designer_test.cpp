@@ -17,6 +17,7 @@
 #include "asked_tool_tip.h"
 #include "cad/window/image_button.h"
 #include "core/defaults.h"
+#include "kept_picture.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
 #include "templates/e80_dlg.h"
@@ -433,25 +434,12 @@ TEST_F(PavementLayerDesigner, OpensWithItsTips) {
 }
 
 // Pictures of both dialogs for the documentation.
-void SavePicture(CDialog& dialog, const char* name) {
-    dialog.ShowWindow(SW_SHOW);
-    for (int i = 0; i < 10; ++i)
-        PeekAndPump();
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / name;
-    ASSERT_TRUE(dialog.SaveAsPng(png.c_str()));
-    EXPECT_GT(std::filesystem::file_size(png), 3000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(folder) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(png);
-}
-
 TEST_F(PavementLayerDesigner, PicturesOfTheDialogs) {
     coreSetJobDefault("Vazuv", "PavementDefaults", "0,0,1,1");
     CPavementLayerDlg designer(m_frame.get());
     ASSERT_TRUE(designer.Create(m_frame.get()));
     ASSERT_EQ(designer.Options().offered, 2);
-    SavePicture(designer, "pavement_layer_designer.png");
+    tKeepShownPicture(designer, "pavement_layer_designer.png");
     designer.DestroyWindow();
 
     CE80Dlg calculator(m_frame.get());
@@ -468,7 +456,7 @@ TEST_F(PavementLayerDesigner, PicturesOfTheDialogs) {
     }
     calculator.SendMessage(WM_COMMAND, MAKELONG(CE80Dlg::kRecalculate, BN_CLICKED), 0);
     EXPECT_GT(calculator.GetDesignTraffic(), 0.0);
-    SavePicture(calculator, "e80_calculator.png");
+    tKeepShownPicture(calculator, "e80_calculator.png");
     calculator.DestroyWindow();
 }
 

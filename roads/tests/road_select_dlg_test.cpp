@@ -7,6 +7,7 @@
 
 #include "core/ini_list.h"
 #include "database/points/database_utilities.h"
+#include "kept_picture.h"
 #include "platform/ui/controls.h"
 #include "road_list_fixture.h"
 #include "shell/road_copy_dlg.h"
@@ -225,16 +226,7 @@ TEST_F(RoadSelectDialog, PictureOfTheRoadSelection) {
     coreSetJobDefault("RoadList", "Road2", "Access to the pump station");
     coreSetJobDefault("RoadList", "Road3", "(Copy) Main Road");
     Open(2);
-    m_dialog->ShowWindow(SW_SHOW);
-    for (int i = 0; i < 10; ++i)
-        PeekAndPump();
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / "road_selection.png";
-    ASSERT_TRUE(m_dialog->SaveAsPng(png.c_str()));
-    EXPECT_GT(std::filesystem::file_size(png), 3000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(folder) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(png);
+    tKeepShownPicture(*m_dialog, "road_selection.png");
 }
 
 }  // namespace

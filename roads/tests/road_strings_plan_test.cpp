@@ -11,6 +11,7 @@
 #include "database/points/database_utilities.h"
 #include "database/site/site_strings.h"
 #include "database/strings/plot_settings.h"
+#include "kept_picture.h"
 #include "platform/ui/paint_dc.h"
 #include "road_strings_fixture.h"
 
@@ -80,12 +81,6 @@ TEST_F(RoadStringsTest, PictureOfTheRoadStringsInPlan) {
     for (const CVertexEle& v : main.vertices)
         EXPECT_EQ(penAt(v, kPlanMainPen), 0) << v.m_chainage;
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "road_strings_plan.png";
-    ASSERT_TRUE(m_cad->SaveAsPng(file.c_str()));
-    EXPECT_GT(std::filesystem::file_size(file), 3000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    tKeepPicture(*m_cad, "road_strings_plan.png");
     m_cad->OtherPaintHook(nullptr, nullptr);
-    std::filesystem::remove(file);
 }

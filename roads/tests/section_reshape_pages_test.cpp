@@ -280,8 +280,9 @@ TEST_F(SectionReshapePages, ThePicturesAreRegisteredAtTheirSizes) {
         picture.GetBitmap(&info);
         EXPECT_EQ(info.bmWidth, size.first) << id;
         EXPECT_EQ(info.bmHeight, size.second) << id;
-        const std::string path = ::testing::TempDir() + "reshape_picture_" + std::to_string(id) + ".png";
-        EXPECT_TRUE(picture.SaveAsPng(path.c_str())) << path;
+        const std::filesystem::path file = tPictureFile("reshape_picture_" + std::to_string(id) + ".png");
+        EXPECT_TRUE(picture.SaveAsPng(file.c_str())) << file;
+        std::filesystem::remove(file);
     }
 }
 
@@ -301,7 +302,7 @@ TEST_F(SectionReshapePages, EachPageShowsItsPicture) {
         SCOPED_TRACE(p.file);
         Open(p.operation, p.page);
         int red = 0;
-        ASSERT_NO_FATAL_FAILURE(ShowSheet(std::filesystem::path(::testing::TempDir()) / p.file, red));
+        ASSERT_NO_FATAL_FAILURE(ShowSheet(p.file, red));
         EXPECT_GT(red, 60);
     }
 }

@@ -18,6 +18,7 @@
 #include "database/road/section_file.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "hor_alignment_fixture.h"
+#include "kept_picture.h"
 #include "output/output_wnd.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
@@ -189,9 +190,8 @@ protected:
         return text;
     }
     // The sheet shown as it stands: how many of its pixels are drawn red (a
-    // picture's new line), and the sheet saved as the picture file, copied
-    // to the folder TV_SCREENSHOT_DIR names when it is set.
-    void ShowSheet(const std::filesystem::path& file, int& red) {
+    // picture's new line), and the sheet kept as the picture of that name.
+    void ShowSheet(const std::string& name, int& red) {
         red = 0;
         m_sheet->ShowWindow(SW_SHOW);
         for (int i = 0; i < 10; ++i)
@@ -203,10 +203,7 @@ protected:
                 const COLORREF c = shown.At(x, y);
                 red += GetRValue(c) > 150 && GetGValue(c) < 60 && GetBValue(c) < 60 ? 1 : 0;
             }
-        ASSERT_TRUE(m_sheet->SaveAsPng(file.c_str()));
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        tKeepPicture(*m_sheet, name, 0);
     }
 
     std::unique_ptr<CSectionWizardDlg> m_sheet;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/grid_window.h"
+#include "kept_picture.h"
 #include "roads/road_section_tables.h"
 #include "runners/section_runners.h"
 #include "section_road_fixture.h"
@@ -408,16 +409,7 @@ TEST_F(SectionTables, TheEditCommandRunsTheLayerSelectionThenTheTable) {
 TEST_F(SectionTables, TheTableIsShownWithItsPoints) {
     ASSERT_NO_FATAL_FAILURE(MakeThreeChainages());
     CSectionEditDlg& edit = OpenEditor(1);
-    edit.ShowWindow(SW_SHOW);
-    for (int i = 0; i < 10; ++i)
-        PeekAndPump();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "section_editor_table.png";
-    ASSERT_TRUE(edit.SaveAsPng(file.c_str()));
-    EXPECT_GT(std::filesystem::file_size(file), 4000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(file);
+    tKeepShownPicture(edit, "section_editor_table.png", 4000u);
 }
 
 TEST_F(SectionTables, HelpOpensEachDialogsPage) {

@@ -6,6 +6,7 @@
 // columns, single mode, and layer sheets filled from a catalogue design and
 // from a pavement library design.
 
+#include "kept_picture.h"
 #include "templates/template_grid.h"
 
 #include <gtest/gtest.h>
@@ -545,13 +546,7 @@ TEST_F(TemplateGridTest, PictureOfTheGrid) {
         m_grid.GotoCell(0, 1);
         for (int i = 0; i < 10; ++i)
             PeekAndPump();
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
-        ASSERT_TRUE(m_holder.SaveAsPng(file.c_str()));
-        EXPECT_GT(std::filesystem::file_size(file), 3000u);
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(file);
+        tKeepPicture(m_holder, name);
     }
 }
 

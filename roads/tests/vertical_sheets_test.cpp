@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ini_list.h"
+#include "kept_picture.h"
 #include "vertical_sheet_fixture.h"
 
 namespace {
@@ -387,11 +388,5 @@ TEST_F(VerticalSheets, TheSpreadsheetOfASmallRoadAsAPicture) {
     PumpMessages();
     EXPECT_EQ(ugShownText(Grid(sheet), 2, 2), "-160.400");
     EXPECT_EQ(ugShownText(Grid(sheet), 1, 4), "99.000");
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / "vertical_alignment_sheet.png";
-    ASSERT_TRUE(sheet.SaveAsPng(png.string().c_str()));
-    EXPECT_GT(std::filesystem::file_size(png), 3000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(folder) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(png);
+    tKeepPicture(sheet, "vertical_alignment_sheet.png");
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kept_picture.h"
 #include "link_record_fixture.h"
 #include "pipe_db_spread_fixture.h"
 #include "pipes/check_grid.h"
@@ -134,13 +135,7 @@ protected:
     static void KeepPicture(CWnd& window, const std::string& name, std::uintmax_t minBytes) {
         for (int i = 0; i < 10; ++i)
             PeekAndPump();
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
-        ASSERT_TRUE(window.SaveAsPng(file.c_str()));
-        EXPECT_GT(std::filesystem::file_size(file), minBytes);
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(file);
+        tKeepPicture(window, name, minBytes);
     }
 
     std::unique_ptr<CClashesDlg> m_dialog;

@@ -9,6 +9,7 @@
 
 #include "core/defaults.h"
 #include "core/ini_list.h"
+#include "kept_picture.h"
 #include "pipe_db_spread_fixture.h"
 #include "pipe_import_pages.h"
 #include "pipes/pipe_import_main.h"
@@ -256,7 +257,7 @@ TEST_F(PipeImportWizard, APictureOfTheColumnPage) {
     WatchedPipeImport wizard;
     wizard.SetList(lines);
     wizard.SetSheet(m_sheet);
-    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "pipe_import_columns.png";
+    const std::filesystem::path picture = tPictureFile("pipe_import_columns.png");
     wizard.finishing = [&] {
         for (int i = 0; i < 10; ++i)
             PeekAndPump();
@@ -265,12 +266,7 @@ TEST_F(PipeImportWizard, APictureOfTheColumnPage) {
     uiQueueAnswer(ID_WIZFINISH, Next() + "heading 2029 7;" + Finish());
     uiQueueAnswer(IDOK, "10008");
     ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
-    ASSERT_TRUE(std::filesystem::exists(picture));
-    EXPECT_GT(std::filesystem::file_size(picture), 5000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(picture, std::filesystem::path(folder) / picture.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(picture);
+    tKeepPictureFile("pipe_import_columns.png", 5000u);
 }
 
 // Fixed columns count from the line's first character, blanks included, in a

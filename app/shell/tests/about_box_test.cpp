@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/defaults.h"
+#include "kept_picture.h"
 #include "local_http_server.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
@@ -229,12 +230,6 @@ TEST_F(AboutTest, APictureOfTheAboutBox) {
     ASSERT_TRUE(about.Create(&Frame()));
     about.ShowWindow(SW_SHOW);
     PeekAndPump();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "about_box.png";
-    ASSERT_TRUE(about.SaveAsPng(file.c_str()));
-    EXPECT_GT(std::filesystem::file_size(file), 4000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(file);
+    tKeepPicture(about, "about_box.png", 4000u);
     about.DestroyWindow();
 }

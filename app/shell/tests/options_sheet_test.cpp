@@ -7,6 +7,7 @@
 
 #include "core/defaults.h"
 #include "database/points/names_table.h"
+#include "kept_picture.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/window_pixels.h"
@@ -282,13 +283,7 @@ TEST_F(OptionsSheetTest, APictureOfTheSheet) {
     sheet.ShowWindow(SW_SHOW);
     PeekAndPump();
     EXPECT_EQ(sheet.GetExpandState().substr(0, 5), "00001");
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "options_sheet.png";
-    ASSERT_TRUE(sheet.SaveAsPng(file.c_str()));
-    EXPECT_GT(std::filesystem::file_size(file), 4000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(file);
+    tKeepPicture(sheet, "options_sheet.png", 4000u);
     sheet.DestroyWindow();
 }
 

@@ -16,6 +16,7 @@
 #include "cad/store/record_types.h"
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
+#include "kept_picture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
 #include "shell/proj_coords_dlg.h"
@@ -605,17 +606,13 @@ TEST_F(ProjectDialog, Pictures) {
     // chosen: the file the script's check box chooses.
     const auto picture = [](ProbedProjectDlg& dialog, const char* name, const std::string& steps,
                             const std::string& chosen) {
-        const fs::path file = fs::temp_directory_path() / name;
-        dialog.picture = file.string();
+        dialog.picture = tPictureFile(name).string();
         uiQueueAnswer(IDCANCEL, steps + "; press 9998");
         if (!chosen.empty())
             uiQueueAnswer(IDOK, chosen);
         dialog.DoModal();
         ASSERT_TRUE(dialog.pictured);
-        EXPECT_GT(fs::file_size(file), 5000u);
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            fs::copy_file(file, fs::path(folder) / file.filename(), fs::copy_options::overwrite_existing);
-        fs::remove(file);
+        tKeepPictureFile(name, 5000u);
     };
     ProbedProjectDlg created(&Frame(), false, "");
     picture(created, "project_dialog_new.png", "check 1047; type 1018 Hillside estate; select 1198 UTM", dtm);

@@ -20,6 +20,7 @@
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_window.h"
 #include "core/data_folders.h"
+#include "kept_picture.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/win_app.h"
 #include "shell/cad_frame.h"
@@ -73,13 +74,7 @@ public:
     // Saves the main frame as a PNG of that name, at least minBytes long,
     // copied into $TV_SCREENSHOT_DIR when set.
     void SaveScreenshot(const char* name, std::uintmax_t minBytes = 20000) {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
-        ASSERT_TRUE(Frame().SaveAsPng(file.c_str()));
-        EXPECT_GT(std::filesystem::file_size(file), minBytes);
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(file);
+        tKeepPicture(Frame(), name, minBytes);
     }
     // Writes a file of the user folder.
     void WriteUserFile(const std::string& name, const std::string& text) {
