@@ -120,6 +120,20 @@ TEST_F(CurveSuperTest, ARateNoSteeperThanTheLeftCrossfallFitsItsTransitionsWitho
     }
 }
 
+// A design file whose lane factor was stored as an empty text (the
+// settings dialog's OK with none selected) develops at the factor's
+// default of 1, not over no length at all.
+TEST_F(CurveSuperTest, AnEmptyLaneFactorDevelopsAtTheDefaultFactor) {
+    UI_LIST& list = Road(CurveDesign("TRH_L=1\nGDM=1\nLanesFactor=\n", "-2,-2", kStraightWidth), 80,
+                         "140,40,4,105,500", 1)
+                        ->HorizontalElements();
+    Fill(list, {{'s', 0}, {'c', 100, 20, 1}, {'s', 160}, {'s', 300}});
+    HorElement& curve = At(list, 1);
+    RecalculateCurve(curve, LoadCurveSuperCriteria());
+    EXPECT_NEAR(curve.developmentIn, 20.72, 1e-9);
+    EXPECT_NEAR(curve.runOutIn, 10.36, 1e-9);
+}
+
 TEST_F(CurveSuperTest, TheTransitionOutEndsWhereTheElementAfterItStarts) {
     UI_LIST& list = Road(CurveDesign("TRH_L=1\n", "-2,-2", kStraightWidth), 0, "", 1)->HorizontalElements();
     Fill(list, {{'s', 0}, {'t', 100}, {'c', 150, 300, 1}, {'t', 230}, {'s', 280}});
