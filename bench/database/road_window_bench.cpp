@@ -15,14 +15,12 @@
 #include <cmath>
 #include <vector>
 
-#include "../cad/recorded_lines.h"
 #include "../ratio_rounds.h"
 #include "database/road/long_section.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_wnd.h"
 #include "database_fixture.h"
-#include "platform/gdi/recording_dc.h"
-#include "platform/gdi/reference_lines.h"
+#include "road_window_recording.h"
 
 namespace {
 
@@ -78,20 +76,13 @@ void BM_RoadLongSectionRepaintBesideQPainter(benchmark::State& state) {
         road->Invalidate(TRUE);
         road->UpdateWindow();
     };
-    RECT client{};
-    road->GetClientRect(&client);
-    CRecordingDC recording(client.right, client.bottom);
-    recording.ClearCalls();
-    road->SetDrawingDevice(&recording);
-    repaint();
-    road->SetDrawingDevice(nullptr);
-    const tRecordedDrawing drawn = RecordedDrawingOf(recording.GetCalls());
-    tReferenceLines image(client.right, client.bottom);
+    const tRecordedDrawing drawn = RecordedOnRoadWindow(*road, repaint);
+    const auto image = ReferenceImageOf(*road);
     std::vector<double> ours, theirs;
     for (auto _ : state)
         AlternateRounds(
             kRoadWindowRounds, [&] { ours.push_back(Seconds(repaint)); },
-            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines); })); });
+            [&] { theirs.push_back(Seconds([&] { image->Draw(drawn.lines); })); });
     const double a = Median(ours), b = Median(theirs);
     state.counters["repaint_ms"] = a * 1e3;
     state.counters["qpainter_ms"] = b * 1e3;

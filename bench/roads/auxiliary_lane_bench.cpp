@@ -17,6 +17,7 @@
 
 #include "../ratio_rounds.h"
 #include "edges/auxiliary_lane_rows.h"
+#include "edge_sheets_frame.h"
 #include "edges/edge_sheet.h"
 #include "platform/ui/win_app.h"
 #include "spread/spread_frame.h"
@@ -42,18 +43,8 @@ struct tAuxiliaryLaneBench : VazuvTest {
 
 // A single road's five sheets, the Widths and Templates ones filled.
 CSpreadFrame* LaneSheets() {
-    CSpreadFrame* frame = createSpreadFrame("Edge Control", "Tevan6", "Edge_Levels_Spreadsheet.htm");
-    if (!frame)
-        std::abort();
+    CSpreadFrame* frame = tSingleEdgeSheets("Edge Control", kLaneSheetRows);
     frame->StartLongOp();
-    frame->NumSheets(kEdgeSheetCount);
-    for (int s = 1; s <= kEdgeSheetCount; ++s) {
-        const EdgeSheetLayout& layout = edgeSheetLayout(s, false);
-        frame->SheetName(s, layout.name);
-        frame->Sheet(s, 0);
-        frame->MaxRow(kLaneSheetRows);
-        frame->MaxCol(static_cast<int>(layout.columns.size()));
-    }
     frame->Sheet(kEdgeWidthSheet, 0);
     for (int r = 1; r <= kLaneFilledRows; ++r) {
         frame->NumberRC(r, 1, (r - 1) * kLaneSpacing);

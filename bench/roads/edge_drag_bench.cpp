@@ -15,17 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "../cad/recorded_lines.h"
+#include "../database/road_window_recording.h"
 #include "../ratio_rounds.h"
 #include "core/defaults.h"
 #include "database/roadwindow/road_event.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "database/roadwindow/road_wnd.h"
-#include "edge_control_fixture.h"
+#include "edge_editor_bench.h"
 #include "edges/edge_editor_hook.h"
-#include "platform/gdi/recording_dc.h"
-#include "platform/gdi/reference_lines.h"
 #include "platform/ui/win_app.h"
 #include "spread/spread_frame.h"
 
@@ -36,12 +34,7 @@ constexpr int kDragEvents = 200;
 // Rows 10 m apart on both sheets: the preview's lines are alike at both sizes.
 constexpr double kDragRowStep = 10.0;
 
-struct tEdgeDragBench : EdgeControlTest {
-    void TestBody() override {}
-    using EdgeControlTest::SetUp;
-    using EdgeControlTest::TearDown;
-    CMDIFrameWnd* Frame() { return m_frame.get(); }
-
+struct tEdgeDragBench : tEdgeEditorBench {
     // A straight road; the crossfalls turning to one way and back, the
     // widths widening, row after row.
     void Design(int rows) {
@@ -85,26 +78,14 @@ void BM_EdgeDragBesideQPainter(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     tEdgeDragBench bench;
     bench.SetUp();
-    initSpreadAPI(bench.Frame());
-    coreSetDefaultInt("Vazuv", "EdgeControl", 16384);
     bench.Design(rows);
-    uiClearAnswers();
-    // The road has no sections yet: its question is answered.
-    uiQueueAnswer(IDOK);
-    CEdgeControl* control = CEdgeControl::Create(1);
-    uiClearAnswers();
-    CRoadWnd* road = dbfRoadWnd();
-    if (!control || !control->Spread() || !road)
-        Fail("the edge sheets did not open");
     // The row in the middle of the road picked for a move, 500 m about it
     // in view.
     const double step = kDragRowStep;
     const double picked = step * (rows / 2);
     _bsRECT view{};
     view.left = picked - 250.0, view.right = picked + 250.0, view.top = -10.0, view.bottom = 25.0;
-    dbfRoadZoom(view);
-    for (int i = 0; i < 5; ++i)
-        PeekAndPump();
+    CRoadWnd& road = bench.Opened(view);
     EVENT key{};
     key.kind = kRoadKey;
     key.key = 3;
@@ -117,36 +98,22 @@ void BM_EdgeDragBesideQPainter(benchmark::State& state) {
         for (int i = 0; i < kDragEvents; ++i)
             Send(kRoadCursorMoved, picked - step / 2 + step * i / kDragEvents, -3.0);
     };
-    RECT client{};
-    road->GetClientRect(&client);
-    CRecordingDC recording(client.right, client.bottom);
-    recording.ClearCalls();
-    road->SetDrawingDevice(&recording);
-    drag();
-    road->SetDrawingDevice(nullptr);
-    const tRecordedDrawing drawn = RecordedDrawingOf(recording.GetCalls());
+    const tRecordedDrawing drawn = RecordedOnRoadWindow(road, drag);
     // Each move takes the two lines to each neighbour off and draws them again.
     if (drawn.lines.size() < static_cast<std::size_t>(kDragEvents) * 8)
         Fail("the drag drew too few lines");
-    tReferenceLines image(client.right, client.bottom);
+    const auto image = ReferenceImageOf(road);
     std::vector<double> ours, theirs;
     for (auto _ : state)
         AlternateRounds(
             kDragRounds, [&] { ours.push_back(Seconds(drag)); },
-            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines); })); });
+            [&] { theirs.push_back(Seconds([&] { image->Draw(drawn.lines); })); });
     const double a = Median(ours) / kDragEvents, b = Median(theirs) / kDragEvents;
     state.counters["us_per_event"] = a * 1e6;
     state.counters["qpainter_us_per_event"] = b * 1e6;
     state.counters["ratio"] = a / b;
     state.counters["lines_per_event"] = static_cast<double>(drawn.lines.size()) / kDragEvents;
     Send(kRoadRightDown, picked, -3.0);
-    uiClearAnswers();
-    for (int i = 0; i < 4; ++i)
-        uiQueueAnswer(IDNO);
-    dbfKillCurrentClass();
-    for (int i = 0; i < 5; ++i)
-        PeekAndPump();
-    initSpreadAPI(nullptr);
     bench.TearDown();
 }
 

@@ -22,7 +22,8 @@
 #include "core/defaults.h"
 #include "core/ini_list.h"
 #include "database/road/kerb_group.h"
-#include "edge_control_fixture.h"
+#include "edge_editor_sheets_fixture.h"
+#include "edge_sheets_frame.h"
 #include "edges/edge_sheet.h"
 #include "platform/ui/win_app.h"
 #include "spread/spread_frame.h"
@@ -40,11 +41,10 @@ struct tSheetCell {
     std::string text;
 };
 
-struct tEdgeSheetBench : EdgeControlTest {
+struct tEdgeSheetBench : EdgeEditorSheetsTest {
     void TestBody() override {}
-    using EdgeControlTest::SetUp;
-    using EdgeControlTest::TearDown;
-    CMDIFrameWnd* Frame() { return m_frame.get(); }
+    using EdgeEditorSheetsTest::SetUp;
+    using EdgeEditorSheetsTest::TearDown;
     std::string DesignPath() const { return RoadFile(1, "des").string(); }
 
     std::string KerbLibrary() {
@@ -122,17 +122,11 @@ std::vector<tSheetCell> FilledCells(CSpreadFrame& sheets) {
 
 // A frame of the single layout's five sheets and formats, as the editor's.
 CSpreadFrame* ReferenceFrame() {
-    CSpreadFrame* frame = createSpreadFrame("Reference", "Tevan6", "Edge_Levels_Spreadsheet.htm");
-    if (!frame)
-        std::abort();
+    CSpreadFrame* frame = tSingleEdgeSheets("Reference", kEdgeSheetRows);
     frame->StartLongOp();
-    frame->NumSheets(kEdgeSheetCount);
     for (int s = 1; s <= kEdgeSheetCount; ++s) {
         const EdgeSheetLayout& layout = edgeSheetLayout(s, false);
-        frame->SheetName(s, layout.name);
         frame->Sheet(s, 0);
-        frame->MaxRow(kEdgeSheetRows);
-        frame->MaxCol(static_cast<int>(layout.columns.size()));
         for (std::size_t i = 0; i < layout.columns.size(); ++i) {
             const int c = static_cast<int>(i) + 1;
             frame->ColText(c, layout.columns[i].title);
@@ -150,7 +144,6 @@ void BM_EdgeSheetsLoadAndSaveBesideTheIniListAndNumberRC(benchmark::State& state
     const int rows = static_cast<int>(state.range(0));
     tEdgeSheetBench bench;
     bench.SetUp();
-    initSpreadAPI(bench.Frame());
     coreSetDefaultInt("Vazuv", "EdgeControl", kEdgeSheetRows);
     bench.Design(rows);
     CEdgeControl* control = CEdgeControl::Create(0);
@@ -197,12 +190,6 @@ void BM_EdgeSheetsLoadAndSaveBesideTheIniListAndNumberRC(benchmark::State& state
         state.counters["ratio"] = Median(oursTimes) / Median(theirTimes);
     }
     reference->DestroyWindow();
-    uiClearAnswers();
-    uiQueueAnswer(IDNO);
-    dbfKillCurrentClass();
-    for (int i = 0; i < 5; ++i)
-        PeekAndPump();
-    initSpreadAPI(nullptr);
     bench.TearDown();
 }
 

@@ -16,15 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "../cad/recorded_lines.h"
+#include "../database/road_window_recording.h"
 #include "../ratio_rounds.h"
 #include "core/defaults.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "database/roadwindow/road_wnd.h"
-#include "edge_control_fixture.h"
-#include "platform/gdi/recording_dc.h"
-#include "platform/gdi/reference_lines.h"
+#include "edge_editor_bench.h"
 #include "platform/ui/win_app.h"
 #include "spread/spread_frame.h"
 
@@ -34,12 +32,7 @@ constexpr int kEdgeViewRounds = 5;
 constexpr int kEdgeViewCurves = 2000;
 constexpr double kEdgeViewLength = 20000.0;
 
-struct tEdgeViewBench : EdgeControlTest {
-    void TestBody() override {}
-    using EdgeControlTest::SetUp;
-    using EdgeControlTest::TearDown;
-    CMDIFrameWnd* Frame() { return m_frame.get(); }
-
+struct tEdgeViewBench : tEdgeEditorBench {
     // The road: a straight and a curve, alternating hands, every 10 m; the
     // crossfalls turning through each curve and the widths widening on it.
     void Design(int rows) {
@@ -80,45 +73,26 @@ void BM_EdgeViewRepaintBesideQPainter(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     tEdgeViewBench bench;
     bench.SetUp();
-    initSpreadAPI(bench.Frame());
-    coreSetDefaultInt("Vazuv", "EdgeControl", 16384);
     bench.Design(rows);
-    uiClearAnswers();
-    // The road has no sections yet: its question is answered.
-    uiQueueAnswer(IDOK);
-    CEdgeControl* control = CEdgeControl::Create(1);
-    uiClearAnswers();
-    CRoadWnd* road = dbfRoadWnd();
-    if (!control || !control->Spread() || !road)
-        std::abort();
     // 1 km in the middle of the road, the crossfalls and the widths about
     // the edge spacing in view.
     _bsRECT view{};
     view.left = 9500.0, view.right = 10500.0, view.top = -10.0, view.bottom = 25.0;
-    dbfRoadZoom(view);
-    for (int i = 0; i < 5; ++i)
-        PeekAndPump();
-    auto repaint = [road] {
-        road->Invalidate(TRUE);
-        road->UpdateWindow();
+    CRoadWnd& road = bench.Opened(view);
+    auto repaint = [&road] {
+        road.Invalidate(TRUE);
+        road.UpdateWindow();
     };
-    RECT client{};
-    road->GetClientRect(&client);
-    CRecordingDC recording(client.right, client.bottom);
-    recording.ClearCalls();
-    road->SetDrawingDevice(&recording);
-    repaint();
-    road->SetDrawingDevice(nullptr);
-    const tRecordedDrawing drawn = RecordedDrawingOf(recording.GetCalls());
+    const tRecordedDrawing drawn = RecordedOnRoadWindow(road, repaint);
     // Both graphs' rows in view and the band's curves: far more than the frame.
     if (drawn.lines.size() < static_cast<std::size_t>(rows / 20))
         std::abort();
-    tReferenceLines image(client.right, client.bottom);
+    const auto image = ReferenceImageOf(road);
     std::vector<double> ours, theirs;
     for (auto _ : state)
         AlternateRounds(
             kEdgeViewRounds, [&] { ours.push_back(Seconds(repaint)); },
-            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.arcs, drawn.texts); })); });
+            [&] { theirs.push_back(Seconds([&] { image->Draw(drawn.lines, drawn.arcs, drawn.texts); })); });
     const double a = Median(ours), b = Median(theirs);
     state.counters["repaint_ms"] = a * 1e3;
     state.counters["qpainter_ms"] = b * 1e3;
@@ -126,13 +100,6 @@ void BM_EdgeViewRepaintBesideQPainter(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(drawn.lines.size());
     state.counters["texts"] = static_cast<double>(drawn.texts.size());
     state.counters["ns_per_line"] = a * 1e9 / static_cast<double>(drawn.lines.size());
-    uiClearAnswers();
-    for (int i = 0; i < 4; ++i)
-        uiQueueAnswer(IDNO);
-    dbfKillCurrentClass();
-    for (int i = 0; i < 5; ++i)
-        PeekAndPump();
-    initSpreadAPI(nullptr);
     bench.TearDown();
 }
 
