@@ -203,14 +203,14 @@ void ToggleFollowMe() {
         Ask("Press F to switch On", "Follow Me toggle OFF", MB_OK | MB_ICONINFORMATION);
 }
 
-// The window's cursor put at chainage x, its level kept; a pending pick's
-// feedback follows it there.
-void CursorTo(double x) {
+// The window's cursor put at chainage x, its level kept; with follow set
+// a pending pick's feedback goes there with it.
+void CursorTo(double x, bool follow) {
     PNT_2D_record at{};
     dbfRoadGetCursorPos(at);
     at.x = x;
     dbfRoadSetCursorPos(at);
-    if (edgeEditor().secondPick)
+    if (follow && edgeEditor().secondPick)
         edgeEditorFeedbackTo(at.x, at.y);
 }
 
@@ -263,13 +263,13 @@ void Key(CEdgeControl& control, int code) {
             return;
         case 'H':
         case 'h':
-            CursorTo(control.NearestElementChainage(edgeEditor().cursorX));
+            CursorTo(control.NearestElementChainage(edgeEditor().cursorX), true);
             return;
         case 'J':
         case 'j': {
             EdgePointData nearest;
             if (control.NearestRow(&nearest, edgeEditor().cursorX))
-                CursorTo(nearest.chainage);
+                CursorTo(nearest.chainage, false);
             return;
         }
         case kKeySlave:

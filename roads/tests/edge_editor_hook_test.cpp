@@ -218,9 +218,13 @@ TEST_F(EdgeEditorHookTest, JAndHPutTheCursorOnTheNearestRowAndElementStartAndKee
     Key('J');
     EXPECT_DOUBLE_EQ(Cursor().x, 140);
     EXPECT_EQ(edgeEditor().dragRow, 3);
-    EXPECT_DOUBLE_EQ(edgeEditor().dragChainage, 140);
+    EXPECT_DOUBLE_EQ(edgeEditor().dragChainage, 125);
+    // H takes the move's preview along to the element start.
+    Key('H');
+    EXPECT_DOUBLE_EQ(Cursor().x, 130);
+    EXPECT_DOUBLE_EQ(edgeEditor().dragChainage, 130);
     Click(Cursor().x - 3, -5);
-    EXPECT_EQ(Rows(1, 1), (std::vector<std::string>{"0", "40", "137", "140"}));
+    EXPECT_EQ(Rows(1, 1), (std::vector<std::string>{"0", "40", "127", "140"}));
 }
 
 TEST_F(EdgeEditorHookTest, ASlaveEditIsPickedOnTheCrossfallGraphOnly) {
