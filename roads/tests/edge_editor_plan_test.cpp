@@ -1,5 +1,5 @@
 // The edge view's cursor followed in plan: the CAD window's coordinates and
-// track marker on a road laid out by hand (straights, curves either way, a
+// track marker (read back from the window's plot copy) on a road laid out by hand (straights, curves either way, a
 // transition), and Follow Me panning the CAD view only when the track
 // point leaves it and never while the CAD window redraws.
 
@@ -11,6 +11,7 @@
 #include "edge_editor_fixture.h"
 #include "edge_hand_road.h"
 #include "platform/gdi/recording_dc.h"
+#include "site_points_fixture.h"
 
 namespace edge_editor_plan_test {
 
@@ -22,15 +23,27 @@ struct ZoomRect {
     double MidUp() const { return (y1 + y2) / 2; }
 };
 
-class EdgeEditorPlanTest : public EdgeEditorTest {
+class EdgeEditorPlanTest : public SitePlotCopyTest<EdgeEditorTest> {
 protected:
     void SetUp() override {
-        EdgeEditorTest::SetUp();
+        SitePlotCopyTest<EdgeEditorTest>::SetUp();
         m_cad->MoveWindow(0, 0, 600, 600);
     }
     void TearDown() override {
         m_cad->OtherPaintHook(nullptr, nullptr);
-        EdgeEditorTest::TearDown();
+        SitePlotCopyTest<EdgeEditorTest>::TearDown();
+    }
+    // The track marker's cross drawn about the spot: a line across and a
+    // line up, each with its middle there.
+    bool CrossAt(Spot s, double tolerance) {
+        bool across = false, up = false;
+        for (const tPlotted& p : PlottedOf(kRecLine)) {
+            if (std::hypot((p.x1 + p.x2) / 2 - s.y, (p.y1 + p.y2) / 2 - s.x) > tolerance)
+                continue;
+            across = across || (std::fabs(p.y1 - p.y2) < 1e-9 && std::fabs(p.x1 - p.x2) > 0);
+            up = up || (std::fabs(p.x1 - p.x2) < 1e-9 && std::fabs(p.y1 - p.y2) > 0);
+        }
+        return across && up;
     }
     // The editor open with the hand road's elements in place of the file's.
     CEdgeControl* OnHandRoad() {
@@ -83,7 +96,9 @@ TEST_F(EdgeEditorPlanTest, TheTrackFollowsStraightsCurvesAndTransitions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        StartPlotting();
         MoveTo(c.chainage, -4);
+        EXPECT_TRUE(CrossAt(c.expected, c.tolerance));
         EXPECT_TRUE(CoordsAt(c.expected, c.tolerance))
             << m_cad->GetLastCoordX() << ", " << m_cad->GetLastCoordY() << " not " << c.expected.y << ", "
             << c.expected.x;
