@@ -47,11 +47,7 @@ TEST_F(AlignmentDialogHelp, EachDialogOpensItsOwnPage) {
         uiClearAnswers();
         uiQueueAnswer(IDCANCEL, "press 9");
         run();
-        std::string opened;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "Help")
-                opened = record.text;
-        EXPECT_EQ(opened, std::string("Vazuv/Dialogs/") + page);
+        EXPECT_EQ(tHelpOpened(), std::string("Vazuv/Dialogs/") + page);
     }
 }
 

@@ -280,11 +280,7 @@ TEST_F(DesignSpeedTest, F1OpensTheDialogsHelpPage) {
     uiClearAnswers();
     uiQueueAnswer(IDCANCEL, "key 1798 F1");
     DisplayCalcDesignSpeedDlg();
-    std::string opened;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "Help")
-            opened = record.text;
-    EXPECT_EQ(opened, "Vazuv/Dialogs/Alignment_Analysis_Dialog.htm");
+    EXPECT_EQ(tHelpOpened(), "Vazuv/Dialogs/Alignment_Analysis_Dialog.htm");
 }
 
 TEST_F(DesignSpeedTest, KeysAndHeadingClicksWorkTheGrid) {

@@ -53,6 +53,17 @@ protected:
         Paint();
         return m_control;
     }
+    // The editor opened on the straight road with crossfall rows at 0, 40,
+    // 100 and 140 and widths at 0, 60 and 200, the view drawn with them.
+    CEdgeControl* OpenedWithRows() {
+        CEdgeControl* control = Opened();
+        if (!control)
+            return nullptr;
+        Fill(1, {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "5"}, {"100", "-6", "6", "0"}, {"140", "-2", "-2", "0"}});
+        Fill(2, {{"0", "3.5", "3"}, {"60", "4", "3.2"}, {"200", "4.5", "3.4"}});
+        Paint();
+        return control;
+    }
     // Rows from 1 on a sheet (1 Crossfalls, 2 Widths), each cell as typed.
     void Fill(int sheet, const std::vector<std::vector<std::string>>& rows) {
         m_sheet->Sheet(sheet, 0);

@@ -14,16 +14,6 @@ namespace edge_editor_hook_test {
 
 class EdgeEditorHookTest : public EdgeEditorTest {
 protected:
-    // Crossfall rows at 0, 40, 100 and 140, widths at 0, 60 and 200.
-    CEdgeControl* OpenedWithRows() {
-        CEdgeControl* control = Opened();
-        if (!control)
-            return nullptr;
-        Fill(1, {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "5"}, {"100", "-6", "6", "0"}, {"140", "-2", "-2", "0"}});
-        Fill(2, {{"0", "3.5", "3"}, {"60", "4", "3.2"}, {"200", "4.5", "3.4"}});
-        Paint();
-        return control;
-    }
     static std::vector<std::string> Boxes() { return tMessageBoxTexts(); }
 };
 

@@ -14,14 +14,6 @@ namespace edge_editor_points_test {
 
 class EdgeEditorPointsTest : public EdgeEditorTest {
 protected:
-    CEdgeControl* OpenedWithRows() {
-        CEdgeControl* control = Opened();
-        if (!control)
-            return nullptr;
-        Fill(1, {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "5"}, {"100", "-6", "6", "0"}, {"140", "-2", "-2", "0"}});
-        Fill(2, {{"0", "3.5", "3"}, {"60", "4", "3.2"}, {"200", "4.5", "3.4"}});
-        return control;
-    }
     // A pick in the mode the code sets, the dialog answered.
     void PickWith(int code, double x, double y, int answer, const std::string& script) {
         Key(code);

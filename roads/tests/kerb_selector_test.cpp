@@ -416,11 +416,7 @@ TEST_F(KerbSelectorTest, HelpOpensEachDialogsTopic) {
     uiQueueAnswer(IDCANCEL, "key 1882 F1");
     std::string name;
     DisplayKerbSelectorDlg(&m_groups, -1, name, nullptr, 0);
-    std::string opened;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "Help")
-            opened = record.text;
-    EXPECT_EQ(opened, "Vazuv/Dialogs/Kerb_Selector_Dialog.htm");
+    EXPECT_EQ(tHelpOpened(), "Vazuv/Dialogs/Kerb_Selector_Dialog.htm");
     auto templ = std::make_unique<TEMPLATE>();
     templ->type = 1;
     uiClearAnswers();

@@ -204,11 +204,7 @@ TEST_F(LayerDialogs, HelpOpensEachDialogsPage) {
         uiClearAnswers();
         uiQueueAnswer(IDCANCEL, "press 9");
         r.run();
-        std::string opened;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "Help")
-                opened = record.text;
-        EXPECT_EQ(opened, std::string("Vazuv/") + r.page);
+        EXPECT_EQ(tHelpOpened(), std::string("Vazuv/") + r.page);
     }
     // The volume dialog's picture button explains the output.
     std::filesystem::create_directories(help / "AreaVolume_Menu");

@@ -272,9 +272,5 @@ TEST_F(LongShortDialog, HelpOpensTheDialogsPage) {
     // F1 in the list.
     uiQueueAnswer(IDCANCEL, "key 1461 F1");
     DisplayLongShortDlg();
-    std::string opened;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "Help")
-            opened = record.text;
-    EXPECT_EQ(opened, "Vazuv/Dialogs/Chainage_Equation_Dialog.htm");
+    EXPECT_EQ(tHelpOpened(), "Vazuv/Dialogs/Chainage_Equation_Dialog.htm");
 }

@@ -174,11 +174,7 @@ TEST_F(RoadFromDTMDialog, HelpOpensTheSectionOfTheRoadTypeShown) {
     for (const auto& [script, anchor] : {std::pair{"press 9", "#Single_carriageway"},
                                          std::pair{"check 1493; press 9", "#Dual_carriageway"}}) {
         RunOn(kRoadFromDTMAlignment, IDCANCEL, script);
-        std::string opened;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "Help")
-                opened = record.text;
-        EXPECT_EQ(opened, std::string("Vazuv/Dialogs/Road_Rehabilitation_Dialog.htm") + anchor);
+        EXPECT_EQ(tHelpOpened(), std::string("Vazuv/Dialogs/Road_Rehabilitation_Dialog.htm") + anchor);
     }
 }
 

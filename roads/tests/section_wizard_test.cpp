@@ -596,11 +596,7 @@ TEST_F(SectionProcessPageTest, ThePageGivesItsTipsAndItsHelpTopic) {
     uiClearAnswers();
     uiQueueAnswer(IDCANCEL, "key 1019 F1");
     EXPECT_EQ(DisplaySectionWizardRange(), 0);
-    std::string opened;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "Help")
-            opened = record.text;
-    EXPECT_EQ(opened, "Vazuv/Dialogs/Process_Details_Dialog.htm");
+    EXPECT_EQ(tHelpOpened(), "Vazuv/Dialogs/Process_Details_Dialog.htm");
 }
 
 TEST_F(SectionProcessPageTest, AChainageBeyondItsLimitIsPutBackAndTheNextRefused) {

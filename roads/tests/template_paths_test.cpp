@@ -511,11 +511,7 @@ TEST_F(TemplatePathsTest, HelpOpensTheDialogsTopic) {
     WriteDesign(1, "[TemplateIndex]\n1,/t/a.tem,A\n");
     uiQueueAnswer(IDCANCEL, "key 1 F1");
     EXPECT_EQ(RunTemplatePathsDlg(), IDCANCEL);
-    std::string opened;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "Help")
-            opened = record.text;
-    EXPECT_EQ(opened, "Vazuv/Dialogs/Road_Template_Paths_Dialog.htm");
+    EXPECT_EQ(tHelpOpened(), "Vazuv/Dialogs/Road_Template_Paths_Dialog.htm");
     // Cancel wrote nothing.
     EXPECT_EQ(Contents(RoadFile(1, "des")), "[TemplateIndex]\n1,/t/a.tem,A\n");
 }

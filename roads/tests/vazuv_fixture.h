@@ -75,6 +75,15 @@ inline std::vector<std::string> tMessageBoxTexts() {
     return boxes;
 }
 
+// The help page the dialogs opened last, empty when none.
+inline std::string tHelpOpened() {
+    std::string opened;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "Help")
+            opened = record.text;
+    return opened;
+}
+
 // The open editor let go without saving: every question on closing answered
 // No, and the messages its closing posts handled.
 inline void tCloseEditorUnsaved() {

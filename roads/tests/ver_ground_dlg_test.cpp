@@ -466,11 +466,7 @@ TEST_F(GroundLineDialog, HelpOpensItsOwnPage) {
     uiClearAnswers();
     uiQueueAnswer(IDCANCEL, "press 9");
     DisplayVerGroundDlg();
-    std::string opened;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "Help")
-            opened = record.text;
-    EXPECT_EQ(opened, "Vazuv/Dialogs/Ground_Line_Details_Dialog.htm");
+    EXPECT_EQ(tHelpOpened(), "Vazuv/Dialogs/Ground_Line_Details_Dialog.htm");
 }
 
 }  // namespace

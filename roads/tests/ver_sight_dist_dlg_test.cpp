@@ -33,13 +33,6 @@ protected:
         SightDistSettings s = ParseSightSettings("300,1.5,0.25,0.5,-0.5,7,8,1,1,3,1,SIGHT,2,-20,20,50,1");
         return s;
     }
-    static std::string HelpOpened() {
-        std::string opened;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "Help")
-                opened = record.text;
-        return opened;
-    }
 };
 
 TEST_F(SightDialogTest, OkWritesTheLineAndTheRecordAsTheControlsStand) {
@@ -228,7 +221,7 @@ TEST_F(SightDialogTest, HelpOpensTheModesTopic) {
         SightDistSettings s = Stored();
         uiQueueAnswer(IDCANCEL, "key 1735 F1");
         DisplayVerSightDistDlg(0, &s, mode);
-        EXPECT_EQ(HelpOpened(), mode == 0 ? "Vazuv/Dialogs/Sight_Distance_check_Dialog.htm"
+        EXPECT_EQ(tHelpOpened(), mode == 0 ? "Vazuv/Dialogs/Sight_Distance_check_Dialog.htm"
                                           : "Vazuv/Dialogs/Sight_Analysis_Dialog.htm");
     }
 }

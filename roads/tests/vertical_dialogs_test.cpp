@@ -24,14 +24,6 @@ protected:
         AlignmentDialogTest::TearDown();
     }
     static ChainageRange& Range() { return roadModules().vertical.range; }
-    // The help page the last run opened, empty when none.
-    static std::string HelpOpened() {
-        std::string opened;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "Help")
-                opened = record.text;
-        return opened;
-    }
     void MakeHelpPage(const char* page) const {
         const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
         std::filesystem::create_directories(pages);
@@ -77,7 +69,7 @@ TEST_F(VerticalDialogs, TheCarriageWayDialogOpensItsHelpPage) {
     uiClearAnswers();
     uiQueueAnswer(IDCANCEL, "key 1066 F1");
     DisplayCarriageWayDlg();
-    EXPECT_EQ(HelpOpened(), "Vazuv/Dialogs/Vertical_Carriageway_Details_Dialog.htm");
+    EXPECT_EQ(tHelpOpened(), "Vazuv/Dialogs/Vertical_Carriageway_Details_Dialog.htm");
 }
 
 TEST_F(VerticalDialogs, TheRangeDialogGivesBackTheRangeOnlyOnOk) {
@@ -128,5 +120,5 @@ TEST_F(VerticalDialogs, TheRangeDialogShowsItsValuesWithThreeDecimalsAndOpensIts
     uiClearAnswers();
     uiQueueAnswer(IDCANCEL, "key 1019 F1");
     DisplayRangeDetailsDlg();
-    EXPECT_EQ(HelpOpened(), "Vazuv/Dialogs/Chainage_Range_Details_Dialog.htm");
+    EXPECT_EQ(tHelpOpened(), "Vazuv/Dialogs/Chainage_Range_Details_Dialog.htm");
 }
