@@ -41,6 +41,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
             "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"));
     }
+    // ROADEDGEREVIEWCONTROL run over the range as its dialog gives it: the
+    // report window's lines, none without the window.
+    std::vector<std::string> ReviewedControl() {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        Frame().Engine().ExecuteLine("ROADEDGEREVIEWCONTROL", nullptr);
+        uiClearAnswers();
+        std::vector<std::string> lines;
+        if (COutputWnd* report = Frame().OutputBar().GetOutputWnd(0))
+            for (int i = 0; i < report->GetLineCount(); ++i)
+                lines.push_back(report->GetLine(i));
+        return lines;
+    }
 };
 
 TEST_F(RoadEdgeWords, EachWordShowsItsDialog) {
@@ -64,15 +77,7 @@ TEST_F(RoadEdgeWords, EachWordShowsItsDialog) {
 
 TEST_F(RoadEdgeWords, ReviewControlListsTheEdgeDataInTheReportWindow) {
     OpenSiteWithEdges();
-    uiClearAnswers();
-    uiQueueAnswer(IDOK);
-    Frame().Engine().ExecuteLine("ROADEDGEREVIEWCONTROL", nullptr);
-    uiClearAnswers();
-    COutputWnd* report = Frame().OutputBar().GetOutputWnd(0);
-    ASSERT_NE(report, nullptr);
-    std::vector<std::string> lines;
-    for (int i = 0; i < report->GetLineCount(); ++i)
-        lines.push_back(report->GetLine(i));
+    const std::vector<std::string> lines = ReviewedControl();
     const std::vector<std::string> points = {
         "         0.000   -2.000   -2.000   0.000    0.000    0.000  ",
         "    Constant",
@@ -225,15 +230,7 @@ TEST_F(RoadEdgeWords, TheListingWithTheEditorOpenListsTheOpenSheets) {
     sheets->TextRC(2, 2, "-4");
     sheets->TextRC(2, 3, "4");
     sheets->TextRC(2, 4, "0");
-    uiClearAnswers();
-    uiQueueAnswer(IDOK);
-    Frame().Engine().ExecuteLine("ROADEDGEREVIEWCONTROL", nullptr);
-    uiClearAnswers();
-    COutputWnd* report = Frame().OutputBar().GetOutputWnd(0);
-    ASSERT_NE(report, nullptr);
-    std::vector<std::string> lines;
-    for (int i = 0; i < report->GetLineCount(); ++i)
-        lines.push_back(report->GetLine(i));
+    const std::vector<std::string> lines = ReviewedControl();
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end() - 1),
               (std::vector<std::string>{"         0.000   -2.000   -2.000   0.000    0.000    0.000  ", "      Varies",
