@@ -79,9 +79,12 @@ void CSpreadFrame::SetTabWidth(int width) {
 
 void CSpreadFrame::Sheet(int sheet, int redraw) {
     // Readers turn to the sheet they read row by row: the one shown stays,
-    // with its count of rows in use.
-    if (!redraw && sheet - 1 == m_view->GetSheetNumber())
+    // with its count of rows in use. A cell being typed into still goes into
+    // the sheet, as a turn takes it, so that the reader reads what was typed.
+    if (!redraw && sheet - 1 == m_view->GetSheetNumber()) {
+        m_view->CommitEdit();
         return;
+    }
     CWnd* focus = CWnd::GetFocus();
     m_view->SetSheetNumber(sheet - 1, redraw);
     m_view->ForgetLastRow();

@@ -362,3 +362,15 @@ TEST_F(SpreadView, UpdateDataTakesTheTextBeingTypedIntoTheSheet) {
     EXPECT_TRUE(frame.UpdateData(FALSE));
     EXPECT_EQ(frame.TextRC(1, 1), "42.5");
 }
+
+TEST_F(SpreadView, TurningToTheSheetShownTakesTheTextBeingTypedIntoIt) {
+    CSpreadFrame& frame = Frame();
+    CSpreadView& view = View(frame);
+    frame.TextRC(1, 1, "old");
+    view.GotoCell(0, 0);
+    ugType(view, "7.25");
+    ASSERT_TRUE(ugIsEditing(view));
+    frame.Sheet(1, 0);
+    EXPECT_FALSE(ugIsEditing(view));
+    EXPECT_EQ(frame.TextRC(1, 1), "7.25");
+}
