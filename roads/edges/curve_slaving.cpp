@@ -138,25 +138,14 @@ void CEdgeControl::ReadCurveSuper() {
     }
 }
 
-void CEdgeControl::MarkJoinedPartners() {
-    const double longest = edgeState().brokenBackTangent;
-    auto joinBoth = [&](HorElement* c, HorElement* next) {
-        // Only a pair the same way round can be joined, and its check warns of nothing.
-        if (next && (c->edited || next->edited) && (c->radius < 0.0) == (next->radius < 0.0) &&
-            CheckCurvePair(c, longest) == kJoinedPair)
-            c->edited = next->edited = 1;
-    };
-    // Forward the marks run on along a chain of joined curves, back they
-    // run to its start.
-    auto* first = HorElement::NextCurve(static_cast<HorElement*>(m_horList.First()));
-    HorElement* last = first;
-    for (HorElement* c = first; c; c = HorElement::NextCurve(c)) {
-        joinBoth(c, HorElement::NextCurve(c));
-        last = c;
-    }
-    for (HorElement* c = last; c; c = HorElement::PreviousCurve(c))
-        if (HorElement* previous = HorElement::PreviousCurve(c))
-            joinBoth(previous, c);
+int CEdgeControl::JoinedRowsOn(HorElement& first, HorElement& second) {
+    // Only a pair the same way round is joined, and its check warns of nothing.
+    if ((first.radius < 0.0) != (second.radius < 0.0) ||
+        CheckCurvePair(&first, edgeState().brokenBackTangent) != kJoinedPair ||
+        EdgeAbove(std::fabs(second.radius), std::fabs(first.radius)))
+        return kNoSharedRow;
+    return EdgeBelow(first.endChainage - first.startChainage, edgeState().compoundCurveLength) ? kLastRowRewritten
+                                                                                              : kJoinRowOnFirst;
 }
 
 void CEdgeControl::RedevelopCurves(int all) {
@@ -174,8 +163,6 @@ void CEdgeControl::RedevelopCurves(int all) {
         WriteNormalRow(sheet, 1, state.haStart);
         m_superRebuild = 1;
     }
-    if (!all)
-        MarkJoinedPartners();
     // Rebuilt, every curve follows the rows written last.
     int after = 1;
     // Once the writing stopped (the capacity, an overlap declined) the
@@ -186,6 +173,7 @@ void CEdgeControl::RedevelopCurves(int all) {
         if (!e->edited || e->type != 'c')
             continue;
         e->edited = 0;
+        int ahead = kNoSharedRow;
         if (stopped)
             continue;
         if (!all) {
@@ -195,14 +183,28 @@ void CEdgeControl::RedevelopCurves(int all) {
             int first = 1;
             while (first < last && curveAt(first) < e->number)
                 ++first;
-            after = first - 1;
             int end = first;
             while (end < last && curveAt(end) == e->number)
                 ++end;
+            // A joined pair shares rows: the join's row under the curve
+            // before's number is this curve's to write again, and the one
+            // under this curve's number the next curve's to keep.
+            HorElement* previous = HorElement::PreviousCurve(e);
+            HorElement* next = HorElement::NextCurve(e);
+            const bool ownRows = end > first;
+            if (previous && first > 1 && curveAt(first - 1) == previous->number &&
+                JoinedRowsOn(*previous, *e) == kJoinRowOnFirst)
+                --first;
+            ahead = next ? JoinedRowsOn(*e, *next) : kNoSharedRow;
+            if (ahead == kJoinRowOnFirst && ownRows)
+                --end;
+            after = first - 1;
             if (end > first)
                 sheet.DeleteRows(first, end - 1);
         }
         stopped = !DevelopCurveSuper(*e, after);
+        if (!stopped && ahead == kLastRowRewritten)
+            BringBackToCurveStart(*e, HorElement::NextCurve(e)->radius < -1e-12 ? -1.0 : 1.0);
         after = m_superRow;
     }
     if (all) {

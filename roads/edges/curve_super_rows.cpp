@@ -174,6 +174,16 @@ short CEdgeControl::CheckCurvePair(HorElement* curve, double maxTangent) {
     return 1;
 }
 
+void CEdgeControl::BringBackToCurveStart(const HorElement& previous, double sign) {
+    if (!m_pSpread || m_superRow < 1)
+        return;
+    CSpreadFrame& sheet = *m_pSpread;
+    ShowCrossfalls();
+    sheet.NumberRC(m_superRow, 1, dbfEquationChg(previous.startChainage));
+    sheet.NumberRC(m_superRow, 2, sign * kTwoThirds * previous.superelevation);
+    sheet.NumberRC(m_superRow, 3, -sign * kTwoThirds * previous.superelevation);
+}
+
 double CEdgeControl::JoinCurveSuper(HorElement* previous, HorElement* current, double minCurveLength,
                                     double minRunoff, int sign, int* tooShort) {
     *tooShort = 0;
@@ -201,14 +211,9 @@ double CEdgeControl::JoinCurveSuper(HorElement* previous, HorElement* current, d
     }
     if (NotBelow(p.endChainage - p.startChainage, minCurveLength)) {
         AddSuperRow(c.startChainage - join, s * p.superelevation, -s * p.superelevation, p.number);
-    } else if (m_pSpread && m_superRow >= 1) {
-        // Too short to carry the development itself: the previous curve's
-        // last row is brought back to its start at two thirds of its rate.
-        CSpreadFrame& sheet = *m_pSpread;
-        ShowCrossfalls();
-        sheet.NumberRC(m_superRow, 1, dbfEquationChg(p.startChainage));
-        sheet.NumberRC(m_superRow, 2, s * kTwoThirds * p.superelevation);
-        sheet.NumberRC(m_superRow, 3, -s * kTwoThirds * p.superelevation);
+    } else {
+        // Too short to carry the development itself.
+        BringBackToCurveStart(p, s);
     }
     AddSuperRow(c.startChainage, s * c.superelevation, -s * c.superelevation, c.number);
     return c.startChainage;

@@ -277,10 +277,14 @@ public:
     // The rows of the curves marked by the curve dialog written again;
     // with all set the Crossfalls sheet is rebuilt from them.
     void RedevelopCurves(int all);
-    // Each marked curve's joined partners marked too: a joined pair's rows
-    // lie under both curves' numbers, so one written again on its own
-    // would lose or double the other's.
-    void MarkJoinedPartners();
+    // The rows a joined pair's development leaves under first's number,
+    // written with second's: the join's row (kJoinRowOnFirst), first's
+    // last row brought back to its start (kLastRowRewritten), or none.
+    enum { kNoSharedRow, kJoinRowOnFirst, kLastRowRewritten };
+    int JoinedRowsOn(HorElement& first, HorElement& second);
+    // The last row written brought back to the start of previous at two
+    // thirds of its rate, turned by sign.
+    void BringBackToCurveStart(const HorElement& previous, double sign);
     // The number of the curve nearest to the chainage, 0 for none.
     int CurveNear(double chainage);
     // The graphical editor's slave edit: the curve dialog on the curve

@@ -164,14 +164,28 @@ TEST_F(CurveDevelopPairs, ACurveWithNoCurveBeforeItStartsApartInASingleRedevelop
 
 // A joined pair's development lies on both curves' rows: the sharper
 // second curve writes the row where the first leaves its rate under the
-// first curve's number. Either curve written again on its own gives the
-// rows of the whole sheet rebuilt: the second does not write that row a
-// second time, the first does not lose it.
+// first curve's number, or brings a first curve too short for it back to
+// its start. Either curve written again on its own gives the rows of the
+// whole sheet rebuilt: the second does not write that row a second time,
+// the first does not lose it.
 TEST_F(CurveDevelopPairs, EitherCurveOfAJoinedPairWrittenAgainGivesTheRowsOfTheRebuild) {
     ASSERT_NE(SuperRoad(true), nullptr);
-    for (const double secondRadius : {400.0, 100.0}) {
-        SCOPED_TRACE(secondRadius);
-        TwoCurves(330, 600, secondRadius, secondRadius > 200 ? 4 : 8);
+    const struct {
+        const char* name;
+        double firstEnd, firstRadius, firstRate, secondRadius, secondRate;
+    } cases[] = {
+        {"the second flatter", 300, 200, 6, 400, 4},
+        {"the second sharper", 300, 200, 6, 100, 8},
+        {"the second sharper, the first too short", 190, 400, 4, 100, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Elements({{'s', 0},
+                  {'c', 100, c.firstRadius, 1, c.firstRate, 60, 60, 20, 20},
+                  {'s', c.firstEnd},
+                  {'c', c.firstEnd + 30, c.secondRadius, 2, c.secondRate, 60, 60, 20, 20},
+                  {'s', 600},
+                  {'s', 1500}});
         m_control->RedevelopCurves(1);
         const int count = FilledRows();
         const std::vector<std::vector<std::string>> whole = Cells(1, count + 1, 5);
