@@ -2,8 +2,11 @@
 
 #include "core/defaults.h"
 #include "runners/dialog_runner.h"
-#include "runners/runner_steps.h"
 #include "shell/module_values.h"
+#include "shell/setout_board_dlg.h"
+#include "shell/setout_check_dlgs.h"
+#include "shell/setout_pole_dlgs.h"
+#include "shell/setout_range_dlg.h"
 #include "shell/setting_list.h"
 
 namespace {
@@ -42,18 +45,18 @@ int DisplayBTRangeDetailsDlg() {
     v.checkLayer = roadJobLayer("Vazuv", "BaseSurf", 1);
     v.compareLayer = roadJobLayer("Vazuv", "WorkSurf", 2);
     v.range = LoadRoadRange(100.0, false);
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CBTRangeDetailsDlg>());
 }
 
 int DisplayBTProfileDetailsDlg() {
     Construction().batterBoard = coreGetJobDefaultDouble("SetOut", "BatterBoard", 2.0);
     LoadBoneDistance();
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CBTProfileDetailsDlg>());
 }
 
 int DisplayBTPoleCLDetailsDlg() {
     LoadPoles();
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CBTPoleCLDetailsDlg>());
 }
 
 int DisplayBTPoleRelativeDetailsDlg() {
@@ -63,15 +66,15 @@ int DisplayBTPoleRelativeDetailsDlg() {
     v.pointsLeft = relative.Int(2, 0);
     v.pointsRight = relative.Int(3, 0);
     LoadPoles();
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CBTPoleRelativeDetailsDlg>());
 }
 
-int DisplayBTFullCheckDlg() {
+int DisplayBTFullCheckDlg(double* layerDepths, double* offsets) {
     LoadLayerDepth();
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CBTFullCheckDlg>(layerDepths, offsets));
 }
 
-int DisplayBTTolerateCheckDlg() {
+int DisplayBTTolerateCheckDlg(double* offsets) {
     ConstructionValues& v = Construction();
     const SettingList tolerate = SettingList::Job("SetOut", "Tolerate");
     v.levelNominal = tolerate.Double(1, 0.025);
@@ -81,5 +84,5 @@ int DisplayBTTolerateCheckDlg() {
     v.layerNominal = tolerate.Double(5, 0.03);
     v.layerMaximum = tolerate.Double(6, 0.04);
     v.layerDepth = tolerate.Double(7, 0.15);
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CBTTolerateCheckDlg>(offsets));
 }

@@ -246,8 +246,23 @@ struct LeftRight {
     double right = 1.0;
 };
 
+inline constexpr int kSetOutOffsets = 10;
+inline constexpr int kSetOutLayers = 6;
+inline constexpr int kSetOutHeadingSize = 10;
+
 struct ConstructionValues {
     AxisLetters axes;
+    // The setting-out command running (100 profile boards to 105 the
+    // tolerance check): the range dialog enables its controls by it.
+    int command = 0;
+    int escape = 0;
+    // The check-level table's offsets and layers as its dialog left them;
+    // the tolerance check reuses the offset count.
+    int offsetCount = 0;
+    int layerCount = 0;
+    std::array<std::string, kSetOutLayers> headings{};
+    // Not a setting: kept as the range dialog last left it.
+    int spreadsheet = 0;
     short checkLayer = 1;
     short compareLayer = 2;
     ChainageRange range{0.0, 100.0};

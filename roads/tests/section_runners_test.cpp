@@ -2,6 +2,7 @@
 // dialogs show; the trench volumes take their manholes from the pipe long
 // section when the named ones have no coordinates.
 
+#include <array>
 #include <sstream>
 
 #include "runner_rows_fixture.h"
@@ -135,11 +136,17 @@ TEST_F(SectionRunners, EveryRowLoadsItsKeys) {
          {{"right target", [&c] { return c.poleTargets.right; }, 1.0, 3.5},
           {"list", [&c] { return double(c.listType); }, 1, 0}}},
         {"DisplayBTFullCheckDlg",
-         [] { DisplayBTFullCheckDlg(); },
+         [] {
+             std::array<double, 10> d{}, o{};
+             DisplayBTFullCheckDlg(d.data(), o.data());
+         },
          {{S::Job, "SetOut", "Layer", "0.3"}},
          {{"layer", [&c] { return c.layerDepth; }, 0.2, 0.3}}},
         {"DisplayBTTolerateCheckDlg",
-         [] { DisplayBTTolerateCheckDlg(); },
+         [] {
+             std::array<double, 10> o{};
+             DisplayBTTolerateCheckDlg(o.data());
+         },
          {{S::Job, "SetOut", "Tolerate", "0.02,0.03,1,5,0.025,0.035,0.18"}},
          {{"level nominal", [&c] { return c.levelNominal; }, 0.025, 0.02},
           {"level maximum", [&c] { return c.levelMaximum; }, 0.033, 0.03},

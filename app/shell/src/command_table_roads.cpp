@@ -15,6 +15,7 @@
 #include "roads/road_section_tables.h"
 #include "roads/road_section_wizard.h"
 #include "roads/road_sections.h"
+#include "roads/road_setout.h"
 #include "roads/road_sight_check.h"
 #include "roads/road_solidify.h"
 #include "roads/road_template_editor.h"
@@ -136,12 +137,12 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADINDEXBATCHDELETE", nullptr, kVazuv, "roadIndexBatchDelete"},
     {"ROADINDEXINSERTCHAINAGE", nullptr, kVazuv, "roadIndexInsertChainage"},
     {"ROADINDEXBATCHINSERT", nullptr, kVazuv, "roadIndexBatchInsert"},
-    {"ROADCONSTRUCTIONPROFILEBATTERS", nullptr, kVazuv, "roadConstructionProfileBatters"},
-    {"ROADCONSTRUCTIONOFFSETPOLES", nullptr, kVazuv, "roadConstructionOffsetPoles"},
-    {"ROADCONSTRUCTIONRELATIVEPOLES", nullptr, kVazuv, "roadConstructionRelativePoles"},
-    {"ROADCONSTRUCTIONCROSSCHECK", nullptr, kVazuv, "roadConstructionCrossCheck"},
-    {"ROADCONSTRUCTIONFULLTABLE", nullptr, kVazuv, "roadConstructionFullTable"},
-    {"ROADCONSTRUCTIONCOMPARATIVETABLE", nullptr, kVazuv, "roadConstructionComparativeTable"},
+    {"ROADCONSTRUCTIONPROFILEBATTERS", roadConstructionProfileBatters, kVazuv, "roadConstructionProfileBatters"},
+    {"ROADCONSTRUCTIONOFFSETPOLES", roadConstructionOffsetPoles, kVazuv, "roadConstructionOffsetPoles"},
+    {"ROADCONSTRUCTIONRELATIVEPOLES", roadConstructionRelativePoles, kVazuv, "roadConstructionRelativePoles"},
+    {"ROADCONSTRUCTIONCROSSCHECK", roadConstructionCrossCheck, kVazuv, "roadConstructionCrossCheck"},
+    {"ROADCONSTRUCTIONFULLTABLE", roadConstructionFullTable, kVazuv, "roadConstructionFullTable"},
+    {"ROADCONSTRUCTIONCOMPARATIVETABLE", roadConstructionComparativeTable, kVazuv, "roadConstructionComparativeTable"},
     {"STRINGINTERSECTION", nullptr, kVazuv, "stringIntersection"},
     {"ROADINTERSECTIONNEW", nullptr, kVazuv, "roadIntersectionNew"},
     {"ROADINTERSECTIONLOAD", nullptr, kVazuv, "roadIntersectionLoad"},

@@ -1,0 +1,436 @@
+// The setting-out commands on a real road: the profile boards (report rows
+// and the file, read back with Python's csv module; a failed write leaving
+// the old file whole), the poles in their forms (single and two lines,
+// relative to the section's points, a target outside the section shown as
+// "no data"), the range ends, sections too small, Escape, and the three
+// layer checks run through the command frame from their dialogs.
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cad/base/fake_tick_source.h"
+#include "core/atomic_file.h"
+#include "escape_at_report_line.h"
+#include "roads/road_setout.h"
+#include "section_road_fixture.h"
+#include "sections/setout_poles.h"
+#include "sections/setout_work.h"
+
+namespace {
+
+XSECTION SetOutSection(const std::vector<std::pair<double, double>>& points) {
+    XSECTION s{};
+    s.capacity = kSectionCapacity;
+    for (const auto& [offset, level] : points)
+        s.points[s.count++] = {offset, level, 0.0, 0};
+    return s;
+}
+
+// The board section: a fill batter falling 2 m over 4 m on the left, a cut
+// batter rising 1.5 m over 3 m on the right.
+XSECTION BoardSection() {
+    return SetOutSection({{-12, 98}, {-8, 100}, {0, 100.2}, {8, 100}, {11, 101.5}});
+}
+
+XSECTION PoleSection() {
+    return SetOutSection({{-10, 99}, {-5, 100}, {0, 100.5}, {5, 100}, {10, 99}});
+}
+
+template <class... Values>
+std::string Line(const char* format, Values... values) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+// The rows of a comma-separated file as Python's csv module reads them,
+// one row a line with its fields joined by '|'.
+std::vector<std::string> CsvRowsByPython(const std::filesystem::path& file) {
+    const std::string command =
+        "python3 -c \"import csv,sys\nfor r in csv.reader(open(sys.argv[1], newline='')): "
+        "print('|'.join(r))\" '" +
+        file.string() + "'";
+    std::vector<std::string> rows;
+    FILE* out = popen(command.c_str(), "r");
+    if (out == nullptr)
+        return rows;
+    char line[512];
+    while (std::fgets(line, sizeof line, out) != nullptr) {
+        std::string row = line;
+        if (!row.empty() && row.back() == '\n')
+            row.pop_back();
+        rows.push_back(row);
+    }
+    EXPECT_EQ(pclose(out), 0);
+    return rows;
+}
+
+std::vector<double> Fields(const std::string& row) {
+    std::vector<double> values;
+    std::stringstream in(row.substr(row.find('|') + 1));
+    std::string field;
+    while (std::getline(in, field, '|'))
+        values.push_back(std::stod(field));
+    return values;
+}
+
+// The folder of the board file under test: only a file written there fails
+// to replace its target, the project's own files are written as ever.
+std::filesystem::path& BoardFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+int FailBoardReplace(AtomicFileStep step) {
+    if (step != AtomicFileStep::Replace)
+        return 0;
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(BoardFolder()))
+        ++files;
+    // The old file and the temporary beside it.
+    return files > 1 ? EIO : 0;
+}
+
+}  // namespace
+
+class SetOutListings : public tSectionRoadTest {
+protected:
+    void SetUp() override {
+        tSectionRoadTest::SetUp();
+        m_saved = roadModules().construction;
+        m_folder = std::filesystem::temp_directory_path() / ("setout_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override {
+        SetAtomicFileFault(nullptr);
+        dbfKillCurrentClass();
+        roadModules().construction = m_saved;
+        for (const char* key :
+             {"BatterBoard", "BoneDist", "Offset", "Target", "Layer", "ListType", "Relative", "Tolerate"})
+            coreDeleteJobItem("SetOut", key);
+        std::filesystem::remove_all(m_folder);
+        tSectionRoadTest::TearDown();
+    }
+    // The road's records, each with the check section on layer 1 and a
+    // flat base on layer 2.
+    void Road(const std::vector<std::pair<double, XSECTION>>& stations) {
+        std::vector<tSectionRoadStation> road;
+        for (const auto& [chainage, section] : stations)
+            road.push_back({chainage, section, SetOutSection({{-20, 90}, {20, 90}})});
+        ASSERT_NO_FATAL_FAILURE(MakeSectionRoad(road));
+    }
+    static void QueueRange(double start, double stop, const char* more = "") {
+        uiQueueAnswer(IDOK,
+                      Line("type 1019 %g; type 1020 %g; select 1028 Layer 1; %s press 1", start, stop, more));
+    }
+    static void QueueBoards() { uiQueueAnswer(IDOK, "type 1038 2; type 1050 0.5; press 1"); }
+    // Offset poles: pole distances, target distances, the form's button.
+    static void QueueOffsetPoles(double pole, double target, int form) {
+        uiQueueAnswer(IDOK, Line("type 1046 %g; type 1047 %g; type 1048 %g; type 1049 %g; type 1050 0.5; "
+                                 "type 1051 0.2; check %d; press 1",
+                                 pole, pole, target, target, 1052 + form));
+    }
+    std::vector<std::string> ReportFrom(const std::string& start) const {
+        const std::vector<std::string> report = Report();
+        std::vector<std::string> lines;
+        bool on = false;
+        for (const std::string& l : report) {
+            on = on || l.rfind(start, 0) == 0;
+            if (on)
+                lines.push_back(l);
+        }
+        return lines;
+    }
+    bool Reported(const std::string& line) const {
+        const std::vector<std::string> report = Report();
+        return std::find(report.begin(), report.end(), line) != report.end();
+    }
+    std::string BoardFileAfterListing(double start, double stop) {
+        const std::filesystem::path file = m_folder / "boards.lst";
+        QueueRange(start, stop, "check 1023;");
+        QueueBoards();
+        uiQueueAnswer(IDOK, file.string());
+        roadConstructionProfileBatters();
+        return file.string();
+    }
+
+    ConstructionValues m_saved;
+    std::filesystem::path m_folder;
+};
+
+TEST_F(SetOutListings, ProfileBoardsListBothBattersAndTheFileReadsBackWithPythonsCsv) {
+    Road({{120.0, BoardSection()}, {120.25, BoardSection()}, {140.0, BoardSection()}});
+    const std::filesystem::path file = BoardFileAfterListing(120, 130);
+    // Worked by hand from the section: left batter 4 m run, 2 m fall,
+    // slope 0.5; right batter 3 m run, 1.5 m rise, slope 0.5; board 2 m out,
+    // nails 0.5 m up.
+    const double angle = std::atan(0.5) * 180.0 / 3.14159265358979323846;
+    const double bankLeft = std::hypot(4.0, 2.0) + std::hypot(1.0, 2.0);
+    const double bankRight = std::hypot(3.0, 1.5) + std::hypot(1.0, 2.0);
+    const std::vector<std::string> rows = CsvRowsByPython(file);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], "Chg|YCoord|XCoord|NailEle|PoleOff|Angle|BankLen");
+    const struct {
+        const char* label;
+        double nail, pole, angle, bank;
+    } expected[] = {
+        {"120l", 97.5, -14, angle, bankLeft},
+        {"120r", 103.0, 13, -angle, bankRight},
+        {"120.250l", 97.5, -14, angle, bankLeft},
+        {"120.250r", 103.0, 13, -angle, bankRight},
+    };
+    const std::vector<std::string> report = ReportFrom("  Profile Board Data");
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& e = expected[i];
+        SCOPED_TRACE(e.label);
+        ASSERT_EQ(rows[i + 1].substr(0, rows[i + 1].find('|')), e.label);
+        const std::vector<double> f = Fields(rows[i + 1]);
+        ASSERT_EQ(f.size(), 6u);
+        EXPECT_NEAR(f[2], e.nail, 5e-4);
+        EXPECT_NEAR(f[3], e.pole, 5e-4);
+        EXPECT_NEAR(f[4], e.angle, 5e-4);
+        EXPECT_NEAR(f[5], e.bank, 5e-4);
+        // The record lies at (1000 + chainage, 5000) on a road running along
+        // the first axis: the board stands square to it, its pole offset
+        // from the chainage's point.
+        const double chainage = i < 2 ? 120.0 : 120.25;
+        EXPECT_NEAR(std::hypot(f[0] - 5000.0, f[1] - (1000.0 + chainage)), std::fabs(e.pole), 2e-3);
+        EXPECT_NEAR(f[1], 1000.0 + chainage, 2e-3);
+        // The report's row carries the same board.
+        const double c = i % 2 == 0 ? chainage : 0;
+        const std::string row = i % 2 == 0 ? Line("  %10.3lf %7.2lf %4.0lf %6.2lf  %9.2lf %10.2lf %9.3lf", c,
+                                                  e.pole, e.angle, e.bank, f[0], f[1], e.nail)
+                                           : Line("            %7.2lf %4.0lf %6.2lf  %9.2lf %10.2lf %9.3lf",
+                                                  e.pole, e.angle, e.bank, f[0], f[1], e.nail);
+        EXPECT_TRUE(Reported(row)) << row;
+    }
+    EXPECT_EQ(report.at(1), "  ==================        Boning distance 0.500m");
+    EXPECT_FALSE(Reported(Line("  %10.3lf", 140.0).substr(0, 13)));
+}
+
+TEST_F(SetOutListings, AFailedWriteOfTheBoardFileLeavesTheOldFileWhole) {
+    Road({{120.0, BoardSection()}});
+    const std::filesystem::path file = m_folder / "boards.lst";
+    {
+        std::ofstream old(file);
+        old << "old boards\n";
+    }
+    BoardFolder() = m_folder;
+    SetAtomicFileFault(FailBoardReplace);
+    QueueRange(120, 120, "check 1023;");
+    QueueBoards();
+    uiQueueAnswer(IDOK, file.string());
+    uiQueueAnswer(IDYES);  // replace the file chosen
+    roadConstructionProfileBatters();
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "old boards\n");
+    bool told = false;
+    for (const std::string& box : Boxes())
+        told = told || box.rfind("Error: Unable to write the profile board file", 0) == 0;
+    EXPECT_TRUE(told);
+}
+
+// Escape ends the walk after the current chainage; the file then holds the
+// boards listed, whole.
+TEST_F(SetOutListings, EscapeEndsTheBoardsWithTheFileWholeForWhatWasListed) {
+    Road({{10.0, BoardSection()}, {20.0, BoardSection()}, {30.0, BoardSection()}});
+    tEscapeAtReportLine key;
+    key.cad = m_cad.get();
+    key.report = m_report.get();
+    // The six heading lines and the first chainage's three.
+    key.pressAt = 9;
+    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    key.PostMessage(tEscapeAtReportLine::kPoll);
+    std::string file;
+    {
+        tFakeTickSource clock(1000);
+        file = BoardFileAfterListing(0, 100);
+    }
+    key.DestroyWindow();
+    m_cad->SetAbortFlag(false);
+    const std::vector<std::string> rows = CsvRowsByPython(file);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_LT(rows.size(), 7u);
+    EXPECT_EQ(rows[1].substr(0, 4), "10l|");
+    EXPECT_EQ(rows.size() % 2, 1u);
+}
+
+TEST_F(SetOutListings, TheRangeEndsAndSectionsTooSmallForBoards) {
+    const XSECTION two = SetOutSection({{-5, 100}, {5, 100}});
+    Road({{10.0, BoardSection()}, {20.0, two}, {30.0, BoardSection()}});
+    const struct {
+        const char* name;
+        double start, stop;
+        std::vector<double> listed;
+        bool toldTwoPoints;
+    } cases[] = {
+        {"start beyond the last chainage", 31, 100, {}, false},
+        {"start equal to end", 30, 30, {30}, false},
+        {"both ends inclusive", 10, 30, {10, 30}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_report->Clear();
+        uiClearAnswers();
+        QueueRange(c.start, c.stop);
+        QueueBoards();
+        roadConstructionProfileBatters();
+        std::vector<double> listed;
+        for (const double chainage : {10.0, 20.0, 30.0})
+            if (!ReportFrom(Line("  %10.3lf ", chainage)).empty())
+                listed.push_back(chainage);
+        EXPECT_EQ(listed, c.listed);
+        bool told = false;
+        for (const std::string& box : Boxes())
+            told = told || box == "Error: Insufficient data at chainage 20.000";
+        EXPECT_EQ(told, c.toldTwoPoints);
+        // Only the boards write a file: none was asked for here.
+        for (const ModalRecord& r : uiModalRecords())
+            EXPECT_NE(r.kind, "FileDialog");
+    }
+}
+
+TEST_F(SetOutListings, OffsetPolesInTheirFormsAndATargetOutsideTheSectionShowsNoData) {
+    const XSECTION narrow = SetOutSection({{-2, 100}, {2, 100}});
+    Road({{20.0, PoleSection()}, {30.0, narrow}});
+    // Targets 3 m each side: two lines. Left: the segment -5..0 rising 0.1
+    // outward from the centre line (-10 %); right: 0..5 falling 0.1.
+    QueueRange(20, 30);
+    QueueOffsetPoles(6, 3, 0);
+    roadConstructionOffsetPoles();
+    EXPECT_TRUE(Reported("        Stn.  CL.Off  Slope   Left    Right       Left    Right    Slope  CL.Off"));
+    const double lift = 0.5 - 0.2;
+    const std::string row = Line("  %10.2lf %7.2lf %6.2lf %8.3lf %8.3lf   %8.3lf %8.3lf %6.2lf %7.2lf", 20.0,
+                                 -6.0, -10.0, 0.1 * (-6 + 5) + 100 + lift, 0.1 * 6 + 100.5 + lift,
+                                 -0.1 * -6 + 100.5 + lift, -0.1 * (6 - 5) + 100 + lift, -10.0, 6.0);
+    EXPECT_TRUE(Reported(row)) << row;
+    // At 30 both targets lie outside the section: told, and the row shows
+    // no data for both lines rather than the values of 20.
+    EXPECT_TRUE(Reported("  No data exists at target offset at chainage 30.000"));
+    const std::string empty = Line("  %10.2lf %7.2lf %6s %8s %8s   %8s %8s %6s %7.2lf", 30.0, -6.0, "no data",
+                                   "no data", "no data", "no data", "no data", "no data", 6.0);
+    EXPECT_TRUE(Reported(empty)) << empty;
+
+    // Both targets 0: one line, the single-line form.
+    m_report->Clear();
+    uiClearAnswers();
+    QueueRange(20, 20);
+    QueueOffsetPoles(6, 0, 0);
+    roadConstructionOffsetPoles();
+    EXPECT_TRUE(Reported("        Stn.  L. Off    Left    Slope    Right    R. Off"));
+    // t = 0 lies on the segment 0..5.
+    const std::string single = Line("  %10.2lf  %6.2lf %9.3lf %7.2lf %9.3lf  %6.2lf", 20.0, -6.0,
+                                    -0.1 * -6 + 100.5 + lift, -10.0, -0.1 * (6 - 5) + 100 + lift, 6.0);
+    EXPECT_TRUE(Reported(single)) << single;
+}
+
+TEST_F(SetOutListings, LevelFormsOfThePoleRows) {
+    Road({{20.0, PoleSection()}});
+    const double lift = 0.3;
+    const double el1 = 0.1 * (-6 + 5) + 100 + lift, el2 = 0.1 * 6 + 100.5 + lift;
+    const double er1 = -0.1 * -6 + 100.5 + lift, er2 = -0.1 * (6 - 5) + 100 + lift;
+    QueueRange(20, 20);
+    QueueOffsetPoles(6, 3, 1);
+    roadConstructionOffsetPoles();
+    const std::vector<std::string> level1 = {
+        Line("   %10.2lf  %6.2lf %7.2lf %9.3lf", 20.0, -10.0, -6.0, el1),
+        Line("                     %7.2lf %9.3lf", 6.0, el2),
+        Line("              %6.2lf %7.2lf %9.3lf", -10.0, -6.0, er1),
+        Line("                     %7.2lf %9.3lf", 6.0, er2),
+    };
+    const std::vector<std::string> listed = ReportFrom(level1[0]);
+    ASSERT_GE(listed.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 4), level1);
+
+    m_report->Clear();
+    uiClearAnswers();
+    QueueRange(20, 20);
+    QueueOffsetPoles(6, 3, 2);
+    roadConstructionOffsetPoles();
+    const std::string level2 =
+        Line("  %10.3lf %6.2lf %6.2lf %8.3lf %6.3lf   %6.3lf %8.3lf %6.2lf %6.2lf", 20.0, -6.0, -10.0,
+             std::min(el1, er1), std::fabs(el1 - er1), std::fabs(el2 - er2), std::min(el2, er2), -10.0, 6.0);
+    EXPECT_TRUE(Reported(level2)) << level2;
+}
+
+TEST(SetOutRelativePoles, PolesCountFromTheOriginPoint) {
+    const XSECTION s = SetOutSection({{-10, 99}, {-6, 100}, {-3, 100.3}, {0, 100.5}, {4, 100.1}, {9, 99.2}});
+    const struct {
+        const char* name;
+        double origin;
+        int left, right;
+        double poleLeft, poleRight;
+    } cases[] = {
+        {"origin on a point: the points before and after", 0, 1, 1, -4, 5},
+        {"origin between two points: those two", 1, 1, 1, -1, 5},
+        {"nine each side: the outermost points", 1, 9, 9, -11, 10},
+        {"origin beyond the last point", 20, 2, 1, 3, 10},
+        {"beyond the last point, no points left: the last point", 20, 0, 0, 8, 10},
+        {"before the first point, no points right: the first point", -20, 0, 0, -11, -9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PoleOffsets at = RelativePoleOffsets(s, c.origin, c.left, c.right, 1.0, 1.0);
+        EXPECT_DOUBLE_EQ(at.left, c.poleLeft);
+        EXPECT_DOUBLE_EQ(at.right, c.poleRight);
+    }
+}
+
+TEST_F(SetOutListings, RelativePolesListFromTheSectionsPoints) {
+    Road({{20.0, PoleSection()}});
+    QueueRange(20, 20);
+    uiQueueAnswer(IDOK,
+                  "type 1057 0; type 1058 9; type 1059 9; type 1055 1; type 1056 1; type 1048 3; "
+                  "type 1049 3; type 1050 0.5; type 1051 0.2; check 1052; press 1");
+    roadConstructionRelativePoles();
+    // The outermost points -10 and 10, one metre beyond.
+    const double lift = 0.3;
+    const std::string row = Line("  %10.2lf %7.2lf %6.2lf %8.3lf %8.3lf   %8.3lf %8.3lf %6.2lf %7.2lf", 20.0,
+                                 -11.0, -10.0, 0.1 * (-11 + 5) + 100 + lift, 0.1 * 11 + 100.5 + lift,
+                                 -0.1 * -11 + 100.5 + lift, -0.1 * (11 - 5) + 100 + lift, -10.0, 11.0);
+    EXPECT_TRUE(Reported(row)) << row;
+}
+
+TEST_F(SetOutListings, TheChecksRunFromTheirDialogsThroughTheFrame) {
+    Road({{20.0, PoleSection()}});
+    QueueRange(20, 20, "select 1060 Layer 2;");
+    roadConstructionCrossCheck();
+    EXPECT_TRUE(Reported("  Layer\\Design Cross Check"));
+    EXPECT_EQ(roadModules().construction.compareLayer, 2);
+
+    uiClearAnswers();
+    QueueRange(20, 20);
+    uiQueueAnswer(IDOK, "type 1038 -5; press 1039; type 1042 Base; type 1034 150; press 1043; press 1");
+    roadConstructionFullTable();
+    EXPECT_TRUE(Reported("  Check Levels"));
+    ASSERT_NE(setOutWork(), nullptr);
+    EXPECT_DOUBLE_EQ(setOutWork()->offsets[0], -5.0);
+    EXPECT_DOUBLE_EQ(setOutWork()->layerDepths[0], 150.0);
+
+    uiClearAnswers();
+    QueueRange(20, 20, "select 1060 Layer 2;");
+    uiQueueAnswer(IDCANCEL, "press 2");
+    m_report->Clear();
+    roadConstructionComparativeTable();
+    EXPECT_FALSE(Reported("  Tolerance Check"));
+
+    uiClearAnswers();
+    QueueRange(20, 20, "select 1060 Layer 2;");
+    uiQueueAnswer(IDOK, "type 1038 0; press 1039; press 1");
+    roadConstructionComparativeTable();
+    EXPECT_TRUE(Reported("  Tolerance Check"));
+    // The work area outlives the commands until another road function
+    // takes the road.
+    EXPECT_NE(setOutWork(), nullptr);
+    dbfKillCurrentClass();
+    EXPECT_EQ(setOutWork(), nullptr);
+}
