@@ -91,7 +91,7 @@ void RunSetOutCommand(int command, void (*listing)(CSetOutWork&)) {
 CSetOutWork::CSetOutWork() {
     dbfSetCurrentClass(&ReleaseSetOutWork);
     dbfRoadInit(1, 0);
-    InitConstructionGlobals();
+    InitSetOutGlobals();
     dbfRoadOpen();
     EmptySections();
 }

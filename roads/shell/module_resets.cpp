@@ -107,6 +107,15 @@ void InitConstructionGlobals() {
     v.axes = roadAxisLetters();
 }
 
+void InitSetOutGlobals() {
+    ConstructionValues& v = roadModules().construction;
+    v.command = 0;
+    v.escape = 0;
+    v.offsetCount = 0;
+    v.layerCount = 0;
+    v.spreadsheet = 0;
+}
+
 void InitIntersectionGlobals() {
     IntersectionValues& v = roadModules().intersection = {};
     const SettingList pens = SettingList::Program("Vazuv", "IntersectionPens");

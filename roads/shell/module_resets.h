@@ -19,6 +19,9 @@ void InitAreaVolGlobals();
 void InitVolumeGlobals();
 void InitIndexGlobals();
 void InitConstructionGlobals();
+// What a setting-out work area starts from: no command, no Escape, the
+// check lists empty and spreadsheet output off; the dialogs' values stay.
+void InitSetOutGlobals();
 void InitIntersectionGlobals();
 void InitPipeGlobals();
 void InitSolidifyGlobals();

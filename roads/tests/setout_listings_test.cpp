@@ -402,6 +402,17 @@ TEST_F(SetOutListings, RelativePolesListFromTheSectionsPoints) {
 
 TEST_F(SetOutListings, TheChecksRunFromTheirDialogsThroughTheFrame) {
     Road({{20.0, PoleSection()}});
+    // A new work area starts with spreadsheet output off and the lists
+    // empty; the dialogs' other values stay.
+    roadModules().construction.spreadsheet = 1;
+    roadModules().construction.layerCount = 4;
+    roadModules().construction.boneDistance = 0.9;
+    uiQueueAnswer(IDCANCEL);
+    roadConstructionCrossCheck();
+    EXPECT_EQ(roadModules().construction.spreadsheet, 0);
+    EXPECT_EQ(roadModules().construction.layerCount, 0);
+    EXPECT_DOUBLE_EQ(roadModules().construction.boneDistance, 0.9);
+    uiClearAnswers();
     QueueRange(20, 20, "select 1060 Layer 2;");
     roadConstructionCrossCheck();
     EXPECT_TRUE(Reported("  Layer\\Design Cross Check"));
