@@ -54,26 +54,30 @@ TEST_F(EdgeEditorHookTest, TheButtonsPopupItemsAndKeysSetTheModeAndItsPrompt) {
 TEST_F(EdgeEditorHookTest, DeletingAsksByTheGraphUnderTheCursorAndDeletesThatSheetsRow) {
     struct Case {
         const char* what;
-        double y;
+        double x, y;
         int answer;
         const char* asked;
         std::vector<std::string> crossfalls, widths;
     };
     const Case cases[] = {
-        {"crossfall graph, Yes", -4, IDYES, "Delete: Delete super elevation point 2", {"0", "100", "140"},
+        {"crossfall graph, Yes", 55, -4, IDYES, "Delete: Delete super elevation point 2", {"0", "100", "140"},
          {"0", "60", "200"}},
-        {"crossfall graph, No", -4, IDNO, "Delete: Delete super elevation point 2", {"0", "40", "100", "140"},
-         {"0", "60", "200"}},
-        {"width graph, Yes", 18, IDYES, "Delete: Delete width break point 2", {"0", "40", "100", "140"},
+        {"crossfall graph, No", 55, -4, IDNO, "Delete: Delete super elevation point 2",
+         {"0", "40", "100", "140"}, {"0", "60", "200"}},
+        {"width graph, Yes", 55, 18, IDYES, "Delete: Delete width break point 2", {"0", "40", "100", "140"},
          {"0", "200"}},
+        {"the first crossfall row", 3, -4, IDYES, "Delete: Delete super elevation point 1", {"40", "100", "140"},
+         {"0", "60", "200"}},
+        {"the last width row", 199, 18, IDYES, "Delete: Delete width break point 3", {"0", "40", "100", "140"},
+         {"0", "60"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NE(OpenedWithRows(), nullptr);
         Key(2);
-        MoveTo(55, c.y);
+        MoveTo(c.x, c.y);
         uiQueueAnswer(c.answer);
-        Click(55, c.y);
+        Click(c.x, c.y);
         EXPECT_EQ(Boxes(), std::vector<std::string>{c.asked});
         EXPECT_EQ(Rows(1, 1), c.crossfalls);
         EXPECT_EQ(Rows(2, 1), c.widths);
@@ -181,6 +185,36 @@ TEST_F(EdgeEditorHookTest, EscapeOrTheRightButtonDuringAMoveLeavesTheSheet) {
         // The next pick starts a move again (or, idle, does nothing).
         Click(120, -5);
         EXPECT_EQ(Rows(1, 1), (std::vector<std::string>{"0", "40", "100", "140"}));
+        TearDown();
+        SetUp();
+    }
+}
+
+// A lane's first pick dropped: no dialog opens on the next pick, which
+// (the mode chosen again) is a first pick once more.
+TEST_F(EdgeEditorHookTest, EscapeOrTheRightButtonBetweenALanesPicksAddsNoLane) {
+    for (const int cancel : {27, int{kRoadRightDown}, int{kRoadAbort}}) {
+        SCOPED_TRACE(cancel);
+        ASSERT_NE(OpenedWithRows(), nullptr);
+        Key(123);
+        MoveTo(60, 13);
+        Click(60, 13);
+        MoveTo(140, 13);
+        if (cancel == 27)
+            Key(27);
+        else
+            Send(cancel, 140, 13);
+        EXPECT_EQ(edgeEditor().secondPick, 0);
+        uiClearAnswers();
+        Click(140, 13);
+        if (cancel == 27) {
+            EXPECT_EQ(edgeEditor().secondPick, 0);
+            Key(123);
+            Click(140, 13);
+        }
+        EXPECT_EQ(edgeEditor().secondPick, 1);
+        EXPECT_EQ(Prompt(), "Indicate the End of the Auxiliary lane");
+        EXPECT_EQ(Rows(2, 3), (std::vector<std::string>{"0,3.5,3", "60,4,3.2", "200,4.5,3.4"}));
         TearDown();
         SetUp();
     }

@@ -46,6 +46,10 @@ TEST_F(EdgeEditorPointsTest, EditAndInsertWriteWhatTheDialogGivesOnTheGraphsShee
          {"0,-2,-2,0", "40,-6,6,5", "100,-6,6,0", "105,-4,6,0", "140,-2,-2,0"}, widths},
         {"insert into the widths", 0, 150, 18, IDOK, "type 1656 3.3", crossfalls,
          {"0,3.5,3", "60,4,3.2", "150,4.5,3.3", "200,4.5,3.4"}},
+        {"insert after the last row", 0, 170, -5, IDOK, "",
+         {"0,-2,-2,0", "40,-6,6,5", "100,-6,6,0", "140,-2,-2,0", "170,-2,-2,0"}, widths},
+        {"insert just after the first row", 0, 0.5, -5, IDOK, "type 1084 -3",
+         {"0,-2,-2,0", "0.5,-3,-2,0", "40,-6,6,5", "100,-6,6,0", "140,-2,-2,0"}, widths},
         {"insert cancelled", 0, 75, -5, IDCANCEL, "", crossfalls, widths},
     };
     for (const Case& c : cases) {
@@ -127,6 +131,26 @@ TEST_F(EdgeEditorPointsTest, ALaneGoesToTheSideOfTheCentreLineItWasStartedOn) {
                 filled.push_back(column);
         EXPECT_EQ(filled, c.filled);
         m_sheet->Sheet(1, 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace edge_editor_points_test
+
+namespace edge_editor_points_test {
+
+// A width the sheet leaves blank is interpolated from the points either
+// side: editing another width of that point keeps it blank.
+TEST_F(EdgeEditorPointsTest, EditingAWidthPointKeepsItsInterpolatedWidthsBlank) {
+    // Picked beyond the point and before it, where the row found first is
+    // the one before.
+    for (const double x : {62.0, 55.0, 45.0, 100.0, 31.0}) {
+        SCOPED_TRACE(x);
+        ASSERT_NE(OpenedWithRows(), nullptr);
+        Fill(2, {{"0", "3.5", "3"}, {"60", "", "3.2"}, {"200", "4.5", "3.4"}});
+        PickWith(1, x, 18, IDOK, "type 1656 3.3");
+        EXPECT_EQ(Rows(2, 3), (std::vector<std::string>{"0,3.5,3", "60,,3.3", "200,4.5,3.4"}));
         TearDown();
         SetUp();
     }
