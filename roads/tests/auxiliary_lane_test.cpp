@@ -312,6 +312,27 @@ TEST_F(AuxiliaryLaneTest, ALaneTheSheetsHaveNoRoomForIsRefusedWithBothSheetsUnch
     const LaneRows after = Widths(*sheets, 3);
     ASSERT_EQ(after.size(), 100u);
     EXPECT_DOUBLE_EQ(after.back()[0], 950.0);
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDNO);
+    dbfKillCurrentClass();
+
+    // The three templates share the lane's two inner ends: four rows, which
+    // a Templates sheet four short of full takes.
+    std::vector<std::pair<double, std::string>> nearlyFullTemplates(fullTemplates.begin(),
+                                                                    fullTemplates.begin() + 96);
+    sheets = Road(false, kSingleEnds, nearlyFullTemplates);
+    ASSERT_NE(sheets, nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK,
+                  std::string(kRightLane) + "; select 1923 Rural; select 1924 Rural; select 1926 Rural");
+    EXPECT_EQ(DisplayAuxiliaryLaneDlg(0, sheets, nullptr, nullptr, 505, 805, 0), IDOK);
+    // Rural from the taper start up to the taper end.
+    std::vector<std::string> expected;
+    for (int x = 0; x <= 950; x += 5)
+        if (x % 10 == 0 || x == 405 || x == 505 || x == 805 || x == 905)
+            expected.push_back(std::to_string(x) + ".000 " + (x >= 405 && x < 905 ? "Rural" : "Urban"));
+    EXPECT_EQ(Templates(*sheets), expected);
 }
 
 TEST_F(AuxiliaryLaneTest, AWrongRangeOrZeroWidthKeepsTheDialogOpenAndTheSettingsAreKept) {

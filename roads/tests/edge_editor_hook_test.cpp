@@ -60,15 +60,40 @@ TEST_F(EdgeEditorHookTest, DeletingAsksByTheGraphUnderTheCursorAndDeletesThatShe
         std::vector<std::string> crossfalls, widths;
     };
     const Case cases[] = {
-        {"crossfall graph, Yes", 55, -4, IDYES, "Delete: Delete super elevation point 2", {"0", "100", "140"},
+        {"crossfall graph, Yes",
+         55,
+         -4,
+         IDYES,
+         "Delete: Delete super elevation point 2",
+         {"0", "100", "140"},
          {"0", "60", "200"}},
-        {"crossfall graph, No", 55, -4, IDNO, "Delete: Delete super elevation point 2",
-         {"0", "40", "100", "140"}, {"0", "60", "200"}},
-        {"width graph, Yes", 55, 18, IDYES, "Delete: Delete width break point 2", {"0", "40", "100", "140"},
+        {"crossfall graph, No",
+         55,
+         -4,
+         IDNO,
+         "Delete: Delete super elevation point 2",
+         {"0", "40", "100", "140"},
+         {"0", "60", "200"}},
+        {"width graph, Yes",
+         55,
+         18,
+         IDYES,
+         "Delete: Delete width break point 2",
+         {"0", "40", "100", "140"},
          {"0", "200"}},
-        {"the first crossfall row", 3, -4, IDYES, "Delete: Delete super elevation point 1", {"40", "100", "140"},
+        {"the first crossfall row",
+         3,
+         -4,
+         IDYES,
+         "Delete: Delete super elevation point 1",
+         {"40", "100", "140"},
          {"0", "60", "200"}},
-        {"the last width row", 199, 18, IDYES, "Delete: Delete width break point 3", {"0", "40", "100", "140"},
+        {"the last width row",
+         199,
+         18,
+         IDYES,
+         "Delete: Delete width break point 3",
+         {"0", "40", "100", "140"},
          {"0", "60"}},
     };
     for (const Case& c : cases) {
@@ -111,19 +136,43 @@ TEST_F(EdgeEditorHookTest, AMovePastANeighbourPutsTheRowInItsPlaceAndKeepsTheOth
         std::vector<std::string> crossfalls, widths;
     };
     const Case cases[] = {
-        {"forward past two", 40, 120, -5,
-         {"0,-2,-2,0", "100,-6,6,0", "120,-6,6,5", "140,-2,-2,0"}, {"0,3.5,3", "60,4,3.2", "200,4.5,3.4"}},
-        {"back past one", 100, 20, -5,
-         {"0,-2,-2,0", "20,-6,6,0", "40,-6,6,5", "140,-2,-2,0"}, {"0,3.5,3", "60,4,3.2", "200,4.5,3.4"}},
-        {"back to the first", 140, 0.5, -5,
-         {"0,-2,-2,0", "0.5,-2,-2,0", "40,-6,6,5", "100,-6,6,0"}, {"0,3.5,3", "60,4,3.2", "200,4.5,3.4"}},
-        {"within its neighbours", 40, 70, -5,
-         {"0,-2,-2,0", "70,-6,6,5", "100,-6,6,0", "140,-2,-2,0"}, {"0,3.5,3", "60,4,3.2", "200,4.5,3.4"}},
+        {"forward past two",
+         40,
+         120,
+         -5,
+         {"0,-2,-2,0", "100,-6,6,0", "120,-6,6,5", "140,-2,-2,0"},
+         {"0,3.5,3", "60,4,3.2", "200,4.5,3.4"}},
+        {"back past one",
+         100,
+         20,
+         -5,
+         {"0,-2,-2,0", "20,-6,6,0", "40,-6,6,5", "140,-2,-2,0"},
+         {"0,3.5,3", "60,4,3.2", "200,4.5,3.4"}},
+        {"back to the first",
+         140,
+         0.5,
+         -5,
+         {"0,-2,-2,0", "0.5,-2,-2,0", "40,-6,6,5", "100,-6,6,0"},
+         {"0,3.5,3", "60,4,3.2", "200,4.5,3.4"}},
+        {"within its neighbours",
+         40,
+         70,
+         -5,
+         {"0,-2,-2,0", "70,-6,6,5", "100,-6,6,0", "140,-2,-2,0"},
+         {"0,3.5,3", "60,4,3.2", "200,4.5,3.4"}},
         // Held at the alignment's end, beside the row there.
-        {"a width row past the last", 60, 205, 18,
-         {"0,-2,-2,0", "40,-6,6,5", "100,-6,6,0", "140,-2,-2,0"}, {"0,3.5,3", "200,4,3.2", "200,4.5,3.4"}},
-        {"a width row back past the first", 60, -5, 18,
-         {"0,-2,-2,0", "40,-6,6,5", "100,-6,6,0", "140,-2,-2,0"}, {"0,3.5,3", "0,4,3.2", "200,4.5,3.4"}},
+        {"a width row past the last",
+         60,
+         205,
+         18,
+         {"0,-2,-2,0", "40,-6,6,5", "100,-6,6,0", "140,-2,-2,0"},
+         {"0,3.5,3", "200,4,3.2", "200,4.5,3.4"}},
+        {"a width row back past the first",
+         60,
+         -5,
+         18,
+         {"0,-2,-2,0", "40,-6,6,5", "100,-6,6,0", "140,-2,-2,0"},
+         {"0,3.5,3", "0,4,3.2", "200,4.5,3.4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +212,9 @@ TEST_F(EdgeEditorHookTest, ThePictureAfterAMoveIsAFreshRedrawsPicture) {
     TearDown();
     SetUp();
     ASSERT_NE(Opened(), nullptr);
-    Fill(1, {{"0", "-2", "-2", "0"}, {"100", "-6", "6", "0"}, {"120", "-6", "6", "5"}, {"140", "-2", "-2", "0"}});
+    Fill(
+        1,
+        {{"0", "-2", "-2", "0"}, {"100", "-6", "6", "0"}, {"120", "-6", "6", "5"}, {"140", "-2", "-2", "0"}});
     Fill(2, {{"0", "3.5", "3"}, {"60", "4", "3.2"}, {"200", "4.5", "3.4"}});
     EXPECT_EQ(roadWindowCalls([] { Paint(); }), fresh);
 }
@@ -222,7 +273,8 @@ TEST_F(EdgeEditorHookTest, EscapeOrTheRightButtonBetweenALanesPicksAddsNoLane) {
 
 TEST_F(EdgeEditorHookTest, JAndHPutTheCursorOnTheNearestRowAndElementStartAndKeepTheRowMoved) {
     ASSERT_NE(Opened("s,0,0,0,0,0,0\nc,70,500,0,70,0,1\ns,130,0,0,130,0,0\ns,200,0,0,200,0,0\n"), nullptr);
-    Fill(1, {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "5"}, {"100", "-6", "6", "0"}, {"140", "-2", "-2", "0"}});
+    Fill(1,
+         {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "5"}, {"100", "-6", "6", "0"}, {"140", "-2", "-2", "0"}});
     dbfRoadSetCursorPos({60, -3});
     MoveTo(60, -3);
     Key('j');
