@@ -192,6 +192,31 @@ TEST_F(EdgeEditorHookTest, AMovePastANeighbourPutsTheRowInItsPlaceAndKeepsTheOth
     }
 }
 
+// A width row moved past a neighbour either way takes its own blanks
+// with it; the neighbour keeps its values.
+TEST_F(EdgeEditorHookTest, AWidthRowMovedPastANeighbourKeepsItsBlanks) {
+    const struct {
+        double from, to;
+        std::vector<std::string> widths;
+    } cases[] = {
+        {60, 150, {"0,3.5,3", "100,4,3.3", "150,,3.2", "200,4.5,3.4"}},
+        {100, 30, {"0,3.5,3", "30,4,3.3", "60,,3.2", "200,4.5,3.4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        ASSERT_NE(OpenedWithRows(), nullptr);
+        Fill(2, {{"0", "3.5", "3"}, {"60", "", "3.2"}, {"100", "4", "3.3"}, {"200", "4.5", "3.4"}});
+        Key(3);
+        MoveTo(c.from, 18);
+        Click(c.from, 18);
+        MoveTo(c.to, 18);
+        Click(c.to, 18);
+        EXPECT_EQ(Rows(2, 3), c.widths);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(EdgeEditorHookTest, ThePictureAfterAMoveIsAFreshRedrawsPicture) {
     ASSERT_NE(OpenedWithRows(), nullptr);
     Key(3);
