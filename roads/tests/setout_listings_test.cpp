@@ -445,3 +445,30 @@ TEST_F(SetOutListings, TheChecksRunFromTheirDialogsThroughTheFrame) {
     dbfKillCurrentClass();
     EXPECT_EQ(setOutWork(), nullptr);
 }
+
+// The pole listing as the report window draws it, kept as a picture when
+// TV_SCREENSHOT_DIR names a folder.
+TEST_F(SetOutListings, TheReportWindowShowsThePoleListing) {
+    const XSECTION narrow = SetOutSection({{-2, 100}, {2, 100}});
+    Road({{20.0, PoleSection()}, {30.0, PoleSection()}, {40.0, narrow}, {50.0, PoleSection()}});
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "Report", WS_OVERLAPPEDWINDOW, RECT{0, 0, 760, 470}, nullptr, 0));
+    ASSERT_TRUE(
+        m_report->Create(nullptr, "Report", WS_CHILD | WS_VISIBLE, RECT{0, 0, 740, 440}, &parent, 100));
+    parent.ShowWindow(SW_SHOW);
+    QueueRange(0, 100);
+    QueueOffsetPoles(6, 3, 0);
+    roadConstructionOffsetPoles();
+    for (int i = 0; i < 20; ++i)
+        PeekAndPump();
+    EXPECT_TRUE(Reported("  Final Surface Poles"));
+    EXPECT_TRUE(Reported("  No data exists at target offset at chainage 40.000"));
+    const std::filesystem::path png = m_folder / "road_setout_poles_listing.png";
+    ASSERT_TRUE(m_report->SaveAsPng(png.c_str()));
+    EXPECT_GT(std::filesystem::file_size(png), 3000u);
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(folder) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    m_report->DestroyWindow();
+    parent.DestroyWindow();
+}
