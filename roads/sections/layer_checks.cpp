@@ -68,8 +68,9 @@ bool Escaped(int& escape) {
     return dbfCheckEscape(escape, 1) != 0 || escape != 0;
 }
 
-// A listing that Escape ended: a blank line, the status cleared.
-void EndEscaped(CheckReport& report) {
+// A listing's end, walked through or ended by Escape: a blank line, the
+// status cleared.
+void EndListing(CheckReport& report) {
     report.Blank();
     dbfDispStatus(nullptr, 5);
 }
@@ -203,7 +204,7 @@ void ListCrossCheck(LayerCheckRun& run) {
     report.Add("         Stn.    Ac Dst  Th Dst     Diff      Diff  Th Dst   Ac Dst");
     report.Add("         ====    ======  ======     ====      ====  ======   ======");
     auto s = std::make_unique<CheckSections>();
-    const bool completed = WalkChainageRange(run.range.start, run.range.stop, run.escape, [&](double chainage) {
+    WalkChainageRange(run.range.start, run.range.stop, run.escape, [&](double chainage) {
         ReadCheckSection(chainage, run.checkLayer, s->check);
         ReadCheckSection(chainage, run.compareLayer, s->base);
         if (const char* missing = MissingDataMessage(*s)) {
@@ -225,12 +226,7 @@ void ListCrossCheck(LayerCheckRun& run) {
                       actualRight);
         return true;
     });
-    if (!completed) {
-        EndEscaped(report);
-        return;
-    }
-    report.Blank();
-    dbfDispStatus(nullptr, 5);
+    EndListing(report);
 }
 
 void ListCheckLevels(LayerCheckRun& run) {
@@ -248,7 +244,7 @@ void ListCheckLevels(LayerCheckRun& run) {
     for (std::size_t j = 0; j < layers; ++j)
         headings[j] = run.layers[j].heading.substr(0, 10);
     auto check = std::make_unique<XSECTION>();
-    const bool completed = WalkChainageRange(run.range.start, run.range.stop, run.escape, [&](double chainage) {
+    WalkChainageRange(run.range.start, run.range.stop, run.escape, [&](double chainage) {
         ReadCheckSection(chainage, run.checkLayer, *check);
         char label[64];
         std::snprintf(label, sizeof label, "CHG:  %.3lf", chainage);
@@ -277,12 +273,7 @@ void ListCheckLevels(LayerCheckRun& run) {
         report.Blank();
         return true;
     });
-    if (!completed) {
-        EndEscaped(report);
-        return;
-    }
-    report.Blank();
-    dbfDispStatus(nullptr, 5);
+    EndListing(report);
 }
 
 ToleranceTotals ListToleranceCheck(LayerCheckRun& run) {
@@ -355,7 +346,7 @@ ToleranceTotals ListToleranceCheck(LayerCheckRun& run) {
         return true;
     });
     if (!completed) {
-        EndEscaped(report);
+        EndListing(report);
         return totals;
     }
     report.Blank();

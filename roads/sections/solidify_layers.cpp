@@ -200,23 +200,31 @@ struct EndRule {
     int centreSide = 0;
 };
 
-void FinishLeftEnd(const SolidifyRun& run, const XSECTION& ref, XSECTION& outline, const EndRule& rule) {
-    SECTMEM& end = outline.points[0];
-    const SECTMEM& next = outline.points[1];
+// The outline's end brought to where the ray from its neighbour through it
+// meets the reference section (or, where the rule allows, the ground), its
+// offset moved by shift; the reference point met, or -1 where the ray met
+// no reference point.
+int MeetEnd(const SolidifyRun& run, const XSECTION& ref, SECTMEM& end, const SECTMEM& next, const EndRule& rule,
+            double shift) {
     double x = 0.0, y = 0.0;
     int met = nearestSectionIntersection(ref, next.offset, next.elevation, end.offset, end.elevation, x, y);
-    bool onReference = met >= 0;
+    const bool onReference = met >= 0;
     if (!onReference && rule.groundFallback) {
         const auto ground = StoredLayer(run.chainage, run.settings.baseLayer);
         met = nearestSectionIntersection(*ground, next.offset, next.elevation, end.offset, end.elevation, x, y);
     }
     // A ray meeting nothing keeps the corner as computed.
     if (met < 0)
-        return;
+        return -1;
     end.elevation = y;
     if (rule.alwaysShift || std::fabs(end.offset - next.offset) <= Tol(end.offset))
-        end.offset -= kEndShift;
-    if (!onReference)
+        end.offset += shift;
+    return onReference ? met : -1;
+}
+
+void FinishLeftEnd(const SolidifyRun& run, const XSECTION& ref, XSECTION& outline, const EndRule& rule) {
+    const int met = MeetEnd(run, ref, outline.points[0], outline.points[1], rule, -kEndShift);
+    if (met < 0)
         return;
     SECTMEM taken[kSectionCapacity];
     int n = 0;
@@ -227,21 +235,9 @@ void FinishLeftEnd(const SolidifyRun& run, const XSECTION& ref, XSECTION& outlin
 }
 
 void FinishRightEnd(const SolidifyRun& run, const XSECTION& ref, XSECTION& outline, const EndRule& rule) {
-    SECTMEM& end = outline.points[outline.count - 1];
-    const SECTMEM& next = outline.points[outline.count - 2];
-    double x = 0.0, y = 0.0;
-    int met = nearestSectionIntersection(ref, next.offset, next.elevation, end.offset, end.elevation, x, y);
-    bool onReference = met >= 0;
-    if (!onReference && rule.groundFallback) {
-        const auto ground = StoredLayer(run.chainage, run.settings.baseLayer);
-        met = nearestSectionIntersection(*ground, next.offset, next.elevation, end.offset, end.elevation, x, y);
-    }
+    const int met =
+        MeetEnd(run, ref, outline.points[outline.count - 1], outline.points[outline.count - 2], rule, kEndShift);
     if (met < 0)
-        return;
-    end.elevation = y;
-    if (rule.alwaysShift || std::fabs(end.offset - next.offset) <= Tol(end.offset))
-        end.offset += kEndShift;
-    if (!onReference)
         return;
     SECTMEM taken[kSectionCapacity];
     int n = 0;
