@@ -26,12 +26,12 @@
 #include "database/road/section_file.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_window_calls.h"
-#include "hor_alignment_fixture.h"
 #include "output/output_wnd.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
+#include "road_of_sections_bench.h"
 #include "roads/road_section_wizard.h"
 #include "sections/section_wizard.h"
 #include "sections/section_work_routines.h"
@@ -42,21 +42,7 @@ constexpr int kLayerDeductPoints = 200;
 constexpr int kLayerDeductRounds = 3;
 constexpr double kLayerDeductSpacing = 5.0;
 
-struct tLayerDeductBench : HorAlignmentTerrainTest {
-    void TestBody() override {}
-    void Start() {
-        SetUp();
-        coreSetDefaultInt("LayerDeductBench", "MaxLines", 1 << 23);
-        coreSetDefaultInt("LayerDeductBench", "Warn", 0);
-        report = std::make_unique<COutputWnd>("LayerDeductBench", 0);
-        initRoadAPI(m_frame.get(), m_cad.get(), report.get());
-    }
-    void Stop() {
-        initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
-        report.reset();
-        TearDown();
-    }
-
+struct tLayerDeductBench : tRoadOfSectionsBench {
     // A road surface with a fill batter on the left and a cut on the right
     // (or a fill on both sides, where a box's bottom line meets both),
     // rolling from chainage to chainage; its location codes at the shoulders.
@@ -78,33 +64,10 @@ struct tLayerDeductBench : HorAlignmentTerrainTest {
     }
 
     void Road(int chainages, bool fillBothSides) {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        dbfResetDesFile();
-        WriteDesign(1, "[Vazuv]\nRange=0," + std::to_string(kLayerDeductSpacing * (chainages - 1)) + "\n");
-        if (dbfRoadOpen() != 1)
-            std::abort();
-        dbfRoadHoldWrites();
-        for (int i = 0; i < chainages; ++i) {
-            const double c = kLayerDeductSpacing * i;
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            record.x = 1000 + c;
-            record.y = 5000;
-            dbfStoreChg(at, &record);
+        MakeRoad(chainages, kLayerDeductSpacing, "", [&](double c) {
             XSECTION s = Surface(c, fillBothSides);
             dbfStoreSect(c, 1, &s);
-        }
-        if (dbfRoadReleaseWrites() == 0)
-            std::abort();
-        dbfRoadClose();
-        // The road made current as a command finds it, its work file (which
-        // holds the sections just written) taken up.
-        uiQueueAnswer(IDYES);
-        dbfRoadInit(1, 0);
-        uiClearAnswers();
+        });
         // Stored without a question, over the whole range, by offsets; most
         // of the surface kept, both snips asked for; the box a little inside
         // the section's ends, its bottom carried out to both batters.
@@ -112,10 +75,8 @@ struct tLayerDeductBench : HorAlignmentTerrainTest {
         coreSetJobDefault("Vazuv", "LayerDeduct", "0.250,-18.000,18.000,0.000,0.000,1,1");
         coreSetJobDefault("Vazuv", "Process", "-23.000,23.000,-100,100");
         coreSetJobDefault("Vazuv", "BoxDeduct", "0.300,1,1,0");
-        dbfSetRoadDefault("Vazuv", "Range", ("0," + std::to_string(kLayerDeductSpacing * (chainages - 1))).c_str());
+        dbfSetRoadDefault("Vazuv", "Range", Range(chainages, kLayerDeductSpacing).c_str());
     }
-
-    std::unique_ptr<COutputWnd> report;
 };
 
 // The command over the whole road beside the plain grab, store, listing and
@@ -123,7 +84,7 @@ struct tLayerDeductBench : HorAlignmentTerrainTest {
 void DeductionBesideGrabStoreAndPainter(benchmark::State& state, void (*command)(), bool fillBothSides) {
     const int chainages = static_cast<int>(state.range(0));
     tLayerDeductBench bench;
-    bench.Start();
+    bench.Start("LayerDeductBench");
     bench.Road(chainages, fillBothSides);
     auto deduct = [&] {
         bench.report->Clear();

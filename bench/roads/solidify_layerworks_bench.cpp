@@ -27,11 +27,10 @@
 #include "database/road/section_file.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_window_calls.h"
-#include "hor_alignment_fixture.h"
 #include "output/output_wnd.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
-#include "platform/ui/modal_answers.h"
+#include "road_of_sections_bench.h"
 #include "roads/road_solidify.h"
 #include "sections/section_work_routines.h"
 #include "templates/template_files.h"
@@ -43,21 +42,7 @@ constexpr int kSolidifyRounds = 3;
 constexpr double kSolidifySpacing = 5.0;
 constexpr short kFirstLayer = 3;
 
-struct tSolidifyBench : HorAlignmentTerrainTest {
-    void TestBody() override {}
-    void Start() {
-        SetUp();
-        coreSetDefaultInt("SolidifyBench", "MaxLines", 1 << 23);
-        coreSetDefaultInt("SolidifyBench", "Warn", 0);
-        report = std::make_unique<COutputWnd>("SolidifyBench", 0);
-        initRoadAPI(m_frame.get(), m_cad.get(), report.get());
-    }
-    void Stop() {
-        initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
-        report.reset();
-        TearDown();
-    }
-
+struct tSolidifyBench : tRoadOfSectionsBench {
     // The formation 14 m wide, crowned, at a level rolling along the road,
     // with fill batters down to the ground 3 m below.
     static XSECTION Batter(double c) {
@@ -102,26 +87,9 @@ struct tSolidifyBench : HorAlignmentTerrainTest {
     }
 
     void Road(int chainages) {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        dbfResetDesFile();
         const std::string path = (m_jobs / "Layers.tem").string();
         WriteTemplate(path);
-        const std::string range = "0," + std::to_string(kSolidifySpacing * (chainages - 1));
-        WriteDesign(1, "[Vazuv]\nRange=" + range + "\n[TemplateIndex]\n1," + path + ",Layers\n");
-        dbfDestroyTemplList();
-        if (dbfRoadOpen() != 1)
-            std::abort();
-        dbfRoadHoldWrites();
-        for (int i = 0; i < chainages; ++i) {
-            const double c = kSolidifySpacing * i;
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            record.x = 1000 + c;
-            record.y = 5000;
-            dbfStoreChg(at, &record);
+        MakeRoad(chainages, kSolidifySpacing, "[TemplateIndex]\n1," + path + ",Layers\n", [](double c) {
             XSECTION ground = Ground(c);
             dbfStoreSect(c, 1, &ground);
             XSECTION batter = Batter(c);
@@ -130,27 +98,19 @@ struct tSolidifyBench : HorAlignmentTerrainTest {
             dbfGrabLayer(c, 2, &layer);
             layer.templateNumber = 1;
             dbfStoreLayer(c, 2, &layer);
-        }
-        if (dbfRoadReleaseWrites() == 0)
-            std::abort();
-        dbfRoadClose();
-        uiQueueAnswer(IDYES);
-        dbfRoadInit(1, 0);
-        uiClearAnswers();
+        });
         coreSetJobDefaultInt("Vazuv", "ApplyBaseSurf", 1);
         coreSetJobDefaultInt("Vazuv", "ApplyWorkSurf", 2);
         coreSetJobDefaultInt("Freeze", "StartLayer", kFirstLayer);
         coreSetJobDefaultInt("Freeze", "Option", 0);
-        dbfSetRoadDefault("Vazuv", "Range", range.c_str());
+        dbfSetRoadDefault("Vazuv", "Range", Range(chainages, kSolidifySpacing).c_str());
     }
-
-    std::unique_ptr<COutputWnd> report;
 };
 
 void BM_SolidifyBesideGrabStoreAndPainter(benchmark::State& state) {
     const int chainages = static_cast<int>(state.range(0));
     tSolidifyBench bench;
-    bench.Start();
+    bench.Start("SolidifyBench");
     bench.Road(chainages);
     auto solidify = [&] {
         bench.report->Clear();

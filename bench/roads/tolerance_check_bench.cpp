@@ -19,9 +19,8 @@
 #include "database/points/database_app.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
-#include "hor_alignment_fixture.h"
 #include "output/output_wnd.h"
-#include "platform/ui/modal_answers.h"
+#include "road_of_sections_bench.h"
 #include "sections/layer_checks.h"
 
 namespace {
@@ -30,21 +29,7 @@ constexpr int kTolerancePoints = 60;
 constexpr int kToleranceRounds = 3;
 constexpr double kToleranceSpacing = 5.0;
 
-struct tToleranceBench : HorAlignmentTerrainTest {
-    void TestBody() override {}
-    void Start() {
-        SetUp();
-        coreSetDefaultInt("ToleranceBench", "MaxLines", 1 << 23);
-        coreSetDefaultInt("ToleranceBench", "Warn", 0);
-        report = std::make_unique<COutputWnd>("ToleranceBench", 0);
-        initRoadAPI(m_frame.get(), m_cad.get(), report.get());
-    }
-    void Stop() {
-        initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
-        report.reset();
-        TearDown();
-    }
-
+struct tToleranceBench : tRoadOfSectionsBench {
     // A rolling surface, lowered by the layer's depth and raised a little
     // by how the crew built it.
     static XSECTION Layer(double c, double lowered, double built) {
@@ -61,36 +46,13 @@ struct tToleranceBench : HorAlignmentTerrainTest {
     }
 
     void Road(int chainages) {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        dbfResetDesFile();
-        WriteDesign(1, "[Vazuv]\nRange=0," + std::to_string(kToleranceSpacing * (chainages - 1)) + "\n");
-        if (dbfRoadOpen() != 1)
-            std::abort();
-        dbfRoadHoldWrites();
-        for (int i = 0; i < chainages; ++i) {
-            const double c = kToleranceSpacing * i;
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            record.x = 1000 + c;
-            record.y = 5000;
-            dbfStoreChg(at, &record);
+        MakeRoad(chainages, kToleranceSpacing, "", [](double c) {
             XSECTION check = Layer(c, 0, 0.03), base = Layer(c, 0, 0), depth = Layer(c, 0.2, 0.02);
             dbfStoreSect(c, 1, &check);
             dbfStoreSect(c, 2, &base);
             dbfStoreSect(c, 3, &depth);
-        }
-        if (dbfRoadReleaseWrites() == 0)
-            std::abort();
-        dbfRoadClose();
-        uiQueueAnswer(IDYES);
-        dbfRoadInit(1, 0);
-        uiClearAnswers();
+        });
     }
-
-    std::unique_ptr<COutputWnd> report;
 };
 
 LayerCheckRun ToleranceRun(int chainages) {
@@ -107,7 +69,7 @@ LayerCheckRun ToleranceRun(int chainages) {
 void BM_ToleranceCheckBesideGrab(benchmark::State& state) {
     const int chainages = static_cast<int>(state.range(0));
     tToleranceBench bench;
-    bench.Start();
+    bench.Start("ToleranceBench");
     bench.Road(chainages);
     if (dbfRoadOpen() != 1)
         std::abort();
