@@ -13,43 +13,19 @@
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "output/output_wnd.h"
-#include "project_fixture.h"
+#include "road_project_fixture.h"
 #include "shell/command_engine.h"
 
 namespace {
 
-class RoadSectionTablesWords : public ProjectTest {
+class RoadSectionTablesWords : public RoadProjectTest {
 protected:
-    void TearDown() override {
-        uiClearAnswers();
-        dbfKillCurrentClass();
-        uiClearAnswers();
-        ProjectTest::TearDown();
-    }
     // Chainages 0 and 20 with three points on layer 1.
     void OpenSiteWithTwoChainages() {
-        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign("[Vazuv]\nRange=0,20\n"));
-        dbfRoadInit(1, 1);
-        uiClearAnswers();
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        for (double c : {0.0, 20.0}) {
-            CHGBASE record{};
-            dbfStoreChg(dbfInsertChainage(c, &record), &record);
-            XSECTION s{};
-            s.capacity = kSectionCapacity;
-            s.chainage = c;
-            for (const auto& [offset, level] : {std::pair{-4.0, 99.0}, {0.0, 100.0}, {4.0, 99.5}})
-                s.points[s.count++] = {offset, level, 0.0, 0};
+        OpenSiteWithRoad("0,20", {0.0, 20.0}, [](double c) {
+            XSECTION s = Section(c, {{-4.0, 99.0}, {0.0, 100.0}, {4.0, 99.5}});
             dbfStoreSect(c, 1, &s);
-        }
-        dbfRoadClose();
-    }
-    std::vector<std::string> Report() {
-        std::vector<std::string> lines;
-        const COutputWnd& report = *Frame().OutputBar().GetOutputWnd(0);
-        for (int i = 0; i < report.GetLineCount(); ++i)
-            lines.push_back(report.GetLine(i));
-        return lines;
+        });
     }
     bool Listed(const std::string& line) {
         const std::vector<std::string> report = Report();

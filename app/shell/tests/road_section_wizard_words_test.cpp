@@ -15,46 +15,22 @@
 #include "database/road/section_file.h"
 #include "output/output_wnd.h"
 #include "platform/ui/property_sheet.h"
-#include "project_fixture.h"
+#include "road_project_fixture.h"
 #include "shell/command_engine.h"
 
 namespace {
 
-class RoadSectionWizardWords : public ProjectTest {
+class RoadSectionWizardWords : public RoadProjectTest {
 protected:
-    void TearDown() override {
-        uiClearAnswers();
-        dbfKillCurrentClass();
-        uiClearAnswers();
-        ProjectTest::TearDown();
-    }
     // Three chainages, a six-point section on layer 1 and two points on
     // layer 2 at each.
     void OpenSiteWithSections() {
-        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign("[Vazuv]\nRange=0,40\n"));
-        dbfRoadInit(1, 1);
-        uiClearAnswers();
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        for (double c : {0.0, 20.0, 40.0}) {
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            record.x = 1000 + c;
-            record.y = 5000;
-            dbfStoreChg(at, &record);
+        OpenSiteWithRoad("0,40", {0.0, 20.0, 40.0}, [](double c) {
             XSECTION process = Section(c, {{-12, 98}, {-6, 99.5}, {-3, 100}, {0, 100.2}, {4, 99.9}, {11, 98.4}});
             dbfStoreSect(c, 1, &process);
             XSECTION store = Section(c, {{-5, 90}, {5, 90}});
             dbfStoreSect(c, 2, &store);
-        }
-        dbfRoadClose();
-    }
-    static XSECTION Section(double c, const std::vector<std::pair<double, double>>& points) {
-        XSECTION s{};
-        s.capacity = kSectionCapacity;
-        s.chainage = c;
-        for (const auto& [offset, level] : points)
-            s.points[s.count++] = {offset, level, 0.0, 0};
-        return s;
+        });
     }
     static std::vector<double> StoredOffsets(double chainage) {
         dbfRoadInit(1, 1);
@@ -69,13 +45,6 @@ protected:
         for (int i = 0; i < s.count; ++i)
             offsets.push_back(s.points[i].offset);
         return offsets;
-    }
-    std::vector<std::string> Report() {
-        std::vector<std::string> lines;
-        const COutputWnd& report = *Frame().OutputBar().GetOutputWnd(0);
-        for (int i = 0; i < report.GetLineCount(); ++i)
-            lines.push_back(report.GetLine(i));
-        return lines;
     }
 };
 

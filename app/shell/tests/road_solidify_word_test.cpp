@@ -14,45 +14,22 @@
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "output/output_wnd.h"
-#include "project_fixture.h"
+#include "road_project_fixture.h"
 #include "shell/command_engine.h"
 
 namespace {
 
-class RoadSolidifyWord : public ProjectTest {
+class RoadSolidifyWord : public RoadProjectTest {
 protected:
-    void TearDown() override {
-        uiClearAnswers();
-        dbfKillCurrentClass();
-        uiClearAnswers();
-        ProjectTest::TearDown();
-    }
     void OpenSiteWithBatter() {
-        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign("[Vazuv]\nRange=0,40\n"));
-        dbfRoadInit(1, 1);
-        uiClearAnswers();
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        for (double c : {0.0, 20.0, 40.0}) {
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            record.x = 1000 + c;
-            record.y = 5000;
-            dbfStoreChg(at, &record);
+        OpenSiteWithRoad("0,40", {0.0, 20.0, 40.0}, [](double c) {
             XSECTION batter{};
             batter.capacity = kSectionCapacity;
             batter.chainage = c;
             batter.points[batter.count++] = {-5, 100.5, 0.0, -100};
             batter.points[batter.count++] = {5, 100.5, 0.0, 100};
             dbfStoreSect(c, 2, &batter);
-        }
-        dbfRoadClose();
-    }
-    std::vector<std::string> Report() {
-        std::vector<std::string> lines;
-        const COutputWnd& report = *Frame().OutputBar().GetOutputWnd(0);
-        for (int i = 0; i < report.GetLineCount(); ++i)
-            lines.push_back(report.GetLine(i));
-        return lines;
+        });
     }
     std::string DesignText() const {
         std::ifstream file(Job("Site.1.des"));
