@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Road, Sections, Solidify Layerworks on the Access Road once Apply Template
+# has worked its sections (layer 2) with a template of two layers: OK in
+# "Solidify Layerworks" stores each layer as a road layer of its own from
+# layer 3 on, and List Sections of layer 3 lists the surfacing at each
+# chainage the run went through, as the run reported it: from its top at
+# the left edge down 0.04 m, along its crowned underside to the right edge
+# and up to its top again.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+report_to_list_file
+start_program
+find_example_project
+template="$shared/Examples/Layers.tem"
+printf '[TemplateType]\nVersion=6\nType=Single,3,2,1,3,2,1\n[LeftLayerWorks]\nLine1=0,-100,100,0,0.04,Surfacing\nLine2=0,-100,100,0,0.15,Base\n' >"$template"
+printf '[TemplateIndex]\n1,%s,Layers\n' "$template" >>"$shared/Examples/Site.1.des"
+set_project_setting "$project" Vazuv WorkSurf 2
+set_project_setting "$project" Vazuv BaseSurf 1
+open_found_road
+apply_templates_over_range
+
+# The list file once it holds a line matching $1.
+listed() {
+  for _ in $(seq 1 100); do
+    grep -q "$1" "$report" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  fail "$2 lists no line matching '$1': $(cat "$report")"
+}
+# The list file once it has stopped growing for a second.
+settled() {
+  local size=-1
+  for _ in $(seq 1 40); do
+    [[ $(stat -c %s "$report") == "$size" ]] && return 0
+    size=$(stat -c %s "$report")
+    sleep 1
+  done
+  fail "the list file keeps growing: $(tail -5 "$report")"
+}
+# OK in the dialog $1, then in the Print Manager when it asks.
+accept() {
+  local manager
+  keys "$2" Return
+  if manager=$(wait_window "^Print Manager$" 5); then
+    keys "$manager" Return
+  fi
+  wait_window_gone "^$1$" 10 || fail "OK leaves \"$1\" open"
+}
+
+: >"$report"
+dialog=$(window_by_menu "^Solidify Layerworks$" alt+r s d) ||
+  fail "Road, Sections, Solidify Layerworks shows no \"Solidify Layerworks\""
+shot settings
+accept "Solidify Layerworks" "$dialog"
+# Both dialogs open on the whole road, which ends at 136.270.
+listed "^  Chainage 136.270" "Solidify Layerworks"
+settled
+tr -d '\r' <"$report" >"$work/solidify.txt"
+
+: >"$report"
+dialog=$(window_by_menu "^Listing Details$" alt+r s l) || fail "Road, Sections, List Sections shows no \"Listing Details\""
+# The layer box, after the range and the list type, opens on layer 1.
+keys "$dialog" Tab Tab Tab Down Down
+shot listing_details
+accept "Listing Details" "$dialog"
+listed "^  Station :- 136.270 " "List Sections"
+settled
+shot listed
+expect_nothing_over_frame "the section listing"
+quit_program_saving_nothing
+tr -d '\r' <"$report" >"$work/listing.txt"
+
+"$python" - "$work/solidify.txt" "$work/listing.txt" <<'PY' || fail "the listing is not the solidified surfacing: $(cat "$work/listing.txt")"
+import re, sys
+solidify = open(sys.argv[1]).read()
+listing = open(sys.argv[2]).read()
+number = r"(-?\d+\.\d{3})"
+# The run's report: each chainage, then each layer's points four to a line.
+run = {}
+for block in re.split(r"^  Chainage ", solidify, flags=re.M)[1:]:
+    chainage = float(block.split()[0])
+    surfacing = re.search(r"^  Layer 3 - Surfacing\n((?:    .*\n)+)", block, re.M)
+    if not surfacing:
+        sys.exit("the run gave no surfacing at %.3f" % chainage)
+    values = [float(v) for v in re.findall(number, surfacing.group(1))]
+    run[chainage] = list(zip(values[0::2], values[1::2]))
+if "  Listing Cross Sections" not in listing:
+    sys.exit("no heading")
+listed = {}
+for block in re.split(r"^  Station :- ", listing, flags=re.M)[1:]:
+    head = block.split("\n", 1)[0].split(None, 1)
+    chainage = float(head[0])
+    if len(head) < 2 or head[1].strip() != "Surfacing":
+        sys.exit("at %.3f the layer listed is %s" % (chainage, head[1:]))
+    listed[chainage] = [(float(m.group(1)), float(m.group(2))) for m in
+                        re.finditer(r"^\s+\d+\s+%s\s+%s\s*$" % (number, number), block, re.M)]
+if not run or sorted(listed) != sorted(run):
+    sys.exit("chainages %s listed, %s solidified" % (sorted(listed), sorted(run)))
+for chainage, points in listed.items():
+    want = run[chainage]
+    if len(points) != 5 or len(want) != 5:
+        sys.exit("at %.3f %d points listed, %d solidified" % (chainage, len(points), len(want)))
+    # The stored outline keeps its edge points a millimetre apart.
+    if any(abs(a[0] - b[0]) > 0.0015 or abs(a[1] - b[1]) > 0.0005 for a, b in zip(points, want)):
+        sys.exit("at %.3f listed %s, solidified %s" % (chainage, points, want))
+    (_, top_left), (o2, under_left), (o3, under_centre), (o4, under_right), (_, top_right) = points
+    if not (abs(o2 + 4) < 0.0015 and abs(o3) < 0.0005 and abs(o4 - 4) < 0.0015):
+        sys.exit("at %.3f the underside runs %s, not from edge to edge" % (chainage, points))
+    if abs(top_left - under_left - 0.04) > 0.0015 or abs(top_right - under_right - 0.04) > 0.0015:
+        sys.exit("at %.3f the surfacing is not 0.04 m thick at the edges: %s" % (chainage, points))
+    if under_centre <= max(under_left, under_right):
+        sys.exit("at %.3f the underside has no crown: %s" % (chainage, points))
+print(len(listed))
+PY
+echo "Solidify Layerworks stored the surfacing as layer 3 at each chainage, and List Sections of layer 3 lists it as the run gave it"
