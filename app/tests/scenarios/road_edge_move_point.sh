@@ -18,21 +18,7 @@ printf '%s\n' "[TemplateIndex]" "[Carriageways]" "Dual=0" "[DesignCriteria]" "TR
   "[SuperElevation_Width]" "0,3.5,3.5" "100,3.5,3.5" >>"$design"
 open_found_road
 shot before
-keys "$frame" alt+r e e
-eval "$(client_area "$frame")"
-view_box=($((X + 220)) $((Y + 200)) $((X + WIDTH - 80)) $((Y + HEIGHT - 120)))
-settled=0
-shot view
-for _ in $(seq 1 30); do
-  cp "$work/shots/view.png" "$work/shots/view.previous.png"
-  shot view
-  if (( $(differing_pixels view.previous view "${view_box[@]}") == 0 )) &&
-    (( $(appeared_pixels before view "#ff0000" "${view_box[@]}") > 0 )); then
-    settled=1
-    break
-  fi
-done
-(( settled )) || fail "the edge view's picture does not settle"
+open_settled_edge_view
 # The left crossfall line (pen 1) shows from the point at 20 m, where it
 # leaves the right line it lay under, to the last at 80 m, from -2 % up to
 # 6 % (its row ticks a little beyond): its box places the graph on the

@@ -16,24 +16,7 @@ printf '%s\n' "[TemplateIndex]" "[Carriageways]" "Dual=0" "[DesignCriteria]" "TR
   "[SuperElevation_Width]" "0,3.5,3.5" "50,4.5,3.5" "100,3.5,3.5" >>"$design"
 open_found_road
 shot before
-keys "$frame" alt+r e e
-# The view takes the frame over the sheets as it paints; the legend's
-# swatches on the left and the pen bar on the right are left out.
-eval "$(client_area "$frame")"
-view_box=($((X + 220)) $((Y + 200)) $((X + WIDTH - 80)) $((Y + HEIGHT - 120)))
-# The view's picture once two shots in a row agree within the box.
-settled=0
-shot view
-for _ in $(seq 1 30); do
-  cp "$work/shots/view.png" "$work/shots/view.previous.png"
-  shot view
-  if (( $(differing_pixels view.previous view "${view_box[@]}") == 0 )) &&
-    (( $(appeared_pixels before view "#ff0000" "${view_box[@]}") > 0 )); then
-    settled=1
-    break
-  fi
-done
-(( settled )) || fail "the edge view's picture does not settle"
+open_settled_edge_view
 while read -r colour least what; do
   pixels=$(appeared_pixels before view "$colour" "${view_box[@]}")
   (( pixels >= least )) || fail "$what: $pixels pixels of $colour in the edge view, not $least or more"

@@ -1050,3 +1050,23 @@ expect_along() {
   mapfile -t lines <<<"$samples"
   expect_marks "$before" "$name" "$colours" 2 1 "$share" "$what" "${lines[@]}"
 }
+
+# The road's edge view opened from Road, Edges, Edit Control (screenshot
+# "before" taken first), waited for until two shots in a row agree within
+# view_box, which it sets: the view without the legend's swatches on the
+# left and the pen bar on the right. The last shot is "view".
+open_settled_edge_view() {
+  keys "$frame" alt+r e e
+  eval "$(client_area "$frame")"
+  view_box=($((X + 220)) $((Y + 200)) $((X + WIDTH - 80)) $((Y + HEIGHT - 120)))
+  shot view
+  for _ in $(seq 1 30); do
+    cp "$work/shots/view.png" "$work/shots/view.previous.png"
+    shot view
+    if (( $(differing_pixels view.previous view "${view_box[@]}") == 0 )) &&
+      (( $(appeared_pixels before view "#ff0000" "${view_box[@]}") > 0 )); then
+      return 0
+    fi
+  done
+  fail "the edge view's picture does not settle"
+}
