@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "../cad/recorded_lines.h"
 #include "../ratio_rounds.h"
 #include "database/road/road_state.h"
 #include "long_section_fixture.h"
+#include "road_window_run_bench.h"
 #include "platform/gdi/reference_lines.h"
 
 namespace {
@@ -84,14 +84,8 @@ void BM_LongSectionRedrawBesideReadAndQPainter(benchmark::State& state) {
     tLongSectionBench bench;
     bench.SetUp();
     CVerticalAlignment* alignment = bench.Road(length);
-    RECT client{};
-    dbfRoadWnd()->GetClientRect(&client);
-    CRecordingDC recording(client.right, client.bottom);
-    recording.ClearCalls();
-    dbfRoadWnd()->SetDrawingDevice(&recording);
-    alignment->Redraw();
-    dbfRoadWnd()->SetDrawingDevice(nullptr);
-    const tRecordedDrawing drawn = RecordedDrawingOf(recording.GetCalls());
+    const RECT client = RoadWindowClient();
+    const tRecordedDrawing drawn = RoadWindowDrawing([&] { alignment->Redraw(); });
     tReferenceLines image(client.right, client.bottom);
 
     auto redraw = [&] { alignment->Redraw(); };

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "../cad/recorded_lines.h"
 #include "../ratio_rounds.h"
 #include "database/road/road_templates.h"
 #include "platform/gdi/reference_lines.h"
+#include "road_window_run_bench.h"
 #include "section_editor_fixture.h"
 
 namespace {
@@ -102,16 +102,7 @@ struct tEditorBench : SectionEditorTest {
 
 // The lines one redraw of the editor draws.
 tRecordedDrawing RedrawLines(std::vector<std::string>* calls = nullptr) {
-    RECT client{};
-    dbfRoadWnd()->GetClientRect(&client);
-    CRecordingDC recording(client.right, client.bottom);
-    recording.ClearCalls();
-    dbfRoadWnd()->SetDrawingDevice(&recording);
-    RedrawSectionEditor();
-    dbfRoadWnd()->SetDrawingDevice(nullptr);
-    if (calls)
-        *calls = recording.GetCalls();
-    return RecordedDrawingOf(recording.GetCalls());
+    return RoadWindowDrawing([] { RedrawSectionEditor(); }, calls);
 }
 
 void BM_SectionEditorPagingBesideGrabAndQPainter(benchmark::State& state) {
@@ -120,8 +111,7 @@ void BM_SectionEditorPagingBesideGrabAndQPainter(benchmark::State& state) {
     bench.SetUp();
     bench.Road(chainages);
     const tRecordedDrawing drawn = RedrawLines();
-    RECT client{};
-    dbfRoadWnd()->GetClientRect(&client);
+    const RECT client = RoadWindowClient();
     tReferenceLines image(client.right, client.bottom);
     auto page = [] {
         double first = 0;
@@ -169,18 +159,13 @@ void BM_SectionEditorRubberBandBesideQPainter(benchmark::State& state) {
     tEditorBench bench;
     bench.SetUp();
     bench.Road(kPagedChainages + 1);
-    RECT client{};
-    dbfRoadWnd()->GetClientRect(&client);
+    const RECT client = RoadWindowClient();
     tEditorBench::Key(3);
     const SECTMEM& point = sectionActiveSection().points[100];
     tEditorBench::Click(point.offset, point.elevation);
     // The lines one move draws.
-    CRecordingDC recording(client.right, client.bottom);
-    recording.ClearCalls();
-    dbfRoadWnd()->SetDrawingDevice(&recording);
-    tEditorBench::Send(kRoadCursorMoved, point.offset + 0.5, point.elevation + 0.5);
-    dbfRoadWnd()->SetDrawingDevice(nullptr);
-    const tRecordedDrawing drawn = RecordedDrawingOf(recording.GetCalls());
+    const tRecordedDrawing drawn = RoadWindowDrawing(
+        [&] { tEditorBench::Send(kRoadCursorMoved, point.offset + 0.5, point.elevation + 0.5); });
     tReferenceLines image(client.right, client.bottom);
     auto moves = [&] {
         for (int i = 0; i < kMoves; ++i)

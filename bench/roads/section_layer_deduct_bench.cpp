@@ -18,20 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "../cad/recorded_lines.h"
 #include "../ratio_rounds.h"
 #include "core/defaults.h"
 #include "database/points/database_app.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "database/roadwindow/road_window.h"
-#include "database/roadwindow/road_window_calls.h"
-#include "output/output_wnd.h"
-#include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
 #include "road_of_sections_bench.h"
+#include "road_window_run_bench.h"
 #include "roads/road_section_wizard.h"
 #include "sections/section_wizard.h"
 #include "sections/section_work_routines.h"
@@ -96,9 +93,7 @@ void DeductionBesideGrabStoreAndPainter(benchmark::State& state, void (*command)
 
     // What the command made: the stored layers, the report's lines and the
     // lines one preview draws.
-    std::vector<std::string> lines;
-    for (int i = 0; i < bench.report->GetLineCount(); ++i)
-        lines.push_back(bench.report->GetLine(i));
+    tReportReplay replay(ReportLines(*bench.report), chainages);
     if (dbfRoadOpen() != 1)
         std::abort();
     std::vector<XSECTION> layers(static_cast<std::size_t>(chainages));
@@ -119,36 +114,26 @@ void DeductionBesideGrabStoreAndPainter(benchmark::State& state, void (*command)
     CopySection(processSection(), tLayerDeductBench::Surface(kLayerDeductSpacing * middle, fillBothSides));
     CopySection(resultSection(), layers[middle]);
     PreviewWorkSections();
-    RECT client{};
-    dbfRoadWnd()->GetClientRect(&client);
-    CRecordingDC recording(client.right, client.bottom);
-    recording.ClearCalls();
-    dbfRoadWnd()->SetDrawingDevice(&recording);
-    DrawWorkSections();
-    dbfRoadWnd()->SetDrawingDevice(nullptr);
-    const tRecordedDrawing drawn = RecordedDrawingOf(recording.GetCalls());
+    const RECT client = RoadWindowClient();
+    const tRecordedDrawing drawn = RoadWindowDrawing([] { DrawWorkSections(); });
     dbfCloseRoadWindow();
     dbfRoadClose();
     tReferenceLines image(client.right, client.bottom);
-    const std::size_t linesPerChainage = lines.size() / static_cast<std::size_t>(chainages);
 
     auto reference = [&] {
-        bench.report->Clear();
+        replay.Start(*bench.report);
         if (dbfRoadOpen() != 1)
             std::abort();
         XSECTION surface{};
-        std::size_t next = 0;
         for (int i = 0; i < chainages; ++i) {
             const double c = kLayerDeductSpacing * i;
             surface.capacity = kSectionCapacity;
             dbfGrabSect(c, 1, &surface);
             dbfStoreSect(c, 2, &layers[static_cast<std::size_t>(i)]);
-            for (std::size_t k = 0; k < linesPerChainage && next < lines.size(); ++k)
-                bench.report->Add(lines[next++].c_str());
+            replay.Chainage(*bench.report);
             image.Draw(drawn.lines);
         }
-        while (next < lines.size())
-            bench.report->Add(lines[next++].c_str());
+        replay.Rest(*bench.report);
         dbfRoadClose();
     };
 
@@ -163,7 +148,7 @@ void DeductionBesideGrabStoreAndPainter(benchmark::State& state, void (*command)
     state.counters["ratio"] = a / b;
     state.counters["us_per_chainage"] = a * 1e6 / chainages;
     state.counters["reference_us_per_chainage"] = b * 1e6 / chainages;
-    state.counters["report_lines"] = static_cast<double>(lines.size());
+    state.counters["report_lines"] = static_cast<double>(replay.Lines());
     state.counters["preview_lines"] = static_cast<double>(drawn.lines.size());
     state.counters["left_met"] = leftMet;
     state.counters["right_met"] = rightMet;

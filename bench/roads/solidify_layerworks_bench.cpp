@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "../cad/recorded_lines.h"
 #include "../ratio_rounds.h"
 #include "core/defaults.h"
 #include "database/points/database_app.h"
@@ -26,11 +25,9 @@
 #include "database/road/road_templates.h"
 #include "database/road/section_file.h"
 #include "database/roadwindow/road_window.h"
-#include "database/roadwindow/road_window_calls.h"
-#include "output/output_wnd.h"
-#include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
 #include "road_of_sections_bench.h"
+#include "road_window_run_bench.h"
 #include "roads/road_solidify.h"
 #include "sections/section_work_routines.h"
 #include "templates/template_files.h"
@@ -121,9 +118,7 @@ void BM_SolidifyBesideGrabStoreAndPainter(benchmark::State& state) {
 
     // What the run made: the stored layers, the report's lines and the lines
     // one preview draws.
-    std::vector<std::string> lines;
-    for (int i = 0; i < bench.report->GetLineCount(); ++i)
-        lines.push_back(bench.report->GetLine(i));
+    tReportReplay replay(ReportLines(*bench.report), chainages);
     if (dbfRoadOpen() != 1)
         std::abort();
     std::vector<XSECTION> layers(static_cast<std::size_t>(chainages * kSolidifyLayers));
@@ -141,25 +136,17 @@ void BM_SolidifyBesideGrabStoreAndPainter(benchmark::State& state) {
     XSECTION batter = tSolidifyBench::Batter(kSolidifySpacing * middle);
     XSECTION& last = layers[middle * kSolidifyLayers + kSolidifyLayers - 1];
     PreviewSectionPair(batter, 4, last, 5);
-    RECT client{};
-    dbfRoadWnd()->GetClientRect(&client);
-    CRecordingDC recording(client.right, client.bottom);
-    recording.ClearCalls();
-    dbfRoadWnd()->SetDrawingDevice(&recording);
-    DrawSectionPair(batter, 4, last, 5);
-    dbfRoadWnd()->SetDrawingDevice(nullptr);
-    const tRecordedDrawing drawn = RecordedDrawingOf(recording.GetCalls());
+    const RECT client = RoadWindowClient();
+    const tRecordedDrawing drawn = RoadWindowDrawing([&] { DrawSectionPair(batter, 4, last, 5); });
     dbfCloseRoadWindow();
     dbfRoadClose();
     tReferenceLines image(client.right, client.bottom);
-    const std::size_t linesPerChainage = lines.size() / static_cast<std::size_t>(chainages);
 
     auto reference = [&] {
-        bench.report->Clear();
+        replay.Start(*bench.report);
         if (dbfRoadOpen() != 1)
             std::abort();
         XSECTION section{};
-        std::size_t next = 0;
         for (int i = 0; i < chainages; ++i) {
             const double c = kSolidifySpacing * i;
             section.capacity = kSectionCapacity;
@@ -169,11 +156,9 @@ void BM_SolidifyBesideGrabStoreAndPainter(benchmark::State& state) {
                              &layers[static_cast<std::size_t>(i * kSolidifyLayers + k)]);
                 image.Draw(drawn.lines);
             }
-            for (std::size_t k = 0; k < linesPerChainage && next < lines.size(); ++k)
-                bench.report->Add(lines[next++].c_str());
+            replay.Chainage(*bench.report);
         }
-        while (next < lines.size())
-            bench.report->Add(lines[next++].c_str());
+        replay.Rest(*bench.report);
         dbfRoadClose();
     };
 
@@ -188,7 +173,7 @@ void BM_SolidifyBesideGrabStoreAndPainter(benchmark::State& state) {
     state.counters["ratio"] = a / b;
     state.counters["us_per_chainage"] = a * 1e6 / chainages;
     state.counters["reference_us_per_chainage"] = b * 1e6 / chainages;
-    state.counters["report_lines"] = static_cast<double>(lines.size());
+    state.counters["report_lines"] = static_cast<double>(replay.Lines());
     state.counters["last_layer_points"] = last.count;
     bench.Stop();
 }

@@ -21,6 +21,7 @@
 #include "database/road/section_file.h"
 #include "output/output_wnd.h"
 #include "road_of_sections_bench.h"
+#include "road_window_run_bench.h"
 #include "sections/layer_checks.h"
 
 namespace {
@@ -80,12 +81,9 @@ void BM_ToleranceCheckBesideGrab(benchmark::State& state) {
         checked = ListToleranceCheck(run).levels.checked;
     };
     check();
-    std::vector<std::string> lines;
-    for (int i = 0; i < bench.report->GetLineCount(); ++i)
-        lines.push_back(bench.report->GetLine(i));
+    tReportReplay replay(ReportLines(*bench.report), chainages);
     if (checked != 6L * chainages)
         std::abort();
-    const std::size_t linesPerChainage = lines.size() / static_cast<std::size_t>(chainages);
 
     auto sections = std::make_unique<std::array<XSECTION, 3>>();
     // The walk and the three grabs of each chainage.
@@ -101,14 +99,9 @@ void BM_ToleranceCheckBesideGrab(benchmark::State& state) {
         }
     };
     auto reference = [&] {
-        bench.report->Clear();
-        std::size_t next = 0;
-        grab([&] {
-            for (std::size_t k = 0; k < linesPerChainage && next < lines.size(); ++k)
-                bench.report->Add(lines[next++].c_str());
-        });
-        while (next < lines.size())
-            bench.report->Add(lines[next++].c_str());
+        replay.Start(*bench.report);
+        grab([&] { replay.Chainage(*bench.report); });
+        replay.Rest(*bench.report);
     };
 
     std::vector<double> ours, theirs, grabOnly;
@@ -127,7 +120,7 @@ void BM_ToleranceCheckBesideGrab(benchmark::State& state) {
     state.counters["ratio"] = a / b;
     state.counters["us_per_chainage"] = a * 1e6 / chainages;
     state.counters["reference_us_per_chainage"] = b * 1e6 / chainages;
-    state.counters["report_lines"] = static_cast<double>(lines.size());
+    state.counters["report_lines"] = static_cast<double>(replay.Lines());
     bench.Stop();
 }
 BENCHMARK(BM_ToleranceCheckBesideGrab)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,5 @@
 #include "shell/setout_pole_dlgs.h"
 
-#include <array>
 #include <cstdio>
 #include <tuple>
 #include <vector>
@@ -29,8 +28,13 @@ constexpr const char* kLevel2Tip =
     "Output as spirit levelling, but without field entries and which lists the "
     "height difference between the two nails instead of two elevations";
 
-// A pole dialog's own controls, then those both show from row y down.
+// A pole dialog's column headings and own controls, then those both show from
+// row y down.
 std::vector<DlgControl> PoleControls(std::vector<DlgControl> own, int y) {
+    own.insert(own.begin(), {
+                                {-1, DlgKind::Static, "Left", nullptr, 130, 4, 50, 8},
+                                {-1, DlgKind::Static, "Right", nullptr, 186, 4, 50, 8},
+                            });
     own.insert(own.end(),
                {
                    {-1, DlgKind::Static, "Distance for slope interpolation", nullptr, 7, y + 2, 120, 8},
@@ -56,8 +60,6 @@ const DlgTemplate kCLTemplate{
     "Poles at Distance from CL",
     PoleControls(
         {
-            {-1, DlgKind::Static, "Left", nullptr, 130, 4, 50, 8},
-            {-1, DlgKind::Static, "Right", nullptr, 186, 4, 50, 8},
             {-1, DlgKind::Static, "Distance from CL for poles", nullptr, 7, 16, 120, 8},
             {CL::kLeftPole, DlgKind::Edit, "", nullptr, 130, 14, 50, 12},
             {CL::kRightPole, DlgKind::Edit, "", nullptr, 186, 14, 50, 12},
@@ -72,8 +74,6 @@ const DlgTemplate kRelativeTemplate{
     "Poles Relative to Edges",
     PoleControls(
         {
-            {-1, DlgKind::Static, "Left", nullptr, 130, 4, 50, 8},
-            {-1, DlgKind::Static, "Right", nullptr, 186, 4, 50, 8},
             {-1, DlgKind::Static, "Number of points L/R of origin", nullptr, 7, 16, 120, 8},
             {R::kPointsLeft, DlgKind::Edit, "", nullptr, 130, 14, 50, 12},
             {R::kPointsRight, DlgKind::Edit, "", nullptr, 186, 14, 50, 12},
@@ -88,30 +88,30 @@ const DlgTemplate kRelativeTemplate{
     177,
 };
 
-constexpr std::array<DbfToolTip, 9> kCLTips{{
+// A pole dialog's own tips, then those of the fields both show.
+std::vector<DbfToolTip> PoleTips(std::vector<DbfToolTip> own) {
+    own.insert(own.end(), {
+                              {P::kLeftTarget, kTargetTip},
+                              {P::kRightTarget, kTargetTip},
+                              {P::kBoning, kBoningTip},
+                              {P::kLayerDeduction, kDeductionTip},
+                              {P::kList, kListTip},
+                              {P::kLevel1, kLevel1Tip},
+                              {P::kLevel2, kLevel2Tip},
+                          });
+    return own;
+}
+
+const std::vector<DbfToolTip> kCLTips = PoleTips({
     {CL::kLeftPole, "Enter the distance from the centreline at which the Left pole will be placed"},
     {CL::kRightPole, "Enter the distance from the centreline at which the Right pole will be placed"},
-    {P::kLeftTarget, kTargetTip},
-    {P::kRightTarget, kTargetTip},
-    {P::kBoning, kBoningTip},
-    {P::kLayerDeduction, kDeductionTip},
-    {P::kList, kListTip},
-    {P::kLevel1, kLevel1Tip},
-    {P::kLevel2, kLevel2Tip},
-}};
+});
 
 constexpr const char* kEdgePoleTip =
     "Enter the distance from the determined points at which the poles should be "
     "placed";
 
-constexpr std::array<DbfToolTip, 12> kRelativeTips{{
-    {P::kLeftTarget, kTargetTip},
-    {P::kRightTarget, kTargetTip},
-    {P::kBoning, kBoningTip},
-    {P::kLayerDeduction, kDeductionTip},
-    {P::kList, kListTip},
-    {P::kLevel1, kLevel1Tip},
-    {P::kLevel2, kLevel2Tip},
+const std::vector<DbfToolTip> kRelativeTips = PoleTips({
     {R::kLeftPole, kEdgePoleTip},
     {R::kRightPole, kEdgePoleTip},
     {R::kOrigin, "Enter the distance from the centreline for the origin of the point calculations"},
@@ -121,7 +121,7 @@ constexpr std::array<DbfToolTip, 12> kRelativeTips{{
     {R::kPointsRight,
      "Enter the number of points right of the origin to be used to determine the placement of "
      "the poles"},
-}};
+});
 
 void StoreSides(const char* key, const LeftRight& sides) {
     coreSetJobDefault("SetOut", key, roadNumberList({sides.left, sides.right}).c_str());
