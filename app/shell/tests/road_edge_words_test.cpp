@@ -15,25 +15,14 @@
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "output/output_wnd.h"
-#include "project_fixture.h"
+#include "road_sheets_project_fixture.h"
 #include "shell/command_engine.h"
-#include "spread/spread_frame.h"
 
-class RoadEdgeWords : public ProjectTest {
+class RoadEdgeWords : public RoadSheetsProjectTest {
 protected:
-    // The edge sheets are frames of the main window, as the program starts
-    // them; nothing is saved as they go.
-    void SetUp() override {
-        ProjectTest::SetUp();
-        initSpreadAPI(&Frame());
-    }
+    // Nothing the edge sheets keep is left for the next test.
     void TearDown() override {
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        uiClearAnswers();
-        initSpreadAPI(nullptr);
+        PutRoadAway();
         coreSetDefault("Vazuv", "EdgeSpreadFocus", nullptr);
         ProjectTest::TearDown();
     }

@@ -7,51 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "database/points/database_app.h"
-#include "database/road/road_opening.h"
-#include "database/road/section_file.h"
-#include "output/output_wnd.h"
-#include "project_fixture.h"
+#include "road_project_fixture.h"
 #include "shell/command_engine.h"
 
 namespace {
 
-class RoadSetOutWords : public ProjectTest {
+class RoadSetOutWords : public RoadProjectTest {
 protected:
-    void TearDown() override {
-        uiClearAnswers();
-        dbfKillCurrentClass();
-        uiClearAnswers();
-        ProjectTest::TearDown();
-    }
     void OpenSiteWithSections() {
-        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign("[Vazuv]\nRange=0,40\n"));
-        dbfRoadInit(1, 1);
-        uiClearAnswers();
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        for (double c : {0.0, 20.0, 40.0}) {
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            record.x = 1000 + c;
-            record.y = 5000;
-            dbfStoreChg(at, &record);
-            XSECTION section{};
-            section.capacity = kSectionCapacity;
-            section.chainage = c;
-            for (const auto& [offset, level] :
-                 {std::pair{-10.0, 99.0}, {-5.0, 100.0}, {5.0, 100.0}, {10.0, 101.0}})
-                section.points[section.count++] = {offset, level, 0.0, 0};
+        OpenSiteWithRoad("0,40", {0.0, 20.0, 40.0}, [](double c) {
+            XSECTION section = Section(c, {{-10.0, 99.0}, {-5.0, 100.0}, {5.0, 100.0}, {10.0, 101.0}});
             dbfStoreSect(c, 1, &section);
             dbfStoreSect(c, 2, &section);
-        }
-        dbfRoadClose();
-    }
-    std::vector<std::string> Report() {
-        std::vector<std::string> lines;
-        const COutputWnd& report = *Frame().OutputBar().GetOutputWnd(0);
-        for (int i = 0; i < report.GetLineCount(); ++i)
-            lines.push_back(report.GetLine(i));
-        return lines;
+        });
     }
 };
 

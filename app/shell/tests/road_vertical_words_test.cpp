@@ -8,28 +8,11 @@
 
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_wnd.h"
-#include "database/points/database_app.h"
-#include "project_fixture.h"
+#include "road_sheets_project_fixture.h"
 #include "shell/command_engine.h"
-#include "spread/spread_frame.h"
 
-class RoadVerticalWords : public ProjectTest {
+class RoadVerticalWords : public RoadSheetsProjectTest {
 protected:
-    // The alignment's sheets are frames of the main window, as the program
-    // starts them.
-    void SetUp() override {
-        ProjectTest::SetUp();
-        initSpreadAPI(&Frame());
-    }
-    void TearDown() override {
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        uiClearAnswers();
-        initSpreadAPI(nullptr);
-        ProjectTest::TearDown();
-    }
     void OpenSiteWithAlignment() {
         ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
             "[DesignCriteria]\nVertCurveCircular=0\n[Vazuv]\nRange=0,400\n[LeftVertAlignment]\n"
