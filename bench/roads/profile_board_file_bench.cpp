@@ -16,13 +16,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
-#include "core/defaults.h"
-#include "database/points/database_app.h"
-#include "database/road/road_opening.h"
-#include "database/road/section_file.h"
-#include "hor_alignment_fixture.h"
-#include "output/output_wnd.h"
-#include "platform/ui/modal_answers.h"
+#include "road_of_sections_bench.h"
 #include "roads/road_setout.h"
 
 namespace {
@@ -31,21 +25,7 @@ constexpr int kBoardPoints = 40;
 constexpr int kBoardRounds = 3;
 constexpr double kBoardSpacing = 5.0;
 
-struct tBoardBench : HorAlignmentTerrainTest {
-    void TestBody() override {}
-    void Start() {
-        SetUp();
-        coreSetDefaultInt("BoardBench", "MaxLines", 1 << 23);
-        coreSetDefaultInt("BoardBench", "Warn", 0);
-        report = std::make_unique<COutputWnd>("BoardBench", 0);
-        initRoadAPI(m_frame.get(), m_cad.get(), report.get());
-    }
-    void Stop() {
-        dbfKillCurrentClass();
-        initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
-        report.reset();
-        TearDown();
-    }
+struct tBoardBench : tRoadOfSectionsBench {
 
     // A crowned road between two batters, rolling along the chainage.
     static XSECTION Section(double c) {
@@ -63,31 +43,10 @@ struct tBoardBench : HorAlignmentTerrainTest {
     }
 
     void Road(int chainages) {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        dbfResetDesFile();
-        WriteDesign(1, "[Vazuv]\nRange=0," + std::to_string(kBoardSpacing * (chainages - 1)) + "\n");
-        if (dbfRoadOpen() != 1)
-            std::abort();
-        dbfRoadHoldWrites();
-        for (int i = 0; i < chainages; ++i) {
-            const double c = kBoardSpacing * i;
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            record.x = 1000 + c;
-            record.y = 5000;
-            dbfStoreChg(at, &record);
+        MakeRoad(chainages, kBoardSpacing, "", [](double c) {
             XSECTION check = Section(c);
             dbfStoreSect(c, 1, &check);
-        }
-        if (dbfRoadReleaseWrites() == 0)
-            std::abort();
-        dbfRoadClose();
-        uiQueueAnswer(IDYES);
-        dbfRoadInit(1, 0);
-        uiClearAnswers();
+        });
     }
 
     // The listing over the whole road, with the file when one is named.
@@ -106,14 +65,12 @@ struct tBoardBench : HorAlignmentTerrainTest {
         roadConstructionProfileBatters();
         uiClearAnswers();
     }
-
-    std::unique_ptr<COutputWnd> report;
 };
 
 void BM_ProfileBoardFileBesideSequentialWrite(benchmark::State& state) {
     const int chainages = static_cast<int>(state.range(0));
     tBoardBench bench;
-    bench.Start();
+    bench.Start("BoardBench");
     bench.Road(chainages);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "board_bench";
     std::filesystem::create_directories(folder);

@@ -27,6 +27,7 @@ struct tRoadOfSectionsBench : HorAlignmentTerrainTest {
         initRoadAPI(m_frame.get(), m_cad.get(), report.get());
     }
     void Stop() {
+        dbfKillCurrentClass();
         initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
         report.reset();
         TearDown();
