@@ -68,7 +68,7 @@ expect_pixels full abridged any ">= 3000" "the abridged review in the report win
 expect_nothing_over_frame "the reviews"
 
 for listing in full abridged; do
-  "$python" "$source/roads/tests/vertical_listing_reference.py" "$design" "$listing" 1 6 30 8 60 \
+  "$python" "$source/roads/vertical/tests/vertical_listing_reference.py" "$design" "$listing" 1 6 30 8 60 \
     >"$work/$listing.expected"
   # The list file ends each line as the report window holds it.
   tr -d '\r' <"$work/$listing.txt" >"$work/$listing.listed"

@@ -7,7 +7,11 @@ the centre. Prints road_strings_reference.h."""
 import contextlib
 import io
 import math
+import os
+import sys
 
+# The curves are built as the horizontal alignment's tests build theirs.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "horizontal", "tests"))
 with contextlib.redirect_stdout(io.StringIO()):
     from alignment_reference import bearing, clothoid_at, curve, dist, polar
 

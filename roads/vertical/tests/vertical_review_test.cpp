@@ -76,7 +76,7 @@ protected:
     std::vector<std::string> Reference(const char* mode) const {
         const ReviewCriteriaValues& c = m_criteria;
         std::ostringstream command;
-        command << "/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/vertical_listing_reference.py '"
+        command << "/usr/bin/python3 " TV_SOURCE_DIR "/roads/vertical/tests/vertical_listing_reference.py '"
                 << RoadFile(1, "des").string() << "' " << mode << ' ' << c.on << ' ' << c.maxGrade << ' '
                 << c.crestK << ' ' << c.sagK << ' ' << c.minLength;
         return SplitLines(CommandOutput(command.str()));

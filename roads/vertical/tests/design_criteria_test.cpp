@@ -335,7 +335,7 @@ TEST_F(DesignCriteria, AWrittenFileReadsInPythonAsItWasWritten) {
             expected += "\n";
         }
     }
-    EXPECT_EQ(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/criteria_by_configparser.py '" + file + "'"),
+    EXPECT_EQ(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/vertical/tests/criteria_by_configparser.py '" + file + "'"),
               expected);
 }
 

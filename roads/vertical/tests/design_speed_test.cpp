@@ -346,7 +346,7 @@ protected:
         m_last = last;
     }
     std::vector<double> Reference(const std::vector<SpeedRange>& ranges) const {
-        std::string command = "/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/bendiness_reference.py '" +
+        std::string command = "/usr/bin/python3 " TV_SOURCE_DIR "/roads/vertical/tests/bendiness_reference.py '" +
                               RoadFile(1, "des").string() + "' " + std::to_string(m_last);
         for (const SpeedRange& r : ranges)
             command += " " + std::to_string(r.from) + " " + std::to_string(r.to);
