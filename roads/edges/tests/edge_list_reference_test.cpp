@@ -106,7 +106,7 @@ TEST_F(EdgeControlTest, TheListOfALongIrregularFileIsThePlainWalksList) {
             ours += line;
         }
         const std::string theirs = CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR
-                                                 "/roads/tests/edge_list_reference.py '" +
+                                                 "/roads/edges/tests/edge_list_reference.py '" +
                                                  RoadFile(1, "des").string() + "' 200");
         const auto a = EdgeReferenceRows(ours), b = EdgeReferenceRows(theirs);
         ASSERT_EQ(a.size(), b.size()) << theirs;

@@ -172,7 +172,7 @@ TEST_F(TemplatePathsTest, WhatOkWritesReadsTheSameThroughPythonsConfigparser) {
     grid.SetRow(3, "Fourth", "/t/x/fourth.tem");
     m_dialog->OnOK();
     const std::string file = RoadFile(1, "des").string();
-    EXPECT_EQ(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/template_paths_by_configparser.py '" +
+    EXPECT_EQ(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/templates/tests/template_paths_by_configparser.py '" +
                             file + "'"),
               "template 1 Renamed /t/old one.tem\n"
               "template 2 2 /t/ramp.tem\n"

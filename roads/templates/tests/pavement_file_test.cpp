@@ -110,7 +110,7 @@ TEST_F(PavementFile, TwoDesignsOfThreeAndTenLayersReadBackFieldByField) {
     EXPECT_NE(text.find("Remarks=Heavy traffic\\nTRH 4 class ES10\n"), std::string::npos);
 
     // An independent reader of settings files sees the same designs.
-    EXPECT_EQ(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/pavement_by_configparser.py '" +
+    EXPECT_EQ(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/templates/tests/pavement_by_configparser.py '" +
                             path + "'"),
               "design 1|Main road|Heavy traffic\\nTRH 4 class ES10\n"
               "layer ASPHALT|Asphalt 40 mm|0.040\nlayer GRADED|G1 base|0.150\nlayer C3|C3 subbase|0.300\n"

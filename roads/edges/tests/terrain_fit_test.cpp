@@ -637,7 +637,7 @@ TEST_F(TerrainFitTest, TheFitAgreesWithTheReferenceScriptOnUnevenGrounds) {
             dbfRoadClose();
         }
         std::ostringstream command;
-        command << "/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/terrain_fit_reference.py '"
+        command << "/usr/bin/python3 " TV_SOURCE_DIR "/roads/edges/tests/terrain_fit_reference.py '"
                 << file.string() << "' " << c.tolerance << ' ' << c.rounding << ' ' << c.gradeTolerance;
         std::vector<std::string> expected;
         std::istringstream lines(CommandOutput(command.str()));

@@ -17,7 +17,7 @@
 
 namespace {
 
-using D = CE80Dlg;
+using E80 = CE80Dlg;
 
 // The calculator as its caller sees it at OK: the shown texts and the lane list.
 class ShownE80 : public CE80Dlg {
@@ -242,7 +242,7 @@ TEST_F(E80Calculator, SumsAsAnOutsideComputationDoes) {
         {7.25, 12, 3.3, 49, 49.5, 99, 6.5, 0.3},
         {500, 2, 6, 2, 1, 12.5, 50, 0.7},
     };
-    std::string command = "/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/e80_reference.py";
+    std::string command = "/usr/bin/python3 " TV_SOURCE_DIR "/roads/templates/tests/e80_reference.py";
     for (const auto& c : cases)
         for (const double v : c)
             command += " " + E80Text("%.17g", v);
@@ -272,7 +272,7 @@ TEST_F(E80Calculator, TakesEachFieldAsTheOutsideComputationDoes) {
         Run("type 1556 123.4; type 1557 4; up 1558; type 1559 4.2; type 1562 3; type 1563 7.5; "
             "select 1566 4 lanes; select 1567 Lane 1; type 1568 20; type 1569 4.5; press 1573");
     std::istringstream out(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR
-                                         "/roads/tests/e80_reference.py 123.4 6 4.2 3 7.5 20 4.5 0.95"));
+                                         "/roads/templates/tests/e80_reference.py 123.4 6 4.2 3 7.5 20 4.5 0.95"));
     double e = 0, ei = 0, design = 0;
     ASSERT_TRUE(out >> e >> ei >> design);
     EXPECT_EQ(shown->texts, (std::vector<std::string>{E80Text("%.1lf", e), E80Text("%.1lf", ei),
@@ -283,10 +283,10 @@ TEST_F(E80Calculator, TakesEachFieldAsTheOutsideComputationDoes) {
 TEST_F(E80Calculator, OpensWithItsTips) {
     CE80Dlg dialog(m_frame.get());
     ASSERT_TRUE(dialog.Create(m_frame.get()));
-    EXPECT_EQ(AskedToolTip(dialog, D::kAxleLoad), "Enter the single axle load in kN");
-    EXPECT_EQ(AskedToolTip(dialog, D::kLane),
+    EXPECT_EQ(AskedToolTip(dialog, E80::kAxleLoad), "Enter the single axle load in kN");
+    EXPECT_EQ(AskedToolTip(dialog, E80::kLane),
               "Select a lane for which the design distribution factor should be determined");
-    EXPECT_EQ(AskedToolTip(dialog, D::kRecalculate), "Click this button to calculate the design traffic");
+    EXPECT_EQ(AskedToolTip(dialog, E80::kRecalculate), "Click this button to calculate the design traffic");
     dialog.DestroyWindow();
 }
 
