@@ -70,7 +70,7 @@ std::string VolumeRunTheirs(const VolumeRunCase& c) {
               << '\n';
     }
     const std::string text =
-        CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/volume_reference.py '" + path.string() + "'");
+        CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/earthworks/tests/volume_reference.py '" + path.string() + "'");
     std::filesystem::remove(path);
     return text;
 }

@@ -22,7 +22,7 @@ namespace {
 void IgnoreRoadEvent(EVENT* /*event*/) {}
 
 std::vector<std::string> ToolsReference(const std::vector<std::string>& cases) {
-    std::string command = "/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/section_tools_reference.py";
+    std::string command = "/usr/bin/python3 " TV_SOURCE_DIR "/roads/sections/tests/section_tools_reference.py";
     for (const std::string& c : cases)
         command += " '" + c + "'";
     std::istringstream in(CommandOutput(command));

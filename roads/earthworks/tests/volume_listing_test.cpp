@@ -104,7 +104,7 @@ protected:
                   << ' ' << BankOf(static_cast<int>(i)) << " 0 0\n";
             }
         }
-        return CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/volume_reference.py '" + path + "'");
+        return CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/earthworks/tests/volume_reference.py '" + path + "'");
     }
     std::unique_ptr<COutputWnd> m_report;
 };
