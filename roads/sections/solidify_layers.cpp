@@ -373,6 +373,9 @@ void SolidifyDualCarriageway(SolidifyRun& run) {
     Report("  Right carriageway");
     Report("  =================");
     run.batterPoints = {};
+    // The left edge pinned in cut belongs to the left carriageway: the right
+    // one's layers start at the centre line.
+    run.leftCutEdge = 0.0;
     depth = 0.0;
     for (int k = 0; k < right.count && s.escape == 0; ++k) {
         const int entry = right.first + k;
