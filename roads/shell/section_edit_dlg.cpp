@@ -206,8 +206,12 @@ void CSectionEditDlg::AskSaveChanges() {
 
 void CSectionEditDlg::Find() {
     AskSaveChanges();
-    EnableTable(FALSE);
     const double wanted = m_chainage.GetValue();
+    // A chainage the field had to correct is not the one typed: no record
+    // is made at the limit in its place.
+    if (m_chainage.TakeCorrection())
+        return;
+    EnableTable(FALSE);
     double found = wanted;
     const unsigned at = dbfFindChainage(found, 1);
     if (at == 0 || found == kNoChainage || !SameChainage(found, wanted)) {
