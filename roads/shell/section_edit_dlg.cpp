@@ -1,9 +1,11 @@
 #include "shell/section_edit_dlg.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/grid_window.h"
 #include "database/road/road_layer_names.h"
@@ -288,13 +290,21 @@ void CSectionEditDlg::Save() {
     m_section.capacity = kSectionCapacity;
     // Only a row with nothing typed in it is no point: a point at offset 0
     // and level 0 is one.
+    std::vector<SECTMEM> points;
     for (long row = 1; row <= kRows; ++row) {
         if (RowEmpty(grid, row))
             continue;
-        dbfAddOffsetElevation(grid.GetNumberRC(row, kOffset), grid.GetNumberRC(row, kElevation),
-                              grid.GetIntRC(row, kIdentifier), static_cast<char>(grid.GetIntRC(row, kCode)),
-                              &m_section);
+        points.push_back({grid.GetNumberRC(row, kOffset), grid.GetNumberRC(row, kElevation),
+                          static_cast<double>(grid.GetIntRC(row, kIdentifier)),
+                          static_cast<signed char>(grid.GetIntRC(row, kCode))});
     }
+    // Put in offset order first (rows of one offset in the order typed) and
+    // added at the end: a point put in between others leaves room for 199
+    // only, and a full grid has 200.
+    std::stable_sort(points.begin(), points.end(),
+                     [](const SECTMEM& a, const SECTMEM& b) { return a.offset < b.offset; });
+    for (const SECTMEM& p : points)
+        dbfAddOffsetElevation(p.offset, p.elevation, p.identifier, static_cast<char>(p.code), &m_section);
     dbfStoreSect(m_section.chainage, EditedLayer(), &m_section);
     grid.SetModifiedFlag(false);
     m_changed = 0;
