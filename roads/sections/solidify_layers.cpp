@@ -350,8 +350,11 @@ void SolidifyDualCarriageway(SolidifyRun& run) {
     Report("  ================");
     if (run.firstChainage)
         NameDualLayers(run, left, right);
+    // Escape waits for the chainage's end here: a layer is stored with its
+    // left carriageway first and joined with the right one after, so a stop
+    // between the two would leave it half.
     double depth = 0.0;
-    for (int k = 0; k < left.count && s.escape == 0; ++k) {
+    for (int k = 0; k < left.count; ++k) {
         const int entry = left.first + k;
         const int layer = s.startLayer + k;
         if (!EntryFits(entry) || layer > kRoadLayers || RefusedDestination(run, layer))
@@ -377,7 +380,7 @@ void SolidifyDualCarriageway(SolidifyRun& run) {
     // one's layers start at the centre line.
     run.leftCutEdge = 0.0;
     depth = 0.0;
-    for (int k = 0; k < right.count && s.escape == 0; ++k) {
+    for (int k = 0; k < right.count; ++k) {
         const int entry = right.first + k;
         const int layer = s.startLayer + k;
         if (!EntryFits(entry) || layer > kRoadLayers || RefusedDestination(run, layer))
