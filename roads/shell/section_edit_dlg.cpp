@@ -305,8 +305,11 @@ void CSectionEditDlg::Save() {
                      [](const SECTMEM& a, const SECTMEM& b) { return a.offset < b.offset; });
     for (const SECTMEM& p : points)
         dbfAddOffsetElevation(p.offset, p.elevation, p.identifier, static_cast<char>(p.code), &m_section);
-    dbfStoreSect(m_section.chainage, EditedLayer(), &m_section);
-    grid.SetModifiedFlag(false);
-    m_changed = 0;
+    // A store that failed (the Database has told why) leaves the edits
+    // unsaved, to be asked for again.
+    if (dbfStoreSect(m_section.chainage, EditedLayer(), &m_section) != 0) {
+        grid.SetModifiedFlag(false);
+        m_changed = 0;
+    }
     grid.SetFocus();
 }
