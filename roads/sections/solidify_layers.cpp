@@ -279,8 +279,13 @@ void ListLayer(SolidifyRun& run, const XSECTION& layer) {
     ListPointsCompact(layer, run.settings.escape);
 }
 
-void StoreLayer(SolidifyRun& run, int layer, XSECTION& section) {
-    dbfStoreSect(run.chainage, static_cast<short>(layer), &section);
+// A layer the section file cannot take is told once and ends the run.
+bool StoreLayer(SolidifyRun& run, int layer, XSECTION& section) {
+    if (dbfStoreSect(run.chainage, static_cast<short>(layer), &section) != 0)
+        return true;
+    TellStoreFailure(run.chainage, run.names[layer - 1].c_str());
+    run.storeFailed = true;
+    return false;
 }
 
 // The layer no longer stands for a template's batter: its template and its
@@ -336,7 +341,8 @@ void SolidifySingleCarriageway(SolidifyRun& run) {
         if (TakesOutsidePoints(run, k == entries.count - 1))
             SingleOutsidePoints(run, *built.reference, outline, layer);
         PreviewSolidifiedLayer(run, outline);
-        StoreLayer(run, layer, outline);
+        if (!StoreLayer(run, layer, outline))
+            return;
         ClearLayerRecord(run, layer);
         ListLayer(run, outline);
     }
@@ -369,7 +375,8 @@ void SolidifyDualCarriageway(SolidifyRun& run) {
             FinishLeftEnd(run, ref, outline, {true, true, 0});
             FinishRightEnd(run, ref, outline, {true, false, -1});
         }
-        StoreLayer(run, layer, outline);
+        if (!StoreLayer(run, layer, outline))
+            return;
         ListLayer(run, outline);
     }
 
@@ -399,10 +406,12 @@ void SolidifyDualCarriageway(SolidifyRun& run) {
             auto merged = StoredLayer(run.chainage, static_cast<short>(layer));
             Append(*merged, outline.points, outline.count);
             PreviewSolidifiedLayer(run, *merged);
-            StoreLayer(run, layer, *merged);
+            if (!StoreLayer(run, layer, *merged))
+                return;
         } else {
             PreviewSolidifiedLayer(run, outline);
-            StoreLayer(run, layer, outline);
+            if (!StoreLayer(run, layer, outline))
+                return;
         }
         ListLayer(run, outline);
     }

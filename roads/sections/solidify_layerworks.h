@@ -26,6 +26,8 @@ struct SolidifyRun {
     bool automatic = false;
     bool firstChainage = true;
     bool dual = false;
+    // A layer could not be stored: the run ends with this chainage.
+    bool storeFailed = false;
     double chainage = 0.0;
     std::unique_ptr<XSECTION> batter = std::make_unique<XSECTION>();
     std::unique_ptr<TEMPLATE> tpl = std::make_unique<TEMPLATE>();

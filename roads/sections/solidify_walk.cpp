@@ -73,7 +73,7 @@ bool SolidifyChainage(SolidifyRun& run) {
         SolidifyDualCarriageway(run);
     else
         Report("  No layerworks defined");
-    return true;
+    return !run.storeFailed;
 }
 
 }  // namespace
