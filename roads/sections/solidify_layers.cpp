@@ -322,6 +322,11 @@ bool EntryFits(int entry) {
     return entry >= 0 && entry < kTemplateTableSize;
 }
 
+// A start layer from the project's settings may name none (0, or past 128).
+bool IsRoadLayer(int layer) {
+    return layer >= 1 && layer <= kRoadLayers;
+}
+
 }  // namespace
 
 void SolidifySingleCarriageway(SolidifyRun& run) {
@@ -330,7 +335,7 @@ void SolidifySingleCarriageway(SolidifyRun& run) {
     for (int k = 0; k < entries.count && run.settings.escape == 0; ++k) {
         const int entry = entries.first + k;
         const int layer = run.settings.startLayer + k;
-        if (!EntryFits(entry) || layer > kRoadLayers || RefusedDestination(run, layer))
+        if (!EntryFits(entry) || !IsRoadLayer(layer) || RefusedDestination(run, layer))
             break;
         if (run.firstChainage)
             SetRoadLayerName(layer, run.tpl->layers[entry].description, run.names);
@@ -363,7 +368,7 @@ void SolidifyDualCarriageway(SolidifyRun& run) {
     for (int k = 0; k < left.count; ++k) {
         const int entry = left.first + k;
         const int layer = s.startLayer + k;
-        if (!EntryFits(entry) || layer > kRoadLayers || RefusedDestination(run, layer))
+        if (!EntryFits(entry) || !IsRoadLayer(layer) || RefusedDestination(run, layer))
             break;
         BuiltLayer built = BuildLayer(run, entry, layer, depth, true, false);
         XSECTION& outline = *built.outline;
@@ -390,7 +395,7 @@ void SolidifyDualCarriageway(SolidifyRun& run) {
     for (int k = 0; k < right.count; ++k) {
         const int entry = right.first + k;
         const int layer = s.startLayer + k;
-        if (!EntryFits(entry) || layer > kRoadLayers || RefusedDestination(run, layer))
+        if (!EntryFits(entry) || !IsRoadLayer(layer) || RefusedDestination(run, layer))
             break;
         BuiltLayer built = BuildLayer(run, entry, layer, depth, false, true);
         XSECTION& outline = *built.outline;

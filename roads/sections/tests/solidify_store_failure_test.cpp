@@ -1,6 +1,7 @@
 // Solidifying on a road whose section file cannot grow (the disk full): the
 // first layer that cannot be stored is told once, in the report and in an
-// error box, and the run ends there; the layer names are still written.
+// error box, and the run ends there; the layer names are still written. A
+// start layer naming no road layer stores nothing and is no failed store.
 
 #include <gtest/gtest.h>
 
@@ -113,4 +114,20 @@ TEST_F(SolidifyStoreFailure, TheFirstLayerNotStoredIsToldOnceAndEndsTheRun) {
             ++rows;
     }
     EXPECT_EQ(rows, 128);
+}
+
+// A start layer that names no road layer (0, as a hand-edited project may
+// hold) stores nothing and tells of no failed store.
+TEST_F(SolidifyStoreFailure, AStartLayerOfNoRoadLayerStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    coreSetJobDefaultInt("Freeze", "StartLayer", 0);
+    uiClearAnswers();
+    dbfRoadInit(1, 1);
+    SolidifyLayerworks(0);
+    EXPECT_EQ(tMessageBoxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Listed("  Layer 0 - Base"), 0);
+    dbfRoadOpen();
+    EXPECT_EQ(Stored(0, 1)->count, static_cast<int>(kFullDiskGround.size()));
+    EXPECT_EQ(Stored(0, 2)->count, static_cast<int>(kFullDiskBatter.size()));
+    dbfRoadClose();
 }
