@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <chrono>
@@ -155,6 +156,35 @@ QWidget* ModalOwner(QWidget* owner) {
         w = w->GetOwner() != nullptr ? w->GetOwner() : w->GetParent();
     }
     return owner;
+}
+
+// A scroll bar used as the user uses it: an arrow or the track beside the
+// thumb clicked, or the thumb dragged to a position and let go.
+void ScrollAsUser(QScrollBar& bar, const std::string& request) {
+    std::istringstream in(request);
+    std::string how;
+    in >> how;
+    if (how == "thumb") {
+        int pos = 0;
+        in >> pos;
+        bar.setSliderDown(true);
+        bar.setSliderPosition(pos);
+        bar.setSliderDown(false);
+        return;
+    }
+    const std::pair<const char*, QAbstractSlider::SliderAction> actions[] = {
+        {"lineup", QAbstractSlider::SliderSingleStepSub},
+        {"linedown", QAbstractSlider::SliderSingleStepAdd},
+        {"pageup", QAbstractSlider::SliderPageStepSub},
+        {"pagedown", QAbstractSlider::SliderPageStepAdd},
+    };
+    for (const auto& [name, action] : actions) {
+        if (how == name) {
+            bar.triggerAction(action);
+            return;
+        }
+    }
+    std::fprintf(stderr, "Unknown scroll request \"%s\"\n", request.c_str());
 }
 
 }  // namespace
@@ -491,6 +521,8 @@ void CDialog::RunScript(const std::string& script) {
                 QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
                 QCoreApplication::sendEvent(widget, &focusIn);
             }
+        } else if (auto* bar = qobject_cast<QScrollBar*>(widget); bar != nullptr && verb == "scroll") {
+            ScrollAsUser(*bar, rest);
         } else if (verb == "up" || verb == "down") {
             if (auto* spin = dynamic_cast<tvui::UpDownWidget*>(widget)) {
                 spin->Step(verb == "up" ? 1 : -1);

@@ -36,6 +36,7 @@
 #include "gdi_private.h"
 #include "multi_line_edit.h"
 #include "owner_drawn_items.h"
+#include "scroll_bar_control.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/ui/control_looks.h"
 #include "platform/ui/controls.h"
@@ -136,6 +137,8 @@ std::unique_ptr<CWnd> WindowObjectFor(DlgKind kind) {
             return std::make_unique<CProgressCtrl>();
         case DlgKind::Slider:
             return std::make_unique<CSliderCtrl>();
+        case DlgKind::ScrollBar:
+            return std::make_unique<CScrollBar>();
         case DlgKind::DateTimePicker:
             return std::make_unique<CDateTimeCtrl>();
         case DlgKind::RichEdit:
@@ -338,6 +341,8 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             });
             return slider;
         }
+        case DlgKind::ScrollBar:
+            return tvui::MakeScrollBarControl(dialog);
         case DlgKind::DateTimePicker: {
             auto* picker = new QDateTimeEdit(QDate::currentDate(), &dialog);
             picker->setCalendarPopup(true);

@@ -21,6 +21,7 @@
 #include "platform/ui/control_looks.h"
 #include "platform/ui/win_app.h"
 #include "qt_app.h"
+#include "scroll_bar_control.h"
 #include "window_impl.h"
 
 namespace tvui {
@@ -520,30 +521,8 @@ void CWnd::Impl::ApplyBar(int which) {
 void CWnd::Impl::OnBarAction(int which, int action) {
     Bar& b = bars[which];
     UINT code = SB_ENDSCROLL;
-    switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd:
-            code = SB_LINEDOWN;
-            break;
-        case QAbstractSlider::SliderSingleStepSub:
-            code = SB_LINEUP;
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            code = SB_PAGEDOWN;
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            code = SB_PAGEUP;
-            break;
-        case QAbstractSlider::SliderToMinimum:
-            code = SB_TOP;
-            break;
-        case QAbstractSlider::SliderToMaximum:
-            code = SB_BOTTOM;
-            break;
-        case QAbstractSlider::SliderMove:
-            code = SB_THUMBTRACK;
-            break;
-        default:
-            return;
+    if (!tvui::ScrollCodeOf(action, code)) {
+        return;
     }
     b.trackPos = b.bar->sliderPosition();
     const UINT message = which == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;

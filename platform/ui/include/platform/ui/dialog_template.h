@@ -28,6 +28,7 @@ enum class DlgKind {
     Spin,  // up-down buttons; attached to the control before it (its buddy)
     Progress,
     Slider,
+    ScrollBar,  // horizontal; reports line, page and thumb requests (WM_HSCROLL), moved only by the dialog
     DateTimePicker,
     RichEdit,  // formatted text (rich_edit_ctrl.h)
 };

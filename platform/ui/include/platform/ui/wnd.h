@@ -293,5 +293,12 @@ protected:
     std::unique_ptr<Impl> m_impl;
 };
 
-// A window's scroll bar as the class library passes it to scroll handlers.
-class CScrollBar : public CWnd {};
+// A dialog's scroll bar control as scroll handlers receive it. Its position
+// moves only when the dialog sets it: a user's request is only reported.
+class CScrollBar : public CWnd {
+public:
+    int SetScrollPos(int pos, BOOL redraw = TRUE);
+    int GetScrollPos() const;
+    void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE);
+    void GetScrollRange(int* minPos, int* maxPos) const;
+};
