@@ -2,20 +2,15 @@
 
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/defaults.h"
-#include "core/ini_list.h"
-#include "core/string_functions.h"
-#include "database/points/database_utilities.h"
 #include "database/points/dialog_help.h"
-#include "database/road/road_templates.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 #include "shell/dialog_fields.h"
 #include "shell/module_values.h"
+#include "shell/template_index_names.h"
 
 namespace {
 
@@ -116,28 +111,6 @@ const DlgTemplate kTemplateTemplate{
     194,
     61,
 };
-
-// The names of the design file's template index, its lines' third fields,
-// up to its first empty line or the next section.
-std::vector<std::string> IndexedTemplateNames() {
-    std::vector<std::string> names;
-    INI_LIST* design = dbfGetDesFile();
-    int first = 0;
-    int last = 0;
-    if (design == nullptr || !design->GetSectionLimits("TemplateIndex", &first, &last))
-        return names;
-    for (UI_ELEMENT* e = design->Get(first)->Next(); e != nullptr; e = e->Next()) {
-        std::string text = static_cast<INI_LINE*>(e)->Text();
-        coreTrimStr(text.data());
-        text.resize(std::strlen(text.c_str()));
-        if (text.empty() || text.front() == '[')
-            break;
-        char name[kTemplateNameLength + 1] = {};
-        coreGetField(text.c_str(), "", name, sizeof name, 3, ',');
-        names.emplace_back(name);
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -266,7 +239,7 @@ BOOL CAVTemplateDetailsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CComboBox& names = m_fields->names;
     names.SubclassDlgItem(kTemplateList, this);
-    for (const std::string& name : IndexedTemplateNames())
+    for (const std::string& name : roadIndexedTemplateNames())
         names.AddString(name.c_str());
     names.SetCurSel(0);
     roadEnableDialogTips(*this);
