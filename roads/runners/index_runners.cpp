@@ -16,7 +16,7 @@ void LoadInterval() {
 }  // namespace
 
 int DisplayIXRangeDetailsDlg() {
-    IndexValues& v = roadModules().index;
+    ChainageIndexSettings& v = roadModules().index;
     v.currentLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
     v.destinationLayer = roadJobLayer("Vazuv", "BaseSurf", 2);
     v.range = LoadRoadRange(100.0, false);
@@ -30,7 +30,7 @@ int DisplayIXBatchSwitchDlg() {
 }
 
 int DisplayIXBatterDetailsDlg() {
-    IndexValues& v = roadModules().index;
+    ChainageIndexSettings& v = roadModules().index;
     v.currentLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
     v.range = LoadRoadRange(100.0, false);
     return RunnerAccepted(DialogToCome());

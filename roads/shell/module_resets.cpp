@@ -95,7 +95,7 @@ void InitVolumeGlobals() {
 }
 
 void InitIndexGlobals() {
-    IndexValues& v = roadModules().index = {};
+    ChainageIndexSettings& v = roadModules().index = {};
     v.currentLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
     v.destinationLayer = roadJobLayer("Vazuv", "BaseSurf", 2);
     v.range = LoadRoadRange(100.0, false);

@@ -227,17 +227,35 @@ struct VolumeValues {
     int notFinishedLayer = 0;
 };
 
-struct IndexValues {
+// The chainage index commands' settings, shared with their dialogs and the
+// record editors, batter and insertion commands: given their values as the
+// index's work object is made, kept while it lives.
+struct ChainageIndexSettings {
+    // The work layer and the destination layer of a transfer.
     short currentLayer = 1;
     short destinationLayer = 2;
     ChainageRange range{0.0, 100.0};
     AxisLetters axes;
     // The layer transfer's twelve fields: area indicator, template number,
-    // user code, batter flag, four batter slopes, four minimum offsets.
+    // user code, batter flag, four batter slopes, four minimum offsets; the
+    // four slope flags are also the batter adjustment's slope choice.
     std::array<int, 12> transferFields{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    // The value a field is set to, or the slopes adjusted by.
     double valueToSet = 0.0;
     // The batch tools' chainage interval.
     double interval = 10.0;
+    // 1 switches the batch's chainages off, 0 on.
+    int switchOff = 0;
+    // The index command running (its code, 100 to 114): the dialogs enable
+    // their controls by it.
+    int functionCode = 0;
+    // The chainage field (0 to 3) and the layer field (0 to 11) to set.
+    int chainageField = 0;
+    int surfaceField = 0;
+    int escapeFlag = 0;
+    int interpolateLevels = 0;
+    int saveLimitsAsMinimum = 0;
+    int addMode = 0;
 };
 
 // A value for each side of the road.
@@ -400,7 +418,7 @@ struct RoadModuleValues {
     EdgeValues edge;
     AreaVolValues areaVol;
     VolumeValues volume;
-    IndexValues index;
+    ChainageIndexSettings index;
     ConstructionValues construction;
     IntersectionValues intersection;
     ExchangeValues exchange;
