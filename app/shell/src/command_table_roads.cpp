@@ -10,6 +10,7 @@
 #include "roads/road_earthworks.h"
 #include "roads/road_edges.h"
 #include "roads/road_files.h"
+#include "roads/road_index.h"
 #include "roads/road_kerbs.h"
 #include "roads/road_rehab.h"
 #include "roads/road_section_tables.h"
@@ -124,13 +125,13 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADPIPEMANHOLEDATA", nullptr, kVazuv, "roadPipeManholeData"},
     {"ROADPIPEINVERTLEVELS", nullptr, kVazuv, "roadPipeInvertLevels"},
     {"ROADPIPETRENCHVOLUME", nullptr, kVazuv, "roadPipeTrenchVolume"},
-    {"ROADINDEXLISTCHAINAGERECORDS", nullptr, kVazuv, "roadIndexListChainageRecords"},
+    {"ROADINDEXLISTCHAINAGERECORDS", roadIndexListChainageRecords, kVazuv, "roadIndexListChainageRecords"},
     {"ROADINDEXEDITCHAINAGERECORD", nullptr, kVazuv, "roadIndexEditChainageRecord"},
-    {"ROADINDEXBATCHSWITCH", nullptr, kVazuv, "roadIndexBatchSwitch"},
-    {"ROADINDEXLISTSURFACERECORDS", nullptr, kVazuv, "roadIndexListSurfaceRecords"},
+    {"ROADINDEXBATCHSWITCH", roadIndexBatchSwitch, kVazuv, "roadIndexBatchSwitch"},
+    {"ROADINDEXLISTSURFACERECORDS", roadIndexListSurfaceRecords, kVazuv, "roadIndexListSurfaceRecords"},
     {"ROADINDEXEDITSURFACERECORD", nullptr, kVazuv, "roadIndexEditSurfaceRecord"},
-    {"ROADINDEXSETSURFACEFIELD", nullptr, kVazuv, "roadIndexSetSurfaceField"},
-    {"ROADINDEXTRANSFERSURFACEFIELDS", nullptr, kVazuv, "roadIndexTransferSurfaceFields"},
+    {"ROADINDEXSETSURFACEFIELD", roadIndexSetSurfaceField, kVazuv, "roadIndexSetSurfaceField"},
+    {"ROADINDEXTRANSFERSURFACEFIELDS", roadIndexTransferSurfaceFields, kVazuv, "roadIndexTransferSurfaceFields"},
     {"ROADINDEXBATTEREXTRACTION", nullptr, kVazuv, "roadIndexBatterExtraction"},
     {"ROADINDEXBATTERADJUSTMENT", nullptr, kVazuv, "roadIndexBatterAdjustment"},
     {"ROADINDEXDELETECHAINAGE", nullptr, kVazuv, "roadIndexDeleteChainage"},
@@ -166,7 +167,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADEDGEADDAUXLANE", AddAuxilaryLane, kVazuv, "AddAuxilaryLane"},
     {"ROADAREAVOLAPPLYSTRTEMPLATE", roadAreaVolApplyStrTem, kVazuv, "roadAreaVolApplyStrTem"},
     {"ROADAREAVOLFOOTPRINT", roadAreaFootPrint, kVazuv, "roadAreaFootPrint"},
-    {"ROADINDEXSETCHAINAGERECORD", nullptr, kVazuv, "roadIndexSetChainageField"},
+    {"ROADINDEXSETCHAINAGERECORD", roadIndexSetChainageField, kVazuv, "roadIndexSetChainageField"},
     {"ROADINDEXGRAPHICALINSERT", nullptr, kVazuv, "roadInsertSkewSection"},
     {"ROADINDEXINSERTFROMPIPES", nullptr, kVazuv, "roadInsertSkewSectionsFromPipes"},
     {"DELSTRINGINTERSECTION", nullptr, kVazuv, "DeleteStringIntersection"},

@@ -1,0 +1,34 @@
+#include <cmath>
+
+#include "database/points/database_app.h"
+#include "database/points/site_display.h"
+#include "database/road/section_file.h"
+#include "index/index_listings.h"
+#include "index/index_range_walk.h"
+#include "index/index_report.h"
+
+void SwitchChainageBatch(ChainageIndex& index) {
+    ChainageIndexSettings& settings = chainageIndexSettings();
+    const char* state = settings.switchOff == 1 ? "OFF" : "ON";
+    IndexReport report("Setting On//Off Flag (Esc to cancel)");
+    report.Add("  Chainage On//Off Flag");
+    report.Add("  ====================");
+    report.Blank();
+    const CPacedMessagePolls paced;
+    const double stop = settings.range.stop;
+    const double last = stop + std::fabs(stop) * 1e-12 + 1e-12;
+    CHGBASE& record = index.chainageRecord;
+    for (double step = settings.range.start; step <= last; step += settings.interval) {
+        double chainage = step;
+        const unsigned number = dbfFindChainage(chainage, 1);
+        if (number != 0 && chainage != kNoChainage && IndexStepHits(step, chainage)) {
+            dbfGrabChg(number, &record);
+            record.switchedOff = static_cast<std::uint8_t>(settings.switchOff);
+            dbfStoreChg(number, &record);
+            report.Printf("  %12.3lf  %s", record.chainage, state);
+        }
+        // An interval that does not move the step would never reach the stop.
+        if (dbfCheckEscape(settings.escapeFlag, 1) != 0 || settings.escapeFlag != 0 || !(settings.interval > 0))
+            break;
+    }
+}
