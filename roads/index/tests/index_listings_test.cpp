@@ -9,6 +9,7 @@
 #include "cad/base/fake_tick_source.h"
 #include "database/road/road_state.h"
 #include "escape_at_report_line.h"
+#include "index/index_listings.h"
 #include "index/index_record_fields.h"
 #include "index_road_fixture.h"
 #include "roads/road_index.h"
@@ -371,4 +372,19 @@ TEST_F(IndexListings, EscapeStopsTheWalkAfterTheCurrentRecordKeepingWhatItChange
         EXPECT_EQ(Chainage(at).skew, changed ? 7 : (at == kSkewedChainage ? 5 : 0)) << at;
     }
     EXPECT_EQ(chainageIndexSettings().escapeFlag, 1);
+}
+
+// The dialog takes no interval below 0.001; one of 0 left in the settings
+// switches the start's chainage and stops rather than stepping on the spot.
+TEST_F(IndexListings, BatchSwitchWithAnIntervalThatDoesNotStepEndsAfterTheStart) {
+    RunIndexCommand(kIndexBatchSwitch, false, [](ChainageIndex& index) {
+        ChainageIndexSettings& s = chainageIndexSettings();
+        s.range = {20, 100};
+        s.interval = 0;
+        s.switchOff = 1;
+        SwitchChainageBatch(index);
+    });
+    EXPECT_EQ(Rows(3), (std::vector<std::string>{"        20.000  OFF"}));
+    EXPECT_EQ(Chainage(20).switchedOff, 1);
+    EXPECT_EQ(Chainage(40).switchedOff, 0);
 }
