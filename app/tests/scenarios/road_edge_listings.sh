@@ -9,15 +9,7 @@
 # here from the crossfalls.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-report_to_list_file
-start_program
-find_example_project
-design="$shared/Examples/Site.1.des"
-printf '%s\n' "[Carriageways]" "Dual=0" "[DesignCriteria]" "TRH_Method=0" "[Vazuv]" "Range=0.000,50.000" \
-  "[SuperElevation_Grade]" "0,-2,-2,0,0" "20,-2,-2,0,0" "40,6,-6,0,0" "60,6,-6,0,0" \
-  "[SuperElevation_Width]" "0,3.5,3.5" >>"$design"
-set_project_setting "$project" Vazuv ApplyWorkSurf 5
-open_found_road
+open_road_with_edge_control
 
 # The list file once it holds a line matching $1, kept as $2.txt.
 listed() {

@@ -885,6 +885,23 @@ open_found_road() {
   maximise_drawing_window
 }
 
+# The example project's Access Road opened in Road mode (open_found_road),
+# reports going to the list file too, its design file ($design) holding
+# the edge control data of the edge scenarios: a normal crown of 2 % on
+# 3.5 m lanes up to 20 m, a rotation to one way at 6 % by 40 m, the range
+# 0 to 50; the edge levels go to layer 5.
+open_road_with_edge_control() {
+  report_to_list_file
+  start_program
+  find_example_project
+  design="$shared/Examples/Site.1.des"
+  printf '%s\n' "[Carriageways]" "Dual=0" "[DesignCriteria]" "TRH_Method=0" "[Vazuv]" "Range=0.000,50.000" \
+    "[SuperElevation_Grade]" "0,-2,-2,0,0" "20,-2,-2,0,0" "40,6,-6,0,0" "60,6,-6,0,0" \
+    "[SuperElevation_Width]" "0,3.5,3.5" >>"$design"
+  set_project_setting "$project" Vazuv ApplyWorkSurf 5
+  open_found_road
+}
+
 # Road, Horizontal, Edit Alignment on the Access Road: the sheet opens on the
 # start's name, and P1's transitions in and out are typed as $1 m each.
 type_access_road_transitions() {
