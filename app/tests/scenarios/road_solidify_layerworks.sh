@@ -5,7 +5,8 @@
 # layer 3 on, and List Sections of layer 3 lists the surfacing at each
 # chainage the run went through, as the run reported it: from its top at
 # the left edge down 0.04 m, along its crowned underside to the right edge
-# and up to its top again.
+# and up to its top again. The graphical section editor then draws the two
+# solidified layers (3 and 4) in the pens of their section lines.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 report_to_list_file
@@ -16,6 +17,12 @@ printf '[TemplateType]\nVersion=6\nType=Single,3,2,1,3,2,1\n[LeftLayerWorks]\nLi
 printf '[TemplateIndex]\n1,%s,Layers\n' "$template" >>"$shared/Examples/Site.1.des"
 set_project_setting "$project" Vazuv WorkSurf 2
 set_project_setting "$project" Vazuv BaseSurf 1
+# The ground in green, the design in olive, the surfacing in magenta and the
+# base in blue; the template's own layerworks are not drawn.
+for line in "Line1 1,4,1" "Line2 2,2,1" "Line3 3,11,1" "Line4 4,8,1"; do
+  set_project_setting "$project" Vazuv ${line% *} "${line#* }"
+done
+set_project_setting "$project" Vazuv ShowLayers 0
 open_found_road
 apply_templates_over_range
 
@@ -67,6 +74,26 @@ listed "^  Station :- 136.270 " "List Sections"
 settled
 shot listed
 expect_nothing_over_frame "the section listing"
+
+mode_by_menu "[Access Road]" alt+r s g || fail "Road, Sections, Graphical Editor opens no road window: $(xdotool getwindowname "$frame")"
+eval "$(client_area "$frame")"
+# The road window's view, right of the legend and the tool bars, above its
+# status line.
+box=($((X + 200)) $((Y + 200)) $((X + WIDTH - 60)) $((Y + HEIGHT - 130)))
+layers_drawn() {
+  local colour_what colour least
+  for colour_what in "#ff00ff:surfacing (layer 3)" "#0000ff:base (layer 4)" "#00ff00:ground"; do
+    colour=${colour_what%%:*}
+    least=$(count_pixels section_editor "$colour" "${box[@]}")
+    (( least >= 150 )) || { missing="the ${colour_what#*:} ($least pixels of $colour)"; return 1; }
+  done
+}
+for _ in $(seq 1 20); do
+  shot section_editor
+  layers_drawn && break
+  sleep 0.5
+done
+layers_drawn || fail "the section editor does not draw $missing in ${box[*]}"
 quit_program_saving_nothing
 tr -d '\r' <"$report" >"$work/listing.txt"
 
