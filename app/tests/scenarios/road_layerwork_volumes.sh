@@ -14,7 +14,7 @@ find_example_project
 template="$shared/Examples/Layers.tem"
 printf '[TemplateType]\nVersion=6\nType=Single,3,2,1,3,2,1\n[LeftLayerWorks]\nLine1=0,-100,100,0,0.04,Surfacing\nLine2=0,-100,100,0,0.15,Base\n' >"$template"
 printf '[TemplateIndex]\n1,%s,Layers\n' "$template" >>"$shared/Examples/Site.1.des"
-set_project_setting "$project" Vazuv Range "0,100"
+set_road_range 0,100
 set_project_setting "$project" Vazuv WorkSurf 2
 set_project_setting "$project" Vazuv BaseSurf 1
 open_found_road

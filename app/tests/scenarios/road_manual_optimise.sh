@@ -12,7 +12,7 @@ find_example_project
 template="$shared/Examples/Pave.tem"
 printf '[TemplateType]\nVersion=6\nType=Single,3,2,1,3,2,1\n' >"$template"
 printf '[TemplateIndex]\n1,%s,Pave\n[ManOptimize]\nIncrement=1.0\n' "$template" >>"$shared/Examples/Site.1.des"
-set_project_setting "$project" Vazuv Range "0,100"
+set_road_range 0,100
 set_project_setting "$project" Vazuv BaseSurf 1
 set_project_setting "$project" Vazuv WorkSurf 2
 open_found_road

@@ -18,7 +18,7 @@ printf '[TemplateIndex]\n1,%s,Pave\n' "$template" >>"$shared/Examples/Site.1.des
 set_project_setting "$project" Vazuv ShowLayers 1
 # The ground line in green, so that the layer pen's red is the layerworks' alone.
 set_project_setting "$project" Vazuv Line1 "1,4,1"
-set_project_setting "$project" Vazuv Range "0,100"
+set_road_range 0,100
 open_found_road
 shot before_editor
 mode_by_menu "[Access Road]" alt+r s g || fail "Road, Sections, Graphical Editor opens no road window: $(xdotool getwindowname "$frame")"

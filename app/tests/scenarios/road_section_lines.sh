@@ -12,7 +12,7 @@ find_example_project
 # have, which the dialog shows and stores as Line 1.
 set_project_setting "$project" Vazuv Line1 "1,4,1"
 set_project_setting "$project" Vazuv LiveLine 12
-set_project_setting "$project" Vazuv Range "0,100"
+set_road_range 0,100
 open_found_road
 mode_by_menu "[Access Road]" alt+r s g || fail "Road, Sections, Graphical Editor opens no road window: $(xdotool getwindowname "$frame")"
 eval "$(client_area "$frame")"

@@ -862,8 +862,12 @@ open_example_road() {
 add_access_road_vpis() {
   printf '%s\n' "[LeftVertAlignment]" "0.000,100.000,0.000" "40.000,103.000,0.000" "100.000,101.000,0.000" \
     >>"$shared/Examples/Site.1.des"
-  set_project_setting "$project" Vazuv Range "0,100"
+  set_road_range 0,100
 }
+
+# The road's range ("START,STOP"), where the road's dialogs read it: the
+# Access Road's design file.
+set_road_range() { printf '[Vazuv]\nRange=%s\n' "$1" >>"$shared/Examples/Site.1.des"; }
 
 # Road, Areas and Volumes, Apply Template over the range the dialog offers,
 # its report to the screen.
