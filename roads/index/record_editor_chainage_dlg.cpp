@@ -90,8 +90,9 @@ BOOL CIXChgRecDlg::OnInitDialog() {
 void CIXChgRecDlg::ShowFields() {
     Fields& f = *m_fields;
     const CHGBASE& record = ChainageRecord();
-    f.horizontal.SetValue(record.x);
-    f.vertical.SetValue(record.y);
+    // The drawing's horizontal axis holds the plan's y, its vertical axis x.
+    f.horizontal.SetValue(record.y);
+    f.vertical.SetValue(record.x);
     f.skew.SetValue(record.skew);
     CheckDlgButton(kSwitchedOff, record.switchedOff != 0 ? BST_CHECKED : BST_UNCHECKED);
     GotoDlgCtrl(&f.horizontal);
@@ -109,8 +110,8 @@ void CIXChgRecDlg::OnOK() {
     CHGBASE record{};
     const unsigned number = dbfInsertChainage(ChainageEdit().GetValue(), &record);
     if (number != 0) {
-        record.x = f.horizontal.GetValue();
-        record.y = f.vertical.GetValue();
+        record.y = f.horizontal.GetValue();
+        record.x = f.vertical.GetValue();
         record.skew = static_cast<std::int16_t>(f.skew.GetValue());
         record.switchedOff = IsDlgButtonChecked(kSwitchedOff) == BST_CHECKED ? 1 : 0;
         if (dbfStoreChg(number, &record) != 0) {

@@ -22,8 +22,9 @@ TEST_F(ChainageRecordEditor, SavingAtANewChainageMakesItsRecordWithTheValuesAndN
     EXPECT_EQ(Chainages(), (std::vector<double>{0, 20, 50, 100, 125}));
     CHGBASE made{};
     ASSERT_TRUE(RecordAt(125, made));
-    EXPECT_DOUBLE_EQ(made.x, 2500.5);
-    EXPECT_DOUBLE_EQ(made.y, -7000.25);
+    // The horizontal axis is the plan's y.
+    EXPECT_DOUBLE_EQ(made.y, 2500.5);
+    EXPECT_DOUBLE_EQ(made.x, -7000.25);
     EXPECT_EQ(made.skew, -12);
     EXPECT_EQ(made.switchedOff, 0);
     EXPECT_EQ(made.labelKind, 0);
@@ -41,8 +42,8 @@ TEST_F(ChainageRecordEditor, SavingAtAChainageOfTheRoadChangesOnlyTheFourFieldsO
     EXPECT_EQ(Chainages(), (std::vector<double>{0, 20, 50, 100}));
     CHGBASE saved{};
     ASSERT_TRUE(RecordAt(50, saved));
-    EXPECT_DOUBLE_EQ(saved.x, 1051.125);
-    EXPECT_DOUBLE_EQ(saved.y, 5010);
+    EXPECT_DOUBLE_EQ(saved.y, 1051.125);
+    EXPECT_DOUBLE_EQ(saved.x, 1050);
     EXPECT_EQ(saved.skew, 3);
     EXPECT_EQ(saved.switchedOff, 1);
     EXPECT_EQ(saved.labelKind, 2);
