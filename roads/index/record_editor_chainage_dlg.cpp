@@ -5,6 +5,7 @@
 #include "database/points/database_utilities.h"
 #include "database/road/road_state.h"
 #include "database/road/section_file.h"
+#include "index/index_chainage_field_dlg.h"
 #include "index/record_editor_fields.h"
 #include "platform/ui/ui_defs.h"
 
@@ -50,18 +51,6 @@ constexpr std::array<DbfToolTip, 11> kChgRecTips{{
     {IDOK, "Click this button to save the current settings for the chainage record"},
     {IDCANCEL, "Click this button to end the function"},
 }};
-
-// Whether a switched-on chainage of the road has a skew.
-bool RoadHasSkewedSection() {
-    double chainage = kFirstChainage;
-    for (unsigned number = dbfFindChainage(chainage, 0); number != 0 && chainage != kNoChainage;
-         number = dbfNextChainage(chainage, 0)) {
-        CHGBASE record{};
-        if (dbfGrabChg(number, &record) != 0 && record.skew != 0)
-            return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -124,8 +113,6 @@ void CIXChgRecDlg::OnOK() {
 }
 
 void CIXChgRecDlg::OnCancel() {
-    dbfRoadSetSkewFlags(0, 0);
-    if (RoadHasSkewedSection())
-        dbfRoadSetSkewFlags(1, 1);
+    RefreshRoadSkewFlags();
     CIXRecordEditDlg::OnCancel();
 }

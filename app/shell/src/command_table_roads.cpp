@@ -11,6 +11,7 @@
 #include "roads/road_edges.h"
 #include "roads/road_files.h"
 #include "roads/road_index.h"
+#include "roads/road_index_records.h"
 #include "roads/road_kerbs.h"
 #include "roads/road_rehab.h"
 #include "roads/road_section_tables.h"
@@ -126,10 +127,10 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADPIPEINVERTLEVELS", nullptr, kVazuv, "roadPipeInvertLevels"},
     {"ROADPIPETRENCHVOLUME", nullptr, kVazuv, "roadPipeTrenchVolume"},
     {"ROADINDEXLISTCHAINAGERECORDS", roadIndexListChainageRecords, kVazuv, "roadIndexListChainageRecords"},
-    {"ROADINDEXEDITCHAINAGERECORD", nullptr, kVazuv, "roadIndexEditChainageRecord"},
+    {"ROADINDEXEDITCHAINAGERECORD", roadIndexEditChainageRecord, kVazuv, "roadIndexEditChainageRecord"},
     {"ROADINDEXBATCHSWITCH", roadIndexBatchSwitch, kVazuv, "roadIndexBatchSwitch"},
     {"ROADINDEXLISTSURFACERECORDS", roadIndexListSurfaceRecords, kVazuv, "roadIndexListSurfaceRecords"},
-    {"ROADINDEXEDITSURFACERECORD", nullptr, kVazuv, "roadIndexEditSurfaceRecord"},
+    {"ROADINDEXEDITSURFACERECORD", roadIndexEditSurfaceRecord, kVazuv, "roadIndexEditSurfaceRecord"},
     {"ROADINDEXSETSURFACEFIELD", roadIndexSetSurfaceField, kVazuv, "roadIndexSetSurfaceField"},
     {"ROADINDEXTRANSFERSURFACEFIELDS", roadIndexTransferSurfaceFields, kVazuv, "roadIndexTransferSurfaceFields"},
     {"ROADINDEXBATTEREXTRACTION", nullptr, kVazuv, "roadIndexBatterExtraction"},
