@@ -11,8 +11,7 @@ report_to_list_file
 start_program
 find_example_project
 set_project_setting "$project" Vazuv WorkSurf 2
-set_project_setting "$project" Vazuv Range "0,60"
-printf '[Vazuv]\nRange=0,60\n' >>"$shared/Examples/Site.1.des"
+set_road_range 0,60
 open_found_road
 
 # The list file once it has stopped growing for a second.
