@@ -8,6 +8,7 @@
 #include "runners/runner_steps.h"
 #include "shell/av_range_dlg.h"
 #include "shell/freeze_layer_dlg.h"
+#include "shell/graphical_insert_chg_dlg.h"
 #include "shell/layer_dlgs.h"
 #include "shell/module_values.h"
 #include "shell/road_line_dlg.h"
@@ -83,11 +84,16 @@ int DisplaySectionEditDlg() {
     return RunnerAccepted(RunRoadDialog<CSectionEditDlg>());
 }
 
-int DisplayGraphicalInsertChgDlg() {
+int DisplayGraphicalInsertChgDlg(int pipeMode, int& result) {
     SectionValues& v = roadModules().section;
     v.storeLayer = roadJobLayer("Terrain", "StoreSurf", 1);
     v.batterLayer = LoadApplySurface("ApplyWorkSurf", "WorkSurf", 0);
-    return RunnerAccepted(DialogToCome());
+    [[maybe_unused]] const ModuleStateSwitch moduleState;
+    CGraphicalInsertChgDlg dialog(pipeMode, roadState().frame);
+    if (!RunnerAccepted(dialog.DoModal()))
+        return 0;
+    result = dialog.Result();
+    return 1;
 }
 
 void LoadSolidifySettings(int fromAreaVolume) {

@@ -20,9 +20,12 @@ int DisplaySectListDetailDlg();
 int DisplayLayerSelectDlg();
 // The listing layer's sections edited as a table; 1 when it ended with Exit.
 int DisplaySectionEditDlg();
-// The layer extracted ground goes to and the batter layer (the applied one
-// first) of a chainage inserted on the drawing.
-int DisplayGraphicalInsertChgDlg();
+// "Graphical Chainage Insert" of skew sections, on the layer extracted
+// ground goes to and the batter layer (the applied one first); in pipe mode
+// with the pipe database to take. On OK result receives the typed angle
+// in whole degrees or 360 to indicate it, in pipe mode the chosen pipe
+// database's number from 1.
+int DisplayGraphicalInsertChgDlg(int pipeMode, int& result);
 // The solidify's start layer and options; unless it comes from an
 // area/volume process, also its range and its base and batter layers (the
 // applied ones first).

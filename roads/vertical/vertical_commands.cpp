@@ -160,6 +160,17 @@ int CreateVerticalAlignment(int askRange) {
     return alignment->GenerateLevels(askRange) ? 1 : 0;
 }
 
+int GenerateSingleVLevels() {
+    CVerticalAlignment* alignment = ForReading();
+    if (!alignment) {
+        ErrorMessage(kNoClass);
+        return 0;
+    }
+    RdShowPrompt();
+    verticalState().mode = 6;
+    return alignment->GenerateLevels(0) ? 1 : 0;
+}
+
 void roadVerticalGraphicalInsert() {
     Graphical(2, "Indicate position for new alignment point", dbfRoadPressInsertButton, false);
 }

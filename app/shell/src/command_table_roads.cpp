@@ -19,6 +19,7 @@
 #include "roads/road_sections.h"
 #include "roads/road_setout.h"
 #include "roads/road_sight_check.h"
+#include "roads/road_skew_sections.h"
 #include "roads/road_solidify.h"
 #include "roads/road_template_editor.h"
 #include "roads/road_template_paths.h"
@@ -169,8 +170,8 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADAREAVOLAPPLYSTRTEMPLATE", roadAreaVolApplyStrTem, kVazuv, "roadAreaVolApplyStrTem"},
     {"ROADAREAVOLFOOTPRINT", roadAreaFootPrint, kVazuv, "roadAreaFootPrint"},
     {"ROADINDEXSETCHAINAGERECORD", roadIndexSetChainageField, kVazuv, "roadIndexSetChainageField"},
-    {"ROADINDEXGRAPHICALINSERT", nullptr, kVazuv, "roadInsertSkewSection"},
-    {"ROADINDEXINSERTFROMPIPES", nullptr, kVazuv, "roadInsertSkewSectionsFromPipes"},
+    {"ROADINDEXGRAPHICALINSERT", roadInsertSkewSection, kVazuv, "roadInsertSkewSection"},
+    {"ROADINDEXINSERTFROMPIPES", roadInsertSkewSectionsFromPipes, kVazuv, "roadInsertSkewSectionsFromPipes"},
     {"DELSTRINGINTERSECTION", nullptr, kVazuv, "DeleteStringIntersection"},
     {"ROADEXPORTCEASER", nullptr, kVazuv, "ExportCeaser"},
     {"ROADIMPORTCEASER", nullptr, kVazuv, "ImportCeaser"},

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -252,6 +253,28 @@ int CPipeDbTable::Read(PipeDbRecord& record) {
     record.outsideSize2 = FieldNumber(m_fields[kOutsize2]);
     record.count = m_fields[kNo] != nullptr ? f4int(m_fields[kNo]) : 0;
     return 1;
+}
+
+bool CPipeDbTable::EndsReadable() const {
+    if (m_table == nullptr)
+        return false;
+    for (const PipeField end : {kY1, kX1, kY2, kX2}) {
+        FIELD4St* field = m_fields[end];
+        if (field == nullptr)
+            return false;
+        // The whole field: a number fills it to its last byte.
+        const std::string text(f4str(field), ::strnlen(f4str(field), f4len(field)));
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            return false;
+        const std::size_t last = text.find_last_not_of(' ');
+        const std::string number = text.substr(first, last - first + 1);
+        char* stop = nullptr;
+        const double value = std::strtod(number.c_str(), &stop);
+        if (*stop != '\0' || !std::isfinite(value))
+            return false;
+    }
+    return true;
 }
 
 bool CPipeDbTable::NextLinkRecord(LinkRecord& link, bool first) {

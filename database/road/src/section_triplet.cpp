@@ -1,7 +1,9 @@
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "core/messages.h"
+#include "core/survey_functions.h"
 #include "database/road/section_at_chainage.h"
 #include "database/road/section_file.h"
 
@@ -62,4 +64,16 @@ int dbfTriplet(CHGBASE& chainage, double triplet[5][5]) {
     if (!next)
         mirror(t, kTripletNext, kTripletPrevious);
     return 1;
+}
+
+void dbfSkewTriplet(double triplet[5][5], int skewDegrees) {
+    const double* centre = triplet[kTripletChainage];
+    for (int row : {kTripletPrevious, kTripletNext}) {
+        double* side = triplet[row];
+        double distance = 0, direction = 0;
+        coreSurvJoin(centre[kTripletY], centre[kTripletX], side[kTripletY], side[kTripletX], distance,
+                     direction);
+        coreSurvPolar(centre[kTripletY], centre[kTripletX], direction + skewDegrees * std::numbers::pi / 180.0,
+                      distance, side[kTripletY], side[kTripletX]);
+    }
 }

@@ -4,11 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "core/axis_transform.h"
 #include "core/messages.h"
-#include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/road/section_at_chainage.h"
 #include "database/road/section_file.h"
@@ -17,19 +15,6 @@
 #include "road_tin_merge.h"
 
 namespace {
-
-// Turns the two side points of the triplet about its chainage's point.
-void Skew(double (*triplet)[5], int degrees) {
-    const double* centre = triplet[kTripletChainage];
-    for (int row : {kTripletPrevious, kTripletNext}) {
-        double* side = triplet[row];
-        double distance = 0, direction = 0;
-        coreSurvJoin(centre[kTripletY], centre[kTripletX], side[kTripletY], side[kTripletX], distance,
-                     direction);
-        coreSurvPolar(centre[kTripletY], centre[kTripletX], direction + degrees * std::numbers::pi / 180.0,
-                      distance, side[kTripletY], side[kTripletX]);
-    }
-}
 
 bool Grab(double chainage, short layer, XSECTION& section, const char* shortText) {
     section.count = 0;
@@ -64,7 +49,7 @@ int dbfGetCoordList(CHGBASE* chainage, UI_LIST* list, short layer, double left, 
     if (dbfTriplet(*chainage, triplet) == 0)
         return 1;
     if (chainage->skew != 0)
-        Skew(triplet, chainage->skew);
+        dbfSkewTriplet(triplet, chainage->skew);
     char status[96];
     std::snprintf(status, sizeof status, "Translating %.3lf (Esc to cancel)", chainage->chainage);
     dbfDispStatus(status, 1);

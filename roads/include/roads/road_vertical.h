@@ -28,6 +28,10 @@ void roadVerticalGroundLines();
 // asked for.
 void roadVerticalEditAlignment();
 void roadVerticalGenerateLevels();
+// The design levels generated over the design file's [Vazuv] Range without
+// asking, the stored alignment read (afresh under element entry with its
+// sheet closed); 1 when generated.
+int GenerateSingleVLevels();
 
 // A road taken from the terrain: its first vertical alignment and its
 // superelevation derived from the ground sections it holds.

@@ -65,7 +65,10 @@ TEST_F(SectionRunners, EveryRowLoadsItsKeys) {
          {{S::Job, "Vazuv", "BaseSurf", "6"}},
          {{"layer", [] { return double(M().section.layer); }, 1, 6}}},
         {"DisplayGraphicalInsertChgDlg",
-         [] { DisplayGraphicalInsertChgDlg(); },
+         [] {
+             int result = 0;
+             DisplayGraphicalInsertChgDlg(0, result);
+         },
          {{S::Job, "Terrain", "StoreSurf", "3"}, {S::Job, "Vazuv", "WorkSurf", "7"}},
          {{"store layer", [] { return double(M().section.storeLayer); }, 1, 3},
           {"batter layer", [] { return double(M().section.batterLayer); }, 0, 7}}},

@@ -66,6 +66,11 @@ public:
     int Append(const PipeDbRecord& record);
     // The current record, texts without trailing blanks; 0 when not open.
     int Read(PipeDbRecord& record);
+    int ReadPipe(PipeDbRecord& record) { return Read(record); }
+    // Whether the current record's ends (Y1, X1, Y2, X2) each hold a
+    // number: a field of blanks or of other text reads as 0, which is no
+    // place of a pipe.
+    bool EndsReadable() const;
     // The first record (first) or the next one as a link; false when not
     // open, on an empty table or past the last (which stays current).
     bool NextLinkRecord(LinkRecord& link, bool first);
@@ -100,6 +105,10 @@ private:
     CODE4 m_code;
     TAG4St* m_nameTag = nullptr;
 };
+
+// The road's skew sections call the table PipeDataTable: attached by the
+// constructor with doNotCreate, read by ReadPipe, released by its deletion.
+using PipeDataTable = CPipeDbTable;
 
 // A pipe as a link: the name stands for the node, the outside sizes for
 // the looked-up ones, a pipe counts at least one; a pipe without length

@@ -24,3 +24,7 @@ constexpr int kTripletX = 3;
 // through the chainage. 1, or 0 with "No connections for %.lf" when neither
 // side has one.
 int dbfTriplet(CHGBASE& chainage, double triplet[5][5]);
+// The triplet's previous and next points turned about the chainage's point
+// by the skew (whole degrees, clockwise as bearings run), each at its own
+// distance: the section line, square to them, turns with them.
+void dbfSkewTriplet(double triplet[5][5], int skewDegrees);

@@ -1,0 +1,144 @@
+// The skew section commands. A chainage whose ground cannot be extracted
+// ends the insertions as a cancelled indication does: the chainages
+// inserted up to then are still given their levels, edges and template.
+
+#include <cstdio>
+#include <string>
+
+#include "cad/window/cad_window.h"
+#include "core/defaults.h"
+#include "core/messages.h"
+#include "database/network/pipe_db.h"
+#include "database/points/pipe_database_list.h"
+#include "database/road/road_opening.h"
+#include "database/road/road_state.h"
+#include "index/skew_section_run.h"
+#include "output/output_wnd.h"
+#include "platform/ui/message_box.h"
+#include "roads/alignment_services.h"
+#include "roads/road_skew_sections.h"
+#include "runners/runner_steps.h"
+#include "runners/section_runners.h"
+#include "shell/road_state.h"
+
+namespace {
+
+void SetCadPrompt(const char* text) {
+    if (CCadWindow* cad = roadState().cad)
+        cad->gsSetPrompt(text);
+}
+
+// A failed extraction may have been Escape: the steps after it run on.
+void ForgetEscape() {
+    if (CCadWindow* cad = roadState().cad)
+        cad->SetAbortFlag(false);
+}
+
+bool AnotherChainage() {
+    return MessageBox(nullptr, "Do you want to Insert another chainage before finishing the calculations?",
+                      "Insert another chainage", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+void ListPassedOver(const PipeDbRecord& pipe, long record) {
+    COutputWnd* output = roadState().output;
+    if (!output)
+        return;
+    char line[128];
+    std::snprintf(line, sizeof line, "  Pipe %s (record %ld) passed over: its ends are not numbers",
+                  pipe.name, record);
+    output->Add(line);
+}
+
+// The pipes of the table in record order, each where it crosses the
+// alignment; false when a chainage's ground could not be extracted.
+bool InsertAtPipes(PipeDataTable& table, SkewSectionRun& run, int angle) {
+    DATA4St* data = table.Table();
+    d4lockAll(data);
+    bool extracted = true;
+    bool first = true;
+    long record = 0;
+    for (int at = d4top(data); at == r4success; at = d4skip(data, 1)) {
+        ++record;
+        PipeDbRecord pipe;
+        table.ReadPipe(pipe);
+        if (!table.EndsReadable()) {
+            ListPassedOver(pipe, record);
+            continue;
+        }
+        const double from[2] = {pipe.y1, pipe.x1};
+        const double to[2] = {pipe.y2, pipe.x2};
+        short status = 0;
+        const double chainage = DoSkewSectionInsert(from, to, 0, angle, status, first ? 1 : 0);
+        first = false;
+        if (status == 1)
+            break;
+        dbfRoadOpen();
+        if (!run.Take(chainage)) {
+            extracted = false;
+            break;
+        }
+    }
+    d4unlock(data);
+    return extracted;
+}
+
+}  // namespace
+
+void roadInsertSkewSection() {
+    SetCadPrompt("Please specify the Base and Batter layer to be use for skew extraction");
+    int angle = 0;
+    if (!DisplayGraphicalInsertChgDlg(0, angle)) {
+        ClearCadPrompt();
+        return;
+    }
+    SkewSectionRun run;
+    bool first = true;
+    for (;;) {
+        const int mode = angle <= 90 ? 1 : -1;
+        const double unset[2] = {kSkewPointUnset, kSkewPointUnset};
+        short status = 0;
+        const double chainage = DoSkewSectionInsert(unset, unset, mode, angle, status, first ? 1 : 0);
+        first = false;
+        if (status == 1)
+            break;
+        if (chainage == kNoSkewSection) {
+            if (status != 2)
+                ErrorMessage("No chainage found near indicated position");
+        } else {
+            dbfRoadOpen();
+            if (!run.Take(chainage)) {
+                ForgetEscape();
+                break;
+            }
+        }
+        if (!AnotherChainage())
+            break;
+    }
+    run.Finish("Applying template to skew sections...");
+    ClearCadPrompt();
+}
+
+void roadInsertSkewSectionsFromPipes() {
+    SetCadPrompt(
+        "Please specify the Base Layer, Batter layer and Pipe Database to be use for skew extraction");
+    int database = 0;
+    if (!DisplayGraphicalInsertChgDlg(1, database)) {
+        ClearCadPrompt();
+        return;
+    }
+    dbfRoadSetWizardFlag(-1);
+    const std::string key = "Line" + std::to_string(database);
+    char value[1024] = "";
+    coreGetJobDefault("PipeDatabase", key.c_str(), "", value, sizeof value);
+    SkewSectionRun run;
+    {
+        PipeDataTable table(value, 1);
+        if (table.Open(0) != 0) {
+            if (!InsertAtPipes(table, run, database))
+                ForgetEscape();
+            table.Close();
+        }
+    }
+    run.Finish("Applying  Template to skew sections...");
+    ClearCadPrompt();
+}
