@@ -6,8 +6,13 @@
 #include <string>
 
 #include "alignment_dialog_fixture.h"
+#include "database/points/surfaces.h"
 #include "runners/section_runners.h"
 #include "shell/graphical_insert_chg_dlg.h"
+
+namespace {
+constexpr char kSurfaceActiveShown = 0x03;
+}  // namespace
 
 class SkewInsertDialog : public AlignmentDialogTest {
 protected:
@@ -15,6 +20,7 @@ protected:
     void SetUp() override {
         AlignmentDialogTest::SetUp();
         coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
+        dbfSetSurfaceStatus(1, kSurfaceActiveShown, 0);
         coreSetJobDefault("PipeDatabase", "Line1", "Gas,gas.dbf");
         coreSetJobDefault("PipeDatabase", "Line2", "Water,mains.dbf");
     }
@@ -63,9 +69,6 @@ TEST_F(SkewInsertDialog, OkGivesTheAngleOrThePipeDatabaseAndStoresTheChoices) {
         EXPECT_EQ(Job("Terrain", "BaseSurf"), "1");
         EXPECT_EQ(roadModules().section.storeLayer, 6);
         EXPECT_EQ(roadModules().section.batterLayer, 4);
-        ASSERT_FALSE(uiModalRecords().empty());
-        EXPECT_EQ(uiModalRecords().front().caption,
-                  c.pipeMode ? "Generate Skew sections from PipeDB" : "Graphical Chainage Insert");
         coreDeleteJobItem("Vazuv", "ApplyWorkSurf");
     }
 }
@@ -78,19 +81,25 @@ TEST_F(SkewInsertDialog, CancelAndARefusedSurfaceGiveNothingAndStoreNothing) {
     EXPECT_EQ(result, -1);
     EXPECT_EQ(Job("Vazuv", "InsertChainage"), "0,25");
 
-    // Surface 0 is no surface: OK keeps the dialog open until Cancel.
-    coreSetJobDefaultInt("Terrain", "BaseSurf", 0);
+    // An inactive surface not made active: OK keeps the dialog open until
+    // Cancel.
+    dbfSetSurfaceStatus(1, 0, 0);
     uiClearAnswers();
     uiQueueAnswer(IDOK, "check 1873");
+    uiQueueAnswer(IDNO);  // not activated
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(DisplayGraphicalInsertChgDlg(0, result), 0);
-    EXPECT_TRUE(Told("Invalid layer specified"));
+    ASSERT_GE(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords().front().caption, "Activate");
     EXPECT_EQ(Job("Vazuv", "InsertChainage"), "0,25");
 }
 
 TEST_F(SkewInsertDialog, EachModeShowsItsOwnControls) {
     coreSetJobDefault("Vazuv", "InsertChainage", "1,30");
     OpenInMode(0);
+    std::string caption;
+    m_dialog->GetWindowText(caption);
+    EXPECT_EQ(caption, "Graphical Chainage Insert");
     EXPECT_TRUE(Checked(D::kIndicatedAngle));
     EXPECT_FALSE(Enabled(D::kAngle));
     EXPECT_EQ(Text(D::kAngle), "30");
@@ -102,6 +111,8 @@ TEST_F(SkewInsertDialog, EachModeShowsItsOwnControls) {
     EXPECT_TRUE(Enabled(D::kAngle));
 
     OpenInMode(1);
+    m_dialog->GetWindowText(caption);
+    EXPECT_EQ(caption, "Generate Skew sections from PipeDB");
     for (const int id : {D::kAngleGroup, D::kTypedAngle, D::kIndicatedAngle, D::kAngle})
         EXPECT_FALSE(Visible(id)) << id;
     EXPECT_TRUE(Visible(D::kPipeDatabase));

@@ -28,9 +28,9 @@ void WritePipeTable(const std::string& path, const std::vector<SkewPipe>& pipes)
         const char* name;
         DBFFieldType type;
         int width, decimals;
-    } fields[] = {{"NAME", FTString, 25, 0},    {"Y1", FTDouble, 20, 3},      {"X1", FTDouble, 20, 3},
-                  {"Y2", FTDouble, 20, 3},      {"X2", FTDouble, 20, 3},      {"INVERT1", FTDouble, 10, 3},
-                  {"INVERT2", FTDouble, 10, 3}, {"TYPE", FTString, 25, 0},    {"INSIZE1", FTDouble, 10, 3},
+    } fields[] = {{"NAME", FTString, 25, 0},    {"Y1", FTDouble, 20, 3},       {"X1", FTDouble, 20, 3},
+                  {"Y2", FTDouble, 20, 3},      {"X2", FTDouble, 20, 3},       {"INVERT1", FTDouble, 10, 3},
+                  {"INVERT2", FTDouble, 10, 3}, {"TYPE", FTString, 25, 0},     {"INSIZE1", FTDouble, 10, 3},
                   {"INSIZE2", FTDouble, 10, 3}, {"OUTSIZE1", FTDouble, 10, 3}, {"OUTSIZE2", FTDouble, 10, 3},
                   {"NO", FTInteger, 5, 0}};
     for (const auto& f : fields)
@@ -39,10 +39,12 @@ void WritePipeTable(const std::string& path, const std::vector<SkewPipe>& pipes)
         const SkewPipe& p = pipes[static_cast<std::size_t>(i)];
         DBFWriteStringAttribute(dbf, i, 0, p.name);
         DBFWriteDoubleAttribute(dbf, i, 1, p.y1);
-        if (p.damagedX1 != nullptr)
-            DBFWriteAttributeDirectly(dbf, i, 2, p.damagedX1);
-        else
+        if (p.damagedX1 != nullptr) {
+            std::string bytes(p.damagedX1);
+            DBFWriteAttributeDirectly(dbf, i, 2, bytes.data());
+        } else {
             DBFWriteDoubleAttribute(dbf, i, 2, p.x1);
+        }
         DBFWriteDoubleAttribute(dbf, i, 3, p.y2);
         DBFWriteDoubleAttribute(dbf, i, 4, p.x2);
         DBFWriteStringAttribute(dbf, i, 7, "PVC");
@@ -70,12 +72,12 @@ protected:
 };
 
 TEST_F(SkewPipeSections, EachCrossingPipeGivesAChainageSkewedAlongIt) {
-    ASSERT_NO_FATAL_FAILURE(WritePipeTable(
-        m_table, {{"leaning forward", 990, 5115, 1010, 5125},
-                  {"east of the road", 1010, 5200, 1030, 5210},
-                  {"damaged", 990, 5100, 1010, 5100, "       51x0.000    "},
-                  {"square", 990, 5080, 1010, 5080},
-                  {"leaning back", 990, 5155, 1010, 5145}}));
+    ASSERT_NO_FATAL_FAILURE(
+        WritePipeTable(m_table, {{"leaning forward", 990, 5115, 1010, 5125},
+                                 {"east of the road", 1010, 5200, 1030, 5210},
+                                 {"damaged", 990, 5100, 1010, 5100, "       51x0.000    "},
+                                 {"square", 990, 5080, 1010, 5080},
+                                 {"leaning back", 990, 5155, 1010, 5145}}));
     uiClearAnswers();
     uiQueueAnswer(IDOK);  // the first pipe database
     roadInsertSkewSectionsFromPipes();
