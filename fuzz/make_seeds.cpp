@@ -923,7 +923,8 @@ void NetworkTableSeeds() {
 
 // ---- Pipe database tables: the current layout, an older one (NAME
 // narrower, the inside sizes missing, a field of another program, a deleted
-// record), and the current one cut short.
+// record), the current one cut short, and one whose ends are damaged (a
+// letter in a number, a blank end) as another program may leave them.
 
 void PipeDatabaseSeeds() {
     std::vector<FIELD4INFO> current;
@@ -955,6 +956,10 @@ void PipeDatabaseSeeds() {
     Bytes cut = ReadBytes(tvfuzz::PathOf("pipes.dbf"));
     cut.resize(std::min<std::size_t>(cut.size(), 700));
     Keep("pipe_database", "cut.dbf", cut);
+    KeepTable("pipe_database", "damaged.dbf", current,
+              {{{"NAME", "LETTER"}, {"Y1", "990"}, {"X1", "51x0.000"}, {"Y2", "1010"}, {"X2", "5100"}},
+               {{"NAME", "BLANK"}, {"Y1", "990"}, {"X1", "5100"}, {"X2", "5100"}},
+               {{"NAME", "SOUND"}, {"Y1", "990"}, {"X1", "5080"}, {"Y2", "1010"}, {"X2", "5080"}}});
 }
 
 // ---- Strings files, written by the block engine

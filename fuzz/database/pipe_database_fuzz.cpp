@@ -1,5 +1,6 @@
 // The bytes as a pipe database's table, opened checked as the sheet opens it
-// (`CPipeDbTable::Open(1)`) and read whole in name order (`Read`), then
+// (`CPipeDbTable::Open(1)`) and read whole in name order (`Read`, the ends
+// told readable only when each reads as a finite number), then
 // opened as it is as the crossing search opens it and walked as links
 // (`NextLinkRecord`). A refused table is left exactly as it was and the
 // refusal names the file; an accepted one was either left as it was or
@@ -33,6 +34,10 @@ void ReadWhole(CPipeDbTable& table) {
         PipeDbRecord pipe;
         if (table.Read(pipe) != 1 || std::strlen(pipe.name) > 24 || std::strlen(pipe.type) > 24 ||
             ++seen > count)
+            std::abort();
+        // Ends read as numbers are places a crossing can be found at.
+        if (table.EndsReadable() && !(std::isfinite(pipe.y1) && std::isfinite(pipe.x1) &&
+                                      std::isfinite(pipe.y2) && std::isfinite(pipe.x2)))
             std::abort();
     }
 }
