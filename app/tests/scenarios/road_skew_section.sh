@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Road, Index, Graphical Skew Insert on the Access Road: "Graphical
+# Road, Chainage Index, Graphical Skew Insert on the Access Road: "Graphical
 # Chainage Insert" with a typed skew of 20 degrees, the new chainage's
 # position clicked on the straight between chainages 30 and 35 and its
 # insertion confirmed; the ground is read along the turned section line,
@@ -37,7 +37,7 @@ shot road
 view_from_site_boundary road
 
 dialog=$(window_by_menu "^Graphical Chainage Insert$" alt+r i g) ||
-  fail "Road, Index, Graphical Skew Insert shows no \"Graphical Chainage Insert\""
+  fail "Road, Chainage Index, Graphical Skew Insert shows no \"Graphical Chainage Insert\""
 shot dialog
 keys "$dialog" Return
 wait_window_gone "^Graphical Chainage Insert$" 10 || fail "OK leaves the dialog open"
