@@ -20,7 +20,7 @@ printf '%s\n' "[TemplateIndex]" "1,$template,Pave" "[LeftVertAlignment]" "0.000,
   "40.000,103.000,0.000" "100.000,101.000,0.000" "[Carriageways]" "Dual=0" "[DesignCriteria]" "TRH_Method=0" \
   "[SuperElevation_Grade]" "0,-2,-2,0,0" "100,-2,-2,0,0" "[SuperElevation_Width]" "0,4,4" "100,4,4" \
   "[SuperElevation_Template]" "0,Pave" "100,Pave" >>"$design"
-printf '[Vazuv]\nRange=0.000,100.000\n' >>"$design"
+set_road_range 0.000,100.000
 set_project_setting "$project" Vazuv InsertChainage "0,20"
 set_project_setting "$project" Vazuv ApplyBaseSurf 1
 set_project_setting "$project" Vazuv ApplyWorkSurf 2
