@@ -1,6 +1,8 @@
 // The skew section commands. A chainage whose ground cannot be extracted
 // ends the insertions as a cancelled indication does: the chainages
 // inserted up to then are still given their levels, edges and template.
+// The report's heading comes with the first chainage inserted, also when
+// a position or pipe before it gave none.
 
 #include <cstdio>
 #include <string>
@@ -69,7 +71,7 @@ bool InsertAtPipes(PipeDataTable& table, SkewSectionRun& run, int angle) {
         const double to[2] = {pipe.y2, pipe.x2};
         short status = 0;
         const double chainage = DoSkewSectionInsert(from, to, 0, angle, status, first ? 1 : 0);
-        first = false;
+        first = first && chainage == kNoSkewSection;
         if (status == 1)
             break;
         dbfRoadOpen();
@@ -98,7 +100,7 @@ void roadInsertSkewSection() {
         const double unset[2] = {kSkewPointUnset, kSkewPointUnset};
         short status = 0;
         const double chainage = DoSkewSectionInsert(unset, unset, mode, angle, status, first ? 1 : 0);
-        first = false;
+        first = first && chainage == kNoSkewSection;
         if (status == 1)
             break;
         if (chainage == kNoSkewSection) {

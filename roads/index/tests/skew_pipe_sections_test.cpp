@@ -73,8 +73,8 @@ protected:
 
 TEST_F(SkewPipeSections, EachCrossingPipeGivesAChainageSkewedAlongIt) {
     ASSERT_NO_FATAL_FAILURE(
-        WritePipeTable(m_table, {{"leaning forward", 990, 5115, 1010, 5125},
-                                 {"east of the road", 1010, 5200, 1030, 5210},
+        WritePipeTable(m_table, {{"east of the road", 1010, 5200, 1030, 5210},
+                                 {"leaning forward", 990, 5115, 1010, 5125},
                                  {"damaged", 990, 5100, 1010, 5100, "       51x0.000    "},
                                  {"square", 990, 5080, 1010, 5080},
                                  {"leaning back", 990, 5155, 1010, 5145}}));
@@ -103,6 +103,8 @@ TEST_F(SkewPipeSections, EachCrossingPipeGivesAChainageSkewedAlongIt) {
 
     const std::vector<std::string> report = ReportLines();
     ASSERT_GE(report.size(), 7u);
+    // Headed although the first pipe gave no chainage.
+    EXPECT_EQ(report[0], "  Chainage Insertion");
     EXPECT_EQ(report[3], "  Inserted :    120.000 at -27\xC2\xB0 skew");
     EXPECT_EQ(report[4], "  Pipe damaged (record 3) passed over: its ends are not numbers");
     EXPECT_EQ(report[5], "  Inserted :     80.000 at 0\xC2\xB0 skew");
