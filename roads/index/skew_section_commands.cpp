@@ -30,7 +30,8 @@ void SetCadPrompt(const char* text) {
         cad->gsSetPrompt(text);
 }
 
-// A failed extraction may have been Escape: the steps after it run on.
+// An Escape that ended the insertions (a point indication or an
+// extraction) ends none of the steps after them.
 void ForgetEscape() {
     if (CCadWindow* cad = roadState().cad)
         cad->SetAbortFlag(false);
@@ -52,11 +53,10 @@ void ListPassedOver(const PipeDbRecord& pipe, long record) {
 }
 
 // The pipes of the table in record order, each where it crosses the
-// alignment; false when a chainage's ground could not be extracted.
-bool InsertAtPipes(PipeDataTable& table, SkewSectionRun& run, int angle) {
+// alignment, up to a chainage whose ground could not be extracted.
+void InsertAtPipes(PipeDataTable& table, SkewSectionRun& run, int angle) {
     DATA4St* data = table.Table();
     d4lockAll(data);
-    bool extracted = true;
     bool first = true;
     long record = 0;
     for (int at = d4top(data); at == r4success; at = d4skip(data, 1)) {
@@ -75,13 +75,10 @@ bool InsertAtPipes(PipeDataTable& table, SkewSectionRun& run, int angle) {
         if (status == 1)
             break;
         dbfRoadOpen();
-        if (!run.Take(chainage)) {
-            extracted = false;
+        if (!run.Take(chainage))
             break;
-        }
     }
     d4unlock(data);
-    return extracted;
 }
 
 }  // namespace
@@ -108,14 +105,13 @@ void roadInsertSkewSection() {
                 ErrorMessage("No chainage found near indicated position");
         } else {
             dbfRoadOpen();
-            if (!run.Take(chainage)) {
-                ForgetEscape();
+            if (!run.Take(chainage))
                 break;
-            }
         }
         if (!AnotherChainage())
             break;
     }
+    ForgetEscape();
     run.Finish("Applying template to skew sections...");
     ClearCadPrompt();
 }
@@ -136,11 +132,11 @@ void roadInsertSkewSectionsFromPipes() {
     {
         PipeDataTable table(value, 1);
         if (table.Open(0) != 0) {
-            if (!InsertAtPipes(table, run, database))
-                ForgetEscape();
+            InsertAtPipes(table, run, database);
             table.Close();
         }
     }
+    ForgetEscape();
     run.Finish("Applying  Template to skew sections...");
     ClearCadPrompt();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "escape_at_report_line.h"
 #include "roads/road_skew_sections.h"
 #include "sections/section_editor_state.h"
 #include "skew_sections_fixture.h"
@@ -127,5 +128,34 @@ TEST_F(SkewPipeSections, AMissingTableInsertsNothingAndTheRangeIsKept) {
     EXPECT_FALSE(std::filesystem::exists(m_table));
     EXPECT_EQ(Stored(79.5, 128).count, 0);
     EXPECT_EQ(sectionEditor().active, 0);
+    EXPECT_EQ(DesignRange(), "10.000,20.000");
+}
+
+// Escape pressed during the second pipe's extraction: no pipe after it is
+// read, and the chainage of the first still gets its design.
+TEST_F(SkewPipeSections, AGroundFailureStopsThePipesAndStillDesignsTheFirst) {
+    ASSERT_NO_FATAL_FAILURE(WritePipeTable(m_table, {{"first", 990, 5120, 1010, 5120},
+                                                     {"second", 990, 5140, 1010, 5140},
+                                                     {"third", 990, 5150, 1010, 5150}}));
+    tEscapeAtReportLine escape;
+    escape.cad = m_cad.get();
+    escape.report = m_report.get();
+    escape.pressAt = 5;  // the heading, then the second insertion
+    ASSERT_TRUE(escape.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    escape.PostMessage(tEscapeAtReportLine::kPoll);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    roadInsertSkewSectionsFromPipes();
+    bool told = false;
+    for (const std::string& text : Shown("MessageBox"))
+        told |= text == "Could not extract ground sections for chg 140.000";
+    EXPECT_TRUE(told);
+    EXPECT_EQ(ChainageRecord(150).chainage, 0);
+    EXPECT_EQ(Stored(140, 1).count, 0);
+    EXPECT_GE(Stored(120, 128).count, 1);
+    EXPECT_GE(Stored(120, 2).count, 3);
+    LAYBASE record{};
+    dbfGrabLayer(120, 2, &record);
+    EXPECT_EQ(record.batterFlag, 1);
     EXPECT_EQ(DesignRange(), "10.000,20.000");
 }
