@@ -51,10 +51,14 @@ int dbfDelChainage(double chainage) {
     cursors.chainage = dbfFindChainage(found, 1);
     if (cursors.chainage == 0 || !dbfSameChainage(found, chainage))
         return 0;
-    for (int slot = 0; slot <= kRoadLayers; ++slot)
-        if (!DeleteSlot(file, cursors, slot))
-            return 0;
+    // A slot empty now stays empty while the others are deleted (a move
+    // renumbers only what a slot names), so only the others are visited.
     CHGBASE record{};
+    if (!file.Reader().ReadChainage(cursors.chainage, record))
+        return 0;
+    for (int slot = 0; slot <= kRoadLayers; ++slot)
+        if ((slot == 0 ? record.extra : record.layers[slot - 1]) != 0 && !DeleteSlot(file, cursors, slot))
+            return 0;
     if (!file.Reader().ReadChainage(cursors.chainage, record))
         return 0;
     if (record.previous != 0)

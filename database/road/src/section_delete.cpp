@@ -1,42 +1,8 @@
 #include "section_delete.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <string>
-
 #include "cad/store/byte_io.h"
-#include "core/messages.h"
 
 namespace {
-
-const char* TruncateFailure(int error) {
-    switch (error) {
-        case EBADF:
-        case EINVAL:
-            return "File is read-only or the handle is invalid";
-        case EACCES:
-        case EPERM:
-            return "File is locked against access";
-        case ENOSPC:
-            return "No space is left on the device";
-        default:
-            return "Unknown error";
-    }
-}
-
-// The file cut to its records; a failure leaves a stale record at its end,
-// which the next append overwrites. Held records go out first, or they
-// would land beyond the cut.
-void CutToRecords(OpenSectionFile& file) {
-    file.WriteHeld();
-    FILE* handle = file.File();
-    const auto length = static_cast<off_t>(file.Header().count) * static_cast<off_t>(kRoadRecordSize);
-    if (std::fflush(handle) != 0 || ::ftruncate(::fileno(handle), length) != 0) {
-        const std::string text = std::string("Error truncating file\n") + TruncateFailure(errno);
-        ErrorMessage(text.c_str());
-    }
-}
 
 // Every link that named the record moved from `from` now names `to`.
 void RelinkMoved(OpenSectionFile& file, const unsigned char* image, std::uint32_t from, std::uint32_t to,
@@ -129,7 +95,7 @@ bool dbfDeleteSectionRecord(OpenSectionFile& file, std::uint32_t record, Section
     }
     --header.count;
     file.WriteHeader();
-    CutToRecords(file);
+    file.CutToCount();
     return true;
 }
 

@@ -1,7 +1,11 @@
 #include "database/road/section_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "cad/store/byte_io.h"
 #include "core/file_functions.h"
@@ -9,6 +13,21 @@
 #include "section_open_file.h"
 
 namespace {
+
+const char* TruncateFailure(int error) {
+    switch (error) {
+        case EBADF:
+        case EINVAL:
+            return "File is read-only or the handle is invalid";
+        case EACCES:
+        case EPERM:
+            return "File is locked against access";
+        case ENOSPC:
+            return "No space is left on the device";
+        default:
+            return "Unknown error";
+    }
+}
 
 // The header's fields; the reserved bytes after them are never changed: the
 // disk holds them as read or created.
@@ -129,7 +148,7 @@ bool OpenSectionFile::Hold(std::uint32_t record, std::size_t within, const unsig
 }
 
 bool OpenSectionFile::WriteHeld() {
-    if (m_file == nullptr || (m_held.Empty() && !m_headerHeld))
+    if (m_file == nullptr || (m_held.Empty() && !m_headerHeld && !m_cutHeld))
         return true;
     unsigned char header[kRoadRecordSize];
     dbfEncodeSecHead(m_heldHeader, header);
@@ -141,6 +160,11 @@ bool OpenSectionFile::WriteHeld() {
     if (written && m_headerHeld)
         m_countOnDisk = m_heldHeader.count;
     m_headerHeld = false;
+    if (m_cutHeld) {
+        m_cutHeld = false;
+        if (written)
+            Truncate();
+    }
     if (!written) {
         m_heldFailed = true;
         // What was held is gone: the road goes on from the disk's header,
@@ -149,6 +173,26 @@ bool OpenSectionFile::WriteHeld() {
         m_countOnDisk = m_header.count;
     }
     return written;
+}
+
+void OpenSectionFile::CutToCount() {
+    if (m_holding) {
+        m_cutHeld = true;
+        return;
+    }
+    // Held records go out first, or they would land beyond the cut.
+    WriteHeld();
+    Truncate();
+}
+
+// A failure leaves stale records at the file's end, which the next appends
+// overwrite.
+void OpenSectionFile::Truncate() {
+    const auto length = static_cast<off_t>(m_header.count) * static_cast<off_t>(kRoadRecordSize);
+    if (std::fflush(m_file) != 0 || ::ftruncate(::fileno(m_file), length) != 0) {
+        const std::string text = std::string("Error truncating file\n") + TruncateFailure(errno);
+        ErrorMessage(text.c_str());
+    }
 }
 
 bool OpenSectionFile::ReleaseWrites() {

@@ -4,8 +4,8 @@
 // disk with the next append, delete or close). Every record write reaches
 // the system at once (the stream is unbuffered and written by position),
 // unless writes are held: then they wait in memory, every read sees them,
-// and they reach the disk when the hold is released, the file is cut or
-// closed, or too many wait.
+// and they reach the disk when the hold is released, the file is closed, or
+// too many wait; the file is cut to its count after them.
 
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +53,10 @@ public:
     bool ReleaseWrites();
     // What is held written now (before the file is cut or closed).
     bool WriteHeld();
+    // The file cut to the header's count. While writes are held the cut
+    // waits for them to go out with it: the records past the count are never
+    // read, and a delete of a bulk run does not cut the file each time.
+    void CutToCount();
     // Whether a held write since the hold began failed.
     bool HeldFailed() const { return m_heldFailed; }
 
@@ -61,6 +65,7 @@ private:
     bool CreateHeader();
     bool Put(std::uint32_t record, std::size_t within, const unsigned char* bytes, std::size_t size);
     bool Hold(std::uint32_t record, std::size_t within, const unsigned char* bytes, std::size_t size);
+    void Truncate();
 
     FILE* m_file = nullptr;
     SECHEAD m_header{};
@@ -69,6 +74,7 @@ private:
     bool m_heldFailed = false;
     HeldRecords m_held;
     bool m_headerHeld = false;
+    bool m_cutHeld = false;
     SECHEAD m_heldHeader{};  // as its last write had it
 };
 

@@ -131,6 +131,32 @@ TEST_F(SectionHeldWrites, ASectionStoredAgainWhileHeldFollowsItsHeldChain) {
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
+TEST_F(SectionHeldWrites, DeletesWhileHeldCutTheFileOnceTheirWritesGoOut) {
+    Insert({10, 20, 30, 40, 50});
+    for (double chainage : {20.0, 40.0}) {
+        XSECTION section = MakeSection(15, chainage / 10);
+        ASSERT_EQ(dbfStoreSect(chainage, 1, &section), 1);
+    }
+    const std::uintmax_t before = FileSize();
+    dbfRoadHoldWrites();
+    for (double chainage : {20.0, 30.0, 40.0})
+        ASSERT_EQ(dbfDelChainage(chainage), 1) << chainage;
+    // Nothing reached the disk, the cut neither.
+    EXPECT_EQ(FileSize(), before);
+    CHGBASE record{};
+    ASSERT_NE(dbfInsertChainage(60, &record), 0u);
+    std::vector<double> walked;
+    double chainage = 0;
+    for (unsigned r = dbfFindChainage(chainage, 1); r != 0; r = dbfNextChainage(chainage, 1))
+        walked.push_back(chainage);
+    EXPECT_EQ(walked, (std::vector<double>{10, 50, 60}));
+
+    EXPECT_EQ(dbfRoadReleaseWrites(), 1);
+    EXPECT_EQ(FileSize(), 4 * kRoadRecordSize);
+    EXPECT_EQ(Check().Faults(), "");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
 TEST_F(SectionHeldWrites, AHoldOutlastingACloseWritesEverythingAtTheClose) {
     dbfRoadHoldWrites();
     Insert({10, 20});

@@ -43,10 +43,10 @@ int dbfRoadOpenFile(const char* path);
 // Writes the header image over record 0 and closes the open section file.
 void dbfRoadSectionsClose();
 // Held, the open file's writes wait in memory (every read sees them) and
-// reach the disk, in file order, when released, when the file is cut by a
-// delete or closed, or when several megabytes wait: the many small writes of
-// a bulk run (a coordination's chainages) become a few large ones. The hold
-// lasts across a close and an open.
+// reach the disk, in file order, when released, when the file is closed, or
+// when several megabytes wait: the many small writes of a bulk run (a
+// coordination's chainages) become a few large ones. A delete's cut of the
+// file waits for them too. The hold lasts across a close and an open.
 void dbfRoadHoldWrites();
 // Ends the hold; 0 when a write held since it began failed (its message was
 // shown then).
