@@ -1,0 +1,12 @@
+#pragma once
+// Chainages removed from the open road's section file with their extra
+// data, layers and sections: one typed chainage, or every chainage of a
+// range, switched-off ones included; each listed in the report window.
+
+class ChainageIndex;
+struct ChainageIndexSettings;
+
+// True when the chainage (to the millimetre) was there and is gone.
+bool DeleteIndexChainage(double chainage);
+
+void BatchDeleteChainages(ChainageIndex& index, ChainageIndexSettings& settings);
