@@ -12,6 +12,7 @@
 #include "roads/road_files.h"
 #include "roads/road_index.h"
 #include "roads/road_index_records.h"
+#include "roads/road_index_updates.h"
 #include "roads/road_kerbs.h"
 #include "roads/road_rehab.h"
 #include "roads/road_section_tables.h"
@@ -134,12 +135,12 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADINDEXEDITSURFACERECORD", roadIndexEditSurfaceRecord, kVazuv, "roadIndexEditSurfaceRecord"},
     {"ROADINDEXSETSURFACEFIELD", roadIndexSetSurfaceField, kVazuv, "roadIndexSetSurfaceField"},
     {"ROADINDEXTRANSFERSURFACEFIELDS", roadIndexTransferSurfaceFields, kVazuv, "roadIndexTransferSurfaceFields"},
-    {"ROADINDEXBATTEREXTRACTION", nullptr, kVazuv, "roadIndexBatterExtraction"},
-    {"ROADINDEXBATTERADJUSTMENT", nullptr, kVazuv, "roadIndexBatterAdjustment"},
-    {"ROADINDEXDELETECHAINAGE", nullptr, kVazuv, "roadIndexDeleteChainage"},
-    {"ROADINDEXBATCHDELETE", nullptr, kVazuv, "roadIndexBatchDelete"},
-    {"ROADINDEXINSERTCHAINAGE", nullptr, kVazuv, "roadIndexInsertChainage"},
-    {"ROADINDEXBATCHINSERT", nullptr, kVazuv, "roadIndexBatchInsert"},
+    {"ROADINDEXBATTEREXTRACTION", roadIndexBatterExtraction, kVazuv, "roadIndexBatterExtraction"},
+    {"ROADINDEXBATTERADJUSTMENT", roadIndexBatterAdjustment, kVazuv, "roadIndexBatterAdjustment"},
+    {"ROADINDEXDELETECHAINAGE", roadIndexDeleteChainage, kVazuv, "roadIndexDeleteChainage"},
+    {"ROADINDEXBATCHDELETE", roadIndexBatchDelete, kVazuv, "roadIndexBatchDelete"},
+    {"ROADINDEXINSERTCHAINAGE", roadIndexInsertChainage, kVazuv, "roadIndexInsertChainage"},
+    {"ROADINDEXBATCHINSERT", roadIndexBatchInsert, kVazuv, "roadIndexBatchInsert"},
     {"ROADCONSTRUCTIONPROFILEBATTERS", roadConstructionProfileBatters, kVazuv, "roadConstructionProfileBatters"},
     {"ROADCONSTRUCTIONOFFSETPOLES", roadConstructionOffsetPoles, kVazuv, "roadConstructionOffsetPoles"},
     {"ROADCONSTRUCTIONRELATIVEPOLES", roadConstructionRelativePoles, kVazuv, "roadConstructionRelativePoles"},
