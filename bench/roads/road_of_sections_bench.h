@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "database/points/database_app.h"
@@ -45,19 +46,28 @@ struct tRoadOfSectionsBench : HorAlignmentTerrainTest {
     template <class StoreSections>
     void MakeRoad(int chainages, double spacing, const std::string& designAfterRange,
                   StoreSections&& storeSections) {
+        std::vector<double> at;
+        for (int i = 0; i < chainages; ++i)
+            at.push_back(spacing * i);
+        MakeRoadAt(Range(chainages, spacing), at, designAfterRange, storeSections);
+    }
+
+    // The same with the range text and the chainages given, in order.
+    template <class StoreSections>
+    void MakeRoadAt(const std::string& range, const std::vector<double>& chainages,
+                    const std::string& designAfterRange, StoreSections&& storeSections) {
         dbfKillCurrentClass();
         uiQueueAnswer(IDNO);
         dbfRoadInit(0, 1);
         uiClearAnswers();
         dbfResetDesFile();
-        WriteDesign(1, "[Vazuv]\nRange=" + Range(chainages, spacing) + "\n" + designAfterRange);
+        WriteDesign(1, "[Vazuv]\nRange=" + range + "\n" + designAfterRange);
         // The design's template index read afresh.
         dbfDestroyTemplList();
         if (dbfRoadOpen() != 1)
             std::abort();
         dbfRoadHoldWrites();
-        for (int i = 0; i < chainages; ++i) {
-            const double c = spacing * i;
+        for (const double c : chainages) {
             CHGBASE record{};
             const unsigned at = dbfInsertChainage(c, &record);
             record.x = 1000 + c;
