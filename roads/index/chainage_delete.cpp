@@ -8,13 +8,11 @@
 #include "index/index_report.h"
 #include "sections/setout_report.h"
 
-bool DeleteIndexChainage(double chainage) {
-    if (dbfDelChainage(chainage) == 0) {
+void DeleteIndexChainage(double chainage) {
+    if (dbfDelChainage(chainage) == 0)
         SetOutPrintf("  Chainage %.3lf not found", chainage);
-        return false;
-    }
-    SetOutPrintf("  Deleted : %10.3lf", chainage);
-    return true;
+    else
+        SetOutPrintf("  Deleted : %10.3lf", chainage);
 }
 
 void BatchDeleteChainages(ChainageIndex& /*index*/, ChainageIndexSettings& settings) {

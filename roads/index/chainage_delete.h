@@ -6,7 +6,8 @@
 class ChainageIndex;
 struct ChainageIndexSettings;
 
-// True when the chainage (to the millimetre) was there and is gone.
-bool DeleteIndexChainage(double chainage);
+// The chainage (to the millimetre) deleted and listed, or listed as not
+// found.
+void DeleteIndexChainage(double chainage);
 
 void BatchDeleteChainages(ChainageIndex& index, ChainageIndexSettings& settings);

@@ -13,10 +13,6 @@ using D = CIXChainageEntryDlg;
 
 constexpr double kChainageLimit = 10000000.0;
 
-void DeleteListed(double chainage) {
-    DeleteIndexChainage(chainage);
-}
-
 const ChainageEntryKind kInsertion{CIXInsertDetailsDlg::kResourceId,
                                    "Chainage Insertion",
                                    "Chainage to Insert",
@@ -37,7 +33,7 @@ const ChainageEntryKind kDeletion{CIXDeleteDetailsDlg::kResourceId,
                                   "  Chainage Deletion",
                                   "  =================",
                                   false,
-                                  &DeleteListed};
+                                  &DeleteIndexChainage};
 
 // Each kind's table and tip, made once and kept for its dialogs.
 struct EntryLook {
