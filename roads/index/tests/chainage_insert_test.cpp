@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/fake_tick_source.h"
+#include "escape_at_report_line.h"
 #include "index/chainage_insert.h"
 #include "index_updates_fixture.h"
 #include "roads/road_index_updates.h"
@@ -210,4 +212,52 @@ TEST_F(ChainageInsertion, CancelledDialogsListNothingButTheSinglesBlankLine) {
     roadIndexDeleteChainage();
     EXPECT_EQ(Report(), (std::vector<std::string>{""}));
     EXPECT_EQ(Chainages(), (std::vector<double>{0, 40, 50, 100}));
+}
+
+TEST_F(ChainageInsertion, EscapeStopsEachBatchAfterTheChainageInHandKeepingWhatItDid) {
+    struct Case {
+        const char* name;
+        void (*run)();
+        const char* answer;
+    };
+    const Case cases[]{
+        {"insert", &roadIndexBatchInsert, "type 1019 1; type 1020 99; type 1122 1; check 1161"},
+        {"delete", &roadIndexBatchDelete, "type 1019 0; type 1020 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<tSectionRoadStation> road;
+        for (double at : ChainagesEvery(10, 0, 100))
+            road.push_back({at, tIndexSection({{-5, 9}, {0, 10 + at / 10}, {5, 9}}), {}});
+        MakeSectionRoad(road);
+        m_report->Clear();
+        tEscapeAtReportLine key;
+        key.cad = m_cad.get();
+        key.report = m_report.get();
+        // The heading and two rows.
+        key.pressAt = 5;
+        ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+        key.PostMessage(tEscapeAtReportLine::kPoll);
+        {
+            tFakeTickSource clock(1000);
+            uiQueueAnswer(IDOK, c.answer);
+            c.run();
+        }
+        key.DestroyWindow();
+        m_cad->SetAbortFlag(false);
+        const std::vector<std::string> rows = Rows();
+        ASSERT_GE(rows.size(), 2u);
+        ASSERT_LT(rows.size(), 10u);
+        // What the rows list was done, and nothing after it, the file whole.
+        const std::vector<double> chainages = Chainages();
+        if (std::string(c.name) == "insert") {
+            EXPECT_EQ(chainages.size(), road.size() + rows.size());
+            for (std::size_t k = 0; k < rows.size(); ++k)
+                ExpectOnePoint(1.0 + static_cast<double>(k), 10.1 + 0.1 * static_cast<double>(k));
+        } else {
+            EXPECT_EQ(chainages.size(), road.size() - rows.size());
+            EXPECT_EQ(chainages.front(), 10.0 * static_cast<double>(rows.size()));
+        }
+        EXPECT_EQ(SectionAt(100, 1).count, 3);
+    }
 }
