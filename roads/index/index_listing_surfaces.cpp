@@ -54,6 +54,15 @@ void ListLayer(IndexReport& report, double chainage, const LAYBASE& r) {
                   static_cast<int>(r.userCode));
 }
 
+// The layer's record at the walk's chainage; an empty one, listed as zeros,
+// when it cannot be read, not what the buffer held from the chainage before.
+bool GrabLayerOrEmpty(double chainage, short layer, LAYBASE& record) {
+    if (dbfGrabLayer(chainage, layer, &record) != 0)
+        return true;
+    record = LAYBASE{};
+    return false;
+}
+
 }  // namespace
 
 void ListSurfaceRecords(ChainageIndex& index, SurfaceWalk walk) {
@@ -64,16 +73,15 @@ void ListSurfaceRecords(ChainageIndex& index, SurfaceWalk walk) {
     LAYBASE& source = index.sourceLayerRecord;
     WalkIndexRange(settings.range, settings.escapeFlag, [&](unsigned, double chainage) {
         if (walk == SurfaceWalk::Transfer) {
-            dbfGrabLayer(chainage, settings.currentLayer, &source);
-            dbfGrabLayer(chainage, settings.destinationLayer, &record);
-            TransferLayerFields(source, record, settings.transferFields);
-            dbfStoreLayer(chainage, settings.destinationLayer, &record);
-        } else {
-            dbfGrabLayer(chainage, settings.currentLayer, &record);
-            if (walk == SurfaceWalk::SetField) {
-                SetLayerField(record, settings.surfaceField, settings.valueToSet);
-                dbfStoreLayer(chainage, settings.currentLayer, &record);
+            const bool sourceRead = GrabLayerOrEmpty(chainage, settings.currentLayer, source);
+            // An unreadable source would hand on the previous chainage's fields.
+            if (GrabLayerOrEmpty(chainage, settings.destinationLayer, record) && sourceRead) {
+                TransferLayerFields(source, record, settings.transferFields);
+                dbfStoreLayer(chainage, settings.destinationLayer, &record);
             }
+        } else if (GrabLayerOrEmpty(chainage, settings.currentLayer, record) && walk == SurfaceWalk::SetField) {
+            SetLayerField(record, settings.surfaceField, settings.valueToSet);
+            dbfStoreLayer(chainage, settings.currentLayer, &record);
         }
         ListLayer(report, chainage, record);
     });
