@@ -18,7 +18,12 @@ void SwitchChainageBatch(ChainageIndex& index) {
     const double stop = settings.range.stop;
     const double last = stop + std::fabs(stop) * 1e-12 + 1e-12;
     CHGBASE& record = index.chainageRecord;
-    for (double step = settings.range.start; step <= last; step += settings.interval) {
+    // Each step counted from the start: added up, the interval's rounding
+    // grows until steps far along miss the chainages they fall on.
+    for (long long k = 0;; ++k) {
+        const double step = settings.range.start + double(k) * settings.interval;
+        if (!(step <= last))
+            break;
         double chainage = step;
         const unsigned number = dbfFindChainage(chainage, 1);
         if (number != 0 && chainage != kNoChainage && IndexStepHits(step, chainage)) {
