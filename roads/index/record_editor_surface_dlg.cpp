@@ -122,7 +122,12 @@ void CIXSurfEditDlg::OnDestroy() {
 
 void CIXSurfEditDlg::ShowFields() {
     Fields& f = *m_fields;
-    if (dbfGrabLayer(ChainageRecord().chainage, SurfEditLayer(), &m_layer) == 0)
+    // A chainage without the layer shows an empty record: grabbing it would
+    // make one, and browsing writes nothing.
+    const CHGBASE& shown = ChainageRecord();
+    const short layer = SurfEditLayer();
+    const bool held = layer >= 1 && layer <= kRoadLayers && shown.layers[layer - 1] != 0;
+    if (!held || dbfGrabLayer(shown.chainage, layer, &m_layer) == 0)
         m_layer = LAYBASE{};
     f.areaIndicator.SetValue(m_layer.areaIndicator);
     f.userCode.SetValue(m_layer.userCode);
@@ -141,7 +146,14 @@ bool CIXSurfEditDlg::ChosenTemplate(std::int16_t& number) {
     std::string typed;
     m_fields->templateBox.GetWindowText(typed);
     const std::string name = coreUtf8Within(typed, kTemplateNameLength);
-    number = name.empty() ? 0 : dbfGetTemplateIndex(name);
+    char shownName[kTemplateNameLength + 1] = "";
+    dbfGetTemplName(m_layer.templateNumber, shownName);
+    // The shown template's own name keeps its number: two templates of one
+    // name would otherwise turn the second into the first.
+    if (!name.empty() && name == shownName)
+        number = m_layer.templateNumber;
+    else
+        number = name.empty() ? 0 : dbfGetTemplateIndex(name);
     if (name.empty() || number != 0)
         return true;
     // A number 0 would drop the section's template without a word.
