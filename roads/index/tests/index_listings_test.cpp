@@ -372,6 +372,7 @@ TEST_F(IndexListings, EscapeStopsTheWalkAfterTheCurrentRecordKeepingWhatItChange
         EXPECT_EQ(Chainage(at).skew, changed ? 7 : (at == kSkewedChainage ? 5 : 0)) << at;
     }
     EXPECT_EQ(chainageIndexSettings().escapeFlag, 1);
+    EXPECT_EQ(dbfRoadGetBusyFlag(), 0);
 }
 
 // The dialog takes no interval below 0.001; one of 0 left in the settings
