@@ -76,7 +76,7 @@ void CIXBatterAdjustDlg::OnOK() {
         v.transferFields[kFirstSlopeTransferField + k] =
             IsDlgButtonChecked(kSlopeBoxes[k]) == BST_CHECKED ? 1 : 0;
     v.addMode = IsDlgButtonChecked(kAdd) == BST_CHECKED ? 1 : 0;
-    v.valueToSet = entered;
+    v.fieldValue = entered;
     switch (JudgeBatterAdjustment(v)) {
         case BatterAdjustChoice::kZeroMultiplier:
             ErrorMessage("Cannot multiply by a zero value", m_hWnd);

@@ -25,7 +25,7 @@ void ListSlopes(IndexReport& report, const std::string& opening, const LAYBASE& 
 }  // namespace
 
 BatterAdjustChoice JudgeBatterAdjustment(const ChainageIndexSettings& settings) {
-    const double v = settings.valueToSet;
+    const double v = settings.fieldValue;
     if (settings.addMode == 0 && std::fabs(v) <= 1e-12)
         return BatterAdjustChoice::kZeroMultiplier;
     bool any = false;
@@ -45,8 +45,8 @@ void AdjustBatters(ChainageIndex& index, ChainageIndexSettings& settings) {
     report.Blank();
     report.Add("  Chainage             LCut  LFil  RCut  RFil");
     report.Add("  ============         ===== ===== ===== =====");
-    const short layer = settings.currentLayer;
-    const float v = static_cast<float>(settings.valueToSet);
+    const short layer = settings.workLayer;
+    const float v = static_cast<float>(settings.fieldValue);
     const bool add = settings.addMode != 0;
     LAYBASE& record = index.layerRecord;
     // The walk's many small writes reach the file together at its end.

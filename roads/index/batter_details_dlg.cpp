@@ -71,7 +71,7 @@ BOOL CIXBatterDetailsDlg::OnInitDialog() {
     roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
     roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
     f.layer.SubclassDlgItem(kLayer, this);
-    dbfRoadLayerBox(&f.layer, v.currentLayer, 0);
+    dbfRoadLayerBox(&f.layer, v.workLayer, 0);
     CheckDlgButton(kSaveLimits, v.saveLimitsAsMinimum != 0 ? BST_CHECKED : BST_UNCHECKED);
     roadEnableDialogTips(*this);
     return TRUE;
@@ -85,9 +85,9 @@ void CIXBatterDetailsDlg::OnOK() {
     if (roadFieldsCorrected({&f.start, &f.stop}))
         return;
     v.range = {start, stop};
-    v.currentLayer = static_cast<short>(dbfRoadLayerBox(&f.layer, 0, 0));
+    v.workLayer = static_cast<short>(dbfRoadLayerBox(&f.layer, 0, 0));
     v.saveLimitsAsMinimum = IsDlgButtonChecked(kSaveLimits) == BST_CHECKED ? 1 : 0;
     roadStoreDesignRange(start, stop);
-    coreSetJobDefaultInt("Vazuv", "WorkSurf", v.currentLayer);
+    coreSetJobDefaultInt("Vazuv", "WorkSurf", v.workLayer);
     CDialog::OnOK();
 }

@@ -45,7 +45,7 @@ std::optional<BatterSlopePair> MeasureBatterSlopes(const XSECTION& section) {
 }
 
 void ExtractBatters(ChainageIndex& index, ChainageIndexSettings& settings) {
-    const short layer = settings.currentLayer;
+    const short layer = settings.workLayer;
     char name[64] = "";
     dbfRoadLayerName(name, layer, 0);
     IndexReport report("Extracting Batters (Esc to cancel)");

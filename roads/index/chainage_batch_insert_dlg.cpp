@@ -73,7 +73,7 @@ BOOL CIXBatchInsertDlg::OnInitDialog() {
     roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
     roadNumberField(f.interval, *this, kInterval, 0.001, 10000.0, v.interval);
     f.layer.SubclassDlgItem(kLayer, this);
-    dbfRoadLayerBox(&f.layer, v.currentLayer, 0);
+    dbfRoadLayerBox(&f.layer, v.workLayer, 0);
     CheckDlgButton(kInterpolate, v.interpolateLevels != 0 ? BST_CHECKED : BST_UNCHECKED);
     EnableLayer();
     roadEnableDialogTips(*this);
@@ -103,6 +103,6 @@ void CIXBatchInsertDlg::OnOK() {
     v.range = {start, stop};
     v.interval = interval;
     v.interpolateLevels = IsDlgButtonChecked(kInterpolate) == BST_CHECKED ? 1 : 0;
-    v.currentLayer = static_cast<short>(dbfRoadLayerBox(&f.layer, 0, 0));
+    v.workLayer = static_cast<short>(dbfRoadLayerBox(&f.layer, 0, 0));
     CDialog::OnOK();
 }

@@ -108,7 +108,7 @@ void BatchInsertChainages(ChainageIndex& index, ChainageIndexSettings& settings)
     report.Blank();
     const double stop = settings.range.stop;
     const double interval = settings.interval;
-    const short layer = settings.currentLayer;
+    const short layer = settings.workLayer;
     const CPacedMessagePolls paced;
     // The batch's many small writes reach the file together at its end.
     dbfRoadHoldWrites();

@@ -103,7 +103,7 @@ BOOL CChgFieldDlg::OnInitDialog() {
     CheckRadioButton(kFirstField, kLastField, kFirstField + field);
     m_fields->value.SubclassDlgItem(kValue, this);
     LimitValue(field);
-    m_fields->value.SetValue(v.valueToSet);
+    m_fields->value.SetValue(v.fieldValue);
     roadEnableDialogTips(*this);
     return TRUE;
 }
@@ -124,7 +124,7 @@ void CChgFieldDlg::OnOK() {
     if (roadFieldsCorrected({&m_fields->value}))
         return;
     v.chainageField = ClampedField(GetCheckedRadioButton(kFirstField, kLastField) - kFirstField);
-    v.valueToSet = value;
+    v.fieldValue = value;
     RefreshRoadSkewFlags();
     CDialog::OnOK();
 }

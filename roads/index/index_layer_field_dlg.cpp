@@ -93,7 +93,7 @@ BOOL CIXLayerFieldDlg::OnInitDialog() {
     CheckRadioButton(kFirstField, kLastField, kFirstField + field);
     m_fields->value.SubclassDlgItem(kValue, this);
     LimitValue(field);
-    m_fields->value.SetValue(v.valueToSet);
+    m_fields->value.SetValue(v.fieldValue);
     roadEnableDialogTips(*this);
     return TRUE;
 }
@@ -114,6 +114,6 @@ void CIXLayerFieldDlg::OnOK() {
     if (roadFieldsCorrected({&m_fields->value}))
         return;
     v.surfaceField = ClampedField(GetCheckedRadioButton(kFirstField, kLastField) - kFirstField);
-    v.valueToSet = value;
+    v.fieldValue = value;
     CDialog::OnOK();
 }

@@ -39,7 +39,7 @@ void ListChainageRecords(ChainageIndex& index, bool setField) {
     WalkIndexRange(settings.range, settings.escapeFlag, [&](unsigned number, double) {
         dbfGrabChg(number, &record);
         if (setField) {
-            SetChainageField(record, settings.chainageField, settings.valueToSet);
+            SetChainageField(record, settings.chainageField, settings.fieldValue);
             if (settings.chainageField == kSkewField && record.skew != 0)
                 dbfRoadSetSkewFlags(1, 1);
             dbfStoreChg(number, &record);

@@ -35,10 +35,10 @@ void ListHeading(IndexReport& report, const ChainageIndexSettings& settings, Sur
     report.Add("  ===============");
     report.Blank();
     if (walk == SurfaceWalk::Transfer)
-        report.Printf("  Transfer details from %s to %s", LayerName(settings.currentLayer).c_str(),
+        report.Printf("  Transfer details from %s to %s", LayerName(settings.workLayer).c_str(),
                       LayerName(settings.destinationLayer).c_str());
     else
-        report.Printf("  Listing :- %s", LayerName(settings.currentLayer).c_str());
+        report.Printf("  Listing :- %s", LayerName(settings.workLayer).c_str());
     report.Blank();
     report.Add("    Chainage Ind Tmp      Bat LCut LFil RCut RFil MLCut MLFil MRCut MRFil Cd");
     report.Blank();
@@ -73,15 +73,15 @@ void ListSurfaceRecords(ChainageIndex& index, SurfaceWalk walk) {
     LAYBASE& source = index.sourceLayerRecord;
     WalkIndexRange(settings.range, settings.escapeFlag, [&](unsigned, double chainage) {
         if (walk == SurfaceWalk::Transfer) {
-            const bool sourceRead = GrabLayerOrEmpty(chainage, settings.currentLayer, source);
+            const bool sourceRead = GrabLayerOrEmpty(chainage, settings.workLayer, source);
             // An unreadable source would hand on the previous chainage's fields.
             if (GrabLayerOrEmpty(chainage, settings.destinationLayer, record) && sourceRead) {
                 TransferLayerFields(source, record, settings.transferFields);
                 dbfStoreLayer(chainage, settings.destinationLayer, &record);
             }
-        } else if (GrabLayerOrEmpty(chainage, settings.currentLayer, record) && walk == SurfaceWalk::SetField) {
-            SetLayerField(record, settings.surfaceField, settings.valueToSet);
-            dbfStoreLayer(chainage, settings.currentLayer, &record);
+        } else if (GrabLayerOrEmpty(chainage, settings.workLayer, record) && walk == SurfaceWalk::SetField) {
+            SetLayerField(record, settings.surfaceField, settings.fieldValue);
+            dbfStoreLayer(chainage, settings.workLayer, &record);
         }
         ListLayer(report, chainage, record);
     });

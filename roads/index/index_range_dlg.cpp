@@ -76,7 +76,7 @@ BOOL CIXRangeDetailsDlg::OnInitDialog() {
     roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
     roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
     f.work.SubclassDlgItem(kWorkLayer, this);
-    dbfRoadLayerBox(&f.work, v.currentLayer, 0);
+    dbfRoadLayerBox(&f.work, v.workLayer, 0);
     f.destination.SubclassDlgItem(kDestinationLayer, this);
     dbfRoadLayerBox(&f.destination, v.destinationLayer, 0);
     const BOOL work = UsesWorkLayer(v.functionCode) ? TRUE : FALSE;
@@ -97,10 +97,10 @@ void CIXRangeDetailsDlg::OnOK() {
     if (roadFieldsCorrected({&f.start, &f.stop}))
         return;
     v.range = {start, stop};
-    v.currentLayer = static_cast<short>(dbfRoadLayerBox(&f.work, 0, 0));
+    v.workLayer = static_cast<short>(dbfRoadLayerBox(&f.work, 0, 0));
     v.destinationLayer = static_cast<short>(dbfRoadLayerBox(&f.destination, 0, 0));
     roadStoreDesignRange(start, stop);
-    coreSetJobDefaultInt("Vazuv", "WorkSurf", v.currentLayer);
+    coreSetJobDefaultInt("Vazuv", "WorkSurf", v.workLayer);
     coreSetJobDefaultInt("Vazuv", "BaseSurf", v.destinationLayer);
     CDialog::OnOK();
 }

@@ -43,12 +43,12 @@ CIXLayerDetailsDlg::~CIXLayerDetailsDlg() = default;
 BOOL CIXLayerDetailsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_fields->layer.SubclassDlgItem(kLayer, this);
-    dbfRoadLayerBox(&m_fields->layer, roadModules().index.currentLayer, 0);
+    dbfRoadLayerBox(&m_fields->layer, roadModules().index.workLayer, 0);
     roadEnableDialogTips(*this);
     return TRUE;
 }
 
 void CIXLayerDetailsDlg::OnOK() {
-    roadModules().index.currentLayer = static_cast<short>(dbfRoadLayerBox(&m_fields->layer, 0, 0));
+    roadModules().index.workLayer = static_cast<short>(dbfRoadLayerBox(&m_fields->layer, 0, 0));
     CDialog::OnOK();
 }

@@ -79,7 +79,7 @@ constexpr std::array<DbfToolTip, 18> kSurfEditTips{{
 }};
 
 short SurfEditLayer() {
-    return roadModules().index.currentLayer;
+    return roadModules().index.workLayer;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void roadSetIndexDialog(IndexDialog dialog, IndexDialogRun run) {
 
 int DisplayIXRangeDetailsDlg() {
     ChainageIndexSettings& v = roadModules().index;
-    v.currentLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
+    v.workLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
     v.destinationLayer = roadJobLayer("Vazuv", "BaseSurf", 2);
     v.range = LoadRoadRange(100.0, false);
     return RunIndexDialog(IndexDialog::RangeDetails);
@@ -47,7 +47,7 @@ int DisplayIXBatchSwitchDlg() {
 
 int DisplayIXBatterDetailsDlg() {
     ChainageIndexSettings& v = roadModules().index;
-    v.currentLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
+    v.workLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
     v.range = LoadRoadRange(100.0, false);
     return RunIndexDialog(IndexDialog::BatterDetails);
 }

@@ -96,7 +96,7 @@ void InitVolumeGlobals() {
 
 void InitIndexGlobals() {
     ChainageIndexSettings& v = roadModules().index = {};
-    v.currentLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
+    v.workLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
     v.destinationLayer = roadJobLayer("Vazuv", "BaseSurf", 2);
     v.range = LoadRoadRange(100.0, false);
     v.axes = roadAxisLetters();

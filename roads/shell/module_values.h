@@ -232,7 +232,7 @@ struct VolumeValues {
 // index's work object is made, kept while it lives.
 struct ChainageIndexSettings {
     // The work layer and the destination layer of a transfer.
-    short currentLayer = 1;
+    short workLayer = 1;
     short destinationLayer = 2;
     ChainageRange range{0.0, 100.0};
     AxisLetters axes;
@@ -241,7 +241,7 @@ struct ChainageIndexSettings {
     // four slope flags are also the batter adjustment's slope choice.
     std::array<int, 12> transferFields{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     // The value a field is set to, or the slopes adjusted by.
-    double valueToSet = 0.0;
+    double fieldValue = 0.0;
     // The batch tools' chainage interval.
     double interval = 10.0;
     // 1 switches the batch's chainages off, 0 on.

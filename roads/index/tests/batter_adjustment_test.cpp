@@ -138,7 +138,7 @@ TEST(BatterAdjustJudgement, OnlyAZeroMultiplierIsAnError) {
         s.transferFields.fill(0);
         s.transferFields[7] = c.anySlope ? 1 : 0;
         s.addMode = c.add;
-        s.valueToSet = c.value;
+        s.fieldValue = c.value;
         EXPECT_EQ(JudgeBatterAdjustment(s), c.choice);
     }
 }

@@ -62,7 +62,7 @@ TEST_F(ChainageIndexFrame, FirstCommandMakesTheIndexTheNextReusesItAnotherRoadFu
     EXPECT_EQ(chainageIndex()->section.capacity, kSectionCapacity);
     EXPECT_EQ(chainageIndex()->section.count, 0);
     // The settings start from the project and the design file.
-    EXPECT_EQ(chainageIndexSettings().currentLayer, 3);
+    EXPECT_EQ(chainageIndexSettings().workLayer, 3);
     EXPECT_DOUBLE_EQ(chainageIndexSettings().range.start, 10.0);
     EXPECT_DOUBLE_EQ(chainageIndexSettings().range.stop, 40.0);
 

@@ -64,7 +64,7 @@ TEST_F(IndexDialogs, TheRangeDialogStoresTheRangeInTheDesignFileAndTheLayersInTh
     uiQueueAnswer(IDOK, "type 1019 12.5; type 1020 87.25; select 1197 Layer 4; select 1198 Layer 5");
     ASSERT_EQ(DisplayIXRangeDetailsDlg(), 1);
     const ChainageIndexSettings& s = chainageIndexSettings();
-    EXPECT_EQ(s.currentLayer, 4);
+    EXPECT_EQ(s.workLayer, 4);
     EXPECT_EQ(s.destinationLayer, 5);
     EXPECT_DOUBLE_EQ(s.range.start, 12.5);
     EXPECT_DOUBLE_EQ(s.range.stop, 87.25);
@@ -91,17 +91,17 @@ TEST_F(IndexDialogs, TheFieldDialogsOpenOnTheirLastFieldAndValue) {
     uiQueueAnswer(IDOK, "check 1442; type 1072 -30");
     ASSERT_EQ(DisplayChgFieldDlg(), 1);
     EXPECT_EQ(chainageIndexSettings().chainageField, 2);
-    EXPECT_DOUBLE_EQ(chainageIndexSettings().valueToSet, -30);
+    EXPECT_DOUBLE_EQ(chainageIndexSettings().fieldValue, -30);
     // Opened again on the skew and -30; choosing the off flag resets the
     // value to 0, so OK takes 0.
     uiQueueAnswer(IDOK);
     ASSERT_EQ(DisplayChgFieldDlg(), 1);
     EXPECT_EQ(chainageIndexSettings().chainageField, 2);
-    EXPECT_DOUBLE_EQ(chainageIndexSettings().valueToSet, -30);
+    EXPECT_DOUBLE_EQ(chainageIndexSettings().fieldValue, -30);
     uiQueueAnswer(IDOK, "check 1443");
     ASSERT_EQ(DisplayChgFieldDlg(), 1);
     EXPECT_EQ(chainageIndexSettings().chainageField, 3);
-    EXPECT_DOUBLE_EQ(chainageIndexSettings().valueToSet, 0);
+    EXPECT_DOUBLE_EQ(chainageIndexSettings().fieldValue, 0);
 
     // The layer field's value stays as the field changes.
     uiQueueAnswer(IDOK, "check 1185; type 1072 -2.5");
@@ -109,7 +109,7 @@ TEST_F(IndexDialogs, TheFieldDialogsOpenOnTheirLastFieldAndValue) {
     uiQueueAnswer(IDOK, "check 1182");
     ASSERT_EQ(DisplayIXLayerFieldDlg(), 1);
     EXPECT_EQ(chainageIndexSettings().surfaceField, 5);
-    EXPECT_DOUBLE_EQ(chainageIndexSettings().valueToSet, -2.5);
+    EXPECT_DOUBLE_EQ(chainageIndexSettings().fieldValue, -2.5);
 }
 
 // OK on the chainage field dialog marks the road skewed exactly when a

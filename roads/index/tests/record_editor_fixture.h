@@ -55,7 +55,7 @@ protected:
 
     void SetUp() override {
         HorAlignmentTerrainTest::SetUp();
-        roadModules().index.currentLayer = 2;
+        roadModules().index.workLayer = 2;
         dbfRoadSetSkewFlags(0, 0);
     }
     void TearDown() override {

@@ -25,7 +25,7 @@ public:
 
 TEST_F(LayerRecordBrowse, SteppingThroughALayerWithoutRecordsWritesNothing) {
     ASSERT_NO_FATAL_FAILURE(MakeFourChainages());
-    roadModules().index.currentLayer = 7;
+    roadModules().index.workLayer = 7;
     const std::uint32_t records = dbfRoadSectionHeader().count;
     tShownUserCode editor;
     Run(editor, "press 1173; press 1173; press 1173; press 1172; type 1171 50; press 1170");

@@ -135,10 +135,10 @@ TEST_F(LayerRecordEditor, TheLayerDialogSetsTheWorkLayerOnlyOnOk) {
     uiClearAnswers();
     uiQueueAnswer(IDCANCEL, "select 1028 Layer 5");
     EXPECT_EQ(DisplayIXLayerDetailsDlg(), 0);
-    EXPECT_EQ(roadModules().index.currentLayer, 2);
+    EXPECT_EQ(roadModules().index.workLayer, 2);
     uiQueueAnswer(IDOK, "select 1028 Layer 5");
     EXPECT_EQ(DisplayIXLayerDetailsDlg(), 1);
-    EXPECT_EQ(roadModules().index.currentLayer, 5);
+    EXPECT_EQ(roadModules().index.workLayer, 5);
 }
 
 }  // namespace

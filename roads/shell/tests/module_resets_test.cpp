@@ -114,7 +114,7 @@ TEST_F(ModuleResets, TheRoadsDesignFileGivesTheRangeAndTheStraightCrossfall) {
     InitIndexGlobals();
     EXPECT_DOUBLE_EQ(M().index.range.start, 40.0);
     EXPECT_DOUBLE_EQ(M().index.range.stop, 260.0);
-    EXPECT_EQ(M().index.currentLayer, 6);
+    EXPECT_EQ(M().index.workLayer, 6);
     EXPECT_EQ(M().index.destinationLayer, 2);
     EXPECT_EQ(M().index.transferFields[4], 1);
     InitSectionEditGlobals();
