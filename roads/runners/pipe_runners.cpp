@@ -1,5 +1,6 @@
 #include "runners/pipe_runners.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -19,6 +20,16 @@ constexpr int kManholeName = 17;
 
 PipeValues& Pipes() {
     return roadModules().pipe;
+}
+
+std::array<PipeDialogRun, kPipeDialogs>& DialogRuns() {
+    static std::array<PipeDialogRun, kPipeDialogs> runs{};
+    return runs;
+}
+
+int RunPipeDialog(PipeDialog dialog) {
+    const PipeDialogRun run = DialogRuns()[static_cast<int>(dialog)];
+    return RunnerAccepted(run != nullptr ? run() : DialogToCome());
 }
 
 void LoadGround() {
@@ -55,6 +66,10 @@ std::string LastManhole() {
 
 }  // namespace
 
+void roadSetPipeDialog(PipeDialog dialog, PipeDialogRun run) {
+    DialogRuns()[static_cast<int>(dialog)] = run;
+}
+
 int DisplayPipeAutogenDlg() {
     PipeValues& v = Pipes();
     const SettingList start = SettingList::Job("Pipes", "AutoGen", "", kAutoGenSize);
@@ -62,18 +77,18 @@ int DisplayPipeAutogenDlg() {
     v.startElevation = start.Double(2, 0.0);
     v.pipeLength = start.Double(3, 20.0);
     LoadGround();
-    return RunnerAccepted(DialogToCome());
+    return RunPipeDialog(PipeDialog::Autogen);
 }
 
 int DisplayPipeSurfaceDlg() {
     Pipes().groundLayer = roadJobLayer("Pipes", "BaseSurf", 1);
-    return RunnerAccepted(DialogToCome());
+    return RunPipeDialog(PipeDialog::Surface);
 }
 
 int DisplayPipeParallelDlg() {
     Pipes().startChainage = SettingList::Job("Pipes", "AutoGen", "", kAutoGenSize).Double(1, 0.0);
     LoadGround();
-    return RunnerAccepted(DialogToCome());
+    return RunPipeDialog(PipeDialog::Parallel);
 }
 
 int DisplayPipeVolumeDlg() {
@@ -100,7 +115,7 @@ int DisplayPipeVolumeDlg() {
             v.depthCategories[category] = depths.Double(field, category == 0 ? 1.5 : 0.5);
         }
     }
-    return RunnerAccepted(DialogToCome());
+    return RunPipeDialog(PipeDialog::Volume);
 }
 
 int DisplayPipeGroundDlg() {
@@ -113,7 +128,7 @@ int DisplayPipeGroundDlg() {
     }
     v.lines[0].pen = v.pens[1];
     v.lines[0].layer = v.groundLayer;
-    const int accepted = RunnerAccepted(DialogToCome());
+    const int accepted = RunPipeDialog(PipeDialog::Ground);
     dbfRoadSetPipeLegend();
     return accepted;
 }

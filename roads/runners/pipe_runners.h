@@ -1,6 +1,22 @@
 #pragma once
 // The runners of the pipe dialogs: each loads the pipe module's values its
-// dialog shows ([Pipes] unless said).
+// dialog shows ([Pipes] unless said). The dialogs are the pipe module's, set
+// here as the library loads (roadSetPipeDialog); a dialog not set shows
+// nothing and its runner goes on as after a Cancel.
+
+#include <cstdint>
+
+enum class PipeDialog {
+    Autogen,
+    Surface,
+    Parallel,
+    Volume,
+    Ground,
+};
+inline constexpr int kPipeDialogs = 5;
+// Shows the dialog modally over the main frame; its end code.
+using PipeDialogRun = std::intptr_t (*)();
+void roadSetPipeDialog(PipeDialog dialog, PipeDialogRun run);
 
 // Generated pipes' start and length, the ground layer and minimum depth.
 int DisplayPipeAutogenDlg();
