@@ -5,6 +5,7 @@
 #include "core/defaults.h"
 #include "database/road/road_layer_names.h"
 #include "index/chainage_index.h"
+#include "index/index_layer_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 #include "runners/dialog_runner.h"
@@ -76,9 +77,9 @@ BOOL CIXRangeDetailsDlg::OnInitDialog() {
     roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
     roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
     f.work.SubclassDlgItem(kWorkLayer, this);
-    dbfRoadLayerBox(&f.work, v.workLayer, 0);
+    ShowIndexLayers(f.work, v.workLayer);
     f.destination.SubclassDlgItem(kDestinationLayer, this);
-    dbfRoadLayerBox(&f.destination, v.destinationLayer, 0);
+    ShowIndexLayers(f.destination, v.destinationLayer);
     const BOOL work = UsesWorkLayer(v.functionCode) ? TRUE : FALSE;
     const BOOL destination = v.functionCode == kIndexTransferSurfaceFields ? TRUE : FALSE;
     GetDlgItem(kWorkLabel)->EnableWindow(work);

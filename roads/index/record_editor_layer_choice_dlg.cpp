@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/road/road_layer_names.h"
+#include "index/index_layer_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 #include "shell/module_values.h"
@@ -43,7 +44,7 @@ CIXLayerDetailsDlg::~CIXLayerDetailsDlg() = default;
 BOOL CIXLayerDetailsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_fields->layer.SubclassDlgItem(kLayer, this);
-    dbfRoadLayerBox(&m_fields->layer, roadModules().index.workLayer, 0);
+    ShowIndexLayers(m_fields->layer, roadModules().index.workLayer);
     roadEnableDialogTips(*this);
     return TRUE;
 }
