@@ -1,0 +1,10 @@
+#pragma once
+// The road's pipeline along its centre line: its nodes in the Pipe Alignment
+// sheet and the road design file, drawn in long section in the road window.
+// Each command starts the pipe control on the current road when it is not
+// running yet.
+
+// The sheet and the pipe view: the sheet brought forward when the pipe
+// control was running already; then the sheet forward ([Vazuv]
+// PipeSpreadFocus set) or the pipe view drawn again with the focus.
+void roadPipeEditAlignment();

@@ -1,0 +1,109 @@
+// The pipeline in the road design file's "PipeLong": loaded into the sheet
+// and saved from it.
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/ini_list.h"
+#include "database/points/database_utilities.h"
+#include "pipes/pipe_control.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/paths.h"
+#include "shell/design_section.h"
+#include "shell/module_values.h"
+#include "spread/spread_frame.h"
+
+namespace {
+
+constexpr const char* kPipeLong = "PipeLong";
+
+std::string NodeKey(int n) {
+    char key[24];
+    std::snprintf(key, sizeof key, "MH%d", n);
+    return key;
+}
+
+std::string UpperKey(std::string key) {
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+// The section's values by key (upper case, trimmed), the first of a key
+// kept: one walk, so that a long pipeline is not searched for every key.
+std::unordered_map<std::string, std::string> PipeLongValues(INI_LIST& design) {
+    std::unordered_map<std::string, std::string> values;
+    int first = 0, last = 0;
+    if (!design.GetSectionLimits(kPipeLong, &first, &last))
+        return values;
+    for (int i = first + 1; i <= last; ++i) {
+        const INI_LINE* line = design.Get(i);
+        if (line == nullptr || line->GetData() == nullptr)
+            continue;
+        std::string key = line->GetKey();
+        const auto start = key.find_first_not_of(" \t");
+        const auto end = key.find_last_not_of(" \t");
+        key = start == std::string::npos ? std::string() : key.substr(start, end - start + 1);
+        values.emplace(UpperKey(key), line->GetData());
+    }
+    return values;
+}
+
+bool DesignFileExists() {
+    char path[300] = "";
+    dbfFileName(path, "des", 32, 0);
+    std::error_code error;
+    return std::filesystem::is_regular_file(winLocalPath(path), error);
+}
+
+}  // namespace
+
+void CPipeControl::LoadNodes() {
+    if (m_sheet == nullptr || !DesignFileExists())
+        return;
+    INI_LIST* design = dbfGetDesFile();
+    if (design == nullptr)
+        return;
+    const auto values = PipeLongValues(*design);
+    m_sheet->StartLongOp();
+    int row = 0;
+    for (int n = 1; n <= roadModules().pipe.maxRows; ++n) {
+        const auto value = values.find(NodeKey(n));
+        if (value == values.end())
+            break;
+        const std::optional<PIPE_NODE> node = PipeNodeFromPipeLong(value->second);
+        if (!node)
+            break;
+        if (node->type >= 2)
+            continue;
+        WriteNode(++row, *node);
+    }
+    m_sheet->EndLongOp();
+    m_sheet->Modified(0);
+}
+
+void CPipeControl::SaveNodes() {
+    INI_LIST* design = dbfGetDesFile();
+    if (design == nullptr || m_sheet == nullptr)
+        return;
+    std::vector<std::string> lines;
+    int n = 0;
+    for (const PipeSheetNode& at : Nodes())
+        lines.push_back(NodeKey(++n) + "=" + PipeLongValue(at.node));
+    roadWriteDesignSection(*design, kPipeLong, lines);
+    m_sheet->Modified(0);
+    design->Save();
+}
+
+void CPipeControl::AskSaveNodes() {
+    if (m_sheet == nullptr)
+        return;
+    if (m_sheet->Modified() != 0 &&
+        MessageBox(nullptr, "Save pipe alignment", "Data changed", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        SaveNodes();
+    m_sheet->Modified(0);
+}
