@@ -16,7 +16,8 @@ namespace {
 constexpr int kAutoGenSize = 41;
 constexpr int kVolumeSize = 81;
 constexpr int kDesignRowSize = 256;
-constexpr int kManholeName = 17;
+// A manhole name of 23 characters, as the pipe sheet keeps it.
+constexpr int kManholeName = 24;
 
 PipeValues& Pipes() {
     return roadModules().pipe;

@@ -14,6 +14,7 @@
 #include "roads/road_index_records.h"
 #include "roads/road_index_updates.h"
 #include "roads/road_kerbs.h"
+#include "roads/road_pipes.h"
 #include "roads/road_rehab.h"
 #include "roads/road_section_tables.h"
 #include "roads/road_section_wizard.h"
@@ -115,7 +116,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADAREAVOLCUMULATIVEVOLUME", roadAreaVolCumulativeVolume, kVazuv, "roadAreaVolCumulativeVolume"},
     {"ROADAREAVOLLAYERWORKVOLUME", roadAreaVolLayerworkVolume, kVazuv, "roadAreaVolLayerworkVolume"},
     {"ROADAREAVOLKERBQUANTITIES", roadAreaVolKerbQuantities, kVazuv, "roadAreaVolKerbQuantities"},
-    {"ROADPIPEEDITALIGNMENT", nullptr, kVazuv, "roadPipeEditAlignment"},
+    {"ROADPIPEEDITALIGNMENT", roadPipeEditAlignment, kVazuv, "roadPipeEditAlignment"},
     {"ROADPIPEGRAPHICALINSERT", nullptr, kVazuv, "roadPipeGraphicalInsert"},
     {"ROADPIPEGRAPHICALDELETE", nullptr, kVazuv, "roadPipeGraphicalDelete"},
     {"ROADPIPEGRAPHICALEDIT", nullptr, kVazuv, "roadPipeGraphicalEdit"},

@@ -13,6 +13,7 @@
 
 #include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "core/utf8_text.h"
 #include "crossing_sources.h"
 #include "database/network/net_records.h"
 #include "database/network/pipe_db.h"
@@ -106,6 +107,14 @@ std::string Field(const std::string& line, int field) {
     coreGetField(line.c_str(), "", text, sizeof text, field, ',');
     coreTrimStr(text);
     return text;
+}
+
+// A manhole's name as the road's pipe sheet keeps it, 23 characters, so
+// that its coordinates and data keyed by that name are found.
+std::string ManholeName(const std::string& line) {
+    std::string name = coreUtf8Within(Field(line, 1), 23);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
 }
 
 double FieldValue(const std::string& line, int field) {
@@ -213,7 +222,7 @@ void ReadPipeLine(INI_LIST& design, tRoadPipes& road) {
         const auto entry = pipeLong.find("MH" + std::to_string(n));
         if (entry == pipeLong.end())
             break;
-        tPipeLongEntry e{Field(entry->second, 1), n == 1 ? 0.0 : FieldValue(entry->second, 2),
+        tPipeLongEntry e{ManholeName(entry->second), n == 1 ? 0.0 : FieldValue(entry->second, 2),
                          FieldValue(entry->second, 3)};
         if (!Sound(e.chainage) || !Sound(e.level))
             e.chainage = e.level = 0;

@@ -288,6 +288,19 @@ TEST_F(CrossingServices, ARoadPipeDesignTakesItsLevelFromThePipeLine) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A name longer than the pipe sheet keeps is the 23 characters the sheet
+// saves, under which its coordinates and data are stored.
+TEST_F(CrossingServices, ALongManholeNameFindsTheDataOfItsTwentyThreeCharacters) {
+    auto road = RoadFile(kNorthRoad,
+                         "[PipeLong]\nMH1=ManholeAtTheFarJunctionEast,0,100\nMH2=B,40,98\n"
+                         "[ManHoleCoord]\nManholeAtTheFarJunction=-20,50\nB=20,50\n"
+                         "[ManHole]\nManholeAtTheFarJunction=1,2,0.3\nB=1,2,0.3\n");
+    const auto crossings = Collect(road.get(), CPipeCrossing::kRoad, CPipeCrossing::kRoadPipes);
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_STREQ(crossings[0]->node, "ManholeAtTheFarJunction");
+    EXPECT_EQ(crossings[0]->size1, 300);
+}
+
 // A cross section along the pipe from A to B, its left end at -30.
 TEST_F(CrossingServices, ARoadPipeAlongACrossSectionGivesBothManholesWithTheirLevels) {
     RoadFile(kNorthRoad, kPipeDesign);

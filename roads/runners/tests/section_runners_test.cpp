@@ -260,8 +260,9 @@ TEST_F(SectionRunners, TrenchVolumesTakeTheLongSectionsManholesForThoseWithoutCo
         // The walk along the long section stops at the pipes' record limit
         // (50 is raised to the least, 100).
         {"beyond the record limit", longSection(120, ""), "A1,B2", "50", "P1", "P100"},
-        {"a name cut to 16", longSection(2, "[ManHoleCoord]\nABCDEFGHIJKLMNOP=1,2,3\n"),
-         "ABCDEFGHIJKLMNOPQ,B2", nullptr, "ABCDEFGHIJKLMNOP", "P2"},
+        // 23 characters, as the pipe sheet keeps a name.
+        {"a name cut to 23", longSection(2, "[ManHoleCoord]\nABCDEFGHIJKLMNOPQRSTUVW=1,2,3\n"),
+         "ABCDEFGHIJKLMNOPQRSTUVWX,B2", nullptr, "ABCDEFGHIJKLMNOPQRSTUVW", "P2"},
     };
     for (const auto& c : cases) {
         WriteDesign(1, c.design);
