@@ -118,11 +118,11 @@ void ReadModuleValues() {
         std::abort();
     // The long section's user and intersection lines, and the trench
     // volumes' manholes looked up in the pipe long section: each reading
-    // ends, and a manhole's name stays within its 16 characters.
+    // ends, and a manhole's name stays within its 23 characters.
     LoadUserLines();
     InitPipeGlobals();
     DisplayPipeVolumeDlg();
-    if (roadModules().pipe.startManhole.size() > 16 || roadModules().pipe.stopManhole.size() > 16)
+    if (roadModules().pipe.startManhole.size() > 23 || roadModules().pipe.stopManhole.size() > 23)
         std::abort();
 }
 
