@@ -3,12 +3,14 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/ini_list.h"
+#include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "pipes/pipe_control.h"
 #include "platform/ui/message_box.h"
@@ -44,10 +46,9 @@ std::unordered_map<std::string, std::string> PipeLongValues(INI_LIST& design) {
         const INI_LINE* line = design.Get(i);
         if (line == nullptr || line->GetData() == nullptr)
             continue;
+        // Trimmed as the settings list trims a key it looks up.
         std::string key = line->GetKey();
-        const auto start = key.find_first_not_of(" \t");
-        const auto end = key.find_last_not_of(" \t");
-        key = start == std::string::npos ? std::string() : key.substr(start, end - start + 1);
+        key.resize(std::strlen(coreTrimStr(key.data())));
         values.emplace(UpperKey(key), line->GetData());
     }
     return values;

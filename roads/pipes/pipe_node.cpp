@@ -12,11 +12,13 @@ namespace {
 
 constexpr double kZero = 1e-12;
 
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
 std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
+    const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
         return {};
-    const auto last = text.find_last_not_of(" \t");
+    const auto last = text.find_last_not_of(kBlanks);
     return text.substr(first, last - first + 1);
 }
 
@@ -88,6 +90,8 @@ std::string PipeLongValue(const PIPE_NODE& node) {
     for (char c : PipeNodeName(node.name))
         if (c != ',')
             name += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    // Trimmed again, as the name is read back trimmed.
+    name = PipeNodeName(name);
     char numbers[128];
     std::snprintf(numbers, sizeof numbers, ",%.3f,%.3f,%d,%.3f", node.chainage, node.invertIn, node.type,
                   node.invertOut);

@@ -85,6 +85,8 @@ TEST(PipeLongValues, WriteAndReadBackFieldByField) {
     EXPECT_DOUBLE_EQ(back->invertOut, 98.988);
     // A line break in a name would end the design file's line there.
     EXPECT_EQ(PipeLongValue({"A\nB", 0, 0, 0, 0}), "A B,0.000,0.000,0,0.000");
+    // Blanks bared by a comma left out go too: the name reads back as written.
+    EXPECT_EQ(PipeLongValue({", A ,", 0, 0, 0, 0}), "A,0.000,0.000,0,0.000");
 }
 
 TEST(PipeLongValues, MissingFieldsTakeTheirDefaults) {
