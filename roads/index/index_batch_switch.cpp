@@ -2,6 +2,7 @@
 
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
+#include "database/road/road_state.h"
 #include "database/road/section_file.h"
 #include "index/index_listings.h"
 #include "index/index_range_walk.h"
@@ -30,6 +31,9 @@ void SwitchChainageBatch(ChainageIndex& index) {
             dbfGrabChg(number, &record);
             record.switchedOff = static_cast<std::uint8_t>(settings.switchOff);
             dbfStoreChg(number, &record);
+            // A skewed chainage switched on makes the road skewed.
+            if (record.switchedOff == 0 && record.skew != 0)
+                dbfRoadSetSkewFlags(1, 1);
             report.Printf("  %12.3lf  %s", record.chainage, state);
         }
         // An interval that does not move the step would never reach the stop.

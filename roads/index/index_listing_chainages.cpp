@@ -40,7 +40,10 @@ void ListChainageRecords(ChainageIndex& index, bool setField) {
         dbfGrabChg(number, &record);
         if (setField) {
             SetChainageField(record, settings.chainageField, settings.fieldValue);
-            if (settings.chainageField == kSkewField && record.skew != 0)
+            // A skew set, or a skewed chainage switched on, makes the road skewed.
+            const bool skewCounts = settings.chainageField == kSkewField ||
+                                    (settings.chainageField == kOffFlagField && record.switchedOff == 0);
+            if (skewCounts && record.skew != 0)
                 dbfRoadSetSkewFlags(1, 1);
             dbfStoreChg(number, &record);
         }
