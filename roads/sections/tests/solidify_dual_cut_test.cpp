@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
-#include "range_run_fixture.h"
-#include "roads/road_earthworks.h"
-#include "roads/road_solidify.h"
+#include "solidify_fixture.h"
 
 namespace {
 
@@ -21,63 +17,21 @@ const tRunPoints kPinGround = {{-30, 106}, {30, 94}};
 const tRunPoints kPinBatter = {
     {-5 - kPinCutRun, 100.5 + 2.0 / 3.0 * kPinCutRun}, {-5, 100.5, -100}, {0, 100.5}, {5, 100.5, 100}, {10, 98}};
 
-TEMPLATE_LAYER PinLayer(int leftCode, int rightCode, double depth, const char* name) {
-    TEMPLATE_LAYER layer{};
-    layer.leftCode = leftCode;
-    layer.rightCode = rightCode;
-    layer.depth = depth;
-    std::snprintf(layer.description, sizeof layer.description, "%s", name);
-    return layer;
-}
-
-// Two layers a side, each side from its edge to the centre line.
-std::unique_ptr<TEMPLATE> PinDualTemplate() {
-    auto tpl = tplEmptyTemplate(kTemplateDual);
-    tpl->leftPaveNumber = tpl->rightPaveNumber = -1;
-    tpl->layers[0] = PinLayer(-100, 0, 0.2, "Base L");
-    tpl->layers[1] = PinLayer(-100, 0, 0.3, "Sub L");
-    tpl->layers[2] = PinLayer(0, 100, 0.2, "Base R");
-    tpl->layers[3] = PinLayer(0, 100, 0.3, "Sub R");
-    tpl->ranges[kLeftLayerworksRange] = {0, 2};
-    tpl->ranges[kRightLayerworksRange] = {2, 2};
-    return tpl;
-}
-
 }  // namespace
 
-class SolidifyDualCut : public tRangeRunTest {
+class SolidifyDualCut : public tSolidifyTest {
 protected:
     void SetUp() override {
-        tRangeRunTest::SetUp();
-        coreSetDefault("Report", "Warn", "0");
-        coreSetJobDefaultInt("Vazuv", "BaseSurf", 1);
-        coreSetJobDefaultInt("Vazuv", "WorkSurf", 2);
-        coreSetJobDefaultInt("Freeze", "StartLayer", 3);
-        coreSetJobDefaultInt("Freeze", "Option", 4);
-    }
-    void TearDown() override {
-        for (const char* key : {"BaseSurf", "WorkSurf"})
-            coreDeleteJobItem("Vazuv", key);
-        for (const char* key : {"StartLayer", "Option"})
-            coreDeleteJobItem("Freeze", key);
-        tRangeRunTest::TearDown();
+        tSolidifyTest::SetUp();
+        Settings(4);
     }
     void MakeRoad() {
-        const std::string path = (m_jobs / "PinDual.tem").string();
-        ASSERT_EQ(roadWriteTemplateFile(path.c_str(), *PinDualTemplate()), 1);
-        WriteDesign(1, "[Vazuv]\nRange=0,20\n[TemplateIndex]\n1," + path + ",PinDual\n[Carriageways]\nDual=1\n");
-        dbfDestroyTemplList();
-        dbfRoadInit(1, 1);
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        AddStation(10, kPinGround, kPinBatter, 0, 1);
-        dbfRoadClose();
+        MakeSolidifyRoad(*tSolidifyDualTemplate(), "[Carriageways]\nDual=1\n", {{10, &kPinGround, &kPinBatter}});
     }
     // The part of a merged layer after the left carriageway's, which ends
     // where the offsets turn back.
     static tRunPoints RightPart(short layer) {
-        dbfRoadOpen();
-        const tRunPoints all = PointsOf(*Stored(10, layer));
-        dbfRoadClose();
+        const tRunPoints all = Layer(10, layer);
         for (std::size_t i = 1; i < all.size(); ++i)
             if (all[i].offset < all[i - 1].offset)
                 return tRunPoints(all.begin() + static_cast<long>(i), all.end());
@@ -87,10 +41,7 @@ protected:
 
 TEST_F(SolidifyDualCut, TheLeftCutEdgeDoesNotPinTheRightCarriageway) {
     ASSERT_NO_FATAL_FAILURE(MakeRoad());
-    uiClearAnswers();
-    uiQueueAnswer(IDOK);  // the settings
-    uiQueueAnswer(IDOK);  // the report's destinations
-    roadSolidifyLayerworks();
+    RunCommand();
 
     // The base's right part is its bare outline from the centre line: its
     // top corner beside the centre line, the underside 0.2 down to the edge

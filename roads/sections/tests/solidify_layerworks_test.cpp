@@ -9,19 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cad/base/fake_tick_source.h"
-#include "core/ini_list.h"
 #include "database/road/section_at_chainage.h"
 #include "escape_at_report_line.h"
-#include "range_run_fixture.h"
 #include "roads/road_earthworks.h"
-#include "roads/road_solidify.h"
 #include "shell/road_name_edit_layers.h"
+#include "solidify_fixture.h"
 #include "solidify_geos_reference.h"
 
 namespace {
@@ -34,117 +31,37 @@ const double kSolCutToe = 2.8333333333333335 / (2.0 / 3.0 - 0.2);
 const tRunPoints kSolSlopeBatter = {
     {-10, 98}, {-5, 100.5, -100}, {0, 100.5}, {5, 100.5, 100}, {kSolCutToe, 100 + 0.2 * kSolCutToe}};
 
-TEMPLATE_LAYER SolLayer(int leftCode, int rightCode, double depth, const char* name, double shift = 0) {
-    TEMPLATE_LAYER layer{};
-    layer.leftCode = leftCode;
-    layer.rightCode = rightCode;
-    layer.depth = depth;
-    layer.leftShift = shift;
-    layer.rightShift = shift;
-    std::snprintf(layer.description, sizeof layer.description, "%s", name);
-    return layer;
-}
-
 // Base and subbase, the subbase half a metre wider each side; right layers
 // (a dual road's) from the centre line out, with an extra one when asked.
 std::unique_ptr<TEMPLATE> SolTemplate(int rightLayers = 0, double baseDepth = 0.2) {
     auto tpl = tplEmptyTemplate(rightLayers > 0 ? kTemplateDual : kTemplateSingle);
     tpl->leftPaveNumber = tpl->rightPaveNumber = -1;
     if (rightLayers == 0) {
-        tpl->layers[0] = SolLayer(-100, 100, baseDepth, "Base");
-        tpl->layers[1] = SolLayer(-100, 100, 0.3, "Subbase", 0.5);
+        tpl->layers[0] = tSolidifyLayer(-100, 100, baseDepth, "Base");
+        tpl->layers[1] = tSolidifyLayer(-100, 100, 0.3, "Subbase", 0.5);
     } else {
-        tpl->layers[0] = SolLayer(-100, 0, baseDepth, "Base left");
-        tpl->layers[1] = SolLayer(-100, 0, 0.3, "Subbase left");
+        tpl->layers[0] = tSolidifyLayer(-100, 0, baseDepth, "Base left");
+        tpl->layers[1] = tSolidifyLayer(-100, 0, 0.3, "Subbase left");
         for (int k = 0; k < rightLayers; ++k)
-            tpl->layers[2 + k] = SolLayer(0, 100, k == 0 ? baseDepth : 0.3, k == 0 ? "Base right" : "Lower right");
+            tpl->layers[2 + k] = tSolidifyLayer(0, 100, k == 0 ? baseDepth : 0.3, k == 0 ? "Base right" : "Lower right");
         tpl->ranges[kRightLayerworksRange] = {2, rightLayers};
     }
     tpl->ranges[kLeftLayerworksRange] = {0, 2};
     return tpl;
 }
 
-struct SolStation {
-    double chainage;
-    const tRunPoints* ground;
-    const tRunPoints* batter;
-    int templateIndex = 1;
-};
-
-const std::vector<SolStation> kSolRoad = {
+const std::vector<tSolidifyStation> kSolRoad = {
     {0, &kSolFlatGround, &kSolFlatBatter}, {10, &kSolFlatGround, &kSolFlatBatter},
     {20, &kSolSlopeGround, &kSolSlopeBatter}};
 
 }  // namespace
 
-class SolidifyLayerworksTest : public tRangeRunTest {
+class SolidifyLayerworksTest : public tSolidifyTest {
 protected:
-    void SetUp() override {
-        tRangeRunTest::SetUp();
-        coreSetDefault("Report", "Warn", "0");
-        coreSetJobDefaultInt("Vazuv", "BaseSurf", 1);
-        coreSetJobDefaultInt("Vazuv", "WorkSurf", 2);
-    }
-    void TearDown() override {
-        for (const char* key : {"BaseSurf", "WorkSurf", "ApplyBaseSurf", "ApplyWorkSurf", "AutoSolidify"})
-            coreDeleteJobItem("Vazuv", key);
-        for (const char* key : {"StartLayer", "Option", "RInter", "LInter"})
-            coreDeleteJobItem("Freeze", key);
-        tRangeRunTest::TearDown();
-    }
+    // The three chainages of kSolRoad unless told otherwise.
     void MakeSolidifyRoad(const TEMPLATE& tpl, const std::string& more = "",
-                          const std::vector<SolStation>& stations = kSolRoad) {
-        const std::string path = (m_jobs / "Sol.tem").string();
-        ASSERT_EQ(roadWriteTemplateFile(path.c_str(), tpl), 1);
-        WriteDesign(1, "[Vazuv]\nRange=0,20\n[TemplateIndex]\n1," + path + ",Sol\n" + more);
-        dbfDestroyTemplList();
-        dbfRoadInit(1, 1);
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        for (double at = -1e6; dbfFindChainage(at, 1) != 0 && at != kNoChainage; at = -1e6)
-            ASSERT_EQ(dbfDelChainage(at), 1);
-        for (const SolStation& s : stations)
-            AddStation(s.chainage, *s.ground, *s.batter, 0, s.templateIndex);
-        dbfRoadClose();
-    }
-    static void Settings(int option, int startLayer = 3, int left = 0, int right = 0) {
-        coreSetJobDefaultInt("Freeze", "Option", option);
-        coreSetJobDefaultInt("Freeze", "StartLayer", startLayer);
-        coreSetJobDefaultInt("Freeze", "LInter", left);
-        coreSetJobDefaultInt("Freeze", "RInter", right);
-    }
-    // The command with its dialog answered OK, the answers after it queued.
-    void RunCommand(std::initializer_list<int> after = {}) {
-        uiClearAnswers();
-        uiQueueAnswer(IDOK);  // the settings
-        uiQueueAnswer(IDOK);  // the report's destinations
-        for (int answer : after)
-            uiQueueAnswer(answer);
-        roadSolidifyLayerworks();
-    }
-    static tRunPoints Layer(double chainage, short layer) {
-        dbfRoadOpen();
-        const tRunPoints points = PointsOf(*Stored(chainage, layer));
-        dbfRoadClose();
-        return points;
-    }
-    static std::vector<std::string> NameRows() {
-        std::vector<std::string> rows;
-        INI_LIST* design = dbfGetDesFile();
-        bool inside = false;
-        for (int i = 0; design != nullptr && i < design->Count(); ++i) {
-            const std::string text = design->Get(i)->Text();
-            if (!text.empty() && text.front() == '[')
-                inside = text == "[RoadLayerNames]";
-            else if (inside && !text.empty())
-                rows.push_back(text);
-        }
-        return rows;
-    }
-    bool Listed(const std::string& line) const {
-        for (const std::string& l : ReportLines())
-            if (l == line)
-                return true;
-        return false;
+                          const std::vector<tSolidifyStation>& stations = kSolRoad) {
+        tSolidifyTest::MakeSolidifyRoad(tpl, more, stations);
     }
 };
 
@@ -352,7 +269,7 @@ TEST_F(SolidifyLayerworksTest, ALayerNamedAlreadyIsRenamedOnlyAfterYes) {
 TEST_F(SolidifyLayerworksTest, AChainageWithoutTemplateAsksWhetherToGoOn) {
     for (const int answer : {IDOK, IDCANCEL}) {
         SCOPED_TRACE(answer);
-        std::vector<SolStation> road = kSolRoad;
+        std::vector<tSolidifyStation> road = kSolRoad;
         road[0].templateIndex = 0;
         MakeSolidifyRoad(*SolTemplate(), "", road);
         Settings(2);
