@@ -1,6 +1,7 @@
 #include "index/batter_details_dlg.h"
 
 #include <array>
+#include <optional>
 
 #include "core/defaults.h"
 #include "database/road/road_layer_names.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/ui_defs.h"
 #include "runners/dialog_runner.h"
 #include "runners/index_runners.h"
+#include "shell/chainage_range_fields.h"
 #include "shell/module_values.h"
 
 namespace {
@@ -53,8 +55,7 @@ std::intptr_t RunBatterDetailsDlg() {
 }  // namespace
 
 struct CIXBatterDetailsDlg::Fields {
-    CFloatEdit start;
-    CFloatEdit stop;
+    ChainageRangeFields range;
     CComboBox layer;
 };
 
@@ -68,8 +69,7 @@ BOOL CIXBatterDetailsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ChainageIndexSettings& v = roadModules().index;
     Fields& f = *m_fields;
-    roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
-    roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
+    f.range.Show(*this, kStart, kStop, kChainageLimit, v.range);
     f.layer.SubclassDlgItem(kLayer, this);
     dbfRoadLayerBox(&f.layer, v.workLayer, 0);
     CheckDlgButton(kSaveLimits, v.saveLimitsAsMinimum != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -80,14 +80,13 @@ BOOL CIXBatterDetailsDlg::OnInitDialog() {
 void CIXBatterDetailsDlg::OnOK() {
     ChainageIndexSettings& v = roadModules().index;
     Fields& f = *m_fields;
-    const double start = f.start.GetValue();
-    const double stop = f.stop.GetValue();
-    if (roadFieldsCorrected({&f.start, &f.stop}))
+    const std::optional<ChainageRange> range = f.range.Entered();
+    if (!range)
         return;
-    v.range = {start, stop};
+    v.range = *range;
     v.workLayer = static_cast<short>(dbfRoadLayerBox(&f.layer, 0, 0));
     v.saveLimitsAsMinimum = IsDlgButtonChecked(kSaveLimits) == BST_CHECKED ? 1 : 0;
-    roadStoreDesignRange(start, stop);
+    roadStoreDesignRange(range->start, range->stop);
     coreSetJobDefaultInt("Vazuv", "WorkSurf", v.workLayer);
     CDialog::OnOK();
 }

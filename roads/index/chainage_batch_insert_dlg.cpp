@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/road/road_layer_names.h"
+#include "index/index_step_fields.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 #include "runners/dialog_runner.h"
@@ -33,8 +34,6 @@ const DlgTemplate kTemplate{
     105,
 };
 
-constexpr double kChainageLimit = 10000000.0;
-
 constexpr std::array<DbfToolTip, 5> kTips{{
     {D::kStart, "Enter the first chainage of the range of chainages to insert"},
     {D::kStop, "Enter the last chainage of the range of chainages to insert"},
@@ -53,9 +52,7 @@ std::intptr_t RunBatchInsertDlg() {
 }  // namespace
 
 struct CIXBatchInsertDlg::Fields {
-    CFloatEdit start;
-    CFloatEdit stop;
-    CFloatEdit interval;
+    IndexStepFields steps;
     CComboBox layer;
 };
 
@@ -69,9 +66,7 @@ BOOL CIXBatchInsertDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ChainageIndexSettings& v = roadModules().index;
     Fields& f = *m_fields;
-    roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
-    roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
-    roadNumberField(f.interval, *this, kInterval, 0.001, 10000.0, v.interval);
+    f.steps.Show(*this, kStart, kStop, kInterval, v);
     f.layer.SubclassDlgItem(kLayer, this);
     dbfRoadLayerBox(&f.layer, v.workLayer, 0);
     CheckDlgButton(kInterpolate, v.interpolateLevels != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -95,13 +90,8 @@ BOOL CIXBatchInsertDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CIXBatchInsertDlg::OnOK() {
     ChainageIndexSettings& v = roadModules().index;
     Fields& f = *m_fields;
-    const double start = f.start.GetValue();
-    const double stop = f.stop.GetValue();
-    const double interval = f.interval.GetValue();
-    if (roadFieldsCorrected({&f.start, &f.stop, &f.interval}))
+    if (!f.steps.Take(v))
         return;
-    v.range = {start, stop};
-    v.interval = interval;
     v.interpolateLevels = IsDlgButtonChecked(kInterpolate) == BST_CHECKED ? 1 : 0;
     v.workLayer = static_cast<short>(dbfRoadLayerBox(&f.layer, 0, 0));
     CDialog::OnOK();

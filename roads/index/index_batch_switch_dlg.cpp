@@ -4,6 +4,7 @@
 
 #include "core/defaults.h"
 #include "index/chainage_index.h"
+#include "index/index_step_fields.h"
 #include "platform/ui/ui_defs.h"
 #include "runners/dialog_runner.h"
 #include "runners/index_runners.h"
@@ -32,8 +33,6 @@ const DlgTemplate kTemplate{
     103,
 };
 
-constexpr double kChainageLimit = 10000000.0;
-
 constexpr std::array<DbfToolTip, 5> kTips{{
     {D::kStart, "Enter the first chainage of the range of chainages to process"},
     {D::kStop, "Enter the last chainage of the range of chainages to process"},
@@ -51,9 +50,7 @@ std::intptr_t RunBatchSwitch() {
 }  // namespace
 
 struct CIXBatchSwitchDlg::Fields {
-    CFloatEdit start;
-    CFloatEdit stop;
-    CFloatEdit interval;
+    IndexStepFields steps;
 };
 
 CIXBatchSwitchDlg::CIXBatchSwitchDlg(CWnd* parent)
@@ -65,10 +62,7 @@ CIXBatchSwitchDlg::~CIXBatchSwitchDlg() = default;
 BOOL CIXBatchSwitchDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ChainageIndexSettings& v = chainageIndexSettings();
-    Fields& f = *m_fields;
-    roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
-    roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
-    roadNumberField(f.interval, *this, kInterval, 0.001, 10000.0, v.interval);
+    m_fields->steps.Show(*this, kStart, kStop, kInterval, v);
     CheckRadioButton(kOn, kOff, kOn);
     roadEnableDialogTips(*this);
     return TRUE;
@@ -76,16 +70,10 @@ BOOL CIXBatchSwitchDlg::OnInitDialog() {
 
 void CIXBatchSwitchDlg::OnOK() {
     ChainageIndexSettings& v = chainageIndexSettings();
-    Fields& f = *m_fields;
-    const double start = f.start.GetValue();
-    const double stop = f.stop.GetValue();
-    const double interval = f.interval.GetValue();
-    if (roadFieldsCorrected({&f.start, &f.stop, &f.interval}))
+    if (!m_fields->steps.Take(v))
         return;
-    v.range = {start, stop};
-    v.interval = interval;
     v.switchOff = IsDlgButtonChecked(kOff) == BST_CHECKED ? 1 : 0;
-    roadStoreDesignRange(start, stop);
-    coreSetJobDefaultDouble("Vazuv", "Interval", interval, 3);
+    roadStoreDesignRange(v.range.start, v.range.stop);
+    coreSetJobDefaultDouble("Vazuv", "Interval", v.interval, 3);
     CDialog::OnOK();
 }

@@ -1,11 +1,13 @@
 #include "index/index_chainage_field_dlg.h"
 
 #include <array>
+#include <optional>
 
 #include "database/points/database_utilities.h"
 #include "database/road/road_state.h"
 #include "database/road/section_file.h"
 #include "index/chainage_index.h"
+#include "index/index_field_value.h"
 #include "platform/ui/ui_defs.h"
 #include "runners/dialog_runner.h"
 #include "runners/index_runners.h"
@@ -33,18 +35,17 @@ const DlgTemplate kTemplate{
     109,
 };
 
-struct FieldLimits {
-    double minimum;
-    double maximum;
-    const char* format;
-};
-
-constexpr std::array<FieldLimits, 4> kLimits{{
+// The two ordinates, the skew, the off flag.
+constexpr std::array<IndexFieldLimits, 4> kLimits{{
     {-1000000.0, 1000000.0, "%.3lf"},
     {-10000000.0, 10000000.0, "%.3lf"},
     {-45.0, 45.0, "%.3lf"},
     {0.0, 1.0, "%.0lf"},
 }};
+
+IndexFieldLimits Limits(int field) {
+    return kLimits[field];
+}
 
 constexpr std::array<DbfToolTip, 5> kTips{{
     {D::kFirstField, "Select this option to alter the Y-Coordinate"},
@@ -59,10 +60,6 @@ std::intptr_t RunChainageField() {
 }
 
 [[maybe_unused]] const bool kDialogSet = (roadSetIndexDialog(IndexDialog::ChainageField, &RunChainageField), true);
-
-int ClampedField(int field) {
-    return field >= 0 && field < static_cast<int>(kLimits.size()) ? field : 0;
-}
 
 }  // namespace
 
@@ -80,7 +77,7 @@ void RefreshRoadSkewFlags() {
 }
 
 struct CChgFieldDlg::Fields {
-    CFloatEdit value;
+    IndexFieldValue field{kFirstField, static_cast<int>(kLimits.size()), kValue, &Limits};
 };
 
 CChgFieldDlg::CChgFieldDlg(CWnd* parent)
@@ -89,30 +86,19 @@ CChgFieldDlg::CChgFieldDlg(CWnd* parent)
 
 CChgFieldDlg::~CChgFieldDlg() = default;
 
-void CChgFieldDlg::LimitValue(int field) {
-    const FieldLimits& limits = kLimits[ClampedField(field)];
-    m_fields->value.SetParameters(limits.minimum, limits.maximum, limits.format);
-}
-
 BOOL CChgFieldDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ChainageIndexSettings& v = chainageIndexSettings();
     SetDlgItemText(kFirstField, dbfAxisName(0));
     SetDlgItemText(kFirstField + 1, dbfAxisName(1));
-    const int field = ClampedField(v.chainageField);
-    CheckRadioButton(kFirstField, kLastField, kFirstField + field);
-    m_fields->value.SubclassDlgItem(kValue, this);
-    LimitValue(field);
-    m_fields->value.SetValue(v.fieldValue);
+    m_fields->field.Show(*this, v.chainageField, v.fieldValue);
     roadEnableDialogTips(*this);
     return TRUE;
 }
 
 BOOL CChgFieldDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const int id = LOWORD(wParam);
-    if (HIWORD(wParam) == BN_CLICKED && id >= kFirstField && id <= kLastField) {
-        LimitValue(id - kFirstField);
-        m_fields->value.SetValue(0.0);
+    if (m_fields->field.FieldClicked(wParam)) {
+        m_fields->field.SetValue(0.0);
         return TRUE;
     }
     return CRoadHelpDialog::OnCommand(wParam, lParam);
@@ -120,11 +106,11 @@ BOOL CChgFieldDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CChgFieldDlg::OnOK() {
     ChainageIndexSettings& v = chainageIndexSettings();
-    const double value = m_fields->value.GetValue();
-    if (roadFieldsCorrected({&m_fields->value}))
+    const std::optional<double> value = m_fields->field.EnteredValue();
+    if (!value)
         return;
-    v.chainageField = ClampedField(GetCheckedRadioButton(kFirstField, kLastField) - kFirstField);
-    v.fieldValue = value;
+    v.chainageField = m_fields->field.CheckedField(*this);
+    v.fieldValue = *value;
     RefreshRoadSkewFlags();
     CDialog::OnOK();
 }

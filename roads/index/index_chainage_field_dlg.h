@@ -20,8 +20,6 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void LimitValue(int field);
-
     struct Fields;
     std::unique_ptr<Fields> m_fields;
 };

@@ -1,8 +1,10 @@
 #include "index/index_layer_field_dlg.h"
 
 #include <array>
+#include <optional>
 
 #include "index/chainage_index.h"
+#include "index/index_field_value.h"
 #include "index/index_layer_field_texts.h"
 #include "platform/ui/ui_defs.h"
 #include "runners/dialog_runner.h"
@@ -40,15 +42,9 @@ std::array<DbfToolTip, kLayerFields + 1> MakeTips() {
 
 const std::array<DbfToolTip, kLayerFields + 1> kTips = MakeTips();
 
-struct FieldLimits {
-    double minimum;
-    double maximum;
-    const char* format;
-};
-
 // Area indicator, template number, user code, batter flag; slopes; offsets.
-FieldLimits Limits(int field) {
-    constexpr std::array<FieldLimits, 4> whole{{
+IndexFieldLimits Limits(int field) {
+    constexpr std::array<IndexFieldLimits, 4> whole{{
         {0.0, 6.0, "%.0lf"},
         {1.0, 99.0, "%.0lf"},
         {0.0, 32767.0, "%.0lf"},
@@ -56,11 +52,7 @@ FieldLimits Limits(int field) {
     }};
     if (field < 4)
         return whole[field];
-    return field < 8 ? FieldLimits{-1000.0, 1000.0, "%.5lf"} : FieldLimits{-1000.0, 1000.0, "%.3lf"};
-}
-
-int ClampedField(int field) {
-    return field >= 0 && field < kLayerFields ? field : 0;
+    return field < 8 ? IndexFieldLimits{-1000.0, 1000.0, "%.5lf"} : IndexFieldLimits{-1000.0, 1000.0, "%.3lf"};
 }
 
 std::intptr_t RunLayerField() {
@@ -72,7 +64,7 @@ std::intptr_t RunLayerField() {
 }  // namespace
 
 struct CIXLayerFieldDlg::Fields {
-    CFloatEdit value;
+    IndexFieldValue field{kFirstField, kLayerFields, kValue, &Limits};
 };
 
 CIXLayerFieldDlg::CIXLayerFieldDlg(CWnd* parent)
@@ -81,39 +73,27 @@ CIXLayerFieldDlg::CIXLayerFieldDlg(CWnd* parent)
 
 CIXLayerFieldDlg::~CIXLayerFieldDlg() = default;
 
-void CIXLayerFieldDlg::LimitValue(int field) {
-    const FieldLimits limits = Limits(ClampedField(field));
-    m_fields->value.SetParameters(limits.minimum, limits.maximum, limits.format);
-}
-
 BOOL CIXLayerFieldDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ChainageIndexSettings& v = chainageIndexSettings();
-    const int field = ClampedField(v.surfaceField);
-    CheckRadioButton(kFirstField, kLastField, kFirstField + field);
-    m_fields->value.SubclassDlgItem(kValue, this);
-    LimitValue(field);
-    m_fields->value.SetValue(v.fieldValue);
+    m_fields->field.Show(*this, v.surfaceField, v.fieldValue);
     roadEnableDialogTips(*this);
     return TRUE;
 }
 
 BOOL CIXLayerFieldDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const int id = LOWORD(wParam);
     // The value stays: only the limits follow the field.
-    if (HIWORD(wParam) == BN_CLICKED && id >= kFirstField && id <= kLastField) {
-        LimitValue(id - kFirstField);
+    if (m_fields->field.FieldClicked(wParam))
         return TRUE;
-    }
     return CRoadHelpDialog::OnCommand(wParam, lParam);
 }
 
 void CIXLayerFieldDlg::OnOK() {
     ChainageIndexSettings& v = chainageIndexSettings();
-    const double value = m_fields->value.GetValue();
-    if (roadFieldsCorrected({&m_fields->value}))
+    const std::optional<double> value = m_fields->field.EnteredValue();
+    if (!value)
         return;
-    v.surfaceField = ClampedField(GetCheckedRadioButton(kFirstField, kLastField) - kFirstField);
-    v.fieldValue = value;
+    v.surfaceField = m_fields->field.CheckedField(*this);
+    v.fieldValue = *value;
     CDialog::OnOK();
 }

@@ -1,11 +1,13 @@
 #include "shell/setout_range_dlg.h"
 
 #include <array>
+#include <optional>
 
 #include "core/defaults.h"
 #include "database/road/road_layer_names.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
+#include "shell/chainage_range_fields.h"
 #include "shell/module_values.h"
 #include "shell/setout_commands.h"
 
@@ -48,8 +50,7 @@ constexpr std::array<DbfToolTip, 5> kTips{{
 }  // namespace
 
 struct CBTRangeDetailsDlg::Fields {
-    CFloatEdit start;
-    CFloatEdit stop;
+    ChainageRangeFields range;
     CComboBox check;
     CComboBox compare;
 };
@@ -64,8 +65,7 @@ BOOL CBTRangeDetailsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ConstructionValues& v = roadModules().construction;
     Fields& f = *m_fields;
-    roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
-    roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
+    f.range.Show(*this, kStart, kStop, kChainageLimit, v.range);
     f.check.SubclassDlgItem(kCheckLayer, this);
     dbfRoadLayerBox(&f.check, v.checkLayer, 0);
     f.compare.SubclassDlgItem(kCompareLayer, this);
@@ -83,15 +83,14 @@ BOOL CBTRangeDetailsDlg::OnInitDialog() {
 void CBTRangeDetailsDlg::OnOK() {
     ConstructionValues& v = roadModules().construction;
     Fields& f = *m_fields;
-    const double start = f.start.GetValue();
-    const double stop = f.stop.GetValue();
-    if (roadFieldsCorrected({&f.start, &f.stop}))
+    const std::optional<ChainageRange> range = f.range.Entered();
+    if (!range)
         return;
-    v.range = {start, stop};
+    v.range = *range;
     v.checkLayer = static_cast<short>(dbfRoadLayerBox(&f.check, 0, 0));
     v.compareLayer = static_cast<short>(dbfRoadLayerBox(&f.compare, 0, 0));
     v.spreadsheet = IsDlgButtonChecked(kSpreadsheet) == BST_CHECKED ? 1 : 0;
-    roadStoreDesignRange(start, stop);
+    roadStoreDesignRange(range->start, range->stop);
     coreSetJobDefaultInt("Vazuv", "BaseSurf", v.checkLayer);
     coreSetJobDefaultInt("Vazuv", "WorkSurf", v.compareLayer);
     CDialog::OnOK();
