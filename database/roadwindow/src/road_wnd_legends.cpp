@@ -30,6 +30,9 @@ constexpr COLORREF kNoPen = RGB(255, 255, 255);
 struct Legend {
     std::unique_ptr<CKeyGrid> grid;
     ShortcutGroup group = 0;
+    // The window whose view it tells of. A closed window's frame is deleted
+    // later, maybe after a new window made its own legend: that one stays.
+    const CRoadWnd* owner = nullptr;
 };
 
 Legend g_legend;
@@ -157,28 +160,8 @@ void Finish(CRoadWnd& window, CKeyGrid& grid) {
     window.SetFocus();
 }
 
-}  // namespace
-
-void CRoadWnd::CreateKeyDlg() {
-    CloseKeyDlg();
-    COXShortcutBar* bar = LegendBar();
-    if (bar == nullptr)
-        return;
-    const ModeLegend legend = LegendOfMode(m_menuKind);
-    auto grid = std::make_unique<CKeyGrid>(kLegendRows, legend.columns, 0);
-    if (!grid->CreateGrid(WS_CHILD | WS_VISIBLE, RECT{0, 0, 0, 0}, bar, kLegendId))
-        return;
-    g_legend.grid = std::move(grid);
-    (this->*legend.fill)();
-    g_legend.grid->SetEditable(false);
-    g_legend.group = bar->InsertGroup({legend.heading, g_legend.grid.get(), GetSysColor(COLOR_MENU)});
-    bar->SetGroupMargin(0);
-    bar->ExpandGroup(g_legend.group);
-    bar->RedrawBar();
-    SetFocus();
-}
-
-void CRoadWnd::CloseKeyDlg() {
+// Whichever window's legend it is.
+void CloseLegend() {
     if (!g_legend.grid)
         return;
     if (COXShortcutBar* bar = LegendBar()) {
@@ -189,6 +172,34 @@ void CRoadWnd::CloseKeyDlg() {
         g_legend.grid->DestroyWindow();
     g_legend.grid.reset();
     g_legend.group = 0;
+    g_legend.owner = nullptr;
+}
+
+}  // namespace
+
+void CRoadWnd::CreateKeyDlg() {
+    CloseLegend();
+    COXShortcutBar* bar = LegendBar();
+    if (bar == nullptr)
+        return;
+    const ModeLegend legend = LegendOfMode(m_menuKind);
+    auto grid = std::make_unique<CKeyGrid>(kLegendRows, legend.columns, 0);
+    if (!grid->CreateGrid(WS_CHILD | WS_VISIBLE, RECT{0, 0, 0, 0}, bar, kLegendId))
+        return;
+    g_legend.grid = std::move(grid);
+    g_legend.owner = this;
+    (this->*legend.fill)();
+    g_legend.grid->SetEditable(false);
+    g_legend.group = bar->InsertGroup({legend.heading, g_legend.grid.get(), GetSysColor(COLOR_MENU)});
+    bar->SetGroupMargin(0);
+    bar->ExpandGroup(g_legend.group);
+    bar->RedrawBar();
+    SetFocus();
+}
+
+void CRoadWnd::CloseKeyDlg() {
+    if (g_legend.owner == this)
+        CloseLegend();
 }
 
 void CRoadWnd::SetSecLegend() {

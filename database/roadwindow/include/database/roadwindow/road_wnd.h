@@ -142,7 +142,9 @@ public:
     void ZoomButtonClick();
 
     // --- legends ---------------------------------------------------------------
+    // The one legend, made for this window's view in place of any other's.
     void CreateKeyDlg();
+    // Closes the legend when it is this window's.
     void CloseKeyDlg();
     void SetSecLegend();
     void SetVerLegend();
