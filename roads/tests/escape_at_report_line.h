@@ -2,8 +2,11 @@
 // Escape pressed once a run's report holds a given number of lines, and the
 // chainages a step apart that the runs walk: shared by the road runs' tests.
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
+#include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "output/output_wnd.h"
 #include "platform/ui/wnd.h"
@@ -29,6 +32,25 @@ public:
         return 0;
     }
 };
+
+// run() with Escape pressed once the report holds pressAt lines, the clock
+// moving tick milliseconds a reading so that the run's polls let the waiting
+// messages through; the abort flag cleared after.
+template <class Run>
+void tRunEscapedAtReportLine(CCadWindow& cad, COutputWnd& report, int pressAt, DWORD tick, Run&& run) {
+    tEscapeAtReportLine key;
+    key.cad = &cad;
+    key.report = &report;
+    key.pressAt = pressAt;
+    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    key.PostMessage(tEscapeAtReportLine::kPoll);
+    {
+        tFakeTickSource clock(tick);
+        run();
+    }
+    key.DestroyWindow();
+    cad.SetAbortFlag(false);
+}
 
 // from, from + step, ... up to to.
 inline std::vector<double> ChainagesEvery(double step, double from, double to) {

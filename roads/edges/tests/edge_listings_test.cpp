@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "cad/base/cad_library.h"
-#include "cad/base/fake_tick_source.h"
 #include "database/points/site_display.h"
 #include "database/road/road_records.h"
 #include "edge_levels_fixture.h"
@@ -113,18 +112,7 @@ protected:
     // Escape pressed once the report holds pressAt lines.
     template <class Run>
     void PressingEscapeAt(int pressAt, Run run) {
-        tEscapeAtReportLine key;
-        key.cad = m_cad.get();
-        key.report = m_report.get();
-        key.pressAt = pressAt;
-        ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-        key.PostMessage(tEscapeAtReportLine::kPoll);
-        {
-            tFakeTickSource clock(1);
-            run();
-        }
-        key.DestroyWindow();
-        m_cad->SetAbortFlag(false);
+        tRunEscapedAtReportLine(*m_cad, *m_report, pressAt, 1, run);
     }
 };
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "cad/base/fake_tick_source.h"
 #include "database/road/road_state.h"
 #include "escape_at_report_line.h"
 #include "index/index_listings.h"
@@ -348,21 +347,11 @@ TEST_F(IndexListings, ACancelledDialogChangesAndListsNothing) {
 }
 
 TEST_F(IndexListings, EscapeStopsTheWalkAfterTheCurrentRecordKeepingWhatItChanged) {
-    tEscapeAtReportLine key;
-    key.cad = m_cad.get();
-    key.report = m_report.get();
+    uiQueueAnswer(IDOK, "check 1442; type 1072 7");
+    uiQueueAnswer(IDOK, Range(0, 100));
     // The heading and two rows.
-    key.pressAt = kChainageHeading + 2;
-    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(tEscapeAtReportLine::kPoll);
-    {
-        tFakeTickSource clock(1000);
-        uiQueueAnswer(IDOK, "check 1442; type 1072 7");
-        uiQueueAnswer(IDOK, Range(0, 100));
-        roadIndexSetChainageField();
-    }
-    key.DestroyWindow();
-    m_cad->SetAbortFlag(false);
+    ASSERT_NO_FATAL_FAILURE(
+        tRunEscapedAtReportLine(*m_cad, *m_report, kChainageHeading + 2, 1000, [] { roadIndexSetChainageField(); }));
     const std::vector<double> listed = RowChainages(kChainageHeading);
     ASSERT_GE(listed.size(), 2u);
     ASSERT_LT(listed.size(), 11u);

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "cad/base/fake_tick_source.h"
 #include "core/atomic_file.h"
 #include "escape_at_report_line.h"
 #include "roads/road_setout.h"
@@ -243,20 +242,10 @@ TEST_F(SetOutListings, AFailedWriteOfTheBoardFileLeavesTheOldFileWhole) {
 // boards listed, whole.
 TEST_F(SetOutListings, EscapeEndsTheBoardsWithTheFileWholeForWhatWasListed) {
     Road({{10.0, BoardSection()}, {20.0, BoardSection()}, {30.0, BoardSection()}});
-    tEscapeAtReportLine key;
-    key.cad = m_cad.get();
-    key.report = m_report.get();
-    // The six heading lines and the first chainage's three.
-    key.pressAt = 9;
-    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(tEscapeAtReportLine::kPoll);
     std::string file;
-    {
-        tFakeTickSource clock(1000);
-        file = BoardFileAfterListing(0, 100);
-    }
-    key.DestroyWindow();
-    m_cad->SetAbortFlag(false);
+    // The six heading lines and the first chainage's three.
+    ASSERT_NO_FATAL_FAILURE(
+        tRunEscapedAtReportLine(*m_cad, *m_report, 9, 1000, [&] { file = BoardFileAfterListing(0, 100); }));
     const std::vector<std::string> rows = CsvRowsByPython(file);
     ASSERT_GE(rows.size(), 3u);
     EXPECT_LT(rows.size(), 7u);

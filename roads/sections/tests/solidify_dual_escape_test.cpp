@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "cad/base/fake_tick_source.h"
 #include "escape_at_report_line.h"
 #include "solidify_fixture.h"
 
@@ -30,20 +29,9 @@ protected:
 
 TEST_F(SolidifyDualEscape, EscapeDuringTheLeftCarriagewayFinishesTheChainage) {
     ASSERT_NO_FATAL_FAILURE(MakeRoad());
-    tEscapeAtReportLine key;
-    key.cad = m_cad.get();
-    key.report = m_report.get();
     // The title's three lines, the chainage, the left carriageway's two and
     // its first layer's line: Escape comes as that layer is listed.
-    key.pressAt = 7;
-    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(tEscapeAtReportLine::kPoll);
-    {
-        tFakeTickSource clock(1000);
-        RunCommand();
-    }
-    key.DestroyWindow();
-    m_cad->SetAbortFlag(false);
+    ASSERT_NO_FATAL_FAILURE(tRunEscapedAtReportLine(*m_cad, *m_report, 7, 1000, [] { RunCommand(); }));
 
     EXPECT_TRUE(Listed("  Right carriageway"));
     EXPECT_FALSE(Listed("  Chainage 10.000"));

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "cad/base/fake_tick_source.h"
 #include "database/road/section_at_chainage.h"
 #include "escape_at_report_line.h"
 #include "roads/road_earthworks.h"
@@ -197,19 +196,8 @@ TEST_F(SolidifyLayerworksTest, ABatterSectionEndingShortGivesTheLayerAGroundEnd)
 TEST_F(SolidifyLayerworksTest, EscapeEndsTheRunWithWhatWasStored) {
     MakeSolidifyRoad(*SolTemplate());
     Settings(2);
-    tEscapeAtReportLine key;
-    key.cad = m_cad.get();
-    key.report = m_report.get();
     // The title's three lines and the first chainage's line.
-    key.pressAt = 4;
-    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(tEscapeAtReportLine::kPoll);
-    {
-        tFakeTickSource clock(1000);
-        RunCommand();
-    }
-    key.DestroyWindow();
-    m_cad->SetAbortFlag(false);
+    ASSERT_NO_FATAL_FAILURE(tRunEscapedAtReportLine(*m_cad, *m_report, 4, 1000, [] { RunCommand(); }));
     EXPECT_EQ(Layer(0, 3).size(), 5u);
     EXPECT_TRUE(Layer(0, 4).empty());
     EXPECT_TRUE(Layer(10, 3).empty());

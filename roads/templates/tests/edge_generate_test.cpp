@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cad/base/cad_library.h"
-#include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "core/string_functions.h"
 #include "database/points/site_display.h"
@@ -226,21 +225,11 @@ TEST_F(EdgeGenerate, EscapeKeepsTheChainagesAlreadyStored) {
         "[SuperElevation_Width]\n0,3,3\n",
         ChainagesEvery(10, 0, 100));
     ASSERT_NE(control, nullptr);
-    tEscapeAtReportLine key;
-    key.cad = m_cad.get();
-    key.report = m_report.get();
-    // The heading's eight lines, then three chainages.
-    key.pressAt = 11;
     uiClearAnswers();
     uiQueueAnswer(IDOK);
-    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(tEscapeAtReportLine::kPoll);
-    {
-        tFakeTickSource clock(1);
-        EXPECT_EQ(control->GenerateLevels(0), 1);
-    }
-    key.DestroyWindow();
-    m_cad->SetAbortFlag(false);
+    // The heading's eight lines, then three chainages.
+    ASSERT_NO_FATAL_FAILURE(
+        tRunEscapedAtReportLine(*m_cad, *m_report, 11, 1, [&] { EXPECT_EQ(control->GenerateLevels(0), 1); }));
     for (const double chainage : ChainagesEvery(10, 0, 100))
         EXPECT_EQ(Edges(chainage).size(), chainage < 25 ? 2u : 0u) << chainage;
     EXPECT_EQ(StepDone(6), 1);

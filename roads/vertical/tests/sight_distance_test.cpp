@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "database/road/road_records.h"
@@ -546,21 +545,10 @@ TEST_F(StretchRoadTest, AnAscendingRunOfOnePositionIsListedOnlyAsTheLast) {
 // kept.
 TEST_F(StretchRoadTest, EscapeStopsTheScanWithItsWarningAndKeepsTheRuns) {
     Build({205}, {235});
-    tEscapeAtReportLine key;
-    key.cad = m_cad.get();
-    key.report = m_report.get();
-    key.pressAt = 1;
     uiClearAnswers();
     uiQueueAnswer(IDOK);
-    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(tEscapeAtReportLine::kPoll);
     CSightDistance check;
-    {
-        tFakeTickSource clock(1);
-        Run(check, 10, 50);
-    }
-    key.DestroyWindow();
-    m_cad->SetAbortFlag(false);
+    ASSERT_NO_FATAL_FAILURE(tRunEscapedAtReportLine(*m_cad, *m_report, 1, 1, [&] { Run(check, 10, 50); }));
     int warnings = 0;
     for (const ModalRecord& r : uiModalRecords())
         if (r.kind == "MessageBox") {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cad/base/cad_library.h"
-#include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "core/ini_list.h"
 #include "escape_at_report_line.h"
@@ -241,22 +240,10 @@ TEST_F(VerticalLevelsTest, ChainageEquationsMoveTheSectionsAlongTheAlignmentInEi
 TEST_F(VerticalLevelsTest, EscapeKeepsTheSectionsAlreadyStored) {
     MakeSections(ChainagesEvery(10, 0, 200), {{0, 500}});
     CVerticalAlignment* alignment = Made(kThreeVPIs);
-    tEscapeAtReportLine key;
-    key.cad = m_cad.get();
-    key.report = m_report.get();
-    // The headings' four lines, then five sections.
-    key.pressAt = 9;
     ReportsAccepted(1);
-    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(tEscapeAtReportLine::kPoll);
-    {
-        // A millisecond a reading, so that the run's polls let the waiting
-        // messages run.
-        tFakeTickSource clock(1);
-        EXPECT_EQ(alignment->GenerateLevels(0), 1);
-    }
-    key.DestroyWindow();
-    m_cad->SetAbortFlag(false);
+    // The headings' four lines, then five sections.
+    ASSERT_NO_FATAL_FAILURE(
+        tRunEscapedAtReportLine(*m_cad, *m_report, 9, 1, [&] { EXPECT_EQ(alignment->GenerateLevels(0), 1); }));
     EXPECT_EQ(verticalState().escape, 1);
     int stored = 0;
     for (const double c : ChainagesEvery(10, 0, 200)) {

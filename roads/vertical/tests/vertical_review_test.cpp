@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "cad/base/cad_library.h"
-#include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "database/points/site_display.h"
 #include "database/roadwindow/road_event.h"
@@ -256,20 +255,10 @@ TEST_F(VerticalReviewTest, EscapeEndsAListingAtTheNextCurveKeepingWhatWasWritten
         ASSERT_NE(alignment, nullptr);
         SetCriteria(m_criteria);
         m_report->Clear();
-        tEscapeAtReportLine key;
-        key.cad = m_cad.get();
-        key.report = m_report.get();
-        key.pressAt = c.pressAt;
-        ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-        key.PostMessage(tEscapeAtReportLine::kPoll);
         uiClearAnswers();
         uiQueueAnswer(IDOK);
-        {
-            tFakeTickSource clock(1);
-            alignment->ReviewCurves(c.mode);
-        }
-        key.DestroyWindow();
-        m_cad->SetAbortFlag(false);
+        ASSERT_NO_FATAL_FAILURE(
+            tRunEscapedAtReportLine(*m_cad, *m_report, c.pressAt, 1, [&] { alignment->ReviewCurves(c.mode); }));
         dbfKillCurrentClass();
         const std::vector<std::string> lines = ReportLines();
         const std::vector<std::string> whole = Reference(c.reference);
