@@ -1,6 +1,7 @@
 #include "index/index_range_dlg.h"
 
 #include <array>
+#include <optional>
 
 #include "core/defaults.h"
 #include "database/road/road_layer_names.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/ui_defs.h"
 #include "runners/dialog_runner.h"
 #include "runners/index_runners.h"
+#include "shell/chainage_range_fields.h"
 
 namespace {
 
@@ -58,8 +60,7 @@ std::intptr_t RunRangeDetails() {
 }  // namespace
 
 struct CIXRangeDetailsDlg::Fields {
-    CFloatEdit start;
-    CFloatEdit stop;
+    ChainageRangeFields range;
     CComboBox work;
     CComboBox destination;
 };
@@ -74,8 +75,7 @@ BOOL CIXRangeDetailsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ChainageIndexSettings& v = chainageIndexSettings();
     Fields& f = *m_fields;
-    roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
-    roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
+    f.range.Show(*this, kStart, kStop, kChainageLimit, v.range);
     f.work.SubclassDlgItem(kWorkLayer, this);
     ShowIndexLayers(f.work, v.workLayer);
     f.destination.SubclassDlgItem(kDestinationLayer, this);
@@ -93,14 +93,13 @@ BOOL CIXRangeDetailsDlg::OnInitDialog() {
 void CIXRangeDetailsDlg::OnOK() {
     ChainageIndexSettings& v = chainageIndexSettings();
     Fields& f = *m_fields;
-    const double start = f.start.GetValue();
-    const double stop = f.stop.GetValue();
-    if (roadFieldsCorrected({&f.start, &f.stop}))
+    const std::optional<ChainageRange> range = f.range.Entered();
+    if (!range)
         return;
-    v.range = {start, stop};
+    v.range = *range;
     v.workLayer = static_cast<short>(dbfRoadLayerBox(&f.work, 0, 0));
     v.destinationLayer = static_cast<short>(dbfRoadLayerBox(&f.destination, 0, 0));
-    roadStoreDesignRange(start, stop);
+    roadStoreDesignRange(range->start, range->stop);
     coreSetJobDefaultInt("Vazuv", "WorkSurf", v.workLayer);
     coreSetJobDefaultInt("Vazuv", "BaseSurf", v.destinationLayer);
     CDialog::OnOK();

@@ -1,6 +1,7 @@
 #include "shell/av_range_dlg.h"
 
 #include <array>
+#include <optional>
 
 #include "core/defaults.h"
 #include "database/points/dialog_help.h"
@@ -8,6 +9,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
+#include "shell/chainage_range_fields.h"
 #include "shell/dialog_fields.h"
 #include "shell/module_values.h"
 
@@ -69,8 +71,7 @@ void roadSetSolidifySettingsRun(SolidifySettingsRun run) {
 }
 
 struct CAVRangeDetailsDlg::Fields {
-    CFloatEdit start;
-    CFloatEdit stop;
+    ChainageRangeFields range;
     CComboBox base;
     CComboBox batter;
 };
@@ -99,8 +100,7 @@ BOOL CAVRangeDetailsDlg::OnInitDialog() {
         GetDlgItem(kAutoSolidify)->ShowWindow(SW_HIDE);
         GetDlgItem(kSolidify)->ShowWindow(SW_HIDE);
     }
-    roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
-    roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
+    f.range.Show(*this, kStart, kStop, kChainageLimit, v.range);
     f.base.SubclassDlgItem(kBaseLayer, this);
     dbfRoadLayerBox(&f.base, v.baseLayer, 0);
     f.batter.SubclassDlgItem(kBatterLayer, this);
@@ -130,7 +130,7 @@ BOOL CAVRangeDetailsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         SolidifyValues& solidify = roadModules().solidify;
         solidify.baseLayer = static_cast<short>(dbfRoadLayerBox(&f.base, 0, 0));
         solidify.batterLayer = static_cast<short>(dbfRoadLayerBox(&f.batter, 0, 0));
-        solidify.range = {f.start.GetValue(), f.stop.GetValue()};
+        solidify.range = f.range.Read();
         if (SolidifySettingsRunner() != nullptr)
             SolidifySettingsRunner()(1);
         return TRUE;
@@ -141,11 +141,10 @@ BOOL CAVRangeDetailsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CAVRangeDetailsDlg::OnOK() {
     AreaVolValues& v = roadModules().areaVol;
     Fields& f = *m_fields;
-    const double start = f.start.GetValue();
-    const double stop = f.stop.GetValue();
-    if (roadFieldsCorrected({&f.start, &f.stop}))
+    const std::optional<ChainageRange> range = f.range.Entered();
+    if (!range)
         return;
-    v.range = {start, stop};
+    v.range = *range;
     v.baseLayer = static_cast<short>(dbfRoadLayerBox(&f.base, 0, 0));
     v.batterLayer = static_cast<short>(dbfRoadLayerBox(&f.batter, 0, 0));
     if (v.process != kManualOptimise)

@@ -1,6 +1,7 @@
 #include "shell/freeze_layer_dlg.h"
 
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include "core/defaults.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
+#include "shell/chainage_range_fields.h"
 #include "shell/freeze_layer_pictures.h"
 #include "shell/module_values.h"
 
@@ -93,8 +95,7 @@ BOOL Checked(const CDialog& dialog, int id) {
 }  // namespace
 
 struct CFreezeLayerDlg::Fields {
-    CFloatEdit start;
-    CFloatEdit stop;
+    ChainageRangeFields range;
     CComboBox base;
     CComboBox batter;
     CComboBox startLayer;
@@ -120,8 +121,7 @@ BOOL CFreezeLayerDlg::OnInitDialog() {
         if (AfxLoadBitmap(sketch, AfxResourceName(button.picture).c_str()))
             uiSetButtonPicture(*GetDlgItem(button.id), sketch);
     }
-    roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
-    roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
+    f.range.Show(*this, kStart, kStop, kChainageLimit, v.range);
     for (auto [box, id, layer] : {std::tuple{&f.base, kBaseLayer, v.baseLayer},
                                   {&f.batter, kBatterLayer, v.batterLayer},
                                   {&f.startLayer, kStartLayer, v.startLayer}}) {
@@ -175,11 +175,10 @@ void CFreezeLayerDlg::OnOK() {
     Fields& f = *m_fields;
     SolidifyValues chosen = roadModules().solidify;
     if (m_locked == 0) {
-        const double start = f.start.GetValue();
-        const double stop = f.stop.GetValue();
-        if (roadFieldsCorrected({&f.start, &f.stop}))
+        const std::optional<ChainageRange> range = f.range.Entered();
+        if (!range)
             return;
-        chosen.range = {start, stop};
+        chosen.range = *range;
         chosen.baseLayer = static_cast<short>(dbfRoadLayerBox(&f.base, 0, 0));
         chosen.batterLayer = static_cast<short>(dbfRoadLayerBox(&f.batter, 0, 0));
     }

@@ -1,6 +1,7 @@
 #include "shell/layer_dlgs.h"
 
 #include <array>
+#include <optional>
 
 #include "core/defaults.h"
 #include "database/points/dialog_help.h"
@@ -9,6 +10,7 @@
 #include "database/road/section_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
+#include "shell/chainage_range_fields.h"
 #include "shell/dialog_fields.h"
 #include "shell/module_values.h"
 
@@ -126,8 +128,7 @@ void CLayerSelectDlg::OnOK() {
 }
 
 struct CLayWorkDlg::Fields {
-    CFloatEdit start;
-    CFloatEdit stop;
+    ChainageRangeFields range;
     CComboBox base;
     CComboBox batter;
 };
@@ -140,8 +141,7 @@ BOOL CLayWorkDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const AreaVolValues& v = roadModules().areaVol;
     Fields& f = *m_fields;
-    roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, RoadChainage(v.range.start));
-    roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, RoadChainage(v.range.stop));
+    f.range.Show(*this, kStart, kStop, kChainageLimit, {RoadChainage(v.range.start), RoadChainage(v.range.stop)});
     f.base.SubclassDlgItem(kBaseLayer, this);
     dbfRoadLayerBox(&f.base, v.baseLayer, 0);
     f.batter.SubclassDlgItem(kBatterLayer, this);
@@ -155,12 +155,11 @@ BOOL CLayWorkDlg::OnInitDialog() {
 
 void CLayWorkDlg::OnOK() {
     Fields& f = *m_fields;
-    const double start = f.start.GetValue();
-    const double stop = f.stop.GetValue();
-    if (roadFieldsCorrected({&f.start, &f.stop}))
+    const std::optional<ChainageRange> range = f.range.Entered();
+    if (!range)
         return;
     AreaVolValues& v = roadModules().areaVol;
-    v.range = {start, stop};
+    v.range = *range;
     v.batterLayer = static_cast<short>(dbfRoadLayerBox(&f.batter, 0, 0));
     v.baseLayer = static_cast<short>(dbfRoadLayerBox(&f.base, 0, 0));
     roadModules().volume.spreadsheet = IsDlgButtonChecked(kSpreadsheet) == BST_CHECKED ? 1 : 0;

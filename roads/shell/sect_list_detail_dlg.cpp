@@ -1,11 +1,13 @@
 #include "shell/sect_list_detail_dlg.h"
 
 #include <array>
+#include <optional>
 
 #include "core/defaults.h"
 #include "database/road/road_layer_names.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
+#include "shell/chainage_range_fields.h"
 #include "shell/module_values.h"
 
 namespace {
@@ -51,8 +53,7 @@ constexpr double kChainageLimit = 1000000.0;
 }  // namespace
 
 struct CSectListDetailDlg::Fields {
-    CFloatEdit start;
-    CFloatEdit stop;
+    ChainageRangeFields range;
     CComboBox layer;
     CComboBox second;
 };
@@ -67,8 +68,7 @@ BOOL CSectListDetailDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const SectionValues& v = roadModules().section;
     Fields& f = *m_fields;
-    roadNumberField(f.start, *this, kStart, -kChainageLimit, kChainageLimit, v.range.start);
-    roadNumberField(f.stop, *this, kStop, -kChainageLimit, kChainageLimit, v.range.stop);
+    f.range.Show(*this, kStart, kStop, kChainageLimit, v.range);
     f.layer.SubclassDlgItem(kLayer, this);
     dbfRoadLayerBox(&f.layer, v.layer, 0);
     f.second.SubclassDlgItem(kSecondLayer, this);
@@ -97,12 +97,11 @@ void CSectListDetailDlg::EnableSecondLayer() {
 
 void CSectListDetailDlg::OnOK() {
     Fields& f = *m_fields;
-    const double start = f.start.GetValue();
-    const double stop = f.stop.GetValue();
-    if (roadFieldsCorrected({&f.start, &f.stop}))
+    const std::optional<ChainageRange> range = f.range.Entered();
+    if (!range)
         return;
     SectionValues& v = roadModules().section;
-    v.range = {start, stop};
+    v.range = *range;
     v.layer = static_cast<short>(dbfRoadLayerBox(&f.layer, 0, 0));
     if (IsDlgButtonChecked(kNormal) == BST_CHECKED)
         v.listType = 0;
@@ -110,7 +109,7 @@ void CSectListDetailDlg::OnOK() {
         v.listType = IsDlgButtonChecked(kCompacted) == BST_CHECKED ? 2 : 1;
     if (v.listType == 1)
         v.secondLayer = static_cast<short>(dbfRoadLayerBox(&f.second, 0, 0));
-    roadStoreDesignRange(start, stop);
+    roadStoreDesignRange(range->start, range->stop);
     coreSetJobDefaultInt("Vazuv", "BaseSurf", v.layer);
     coreSetJobDefaultInt("Vazuv", "WorkSurf", v.secondLayer);
     CDialog::OnOK();
