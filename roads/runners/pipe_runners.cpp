@@ -28,6 +28,11 @@ std::array<PipeDialogRun, kPipeDialogs>& DialogRuns() {
     return runs;
 }
 
+PipeNodeDialogRun& NodeDialogRun() {
+    static PipeNodeDialogRun run = nullptr;
+    return run;
+}
+
 int RunPipeDialog(PipeDialog dialog) {
     const PipeDialogRun run = DialogRuns()[static_cast<int>(dialog)];
     return RunnerAccepted(run != nullptr ? run() : DialogToCome());
@@ -69,6 +74,15 @@ std::string LastManhole() {
 
 void roadSetPipeDialog(PipeDialog dialog, PipeDialogRun run) {
     DialogRuns()[static_cast<int>(dialog)] = run;
+}
+
+void roadSetPipeNodeDialog(PipeNodeDialogRun run) {
+    NodeDialogRun() = run;
+}
+
+int DisplayPipeNodeDlg(const PIPE_NODE& previous, const PIPE_NODE& next) {
+    const PipeNodeDialogRun run = NodeDialogRun();
+    return RunnerAccepted(run != nullptr ? run(previous, next) : DialogToCome());
 }
 
 int DisplayPipeAutogenDlg() {

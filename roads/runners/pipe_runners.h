@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct PIPE_NODE;
+
 enum class PipeDialog {
     Autogen,
     Surface,
@@ -17,6 +19,13 @@ inline constexpr int kPipeDialogs = 5;
 // Shows the dialog modally over the main frame; its end code.
 using PipeDialogRun = std::intptr_t (*)();
 void roadSetPipeDialog(PipeDialog dialog, PipeDialogRun run);
+// The node dialog, given the current node's neighbours (a missing one has
+// chainage, invert in and invert out -999).
+using PipeNodeDialogRun = std::intptr_t (*)(const PIPE_NODE& previous, const PIPE_NODE& next);
+void roadSetPipeNodeDialog(PipeNodeDialogRun run);
+
+// The pipe control's current node edited between its neighbours: 1 on OK.
+int DisplayPipeNodeDlg(const PIPE_NODE& previous, const PIPE_NODE& next);
 
 // Generated pipes' start and length, the ground layer and minimum depth.
 int DisplayPipeAutogenDlg();
