@@ -1,5 +1,10 @@
 #include "pipes/pipe_view_state.h"
 
+#include <cstdio>
+
+#include "database/roadwindow/road_window_calls.h"
+#include "roads/road_app.h"
+
 PipeViewState& pipeViewState() {
     static PipeViewState state;
     return state;
@@ -24,4 +29,19 @@ const char* pipeViewPrompt(const PipeViewState& state) {
         default:
             return nullptr;
     }
+}
+
+void pipeShowPrompt(const char* text) {
+    char shown[128];
+    std::snprintf(shown, sizeof shown, "%s", text != nullptr ? text : "");
+    dbfRoadDisplayPrompt(shown);
+    RdSetPrompt(shown);
+    RdShowPrompt();
+}
+
+void pipeSetMode(int mode) {
+    PipeViewState& state = pipeViewState();
+    state.mode = mode;
+    if (const char* prompt = pipeViewPrompt(state))
+        pipeShowPrompt(prompt);
 }

@@ -26,6 +26,8 @@ struct PipeViewState {
     int row = 0;  // the row edited or moved, 0 none
     bool moving = false;
     PIPE_NODE movingNode;
+    // The moving node's pipes are on the screen at its position.
+    bool bandShown = false;
     // The node the node dialog edits, written to its row on OK.
     PIPE_NODE currentNode;
     PipePosition cursor;  // the last event's position
@@ -37,3 +39,7 @@ PipeViewState& pipeViewState();
 // The prompt of the mode (and for a move, of the moving flag); none for a
 // mode without one.
 const char* pipeViewPrompt(const PipeViewState& state);
+// The text on the road window's prompt line and the program's.
+void pipeShowPrompt(const char* text);
+// The mode and its prompt.
+void pipeSetMode(int mode);

@@ -19,6 +19,7 @@
 #include "platform/ui/message_box.h"
 #include "roads/road_sight_check.h"
 #include "roads/road_vertical.h"
+#include "shell/long_section_measure.h"
 #include "shell/module_values.h"
 #include "spread/spread_frame.h"
 #include "vertical/vertical_alignment.h"
@@ -174,19 +175,8 @@ void Measure(int step) {
         return;
     }
     state.measureEnd = state.cursor;
-    const double dx = state.measureEnd.chainage - state.measureStart.chainage;
-    const double dy = state.measureEnd.level - state.measureStart.level;
-    const double h = std::fabs(dx);
-    const double v = std::fabs(dy);
-    char grade[64];
-    if (h <= 1e-12)
-        std::snprintf(grade, sizeof grade, "INF%%");
-    else
-        std::snprintf(grade, sizeof grade, "%3.3lf%%", dy / dx * 100.0);
-    char text[256];
-    std::snprintf(text, sizeof text, "Hor. Dist:  %3.3lf\nVer. Dist:  %3.3lf\nSlope Dist: %3.3lf\nGrade:       %s", h, v,
-                  std::sqrt(h * h + v * v), grade);
-    MessageBox(nullptr, text, "Measure", MB_OK);
+    roadShowLongSectionMeasure(state.measureStart.chainage, state.measureStart.level, state.measureEnd.chainage,
+                               state.measureEnd.level);
     SetMode(27, "Measure: Indicate start point");
 }
 
