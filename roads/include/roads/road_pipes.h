@@ -8,3 +8,13 @@
 // control was running already; then the sheet forward ([Vazuv]
 // PipeSpreadFocus set) or the pipe view drawn again with the focus.
 void roadPipeEditAlignment();
+
+// The pipe long section's editing modes, with the road window's button
+// pressed: the next click inserts a bend point, deletes, edits or moves the
+// node nearest to it.
+void roadPipeGraphicalInsert();
+void roadPipeGraphicalDelete();
+void roadPipeGraphicalEdit();
+void roadPipeGraphicalMove();
+// The long section's ground lines; the view drawn again on OK.
+void roadPipeGroundLines();
