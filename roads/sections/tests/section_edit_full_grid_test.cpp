@@ -4,35 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "core/grid_window.h"
-#include "section_road_fixture.h"
-#include "shell/section_edit_dlg.h"
+#include "section_edit_fixture.h"
 
-class SectionEditFullGrid : public tSectionRoadTest {
-protected:
-    void TearDown() override {
-        if (m_edit)
-            m_edit->DestroyWindow();
-        m_edit.reset();
-        tSectionRoadTest::TearDown();
-    }
-    std::unique_ptr<CSectionEditDlg> m_edit;
-};
+class SectionEditFullGrid : public tSectionEditTest {};
 
 TEST_F(SectionEditFullGrid, TwoHundredRowsOutOfOrderAreAllStoredInOffsetOrder) {
-    XSECTION two{};
-    two.capacity = kSectionCapacity;
-    two.points[two.count++] = {-1, 100, 0, 0};
-    two.points[two.count++] = {1, 100, 0, 0};
+    const XSECTION two = tEditSection({{-1, 100, 0, 0}, {1, 100, 0, 0}});
     ASSERT_NO_FATAL_FAILURE(MakeSectionRoad({{0, two, two}}));
-    roadModules().section.layer = 1;
-    ASSERT_EQ(dbfRoadOpen(), 1);
-    m_edit = std::make_unique<CSectionEditDlg>(m_frame.get());
-    ASSERT_TRUE(m_edit->Create(m_frame.get()));
-    CGridWindow& grid = *m_edit->Grid();
+    OpenEditor(1);
+    CGridWindow& grid = Grid();
     // Falling offsets, so that each row typed goes in front of the ones
     // before it; the last row's level marks it.
     for (long row = 1; row <= 200; ++row) {
@@ -41,7 +23,7 @@ TEST_F(SectionEditFullGrid, TwoHundredRowsOutOfOrderAreAllStoredInOffsetOrder) {
     }
     grid.SetModifiedFlag(true);
     uiClearAnswers();
-    m_edit->SendMessage(WM_COMMAND, MAKELONG(CSectionEditDlg::kSave, BN_CLICKED), 0);
+    Press(CSectionEditDlg::kSave);
     EXPECT_TRUE(Boxes().empty());
 
     XSECTION stored{};

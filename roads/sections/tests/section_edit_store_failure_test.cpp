@@ -6,24 +6,15 @@
 
 #include <sys/stat.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/grid_window.h"
 #include "database/points/database_utilities.h"
 #include "file_size_limit.h"
-#include "section_road_fixture.h"
-#include "shell/section_edit_dlg.h"
+#include "section_edit_fixture.h"
 
-class SectionEditStoreFailure : public tSectionRoadTest {
+class SectionEditStoreFailure : public tSectionEditTest {
 protected:
-    void TearDown() override {
-        if (m_edit)
-            m_edit->DestroyWindow();
-        m_edit.reset();
-        tSectionRoadTest::TearDown();
-    }
     static off_t WorkFileSize() {
         char path[1024] = "";
         dbfFileName(path, "rbk", 32, 1);
@@ -36,22 +27,14 @@ protected:
         s.capacity = kSectionCapacity;
         return dbfGrabSect(0, 1, &s) != 0 ? s.count : -1;
     }
-    void Press(int id) { m_edit->SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0); }
-    std::unique_ptr<CSectionEditDlg> m_edit;
 };
 
 TEST_F(SectionEditStoreFailure, ASaveThatFailsKeepsTheEditsToBeAskedFor) {
-    XSECTION two{};
-    two.capacity = kSectionCapacity;
-    two.points[two.count++] = {-1, 100, 0, 0};
-    two.points[two.count++] = {1, 100, 0, 0};
+    const XSECTION two = tEditSection({{-1, 100, 0, 0}, {1, 100, 0, 0}});
     ASSERT_NO_FATAL_FAILURE(MakeSectionRoad({{0, two, two}}));
-    roadModules().section.layer = 1;
-    ASSERT_EQ(dbfRoadOpen(), 1);
-    m_edit = std::make_unique<CSectionEditDlg>(m_frame.get());
-    ASSERT_TRUE(m_edit->Create(m_frame.get()));
+    OpenEditor(1);
     // More points than the section's records hold: the store needs new ones.
-    CGridWindow& grid = *m_edit->Grid();
+    CGridWindow& grid = Grid();
     for (long row = 1; row <= 120; ++row) {
         grid.SetTextRC(row, 1, std::to_string(row).c_str());
         grid.SetTextRC(row, 2, "99");

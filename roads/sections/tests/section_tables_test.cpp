@@ -16,50 +16,27 @@
 #include "kept_picture.h"
 #include "roads/road_section_tables.h"
 #include "runners/section_runners.h"
-#include "section_road_fixture.h"
+#include "section_edit_fixture.h"
 #include "shell/sect_list_detail_dlg.h"
 #include "shell/section_edit_dlg.h"
 
 namespace {
 
-XSECTION TableSection(const std::vector<SECTMEM>& points) {
-    XSECTION s{};
-    s.capacity = kSectionCapacity;
-    for (const SECTMEM& p : points)
-        s.points[s.count++] = p;
-    return s;
-}
-
-class SectionTables : public tSectionRoadTest {
+class SectionTables : public tSectionEditTest {
 protected:
     void SetUp() override {
-        tSectionRoadTest::SetUp();
+        tSectionEditTest::SetUp();
         roadModules().section = SectionValues{};
-    }
-    void TearDown() override {
-        if (m_edit)
-            m_edit->DestroyWindow();
-        m_edit.reset();
-        tSectionRoadTest::TearDown();
     }
     // Chainages 0, 20 and 40: six points on layer 1, two on layer 2 (none
     // at 20).
     void MakeThreeChainages() {
         const XSECTION six =
-            TableSection({{-12, 98, 3, -99}, {-6, 99.5, 0, 0}, {-3, 100, 0, -101}, {0, 100.2, 0, 0},
+            tEditSection({{-12, 98, 3, -99}, {-6, 99.5, 0, 0}, {-3, 100, 0, -101}, {0, 100.2, 0, 0},
                           {4, 99.9, 0, 101}, {11, 98.4, 7, 99}});
-        const XSECTION two = TableSection({{-5, 90, 0, 0}, {5, 90.5, 0, 0}});
+        const XSECTION two = tEditSection({{-5, 90, 0, 0}, {5, 90.5, 0, 0}});
         ASSERT_NO_FATAL_FAILURE(MakeSectionRoad({{0, six, two}, {20, six, XSECTION{}}, {40, six, two}}));
     }
-    CSectionEditDlg& OpenEditor(short layer) {
-        roadModules().section.layer = layer;
-        EXPECT_EQ(dbfRoadOpen(), 1);
-        m_edit = std::make_unique<CSectionEditDlg>(m_frame.get());
-        EXPECT_TRUE(m_edit->Create(m_frame.get()));
-        return *m_edit;
-    }
-    void Press(int id) { m_edit->SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0); }
-    CGridWindow& Grid() { return *m_edit->Grid(); }
     void TypeRow(long row, const char* offset, const char* level, const char* id = "", const char* code = "") {
         Grid().SetTextRC(row, 1, offset);
         Grid().SetTextRC(row, 2, level);
@@ -68,11 +45,6 @@ protected:
         Grid().SetModifiedFlag(true);
     }
     std::string Cell(long row, int col) { return Grid().GetTextRC(row, col); }
-    std::string Label() {
-        std::string text;
-        m_edit->GetDlgItemText(CSectionEditDlg::kChainageLabel, text);
-        return text;
-    }
     // The layer's section at the chainage, read with the road left open.
     static XSECTION StoredAt(double chainage, short layer) {
         XSECTION s{};
@@ -83,15 +55,6 @@ protected:
             dbfGrabSect(at, layer, &s);
         return s;
     }
-    static std::vector<double> Chainages() {
-        std::vector<double> all;
-        double c = -1e9;
-        for (unsigned at = dbfFindChainage(c, 1); at != 0 && c != kNoChainage; at = dbfNextChainage(c, 1))
-            all.push_back(c);
-        return all;
-    }
-
-    std::unique_ptr<CSectionEditDlg> m_edit;
 };
 
 TEST_F(SectionTables, TheListingDialogTakesTheLayoutAndTheSecondLayerOnlyForTwoLayers) {
@@ -318,12 +281,12 @@ TEST_F(SectionTables, FindShowsAChainageItFindsAndCreatesOneItDoesNot) {
     Press(CSectionEditDlg::kFind);
     EXPECT_EQ(Label(), "Chainage: 40.000");
     EXPECT_EQ(Cell(1, 1), "-12.000");
-    EXPECT_EQ(Chainages(), (std::vector<double>{0, 20, 40}));
+    EXPECT_EQ(tEditRoadChainages(), (std::vector<double>{0, 20, 40}));
     m_edit->SetDlgItemText(CSectionEditDlg::kChainage, "25.125");
     Press(CSectionEditDlg::kFind);
     EXPECT_EQ(Label(), "Chainage: 25.125");
     EXPECT_EQ(Cell(1, 1), "");
-    EXPECT_EQ(Chainages(), (std::vector<double>{0, 20, 25.125, 40}));
+    EXPECT_EQ(tEditRoadChainages(), (std::vector<double>{0, 20, 25.125, 40}));
     TypeRow(1, "-1", "50");
     uiClearAnswers();
     uiQueueAnswer(IDYES);
@@ -340,7 +303,7 @@ TEST_F(SectionTables, ARoadWithoutChainagesOpensEmptyAndFindMakesTheFirst) {
     EXPECT_FALSE(m_edit->GetDlgItem(CSectionEditDlg::kSave)->IsWindowEnabled());
     m_edit->SetDlgItemText(CSectionEditDlg::kChainage, "12");
     Press(CSectionEditDlg::kFind);
-    EXPECT_EQ(Chainages(), (std::vector<double>{12}));
+    EXPECT_EQ(tEditRoadChainages(), (std::vector<double>{12}));
     EXPECT_TRUE(m_edit->GetDlgItem(CSectionEditDlg::kSave)->IsWindowEnabled());
 }
 
