@@ -144,6 +144,36 @@ TEST_F(PipeLongSection, TheViewCoversTheRoadWithMarginsAndARoadOfOneLevelGetsThe
     EXPECT_EQ(pipeViewState().mode, kPipeNothingChosen);
 }
 
+TEST_F(PipeLongSection, ARoadOfOneLevelGetsTheFixedViewOffered) {
+    dbfRoadInit(1, 1);
+    ASSERT_TRUE(dbfRoadOpen());
+    for (std::size_t i = 1; i < std::size(kPipeGround); ++i)
+        ASSERT_TRUE(dbfDelChainage(kPipeGround[i].chainage));
+    dbfRoadClose();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Control();
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().front().caption, "View Settings");
+    _bsRECT view{};
+    dbfRoadGetViewLimits(view);
+    EXPECT_NEAR((view.left + view.right) / 2.0, 50.0, 1e-6);
+    EXPECT_NEAR((view.bottom + view.top) / 2.0, 50.0, 1e-6);
+}
+
+TEST_F(PipeLongSection, AKeyRunsTheCommandSetForItAndAKeyWithoutOneNothing) {
+    Control();
+    static int runs = 0;
+    runs = 0;
+    pipeSetViewKeyCommand(116, [] { ++runs; });
+    tPipeSend(tPipeEvent(kRoadKey, 0, 0, 116));
+    tPipeSend(tPipeEvent(kRoadKey, 0, 0, 117));
+    tPipeSend(tPipeEvent(kRoadKey, 0, 0, 500));
+    pipeSetViewKeyCommand(116, nullptr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(pipeViewState().mode, kPipeNothingChosen);
+}
+
 TEST_F(PipeLongSection, APaintDrawsGroundLinesTheCoverLinePipesAndMarkers) {
     CPipeControl& control = Control();
     const PipeValues& v = roadModules().pipe;
