@@ -15,31 +15,12 @@ set_project_setting "$project" Vazuv Range "0,60"
 printf '[Vazuv]\nRange=0,60\n' >>"$shared/Examples/Site.1.des"
 open_found_road
 
-# The list file once it has stopped growing for a second.
-settled() {
-  local size=-1
-  for _ in $(seq 1 40); do
-    [[ $(stat -c %s "$report") == "$size" ]] && [[ $size -gt 0 ]] && return 0
-    size=$(stat -c %s "$report")
-    sleep 1
-  done
-  fail "the list file does not settle: $(tail -5 "$report")"
-}
-# OK in the dialog $1 (window $2), then in the Print Manager when it asks.
-accept() {
-  local manager
-  keys "$2" Return
-  if manager=$(wait_window "^Print Manager$" 5); then
-    keys "$manager" Return
-  fi
-  wait_window_gone "^$1$" 10 || fail "OK leaves \"$1\" open"
-}
 # The range dialog the command $1 opens next, accepted as it opens.
 accept_range() {
   local range
   range=$(wait_window "^Chainage Range Details$" 10) || fail "$1 shows no \"Chainage Range Details\""
   shot "${2:-range}"
-  accept "Chainage Range Details" "$range"
+  accept_and_report "Chainage Range Details" "$range"
 }
 
 : >"$report"
@@ -52,21 +33,21 @@ shot layer_field
 keys "$dialog" Return
 wait_window_gone "^Layer Field Editing$" 10 || fail "OK leaves \"Layer Field Editing\" open"
 accept_range "Set Layer Field" layer_range
-settled
+report_settled
 tr -d '\r' <"$report" >"$work/set.txt"
 
 : >"$report"
 dialog=$(window_by_menu "^Chainage Range Details$" alt+r i l) ||
   fail "Road, Chainage Index, List Layer Records shows no \"Chainage Range Details\""
-accept "Chainage Range Details" "$dialog"
-settled
+accept_and_report "Chainage Range Details" "$dialog"
+report_settled
 tr -d '\r' <"$report" >"$work/listed.txt"
 
 : >"$report"
 dialog=$(window_by_menu "^Chainage Range Details$" alt+r i c) ||
   fail "Road, Chainage Index, List Chainage Records shows no \"Chainage Range Details\""
-accept "Chainage Range Details" "$dialog"
-settled
+accept_and_report "Chainage Range Details" "$dialog"
+report_settled
 expect_nothing_over_frame "the chainage listing"
 quit_program_saving_nothing
 tr -d '\r' <"$report" >"$work/chainages.txt"

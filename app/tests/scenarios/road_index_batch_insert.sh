@@ -16,29 +16,11 @@ set_project_setting "$project" Vazuv WorkSurf 1
 set_road_range 0,40
 open_found_road
 
-# The list file once it holds a line matching $1.
-listed() {
-  for _ in $(seq 1 100); do
-    grep -q "$1" "$report" 2>/dev/null && return 0
-    sleep 0.2
-  done
-  fail "$2 lists no line matching '$1': $(cat "$report")"
-}
-# OK in the dialog $1, then in the Print Manager when it asks.
-accept() {
-  local manager
-  keys "$2" Return
-  if manager=$(wait_window "^Print Manager$" 5); then
-    keys "$manager" Return
-  fi
-  wait_window_gone "^$1$" 10 || fail "OK leaves \"$1\" open"
-}
-
 # The ground as it stands, listed first.
 : >"$report"
 dialog=$(window_by_menu "^Listing Details$" alt+r s l) || fail "Road, Sections, List Sections shows no \"Listing Details\""
-accept "Listing Details" "$dialog"
-listed "^  Station :- 40.000 " "List Sections"
+accept_and_report "Listing Details" "$dialog"
+report_lists "^  Station :- 40.000 " "List Sections"
 sleep 2
 tr -d '\r' <"$report" >"$work/before.txt"
 
@@ -54,15 +36,15 @@ keys "$dialog" Tab ctrl+a
 type_text "2.5"
 keys "$dialog" Tab space
 shot dialog
-accept "Chainage Range Insertion" "$dialog"
-listed "^  Inserted :     40.000" "Batch Insert"
+accept_and_report "Chainage Range Insertion" "$dialog"
+report_lists "^  Inserted :     40.000" "Batch Insert"
 sleep 1
 tr -d '\r' <"$report" >"$work/inserted.txt"
 
 : >"$report"
 dialog=$(window_by_menu "^Listing Details$" alt+r s l) || fail "Road, Sections, List Sections shows no \"Listing Details\""
-accept "Listing Details" "$dialog"
-listed "^  Station :- 40.000 " "List Sections"
+accept_and_report "Listing Details" "$dialog"
+report_lists "^  Station :- 40.000 " "List Sections"
 sleep 2
 expect_nothing_over_frame "the section listing"
 quit_program_saving_nothing

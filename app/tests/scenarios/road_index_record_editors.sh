@@ -14,16 +14,6 @@ set_project_setting "$project" Vazuv WorkSurf 2
 set_road_range 0,60
 open_found_road
 
-# The list file once it has stopped growing for a second.
-settled() {
-  local size=-1
-  for _ in $(seq 1 40); do
-    [[ $(stat -c %s "$report") == "$size" ]] && [[ $size -gt 0 ]] && return 0
-    size=$(stat -c %s "$report")
-    sleep 1
-  done
-  fail "the list file does not settle: $(tail -5 "$report")"
-}
 # The listing of Road, Chainage Index and the key $1 over the range its
 # dialog offers, into the file $2.
 list_index() {
@@ -36,7 +26,7 @@ list_index() {
     keys "$manager" Return
   fi
   wait_window_gone "^Chainage Range Details$" 10 || fail "OK leaves \"Chainage Range Details\" open"
-  settled
+  report_settled
   tr -d '\r' <"$report" >"$2"
 }
 # Close (Escape) ends the editor $1.

@@ -26,42 +26,14 @@ set_project_setting "$project" Vazuv ShowLayers 0
 open_found_road
 apply_templates_over_range
 
-# The list file once it holds a line matching $1.
-listed() {
-  for _ in $(seq 1 100); do
-    grep -q "$1" "$report" 2>/dev/null && return 0
-    sleep 0.2
-  done
-  fail "$2 lists no line matching '$1': $(cat "$report")"
-}
-# The list file once it has stopped growing for a second.
-settled() {
-  local size=-1
-  for _ in $(seq 1 40); do
-    [[ $(stat -c %s "$report") == "$size" ]] && return 0
-    size=$(stat -c %s "$report")
-    sleep 1
-  done
-  fail "the list file keeps growing: $(tail -5 "$report")"
-}
-# OK in the dialog $1, then in the Print Manager when it asks.
-accept() {
-  local manager
-  keys "$2" Return
-  if manager=$(wait_window "^Print Manager$" 5); then
-    keys "$manager" Return
-  fi
-  wait_window_gone "^$1$" 10 || fail "OK leaves \"$1\" open"
-}
-
 : >"$report"
 dialog=$(window_by_menu "^Solidify Layerworks$" alt+r s d) ||
   fail "Road, Sections, Solidify Layerworks shows no \"Solidify Layerworks\""
 shot settings
-accept "Solidify Layerworks" "$dialog"
+accept_and_report "Solidify Layerworks" "$dialog"
 # Both dialogs open on the whole road, which ends at 136.270.
-listed "^  Chainage 136.270" "Solidify Layerworks"
-settled
+report_lists "^  Chainage 136.270" "Solidify Layerworks"
+report_settled
 tr -d '\r' <"$report" >"$work/solidify.txt"
 
 : >"$report"
@@ -69,9 +41,9 @@ dialog=$(window_by_menu "^Listing Details$" alt+r s l) || fail "Road, Sections, 
 # The layer box, after the range and the list type, opens on layer 1.
 keys "$dialog" Tab Tab Tab Down Down
 shot listing_details
-accept "Listing Details" "$dialog"
-listed "^  Station :- 136.270 " "List Sections"
-settled
+accept_and_report "Listing Details" "$dialog"
+report_lists "^  Station :- 136.270 " "List Sections"
+report_settled
 shot listed
 expect_nothing_over_frame "the section listing"
 

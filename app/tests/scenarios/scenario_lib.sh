@@ -834,6 +834,39 @@ accept_print_manager() {
   wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
 }
 
+# OK in the dialog titled $1 (window $2), then in the Print Manager when it
+# asks (a command that starts no report does not); the dialog must close.
+accept_and_report() {
+  local manager
+  keys "$2" Return
+  if manager=$(wait_window "^Print Manager$" 5); then
+    keys "$manager" Return
+  fi
+  wait_window_gone "^$1$" 10 || fail "OK leaves \"$1\" open"
+}
+
+# The list file $report once it holds a line matching $1; else the scenario
+# fails, naming $2 as what should have listed it.
+report_lists() {
+  for _ in $(seq 1 100); do
+    grep -q "$1" "$report" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  fail "$2 lists no line matching '$1': $(cat "$report")"
+}
+
+# The list file $report once it holds something and has stopped growing for
+# a second.
+report_settled() {
+  local size=-1
+  for _ in $(seq 1 40); do
+    [[ $(stat -c %s "$report") == "$size" ]] && [[ $size -gt 0 ]] && return 0
+    size=$(stat -c %s "$report")
+    sleep 1
+  done
+  fail "the list file does not settle: $(tail -5 "$report")"
+}
+
 # The example project (find_example_project) opened in Terrain mode in a
 # frame of the screen's size, its picture taken as "site" and the view
 # mapped from the site's boundary.
