@@ -28,22 +28,40 @@ public:
 
     // The cut and fill areas alone.
     void Areas(const XSECTION& ground, const XSECTION& design, double& cut, double& fill) {
-        const double datum = Lowest(ground, design) - 10;
-        const double x0 = design.points[0].offset;
-        const double x1 = design.points[design.count - 1].offset;
-        GEOSGeometry* box = Polygon({{x0, datum - 1}, {x1, datum - 1}, {x1, 1e6}, {x0, 1e6}});
-        GEOSGeometry* underGround0 = Under(ground, datum);
-        GEOSGeometry* underGround = GEOSIntersection_r(m_h, underGround0, box);
-        GEOSGeometry* underDesign = Under(design, datum);
-        GEOSGeometry* cutPart = GEOSDifference_r(m_h, underGround, underDesign);
-        GEOSGeometry* fillPart = GEOSDifference_r(m_h, underDesign, underGround);
-        GEOSArea_r(m_h, cutPart, &cut);
-        GEOSArea_r(m_h, fillPart, &fill);
-        for (GEOSGeometry* g : {box, underGround0, underGround, underDesign, cutPart, fillPart})
-            GEOSGeom_destroy_r(m_h, g);
+        Overlay(ground, design, [&](const tOverlay& o) {
+            GEOSArea_r(m_h, o.cut, &cut);
+            GEOSArea_r(m_h, o.fill, &fill);
+        });
     }
 
     SectionAreas Measure(const XSECTION& ground, const XSECTION& design) {
+        SectionAreas r;
+        Overlay(ground, design, [&](const tOverlay& o) {
+            GEOSArea_r(m_h, o.cut, &r.cutArea);
+            GEOSArea_r(m_h, o.fill, &r.fillArea);
+            GEOSGeometry* groundLine = Line(ground);
+            GEOSGeometry* designLine = Line(design);
+            // Ground under the design is fill; design under the ground is cut.
+            Split(groundLine, o.box, designLine, o.underDesign, false, r.fillStrip, r.cutStrip);
+            Split(designLine, o.box, groundLine, o.underGround, true, r.cutPlanWidth, r.fillPlanWidth);
+            for (GEOSGeometry* g : {groundLine, designLine})
+                GEOSGeom_destroy_r(m_h, g);
+        });
+        return r;
+    }
+
+private:
+    // The design's span from below both sections up, the regions under the
+    // ground (within the span) and under the design, and their differences.
+    struct tOverlay {
+        GEOSGeometry* box;
+        GEOSGeometry* underGround;
+        GEOSGeometry* underDesign;
+        GEOSGeometry* cut;
+        GEOSGeometry* fill;
+    };
+    template <class Use>
+    void Overlay(const XSECTION& ground, const XSECTION& design, Use use) {
         const double datum = Lowest(ground, design) - 10;
         const double x0 = design.points[0].offset;
         const double x1 = design.points[design.count - 1].offset;
@@ -53,20 +71,10 @@ public:
         GEOSGeometry* underDesign = Under(design, datum);
         GEOSGeometry* cut = GEOSDifference_r(m_h, underGround, underDesign);
         GEOSGeometry* fill = GEOSDifference_r(m_h, underDesign, underGround);
-        GEOSGeometry* groundLine = Line(ground);
-        GEOSGeometry* designLine = Line(design);
-        SectionAreas r;
-        GEOSArea_r(m_h, cut, &r.cutArea);
-        GEOSArea_r(m_h, fill, &r.fillArea);
-        // Ground under the design is fill; design under the ground is cut.
-        Split(groundLine, box, designLine, underDesign, false, r.fillStrip, r.cutStrip);
-        Split(designLine, box, groundLine, underGround, true, r.cutPlanWidth, r.fillPlanWidth);
-        for (GEOSGeometry* g : {box, underGround0, underGround, underDesign, cut, fill, groundLine, designLine})
+        use(tOverlay{box, underGround, underDesign, cut, fill});
+        for (GEOSGeometry* g : {box, underGround0, underGround, underDesign, cut, fill})
             GEOSGeom_destroy_r(m_h, g);
-        return r;
     }
-
-private:
     static double Lowest(const XSECTION& a, const XSECTION& b) {
         double low = 1e300;
         for (const XSECTION* s : {&a, &b})

@@ -49,6 +49,18 @@ protected:
         for (int i = 0; i < count; ++i)
             uiQueueAnswer(IDOK);
     }
+    // The levels made with the listing accepted, and its lines after the
+    // four headings.
+    std::vector<std::string> ListedBody(CVerticalAlignment& alignment) {
+        ReportsAccepted(1);
+        EXPECT_EQ(alignment.GenerateLevels(0), 1);
+        const std::vector<std::string> lines = ReportLines();
+        if (lines.size() <= 4) {
+            ADD_FAILURE() << "the listing holds no more than its headings";
+            return {};
+        }
+        return {lines.begin() + 4, lines.end()};
+    }
 };
 
 TEST_F(VerticalLevelsTest, EverySectionOfTheRoadGetsItsLevelAndTheListingNamesTheKeyPoints) {
@@ -109,11 +121,7 @@ TEST_F(VerticalLevelsTest, KeyPointsBetweenSectionsAreListedInOrder) {
     // and the EVC at 150 between others.
     MakeSections({0, 25, 75, 100, 125, 175, 200});
     CVerticalAlignment* alignment = Made(kThreeVPIs);
-    ReportsAccepted(1);
-    ASSERT_EQ(alignment->GenerateLevels(0), 1);
-    const std::vector<std::string> lines = ReportLines();
-    ASSERT_GT(lines.size(), 4u);
-    const std::vector<std::string> body(lines.begin() + 4, lines.end());
+    const std::vector<std::string> body = ListedBody(*alignment);
     const std::vector<std::string> expected = {
         "        0.000        100.000       E. V. C.",
         "       25.000        100.500       ",
@@ -136,11 +144,7 @@ TEST_F(VerticalLevelsTest, AVPIWithoutACurveIsListedByItsHighPointOrAsAnEVCNever
     MakeSections({0, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 275, 300});
     CVerticalAlignment* alignment =
         Made("[Vazuv]\nRange=0,0\n[LeftVertAlignment]\n0,100,0\n100,102,0\n190,102.9,0\n300,100.7,0\n");
-    ReportsAccepted(1);
-    ASSERT_EQ(alignment->GenerateLevels(0), 1);
-    const std::vector<std::string> lines = ReportLines();
-    ASSERT_GT(lines.size(), 4u);
-    const std::vector<std::string> body(lines.begin() + 4, lines.end());
+    const std::vector<std::string> body = ListedBody(*alignment);
     const std::vector<std::string> expected = {
         "        0.000        100.000       E. V. C.",
         "       25.000        100.500       ",
