@@ -9,6 +9,7 @@
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "core/file_functions.h"
 #include "core/messages.h"
 #include "database/network/pipe_db.h"
 #include "database/points/pipe_database_list.h"
@@ -17,6 +18,7 @@
 #include "index/skew_section_run.h"
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/paths.h"
 #include "roads/alignment_services.h"
 #include "roads/road_skew_sections.h"
 #include "runners/runner_steps.h"
@@ -50,6 +52,16 @@ void ListPassedOver(const PipeDbRecord& pipe, long record) {
     std::snprintf(line, sizeof line, "  Pipe %s (record %ld) passed over: its ends are not numbers",
                   pipe.name, record);
     output->Add(line);
+}
+
+// A table that is there but cannot be read is told; a missing one, like an
+// empty one, just gives no pipes.
+void TellUnreadable(const PipeDataTable& table) {
+    if (coreFileExist(winLocalPath(table.Path()).c_str()) == 0)
+        return;
+    const std::string why =
+        table.LastError().empty() ? std::string("The file cannot be read as a pipe table.") : table.LastError();
+    ErrorMessage(("Pipe database " + std::string(table.Name()) + " cannot be read\n" + why).c_str());
 }
 
 // The pipes of the table in record order, each where it crosses the
@@ -134,6 +146,8 @@ void roadInsertSkewSectionsFromPipes() {
         if (table.Open(0) != 0) {
             InsertAtPipes(table, run, database);
             table.Close();
+        } else {
+            TellUnreadable(table);
         }
     }
     ForgetEscape();
