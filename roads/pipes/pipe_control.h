@@ -13,6 +13,7 @@
 #include "database/road/road_records.h"
 #include "database/strings/xsection.h"
 #include "pipes/pipe_node.h"
+#include "pipes/pipe_trench_bands.h"
 
 class CSpreadFrame;
 
@@ -76,7 +77,7 @@ public:
     CHGBASE chainageRecord{};
     CHGDATA chainageData{};
     // The trench volumes' accumulators.
-    std::array<std::array<double, 20>, 14> trench{};
+    TrenchAccumulators trench;
     char text[84] = "";
     // Set while a long operation holds the road file open, so the ground
     // lookup and the drawing use the open file as it is.

@@ -128,7 +128,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADPIPEPARALLELPIPES", nullptr, kVazuv, "roadPipeParallelPipes"},
     {"ROADPIPEMANHOLEDATA", nullptr, kVazuv, "roadPipeManholeData"},
     {"ROADPIPEINVERTLEVELS", nullptr, kVazuv, "roadPipeInvertLevels"},
-    {"ROADPIPETRENCHVOLUME", nullptr, kVazuv, "roadPipeTrenchVolume"},
+    {"ROADPIPETRENCHVOLUME", roadPipeTrenchVolume, kVazuv, "roadPipeTrenchVolume"},
     {"ROADINDEXLISTCHAINAGERECORDS", roadIndexListChainageRecords, kVazuv, "roadIndexListChainageRecords"},
     {"ROADINDEXEDITCHAINAGERECORD", roadIndexEditChainageRecord, kVazuv, "roadIndexEditChainageRecord"},
     {"ROADINDEXBATCHSWITCH", roadIndexBatchSwitch, kVazuv, "roadIndexBatchSwitch"},

@@ -18,3 +18,7 @@ void roadPipeGraphicalEdit();
 void roadPipeGraphicalMove();
 // The long section's ground lines; the view drawn again on OK.
 void roadPipeGroundLines();
+
+// The trench volumes between two manholes, after their dialog; the trench
+// sections stored on the trench layer when the user agrees.
+void roadPipeTrenchVolume();

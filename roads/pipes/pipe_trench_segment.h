@@ -1,0 +1,22 @@
+#pragma once
+// One straight pipe of the trench run: its stations (its two ends and the
+// road chainages between them holding a ground level), each measured and
+// added to the leg, and when asked the trench's cross section stored on the
+// trench layer at each of them that is a road chainage. The road file is
+// open.
+
+#include "pipes/pipe_trench_bands.h"
+
+class TrenchReport;
+
+struct TrenchPipe {
+    double startChainage = 0.0;
+    double startLevel = 0.0;
+    double endChainage = 0.0;
+    double endLevel = 0.0;
+    // The first pipe of a leg clears the leg's lengths and areas.
+    bool startsLeg = false;
+};
+
+void TrenchSegment(const TrenchPipe& pipe, const PipeValues& settings, bool writeSections,
+                   TrenchAccumulators& sums, TrenchReport& report);
