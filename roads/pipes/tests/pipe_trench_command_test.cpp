@@ -3,7 +3,6 @@
 // sections, No leaves the layer alone), equal start and stop names refused,
 // Escape ending the run before its total.
 
-#include "cad/base/fake_tick_source.h"
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "escape_at_report_line.h"
@@ -85,23 +84,12 @@ TEST_F(TrenchCommand, EqualStartAndStopNamesMeasureNothing) {
 }
 
 TEST_F(TrenchCommand, EscapeEndsTheRunKeepingTheLegsReported) {
-    tEscapeAtReportLine key;
-    key.cad = m_cad.get();
-    key.report = m_report.get();
     const std::size_t before = Lines().size();
-    // The heading's three lines and the first leg's table of two bands.
-    key.pressAt = static_cast<int>(before) + 3 + 8;
-    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(tEscapeAtReportLine::kPoll);
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDNO);
-    {
-        tFakeTickSource clock(1000);
-        roadPipeTrenchVolume();
-    }
-    key.DestroyWindow();
-    m_cad->SetAbortFlag(false);
+    // The heading's three lines and the first leg's table of two bands.
+    tRunEscapedAtReportLine(*m_cad, *m_report, static_cast<int>(before) + 3 + 8, 1000, roadPipeTrenchVolume);
     EXPECT_FALSE(LinesFrom("  Leg MH1 to MH3", 1).empty());
     EXPECT_TRUE(LinesFrom("  Leg MH3 to MH2", 1).empty());
     EXPECT_TRUE(LinesFrom("  Total volume", 1).empty());
