@@ -7,6 +7,7 @@
 #include "core/geometry_numeric.h"
 #include "database/road/section_file.h"
 #include "database/strings/section_points.h"
+#include "pipes/pipe_longsection_walk.h"
 #include "pipes/pipe_trench_report.h"
 
 namespace {
@@ -58,20 +59,10 @@ RoadLevels LevelsHere(double chainage, const PipeValues& settings) {
 // first beyond to.
 std::vector<RoadLevels> RoadAround(double from, double to, const PipeValues& settings) {
     std::vector<RoadLevels> road;
-    double at = from;
-    if (dbfFindChainage(at, 1) == 0 || at == kNoChainage)
-        return road;
-    if (!Before(at, from)) {
-        double back = at;
-        if (dbfPrevChainage(back, 1) != 0)
-            road.push_back(LevelsHere(back, settings));
-        dbfFindChainage(at, 1);
-    }
-    for (;;) {
-        road.push_back(LevelsHere(at, settings));
-        if (Before(to, at) || dbfNextChainage(at, 1) == 0)
-            break;
-    }
+    pipeWalkChainages(from, to, [&](double chainage) {
+        road.push_back(LevelsHere(chainage, settings));
+        return true;
+    });
     return road;
 }
 

@@ -34,8 +34,11 @@ protected:
 }  // namespace
 
 TEST_F(RoadPipeTrenchWord, MeasuresThePipelineAndStoresTheTrenchOnYes) {
-    ASSERT_NO_FATAL_FAILURE(OpenSiteWithRoad("0,20", {0, 10, 20}, [](double c) {
-        XSECTION ground = Section(c, {{-10, 100}, {10, 100}});
+    // The ground past the pipeline rises, so that the pipe view finds its
+    // levels without asking for them.
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithRoad("0,20", {0, 10, 20, 30}, [](double c) {
+        const double level = c > 20 ? 101 : 100;
+        XSECTION ground = Section(c, {{-10, level}, {10, level}});
         dbfStoreSect(c, 1, &ground);
     }));
     std::ofstream(Job("Site.1.des"), std::ios::app)

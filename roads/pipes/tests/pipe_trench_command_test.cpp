@@ -20,7 +20,9 @@ protected:
                     "[Global]\nVersion=6\n[PipeLong]\nMH1=MH1,0.000,98.000,1,98.000\nMH2=,10.000,98.000,0,0.000\n"
                     "MH3=MH3,20.000,98.000,1,98.000\nMH4=MH2,40.000,98.000,1,98.000\n");
         dbfResetDesFile();
-        ASSERT_NO_FATAL_FAILURE(MakeTrenchRoad({{0, 100}, {10, 100}, {20, 100}, {30, 100}, {40, 100}}));
+        // The ground past the pipeline rises, so that the pipe view finds
+        // its levels without asking for them.
+        ASSERT_NO_FATAL_FAILURE(MakeTrenchRoad({{0, 100}, {10, 100}, {20, 100}, {30, 100}, {40, 100}, {50, 101}}));
     }
     void TearDown() override {
         uiClearAnswers();
