@@ -10,6 +10,7 @@
 
 #include "database/points/database_app.h"
 #include "database/road/section_file.h"
+#include "road_chainages.h"
 #include "section_road_fixture.h"
 
 // A section of the points given as (offset, level).
@@ -48,14 +49,7 @@ protected:
         dbfGrabSect(at, layer, &s);
         return s;
     }
-    // Every chainage of the open road, switched-off ones too.
-    static std::vector<double> Chainages() {
-        std::vector<double> all;
-        double c = kFirstChainage;
-        for (unsigned at = dbfFindChainage(c, 1); at != 0 && c != kNoChainage; at = dbfNextChainage(c, 1))
-            all.push_back(c);
-        return all;
-    }
+    static std::vector<double> Chainages() { return tRoadChainages(); }
     // The layer's record at the chainage changed by edit and stored, the
     // road opened and closed around it.
     template <class Edit>

@@ -20,6 +20,7 @@
 #include "index/record_editor_surface_dlg.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
+#include "road_chainages.h"
 #include "shell/module_values.h"
 
 struct tRecordStation {
@@ -117,13 +118,7 @@ protected:
             dbfGrabLayer(chainage, layer, &record);
         return record;
     }
-    static std::vector<double> Chainages() {
-        std::vector<double> all;
-        double c = kFirstChainage;
-        for (unsigned at = dbfFindChainage(c, 1); at != 0 && c != kNoChainage; at = dbfNextChainage(c, 1))
-            all.push_back(c);
-        return all;
-    }
+    static std::vector<double> Chainages() { return tRoadChainages(); }
     static std::array<int, 2> SkewFlags() {
         std::array<int, 2> flags{};
         dbfRoadGetSkewFlags(flags[0], flags[1]);

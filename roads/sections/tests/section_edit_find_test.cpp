@@ -31,7 +31,7 @@ TEST_F(SectionEditFind, AChainageCorrectedToTheLimitMakesNoRecord) {
         Find(typed);
         ASSERT_EQ(Boxes().size(), 1u);
         EXPECT_NE(Boxes()[0].find("Value out of range"), std::string::npos);
-        EXPECT_EQ(tEditRoadChainages(), (std::vector<double>{0, 20}));
+        EXPECT_EQ(tRoadChainages(), (std::vector<double>{0, 20}));
         // The section shown stays, and stays editable.
         EXPECT_EQ(Label(), "Chainage: 0.000");
         EXPECT_TRUE(m_edit->GetDlgItem(CSectionEditDlg::kSave)->IsWindowEnabled());
@@ -39,6 +39,6 @@ TEST_F(SectionEditFind, AChainageCorrectedToTheLimitMakesNoRecord) {
     // Typed within range, the chainage is made and shown.
     Find("1000000");
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(tEditRoadChainages(), (std::vector<double>{0, 20, 1000000}));
+    EXPECT_EQ(tRoadChainages(), (std::vector<double>{0, 20, 1000000}));
     EXPECT_EQ(Label(), "Chainage: 1000000.000");
 }

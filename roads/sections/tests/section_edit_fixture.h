@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/grid_window.h"
+#include "road_chainages.h"
 #include "section_road_fixture.h"
 #include "shell/section_edit_dlg.h"
 
@@ -20,15 +21,6 @@ inline XSECTION tEditSection(const std::vector<SECTMEM>& points) {
     for (const SECTMEM& p : points)
         s.points[s.count++] = p;
     return s;
-}
-
-// The open road's chainages in order.
-inline std::vector<double> tEditRoadChainages() {
-    std::vector<double> all;
-    double c = -1e9;
-    for (unsigned at = dbfFindChainage(c, 1); at != 0 && c != kNoChainage; at = dbfNextChainage(c, 1))
-        all.push_back(c);
-    return all;
 }
 
 class tSectionEditTest : public tSectionRoadTest {

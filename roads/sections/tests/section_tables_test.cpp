@@ -281,12 +281,12 @@ TEST_F(SectionTables, FindShowsAChainageItFindsAndCreatesOneItDoesNot) {
     Press(CSectionEditDlg::kFind);
     EXPECT_EQ(Label(), "Chainage: 40.000");
     EXPECT_EQ(Cell(1, 1), "-12.000");
-    EXPECT_EQ(tEditRoadChainages(), (std::vector<double>{0, 20, 40}));
+    EXPECT_EQ(tRoadChainages(), (std::vector<double>{0, 20, 40}));
     m_edit->SetDlgItemText(CSectionEditDlg::kChainage, "25.125");
     Press(CSectionEditDlg::kFind);
     EXPECT_EQ(Label(), "Chainage: 25.125");
     EXPECT_EQ(Cell(1, 1), "");
-    EXPECT_EQ(tEditRoadChainages(), (std::vector<double>{0, 20, 25.125, 40}));
+    EXPECT_EQ(tRoadChainages(), (std::vector<double>{0, 20, 25.125, 40}));
     TypeRow(1, "-1", "50");
     uiClearAnswers();
     uiQueueAnswer(IDYES);
@@ -303,7 +303,7 @@ TEST_F(SectionTables, ARoadWithoutChainagesOpensEmptyAndFindMakesTheFirst) {
     EXPECT_FALSE(m_edit->GetDlgItem(CSectionEditDlg::kSave)->IsWindowEnabled());
     m_edit->SetDlgItemText(CSectionEditDlg::kChainage, "12");
     Press(CSectionEditDlg::kFind);
-    EXPECT_EQ(tEditRoadChainages(), (std::vector<double>{12}));
+    EXPECT_EQ(tRoadChainages(), (std::vector<double>{12}));
     EXPECT_TRUE(m_edit->GetDlgItem(CSectionEditDlg::kSave)->IsWindowEnabled());
 }
 
