@@ -137,15 +137,11 @@ TEST_F(SkewPipeSections, AGroundFailureStopsThePipesAndStillDesignsTheFirst) {
     ASSERT_NO_FATAL_FAILURE(WritePipeTable(m_table, {{"first", 990, 5120, 1010, 5120},
                                                      {"second", 990, 5140, 1010, 5140},
                                                      {"third", 990, 5150, 1010, 5150}}));
-    tEscapeAtReportLine escape;
-    escape.cad = m_cad.get();
-    escape.report = m_report.get();
-    escape.pressAt = 5;  // the heading, then the second insertion
-    ASSERT_TRUE(escape.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    escape.PostMessage(tEscapeAtReportLine::kPoll);
     uiClearAnswers();
     uiQueueAnswer(IDOK);
-    roadInsertSkewSectionsFromPipes();
+    // The heading, then the second insertion.
+    ASSERT_NO_FATAL_FAILURE(
+        tRunEscapedAtReportLine(*m_cad, *m_report, 5, 1000, [] { roadInsertSkewSectionsFromPipes(); }));
     bool told = false;
     for (const std::string& text : Shown("MessageBox"))
         told |= text == "Could not extract ground sections for chg 140.000";

@@ -112,18 +112,13 @@ TEST_F(SkewSectionCommands, APositionOffTheAlignmentIsToldAndNothingIsDesigned) 
 TEST_F(SkewSectionCommands, AGroundFailureStillDesignsTheChainagesInsertedBeforeIt) {
     coreSetJobDefault("Vazuv", "InsertChainage", "0,0");
     TypeAhead("[1000,5120] [1000,5140] [1000,5150]");
-    tEscapeAtReportLine escape;
-    escape.cad = m_cad.get();
-    escape.report = m_report.get();
-    escape.pressAt = 5;  // the heading, then the second insertion
-    ASSERT_TRUE(escape.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    escape.PostMessage(tEscapeAtReportLine::kPoll);
     uiClearAnswers();
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDYES);  // insert 120
     uiQueueAnswer(IDYES);  // another
     uiQueueAnswer(IDYES);  // insert 140
-    roadInsertSkewSection();
+    // The heading, then the second insertion.
+    ASSERT_NO_FATAL_FAILURE(tRunEscapedAtReportLine(*m_cad, *m_report, 5, 1000, [] { roadInsertSkewSection(); }));
     EXPECT_TRUE(ShownText("Could not extract ground sections for chg 140.000"));
     EXPECT_FALSE(ShownText("Insert Chainage 150.000 at 0.000\xC2\xB0"));
     EXPECT_EQ(ChainageRecord(140).chainage, 140);
