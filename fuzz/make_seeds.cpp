@@ -59,6 +59,7 @@
 #include "platform/proj/projection.h"
 #include "platform/xbase/xbase.h"
 #include "point_cache.h"
+#include "pipes/pipe_node.h"
 #include "shell/chainage_equation_rows.h"
 #include "shell/design_section.h"
 #include "shell/road_name_edit_layers.h"
@@ -1250,6 +1251,25 @@ void RoadDesignFileSeeds() {
         "[outer]\n0,Zero\n129,Beyond\n"
         "4,A name much longer than the limit\n5,\n[Vazuv]\nRange=0,100\n";
     Keep("road_design_file", "layer_names.des", Bytes(layers.begin(), layers.end()));
+    // The pipeline as the pipe sheet saves it, with each manhole's
+    // coordinates and data, beside a hand-edited one: names past 23
+    // characters, fields missing, a type the sheet leaves out, a blank
+    // entry ending the pipeline before a gap in the numbering, numbers that
+    // are none.
+    std::string pipes = "[Global]\nVersion=6\n[PipeLong]\n";
+    const PIPE_NODE pipeNodes[] = {{"MH1", 0, 100, 99.8, 1}, {"", 20, 99.5, 0, 0},
+                                   {"ManholeAtTheFarJunction", 40, 99, 98.9, 1}, {"MH3", 60, 98.5, 98.5, -1}};
+    for (std::size_t n = 0; n < std::size(pipeNodes); ++n)
+        pipes += "MH" + std::to_string(n + 1) + "=" + PipeLongValue(pipeNodes[n]) + "\n";
+    pipes += "[ManHoleCoord]\nMH1=1000.000,5000.000\nManholeAtTheFarJunction=1040.000,5000.000\n"
+             "[ManHole]\nMH1=1.500,1.200,0.300,4.000,5.000,6.000,7.000\n";
+    Keep("road_design_file", "pipes.des", Bytes(pipes.begin(), pipes.end()));
+    const std::string pipesDamaged =
+        "[PipeLong]\nMH1=ManholeAtTheFarJunctionEast,0,100,1\nmh2= spaced , 10\nMH3=X,20,99,7,99\n"
+        "MH4=,inf,nan,1e400,0\nMH5=A\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9Z,1,2,1,0\n"
+        "MH6=,,,,\nMH7=,0,0,-99999999999,0\nMH7=B,1,2,3,4\nMH8= \nMH10=C,50,97,1,96\n"
+        "[ManHoleCoord]\nManholeAtTheFarJunction=1,\nX=\n[ManHole]\nManholeAtTheFarJunction=,,,\n";
+    Keep("road_design_file", "pipes_damaged.des", Bytes(pipesDamaged.begin(), pipesDamaged.end()));
     const std::string increment = "[ManOptimize]\nIncrement=1e300\n[Vazuv]\nRange=0,40\n";
     Keep("road_design_file", "manual_increment.des", Bytes(increment.begin(), increment.end()));
     // The long section's lines as the ground line dialog writes them, the

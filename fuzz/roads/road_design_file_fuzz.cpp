@@ -58,6 +58,7 @@
 #include "edge_sheets_load.h"
 #include "fuzz_support.h"
 #include "horizontal/design_rows.h"
+#include "pipe_sheet_load.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
 #include "runners/pipe_runners.h"
@@ -825,6 +826,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunAreasOverTheRange();
     ReadSpeedRangesBack();
     ReadAuxiliaryLaneSettings();
+    // Saves the pipeline, which moves "PipeLong" to the file's end.
+    tvfuzz::LoadPipeSheet();
     // Last: the sheets read the target's own kerb libraries into the file.
     tvfuzz::LoadEdgeSheets();
     dbfResetDesFile();

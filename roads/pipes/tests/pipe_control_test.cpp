@@ -10,6 +10,7 @@
 #include "database/road/road_state.h"
 #include "pipe_control_fixture.h"
 #include "roads/road_pipes.h"
+#include "shell/road_state.h"
 #include "vazuv_fixture.h"
 
 namespace {
@@ -281,4 +282,29 @@ TEST_F(PipeCommandEntry, AnotherRoadFunctionEndsThePipeControl) {
     EXPECT_EQ(dbfRoadChangeOrExit(), 1);
     EXPECT_EQ(pipeControl(), nullptr);
     EXPECT_EQ(dbfCurrentClass(), nullptr);
+}
+
+TEST_F(PipeCommandEntry, ASheetThatCannotBeMadeEndsTheCommandWithNoPipeControl) {
+    initSpreadAPI(nullptr);
+    roadPipeEditAlignment();
+    initSpreadAPI(m_frame.get());
+    EXPECT_EQ(pipeControl(), nullptr);
+    EXPECT_EQ(dbfCurrentClass(), nullptr);
+    EXPECT_EQ(tMessageBoxTexts(),
+              (std::vector<std::string>{"Pipe Alignment: The Pipe Alignment spreadsheet could not be made"}));
+}
+
+TEST_F(PipeCommandEntry, ABusyCommandSetsTheRoadBusyAroundItsWorkOnly) {
+    roadPipeEditAlignment();
+    ASSERT_NE(pipeControl(), nullptr);
+    static int busyDuring;
+    for (const bool busy : {false, true}) {
+        busyDuring = -1;
+        RunPipeCommand(busy, false, [](CPipeControl&, bool made) {
+            busyDuring = dbfRoadGetBusyFlag();
+            EXPECT_FALSE(made);
+        });
+        EXPECT_EQ(busyDuring, busy ? 1 : 0);
+        EXPECT_EQ(dbfRoadGetBusyFlag(), 0);
+    }
 }
