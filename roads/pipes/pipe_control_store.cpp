@@ -42,9 +42,11 @@ std::unordered_map<std::string, std::string> PipeLongValues(INI_LIST& design) {
     int first = 0, last = 0;
     if (!design.GetSectionLimits(kPipeLong, &first, &last))
         return values;
-    for (int i = first + 1; i <= last; ++i) {
-        const INI_LINE* line = design.Get(i);
-        if (line == nullptr || line->GetData() == nullptr)
+    // Line to line, as the list finds a line by its number only by walking.
+    const UI_ELEMENT* element = first < last ? design.Get(first + 1) : nullptr;
+    for (int i = first + 1; i <= last && element != nullptr; ++i, element = element->Next()) {
+        const auto* line = static_cast<const INI_LINE*>(element);
+        if (line->GetData() == nullptr)
             continue;
         // Trimmed as the settings list trims a key it looks up.
         std::string key = line->GetKey();

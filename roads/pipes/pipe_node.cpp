@@ -1,8 +1,8 @@
 #include "pipes/pipe_node.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -25,9 +25,27 @@ std::string_view Trimmed(std::string_view text) {
 // A number as typed or stored; 0 for a text that is none, and for one too
 // large to be a level or a chainage (infinite or not a number).
 double Number(std::string_view text) {
-    const std::string copy(Trimmed(text));
-    const double value = std::strtod(copy.c_str(), nullptr);
+    const std::string_view trimmed = Trimmed(text);
+    double value = 0;
+    // from_chars reads a long pipeline's numbers fast; what it does not take
+    // as strtod does (a plus sign, hexadecimal, a number out of range) goes
+    // to strtod.
+    const bool plain = !trimmed.empty() && trimmed.front() != '+' && trimmed.find_first_of("xX") == std::string_view::npos;
+    const auto read = plain ? std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value)
+                            : std::from_chars_result{trimmed.data(), std::errc::invalid_argument};
+    if (read.ec != std::errc()) {
+        const std::string copy(trimmed);
+        value = std::strtod(copy.c_str(), nullptr);
+    }
     return std::isfinite(value) ? value : 0.0;
+}
+
+// ",%.3f" of the number, by to_chars (the same digits, rounded exactly).
+void AppendFixed(std::string& text, double value) {
+    char digits[400];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3);
+    text += ',';
+    text.append(digits, written.ptr);
 }
 
 // The integer part, towards zero, within an int.
@@ -92,10 +110,11 @@ std::string PipeLongValue(const PIPE_NODE& node) {
             name += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
     // Trimmed again, as the name is read back trimmed.
     name = PipeNodeName(name);
-    char numbers[128];
-    std::snprintf(numbers, sizeof numbers, ",%.3f,%.3f,%d,%.3f", node.chainage, node.invertIn, node.type,
-                  node.invertOut);
-    return name + numbers;
+    AppendFixed(name, node.chainage);
+    AppendFixed(name, node.invertIn);
+    name += ',' + std::to_string(node.type);
+    AppendFixed(name, node.invertOut);
+    return name;
 }
 
 std::optional<PIPE_NODE> PipeNodeFromPipeLong(std::string_view value) {
