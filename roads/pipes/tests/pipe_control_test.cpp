@@ -58,6 +58,8 @@ TEST(PipeNodeCells, ReadsARowAsTheNodeRulesSay) {
         {"the name trimmed", {"  MH 1  ", "5", "1", "", ""}, "MH 1|5.000|1.000|0.000|0"},
         {"a type too large for an int is a manhole", {"P", "1", "2", "3", "1e30"}, "P|1.000|2.000|3.000|1"},
         {"a number that is none reads as 0", {"P", "nan", "inf", "", "1"}, "P|0.000|0.000|0.000|1"},
+        {"a sign, hexadecimal and a number too large", {"P", "+5", "0x10", "1e400", "1"}, "P|5.000|16.000|16.000|1"},
+        {"numbers with text after them", {"P", "5m", " 7.25 ", "", "1.9x"}, "P|5.000|7.250|7.250|1"},
         {"every cell empty", {"", "", "", "", ""}, nullptr},
         {"every cell blank", {"  ", " ", "", "\t", ""}, nullptr},
     };
