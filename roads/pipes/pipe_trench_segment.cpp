@@ -12,14 +12,7 @@
 
 namespace {
 
-// The levels of the ground, hard and rock layers at a road chainage's
-// centre line.
-struct RoadLevels {
-    double chainage = 0.0;
-    std::optional<double> ground;
-    std::optional<double> hard;
-    std::optional<double> rock;
-};
+using RoadLevels = TrenchRoadLevels;
 
 std::unique_ptr<XSECTION> ReadSection(double chainage, short layer) {
     auto section = std::make_unique<XSECTION>();
@@ -56,13 +49,38 @@ RoadLevels LevelsHere(double chainage, const PipeValues& settings) {
 }
 
 // The road chainages from the one before the first at or after from to the
-// first beyond to.
-std::vector<RoadLevels> RoadAround(double from, double to, const PipeValues& settings) {
+// first beyond to. The last pipe's chainages are one unbroken run of the
+// road: when from lies past the first of them, the walk starts from them and
+// goes on from their end, reading only the chainages they do not hold.
+std::vector<RoadLevels> RoadAround(double from, double to, const PipeValues& settings, TrenchRoadRead& read) {
     std::vector<RoadLevels> road;
-    pipeWalkChainages(from, to, [&](double chainage) {
-        road.push_back(LevelsHere(chainage, settings));
-        return true;
-    });
+    std::size_t first = 0;
+    while (first < read.size() && Before(read[first].chainage, from))
+        ++first;
+    if (first == 0 || first == read.size()) {
+        pipeWalkChainages(from, to, [&](double chainage) {
+            road.push_back(LevelsHere(chainage, settings));
+            return true;
+        });
+        read = road;
+        return road;
+    }
+    for (std::size_t i = first - 1; i < read.size(); ++i) {
+        road.push_back(read[i]);
+        if (Before(to, read[i].chainage)) {
+            read = road;
+            return road;
+        }
+    }
+    double at = road.back().chainage;
+    if (dbfFindChainage(at, 1) != 0) {
+        for (double was = at; dbfNextChainage(at, 1) != 0 && at != kNoChainage && was < at; was = at) {
+            road.push_back(LevelsHere(at, settings));
+            if (Before(to, at))
+                break;
+        }
+    }
+    read = road;
     return road;
 }
 
@@ -121,8 +139,8 @@ std::optional<Station> EndStation(const std::vector<RoadLevels>& road, double ch
     return s;
 }
 
-std::vector<Station> Stations(const TrenchPipe& pipe, const PipeValues& settings) {
-    const std::vector<RoadLevels> road = RoadAround(pipe.startChainage, pipe.endChainage, settings);
+std::vector<Station> Stations(const TrenchPipe& pipe, const PipeValues& settings, TrenchRoadRead& read) {
+    const std::vector<RoadLevels> road = RoadAround(pipe.startChainage, pipe.endChainage, settings, read);
     std::vector<Station> stations;
     if (auto s = EndStation(road, pipe.startChainage, true))
         stations.push_back(*s);
@@ -167,7 +185,7 @@ void StoreTrenchSection(const Station& s, const PipeValues& settings) {
 }  // namespace
 
 void TrenchSegment(const TrenchPipe& pipe, const PipeValues& settings, bool writeSections,
-                   TrenchAccumulators& sums, TrenchReport& report) {
+                   TrenchAccumulators& sums, TrenchReport& report, TrenchRoadRead& read) {
     if (pipe.startsLeg) {
         sums.legLength = {};
         sums.previous = {};
@@ -175,7 +193,7 @@ void TrenchSegment(const TrenchPipe& pipe, const PipeValues& settings, bool writ
     }
     sums.firstStation = true;
     double previous = pipe.startChainage;
-    for (const Station& s : Stations(pipe, settings)) {
+    for (const Station& s : Stations(pipe, settings, read)) {
         TrenchAreas(s.levels, settings, sums, report);
         AccumulateTrench(previous, s.levels.chainage, settings, sums);
         previous = s.levels.chainage;

@@ -5,6 +5,9 @@
 // trench layer at each of them that is a road chainage. The road file is
 // open.
 
+#include <optional>
+#include <vector>
+
 #include "pipes/pipe_trench_bands.h"
 
 class TrenchReport;
@@ -18,5 +21,18 @@ struct TrenchPipe {
     bool startsLeg = false;
 };
 
+// The levels of the ground, hard and rock layers at a road chainage's
+// centre line.
+struct TrenchRoadLevels {
+    double chainage = 0.0;
+    std::optional<double> ground;
+    std::optional<double> hard;
+    std::optional<double> rock;
+};
+// The road chainages the last pipe read, taken again by the next pipe,
+// which starts where it ended: the layers read are never the trench layer,
+// so what was read stays true through the run.
+using TrenchRoadRead = std::vector<TrenchRoadLevels>;
+
 void TrenchSegment(const TrenchPipe& pipe, const PipeValues& settings, bool writeSections,
-                   TrenchAccumulators& sums, TrenchReport& report);
+                   TrenchAccumulators& sums, TrenchReport& report, TrenchRoadRead& read);

@@ -47,6 +47,7 @@ void MeasureTrench(const std::vector<PIPE_NODE>& nodes, const PipeValues& settin
     // A leg ends at the first manhole after a pipe of it was measured, so
     // nodes at one chainage neither end a leg nor carry its lengths over.
     bool measured = false;
+    TrenchRoadRead read;
     for (const PIPE_NODE& node : nodes) {
         if (legStart == nullptr) {
             if (IsManholeNamed(node, settings.startManhole)) {
@@ -60,7 +61,7 @@ void MeasureTrench(const std::vector<PIPE_NODE>& nodes, const PipeValues& settin
             if (std::fabs(node.chainage - previous->chainage) > kSameNode) {
                 const TrenchPipe pipe{previous->chainage, PipeLeavingLevel(*previous), node.chainage,
                                       PipeArrivingLevel(node), !measured};
-                TrenchSegment(pipe, settings, writeSections, sums, report);
+                TrenchSegment(pipe, settings, writeSections, sums, report, read);
                 measured = true;
             }
             if (PipeIsManhole(node) && measured) {
