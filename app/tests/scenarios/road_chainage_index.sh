@@ -36,21 +36,10 @@ accept_range "Set Layer Field" layer_range
 report_settled
 tr -d '\r' <"$report" >"$work/set.txt"
 
-: >"$report"
-dialog=$(window_by_menu "^Chainage Range Details$" alt+r i l) ||
-  fail "Road, Chainage Index, List Layer Records shows no \"Chainage Range Details\""
-accept_and_report "Chainage Range Details" "$dialog"
-report_settled
-tr -d '\r' <"$report" >"$work/listed.txt"
-
-: >"$report"
-dialog=$(window_by_menu "^Chainage Range Details$" alt+r i c) ||
-  fail "Road, Chainage Index, List Chainage Records shows no \"Chainage Range Details\""
-accept_and_report "Chainage Range Details" "$dialog"
-report_settled
+list_chainage_index l "$work/listed.txt"
+list_chainage_index c "$work/chainages.txt"
 expect_nothing_over_frame "the chainage listing"
 quit_program_saving_nothing
-tr -d '\r' <"$report" >"$work/chainages.txt"
 
 "$python" - "$work/set.txt" "$work/listed.txt" "$work/chainages.txt" <<'PY' || fail "the index listings are not as set: $(cat "$work/set.txt" "$work/listed.txt" "$work/chainages.txt")"
 import re, sys

@@ -14,21 +14,6 @@ set_project_setting "$project" Vazuv WorkSurf 2
 set_road_range 0,60
 open_found_road
 
-# The listing of Road, Chainage Index and the key $1 over the range its
-# dialog offers, into the file $2.
-list_index() {
-  local dialog manager
-  : >"$report"
-  dialog=$(window_by_menu "^Chainage Range Details$" alt+r i "$1") ||
-    fail "Road, Chainage Index ($1) shows no \"Chainage Range Details\""
-  keys "$dialog" Return
-  if manager=$(wait_window "^Print Manager$" 5); then
-    keys "$manager" Return
-  fi
-  wait_window_gone "^Chainage Range Details$" 10 || fail "OK leaves \"Chainage Range Details\" open"
-  report_settled
-  tr -d '\r' <"$report" >"$2"
-}
 # Close (Escape) ends the editor $1.
 close_editor() {
   keys "$2" Escape
@@ -59,8 +44,8 @@ keys "$editor" Return
 shot layer_editor
 close_editor "Layer Record Edit" "$editor"
 
-list_index c "$work/chainages.txt"
-list_index l "$work/layers.txt"
+list_chainage_index c "$work/chainages.txt"
+list_chainage_index l "$work/layers.txt"
 expect_nothing_over_frame "the index listings"
 quit_program_saving_nothing
 

@@ -867,6 +867,18 @@ report_settled() {
   fail "the list file does not settle: $(tail -5 "$report")"
 }
 
+# The listing of Road, Chainage Index and the key $1 over the range its
+# "Chainage Range Details" offers, into the file $2 without carriage returns.
+list_chainage_index() {
+  local dialog
+  : >"$report"
+  dialog=$(window_by_menu "^Chainage Range Details$" alt+r i "$1") ||
+    fail "Road, Chainage Index ($1) shows no \"Chainage Range Details\""
+  accept_and_report "Chainage Range Details" "$dialog"
+  report_settled
+  tr -d '\r' <"$report" >"$2"
+}
+
 # The example project (find_example_project) opened in Terrain mode in a
 # frame of the screen's size, its picture taken as "site" and the view
 # mapped from the site's boundary.
