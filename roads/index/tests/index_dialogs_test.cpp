@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "database/road/road_state.h"
 #include "index/index_range_dlg.h"
 #include "index_road_fixture.h"
 #include "runners/index_runners.h"
