@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "core/messages.h"
 #include "database/road/road_layer_names.h"
