@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/points/road_window_host.h"
 #include "database/road/road_state.h"
 #include "pipe_control_fixture.h"
 #include "roads/road_pipes.h"
@@ -309,4 +310,20 @@ TEST_F(PipeCommandEntry, ABusyCommandSetsTheRoadBusyAroundItsWorkOnly) {
         EXPECT_EQ(busyDuring, busy ? 1 : 0);
         EXPECT_EQ(dbfRoadGetBusyFlag(), 0);
     }
+}
+
+TEST_F(PipeCommandEntry, TheSheetFocusSettingChoosesBetweenTheSheetAndTheRoadWindow) {
+    for (const int focus : {0, 1}) {
+        coreSetDefaultInt("Vazuv", "PipeSpreadFocus", focus);
+        roadPipeEditAlignment();
+        CPipeControl* control = pipeControl();
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(dbfRoadFrame(), nullptr) << focus;
+        roadPipeEditAlignment();
+        CWnd* active = m_frame->MDIGetActive();
+        EXPECT_EQ(active, focus ? static_cast<CWnd*>(control->Sheet()) : dbfRoadFrame()) << focus;
+        uiQueueAnswer(IDNO);
+        ClosePipeControl();
+    }
+    coreDeleteItem("Vazuv", "PipeSpreadFocus");
 }
