@@ -365,8 +365,15 @@ struct PipeValues {
     short groundLayer = 1;
     double minDepth = 0.5;
     int spreadFocus = 0;
-    // A bend's invert below ground.
+    // A bend's invert below ground, and whether the bend invert dialog takes
+    // the invert as that depth.
     double bendDepth = 2.0;
+    int invertByDepth = 0;
+    // The manhole the bend invert dialog shows, and the invert it gave.
+    std::string bendName;
+    double bendChainage = 0.0;
+    double bendGround = 0.0;
+    double bendInvert = 0.0;
     // 1 generates from a chainage, 0 goes on from the last point.
     int generateFromChainage = 1;
     // Where generated pipes start and how long each is.
