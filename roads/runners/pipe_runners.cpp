@@ -33,6 +33,11 @@ PipeNodeDialogRun& NodeDialogRun() {
     return run;
 }
 
+PipeManholeDialogRun& ManholeDialogRun() {
+    static PipeManholeDialogRun run = nullptr;
+    return run;
+}
+
 int RunPipeDialog(PipeDialog dialog) {
     const PipeDialogRun run = DialogRuns()[static_cast<int>(dialog)];
     return RunnerAccepted(run != nullptr ? run() : DialogToCome());
@@ -83,6 +88,19 @@ void roadSetPipeNodeDialog(PipeNodeDialogRun run) {
 int DisplayPipeNodeDlg(const PIPE_NODE& previous, const PIPE_NODE& next) {
     const PipeNodeDialogRun run = NodeDialogRun();
     return RunnerAccepted(run != nullptr ? run(previous, next) : DialogToCome());
+}
+
+void roadSetPipeManholeDialog(PipeManholeDialogRun run) {
+    ManholeDialogRun() = run;
+}
+
+int DisplayPipeManholeDlg(const PIPE_NODE* manholes, int count) {
+    const PipeManholeDialogRun run = ManholeDialogRun();
+    return RunnerAccepted(run != nullptr ? run(manholes, count) : DialogToCome());
+}
+
+int DisplayPipeBendDlg() {
+    return RunPipeDialog(PipeDialog::Bend);
 }
 
 int DisplayPipeAutogenDlg() {

@@ -14,8 +14,9 @@ enum class PipeDialog {
     Parallel,
     Volume,
     Ground,
+    Bend,
 };
-inline constexpr int kPipeDialogs = 5;
+inline constexpr int kPipeDialogs = 6;
 // Shows the dialog modally over the main frame; its end code.
 using PipeDialogRun = std::intptr_t (*)();
 void roadSetPipeDialog(PipeDialog dialog, PipeDialogRun run);
@@ -26,6 +27,13 @@ void roadSetPipeNodeDialog(PipeNodeDialogRun run);
 
 // The pipe control's current node edited between its neighbours: 1 on OK.
 int DisplayPipeNodeDlg(const PIPE_NODE& previous, const PIPE_NODE& next);
+// The manhole data dialog, given the pipeline's manholes in node order.
+using PipeManholeDialogRun = std::intptr_t (*)(const PIPE_NODE* manholes, int count);
+void roadSetPipeManholeDialog(PipeManholeDialogRun run);
+int DisplayPipeManholeDlg(const PIPE_NODE* manholes, int count);
+// The invert of the manhole Auto Manholes places (the pipe module's bend
+// values): 1 on OK.
+int DisplayPipeBendDlg();
 
 // Generated pipes' start and length, the ground layer and minimum depth.
 int DisplayPipeAutogenDlg();

@@ -22,3 +22,16 @@ void roadPipeGroundLines();
 // The trench volumes between two manholes, after their dialog; the trench
 // sections stored on the trench layer when the user agrees.
 void roadPipeTrenchVolume();
+
+// The generators, each after its settings dialog ended with OK: Auto
+// Manholes (a manhole at every manhole chainage of the road, its invert
+// asked), Auto Lengths (pipes of one length under the cover line) and
+// Parallel Pipes (a node at every road chainage at the depth below ground).
+void roadPipeAutoManholes();
+void roadPipeAutoLengths();
+void roadPipeParallelPipes();
+// The node listing, the manholes' data in a grid, and the pipe's inverts
+// written to the road's pipe layer (128).
+void roadPipeReviewAlignment();
+void roadPipeManholeData();
+void roadPipeInvertLevels();
