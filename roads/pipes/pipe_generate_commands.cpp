@@ -27,9 +27,17 @@ PipeValues& Pipes() {
     return roadModules().pipe;
 }
 
-void AppendNode(CPipeControl& control, const PIPE_NODE& node) {
-    control.WriteNode(control.LastRow() + 1, node);
-}
+// Rows after the sheet's last row holding data, found once: finding it
+// again for every row would read the sheet's empty rows each time.
+class RowAppender {
+public:
+    explicit RowAppender(CPipeControl& control) : m_control(control), m_next(control.LastRow() + 1) {}
+    void operator()(const PIPE_NODE& node) { m_control.WriteNode(m_next++, node); }
+
+private:
+    CPipeControl& m_control;
+    int m_next;
+};
 
 // Emptied without the question whether to save it first.
 void DiscardSheet(CPipeControl& control) {
@@ -43,8 +51,8 @@ void ShowProgress(const char* format, double chainage) {
     dbfDispStatus(text, kStatusShown);
 }
 
-void AppendManhole(CPipeControl& control, const PipeRoadStation& station, double level) {
-    AppendNode(control, PIPE_NODE{station.name, station.chainage, level, level, 1});
+void AppendManhole(RowAppender& append, const PipeRoadStation& station, double level) {
+    append(PIPE_NODE{station.name, station.chainage, level, level, 1});
     StoreManholeCoordinates(station);
 }
 
@@ -57,6 +65,7 @@ void GenerateAutoManholes(CPipeControl& control) {
     if (!road.IsOpen())
         return;
     PipeValues& v = Pipes();
+    RowAppender append(control);
     WalkPipeStations(kFirstChainage, v.groundLayer, [&](const PipeRoadStation& station) {
         if (!station.manhole)
             return true;
@@ -65,7 +74,7 @@ void GenerateAutoManholes(CPipeControl& control) {
         v.bendGround = station.ground;
         if (DisplayPipeBendDlg() == 0)
             return false;
-        AppendManhole(control, station, v.bendInvert);
+        AppendManhole(append, station, v.bendInvert);
         return true;
     });
 }
@@ -108,8 +117,9 @@ void GenerateAutoLengths(CPipeControl& control) {
     const PipeRoadSession road(control);
     if (!road.IsOpen())
         return;
+    RowAppender append(control);
     AutoLengthsWalk walk(v.pipeLength, v.minDepth, {*start, v.generateFromChainage != 0},
-                         [&control](const PIPE_NODE& node) { AppendNode(control, node); });
+                         [&append](const PIPE_NODE& node) { append(node); });
     WalkPipeStations(start->chainage, v.groundLayer, [&](const PipeRoadStation& station) {
         if (station.manhole)
             StoreManholeCoordinates(station);
@@ -135,12 +145,13 @@ void GenerateParallelPipe(CPipeControl& control) {
     if (!road.IsOpen())
         return;
     const PipeValues& v = Pipes();
+    RowAppender append(control);
     WalkPipeStations(v.startChainage, v.groundLayer, [&](const PipeRoadStation& station) {
         const double level = station.ground - v.minDepth;
         if (station.manhole)
-            AppendManhole(control, station, level);
+            AppendManhole(append, station, level);
         else
-            AppendNode(control, PIPE_NODE{{}, station.chainage, level, 0.0, 0});
+            append(PIPE_NODE{{}, station.chainage, level, 0.0, 0});
         ShowProgress("Parallel Pipes: chg %.3f", station.chainage);
         return true;
     });
