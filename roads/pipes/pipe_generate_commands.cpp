@@ -10,6 +10,7 @@
 #include "pipes/pipe_control.h"
 #include "pipes/pipe_generate_lengths.h"
 #include "pipes/pipe_generate_road.h"
+#include "pipes/pipe_longsection_hook.h"
 #include "pipes/pipe_road_session.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
@@ -181,3 +182,14 @@ void roadPipeParallelPipes() {
         dbfDispStatus(nullptr, kStatusCleared);
     });
 }
+
+namespace {
+
+// The pipe view's menu runs the generators as the Road menu does.
+constexpr int kAutoManholesKey = 116, kAutoLengthsKey = 117, kParallelPipesKey = 118;
+
+[[maybe_unused]] const bool kKeysSet = (pipeSetViewKeyCommand(kAutoManholesKey, &roadPipeAutoManholes),
+                                        pipeSetViewKeyCommand(kAutoLengthsKey, &roadPipeAutoLengths),
+                                        pipeSetViewKeyCommand(kParallelPipesKey, &roadPipeParallelPipes), true);
+
+}  // namespace

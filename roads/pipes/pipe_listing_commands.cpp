@@ -9,6 +9,7 @@
 #include "index/index_report.h"
 #include "pipes/pipe_control.h"
 #include "pipes/pipe_invert_levels.h"
+#include "pipes/pipe_longsection_hook.h"
 #include "pipes/pipe_node_listing.h"
 #include "pipes/pipe_road_session.h"
 #include "roads/road_pipes.h"
@@ -87,3 +88,14 @@ void roadPipeManholeData() {
 void roadPipeInvertLevels() {
     RunPipeCommand(true, false, [](CPipeControl& control, bool) { WriteInvertLevels(control); });
 }
+
+namespace {
+
+// The pipe view's menu runs these as the Road menu does.
+constexpr int kReviewKey = 7, kInvertLevelsKey = 9, kManholeDataKey = 114;
+
+[[maybe_unused]] const bool kKeysSet = (pipeSetViewKeyCommand(kReviewKey, &roadPipeReviewAlignment),
+                                        pipeSetViewKeyCommand(kInvertLevelsKey, &roadPipeInvertLevels),
+                                        pipeSetViewKeyCommand(kManholeDataKey, &roadPipeManholeData), true);
+
+}  // namespace

@@ -10,7 +10,9 @@
 #include "core/grid_window.h"
 #include "database/points/database_utilities.h"
 #include "pipe_gen_command_fixture.h"
+#include "database/roadwindow/road_event.h"
 #include "pipes/pipe_invert_levels.h"
+#include "pipes/pipe_longsection_hook.h"
 #include "pipes/pipe_manhole_dlg.h"
 #include "roads/road_pipes.h"
 
@@ -111,4 +113,23 @@ TEST_F(PipeListingCommands, ManholeGridShowsTheStoredDataAndWritesItBackWhenEdit
     again.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(ManholeData("MH-A"), "102.000,0.300,0.225,12.000,1.500,-7.000,0.000");
     EXPECT_EQ(ManholeData("MH-B"), "105.000,0.000,0.000,40.000,0.000,0.000,0.000");
+}
+
+// The pipe view's menu runs the same commands: the listing (7), and Auto
+// Lengths (117) with its dialog.
+TEST_F(PipeListingCommands, ThePipeViewsMenuRunsTheListingAndTheGenerators) {
+    Fill(kPipeline);
+    EVENT review{};
+    review.kind = kRoadKey;
+    review.key = 7;
+    PipeViewEvent(&review);
+    const std::vector<std::string> lines = Report();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "  Pipe Nodes");
+    uiQueueAnswer(IDCANCEL);
+    EVENT lengths = review;
+    lengths.key = 117;
+    PipeViewEvent(&lengths);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Auto Generate Details");
 }
