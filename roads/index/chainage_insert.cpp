@@ -8,6 +8,7 @@
 #include "database/road/section_file.h"
 #include "database/strings/section_points.h"
 #include "index/chainage_index.h"
+#include "index/index_range_walk.h"
 #include "index/index_report.h"
 #include "sections/setout_report.h"
 
@@ -106,8 +107,6 @@ void BatchInsertChainages(ChainageIndex& index, ChainageIndexSettings& settings)
     report.Add("  Batch Chainage Insertion");
     report.Add("  ========================");
     report.Blank();
-    const double stop = settings.range.stop;
-    const double interval = settings.interval;
     const short layer = settings.workLayer;
     const CPacedMessagePolls paced;
     // The batch's many small writes reach the file together at its end.
@@ -115,8 +114,7 @@ void BatchInsertChainages(ChainageIndex& index, ChainageIndexSettings& settings)
     // The sections around the chainages reached: a new chainage takes its
     // level from them and lies on their line, as the next one does.
     std::optional<LevelSpan> span;
-    // An interval the dialog would refuse would never reach the stop.
-    for (double c = settings.range.start; interval > 0 && c <= stop + coreTolerance(stop); c += interval) {
+    WalkIndexSteps(settings.range, settings.interval, settings.escapeFlag, [&](double c) {
         if (settings.interpolateLevels == 0 || ChainageExists(c)) {
             InsertIndexChainage(c);
         } else {
@@ -124,8 +122,6 @@ void BatchInsertChainages(ChainageIndex& index, ChainageIndexSettings& settings)
                 span = FindLevelSpan(c, layer, work);
             InsertLevelled(c, LevelIn(*span, c), layer, work);
         }
-        if (dbfCheckEscape(settings.escapeFlag, 1) != 0 || settings.escapeFlag != 0)
-            break;
-    }
+    });
     dbfRoadReleaseWrites();
 }

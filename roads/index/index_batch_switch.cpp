@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
 #include "database/road/road_state.h"
@@ -16,15 +14,8 @@ void SwitchChainageBatch(ChainageIndex& index) {
     report.Add("  ====================");
     report.Blank();
     const CPacedMessagePolls paced;
-    const double stop = settings.range.stop;
-    const double last = stop + std::fabs(stop) * 1e-12 + 1e-12;
     CHGBASE& record = index.chainageRecord;
-    // Each step counted from the start: added up, the interval's rounding
-    // grows until steps far along miss the chainages they fall on.
-    for (long long k = 0;; ++k) {
-        const double step = settings.range.start + double(k) * settings.interval;
-        if (!(step <= last))
-            break;
+    WalkIndexSteps(settings.range, settings.interval, settings.escapeFlag, [&](double step) {
         double chainage = step;
         const unsigned number = dbfFindChainage(chainage, 1);
         if (number != 0 && chainage != kNoChainage && IndexStepHits(step, chainage)) {
@@ -36,8 +27,5 @@ void SwitchChainageBatch(ChainageIndex& index) {
                 dbfRoadSetSkewFlags(1, 1);
             report.Printf("  %12.3lf  %s", record.chainage, state);
         }
-        // An interval that does not move the step would never reach the stop.
-        if (dbfCheckEscape(settings.escapeFlag, 1) != 0 || settings.escapeFlag != 0 || !(settings.interval > 0))
-            break;
-    }
+    });
 }

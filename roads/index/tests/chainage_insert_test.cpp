@@ -12,6 +12,7 @@
 #include "cad/base/fake_tick_source.h"
 #include "escape_at_report_line.h"
 #include "index/chainage_insert.h"
+#include "index/index_range_walk.h"
 #include "index_updates_fixture.h"
 #include "roads/road_index_updates.h"
 
@@ -260,4 +261,18 @@ TEST_F(ChainageInsertion, EscapeStopsEachBatchAfterTheChainageInHandKeepingWhatI
         }
         EXPECT_EQ(SectionAt(100, 1).count, 3);
     }
+}
+
+// A hundred thousand steps of 0.1: counted from the start, the last still
+// falls on the stop, where adding the interval up falls short of it.
+TEST(IndexSteps, StepsFarAlongStillReachTheStop) {
+    int escape = 0;
+    long long steps = 0;
+    double last = -1;
+    WalkIndexSteps({0.0, 10000.0}, 0.1, escape, [&](double step) {
+        ++steps;
+        last = step;
+    });
+    EXPECT_EQ(steps, 100001);
+    EXPECT_DOUBLE_EQ(last, 10000.0);
 }
