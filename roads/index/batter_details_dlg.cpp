@@ -5,6 +5,7 @@
 
 #include "core/defaults.h"
 #include "database/road/road_layer_names.h"
+#include "index/index_layer_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 #include "runners/dialog_runner.h"
@@ -71,7 +72,7 @@ BOOL CIXBatterDetailsDlg::OnInitDialog() {
     Fields& f = *m_fields;
     f.range.Show(*this, kStart, kStop, kChainageLimit, v.range);
     f.layer.SubclassDlgItem(kLayer, this);
-    dbfRoadLayerBox(&f.layer, v.workLayer, 0);
+    ShowIndexLayers(f.layer, v.workLayer);
     CheckDlgButton(kSaveLimits, v.saveLimitsAsMinimum != 0 ? BST_CHECKED : BST_UNCHECKED);
     roadEnableDialogTips(*this);
     return TRUE;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/road/road_layer_names.h"
+#include "index/index_layer_box.h"
 #include "index/index_step_fields.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
@@ -68,7 +69,7 @@ BOOL CIXBatchInsertDlg::OnInitDialog() {
     Fields& f = *m_fields;
     f.steps.Show(*this, kStart, kStop, kInterval, v);
     f.layer.SubclassDlgItem(kLayer, this);
-    dbfRoadLayerBox(&f.layer, v.workLayer, 0);
+    ShowIndexLayers(f.layer, v.workLayer);
     CheckDlgButton(kInterpolate, v.interpolateLevels != 0 ? BST_CHECKED : BST_UNCHECKED);
     EnableLayer();
     roadEnableDialogTips(*this);

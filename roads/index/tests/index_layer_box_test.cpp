@@ -2,6 +2,7 @@
 // road (0 or below): the list is still there to choose from.
 
 #include "index/record_editor_runners.h"
+#include "runners/index_runners.h"
 #include "index_road_fixture.h"
 #include "roads/road_index.h"
 #include "shell/module_values.h"
@@ -33,4 +34,22 @@ TEST_F(IndexLayerBox, AProjectLayerOfNoneStillOffersTheRoadsLayers) {
     uiQueueAnswer(IDOK, "select 1028 Layer 5");
     EXPECT_EQ(DisplayIXLayerDetailsDlg(), 1);
     EXPECT_EQ(roadModules().index.workLayer, 5);
+
+    // The batter details and batch insertion dialogs, their runners reading
+    // a project work layer of 0.
+    coreSetJobDefault("Vazuv", "WorkSurf", "0");
+    const struct {
+        int (*display)();
+        const char* script;
+    } dialogs[] = {
+        {&DisplayIXBatterDetailsDlg, "select 1028 Layer 4"},
+        {&DisplayIXBatchInsertDlg, "check 1161; select 1028 Layer 4"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.script);
+        roadModules().index.workLayer = 0;
+        uiQueueAnswer(IDOK, d.script);
+        EXPECT_EQ(d.display(), 1);
+        EXPECT_EQ(roadModules().index.workLayer, 4);
+    }
 }
