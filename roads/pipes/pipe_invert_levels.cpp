@@ -124,11 +124,19 @@ bool Beside(double s, bool after, double& chainage) {
     return record != 0 && chainage < kNoChainage && (after ? chainage > found : chainage < found);
 }
 
+bool IsRoadChainage(double s) {
+    double at = s;
+    return dbfFindChainage(at, 1) != 0 && at < kNoChainage && std::fabs(at - s) <= Hair(s);
+}
+
 // The last node: its invert at its chainage, and a centre point of ground
-// there when the chainage has none.
+// there when the chainage has none. Unlike the other nodes it makes no
+// chainage of its own: off the road's chainages nothing is written for it.
 void WriteLastNode(SectionBuffer& buffer, short groundLayer, const PIPE_NODE& last,
                    const std::function<void(double, double)>& line) {
     const double s = dbfRoundChg(last.chainage);
+    if (!IsRoadChainage(s))
+        return;
     StorePipePoint(buffer, s, last.invertIn);
     double level = 0.0;
     double before = 0.0;

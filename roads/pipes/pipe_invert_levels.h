@@ -1,8 +1,9 @@
 #pragma once
 // Invert levels: the pipeline's invert written into the open road, chainage
 // by chainage, as the pipe layer (one point at the centre line), so that the
-// road's sections see the pipe. A node away from every road chainage gets a
-// chainage of its own, its ground interpolated at the centre line.
+// road's sections see the pipe. A node away from every road chainage but
+// the last gets a chainage of its own, its ground interpolated at the centre
+// line.
 
 #include <functional>
 #include <vector>

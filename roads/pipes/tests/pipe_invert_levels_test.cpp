@@ -42,13 +42,14 @@ const std::vector<PIPE_NODE> kInvertNodes{
 // Every road chainage along the pipe holds in the pipe layer the one point
 // (0, invert, 0, 0): a manhole its invert in, the chainages after it levels
 // from its invert out; node chainages off the road become road chainages
-// with the ground at the centre between their neighbours'.
+// with the ground at the centre between their neighbours', all but the
+// last node's.
 TEST_F(PipeInvertLevels, EachChainageAlongThePipeHoldsItsInvert) {
     const std::vector<std::pair<double, double>> lines = Write(kInvertNodes);
     EXPECT_TRUE(m_finished);
     const std::vector<std::pair<double, double>> expected{{0, 98.0},  {10, 98.0 - 0.5 * 10 / 15}, {15, 97.5},
                                                           {20, 96.75}, {30, 96.25},               {35, 96.0},
-                                                          {40, 95.75}, {45, 95.5}};
+                                                          {40, 95.75}};
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_NEAR(lines[i].first, expected[i].first, 1e-9) << i;
@@ -62,17 +63,31 @@ TEST_F(PipeInvertLevels, EachChainageAlongThePipeHoldsItsInvert) {
         EXPECT_EQ(pipe.points[0].code, 0);
     }
     EXPECT_EQ(SectionAt(50, kPipeLayer).count, 0);
-    EXPECT_EQ(Chainages(), (std::vector<double>{0, 10, 15, 20, 30, 35, 40, 45, 50}));
+    EXPECT_EQ(Chainages(), (std::vector<double>{0, 10, 15, 20, 30, 35, 40, 50}));
     // The new chainages' ground: the shape before them, the centre between
     // the neighbours' centres.
-    for (const auto& [c, centre] : std::vector<std::pair<double, double>>{{15, 101.5}, {35, 103.5}, {45, 104.5}}) {
+    for (const auto& [c, centre] : std::vector<std::pair<double, double>>{{15, 101.5}, {35, 103.5}}) {
         const XSECTION ground = SectionAt(c, 1);
         double level = 0;
         ASSERT_EQ(dbfSectElevation(0.0, &ground, level), 1) << c;
         EXPECT_NEAR(level, centre, 1e-4) << c;
     }
     EXPECT_EQ(SectionAt(15, 1).count, 3);
-    EXPECT_EQ(SectionAt(45, 1).count, 1);
+}
+
+// A last node at a road chainage without ground there gets its invert and a
+// centre of ground between the chainages either side.
+TEST_F(PipeInvertLevels, TheLastNodeAtARoadChainageWithoutGroundGetsACentre) {
+    ASSERT_EQ(dbfDelChainage(30), 1);
+    CHGBASE record{};
+    ASSERT_NE(dbfInsertChainage(30, &record), 0u);
+    const std::vector<std::pair<double, double>> lines = Write({{"", 10.0, 98.0, 0.0, 0}, {"", 30.0, 97.0, 0.0, 0}});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), (std::pair<double, double>{30.0, 97.0}));
+    const XSECTION ground = SectionAt(30, 1);
+    ASSERT_EQ(ground.count, 1);
+    EXPECT_NEAR(ground.points[0].elevation, 103.0, 1e-4);
+    EXPECT_EQ(SectionAt(30, kPipeLayer).count, 1);
 }
 
 TEST_F(PipeInvertLevels, EscapeKeepsWhatWasWrittenAndNotTheLastNode) {
