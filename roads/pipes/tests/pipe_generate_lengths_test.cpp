@@ -149,3 +149,17 @@ TEST(PipeAutoLengths, PlaceNextPipeTakesTheCrossingFurtherAlong) {
     EXPECT_NEAR(end->level, 100 - 0.2 * end->chainage, 1e-9);
     EXPECT_GT(end->chainage, 0.0);
 }
+
+// A pipe capped to 10 % that ends beyond the next manhole: the manhole takes
+// the pipe's level at its own chainage.
+TEST(PipeAutoLengths, AManholeThePipePassedTakesThePipesLevelThere) {
+    const std::vector<PIPE_NODE> rows = tLenRun(
+        20.0, 1.0, {{0.0, 99.0}, true},
+        {tLenStation(0, 100.0), tLenStation(10, 101.0), tLenStation(19, 108.0), tLenStation(19.5, 108.0, "MH9")});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NEAR(rows[1].chainage, 20.0 * std::cos(std::atan(0.1)), 1e-9);
+    EXPECT_GT(rows[1].chainage, 19.5);
+    EXPECT_EQ(rows[2].name, "MH9");
+    EXPECT_DOUBLE_EQ(rows[2].chainage, 19.5);
+    EXPECT_NEAR(rows[2].invertIn, 99.0 + 19.5 * 0.1, 1e-9);
+}

@@ -133,3 +133,16 @@ TEST_F(PipeListingCommands, ThePipeViewsMenuRunsTheListingAndTheGenerators) {
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(uiModalRecords()[0].caption, "Auto Generate Details");
 }
+
+// An unnamed manhole keeps its numbers in their columns, and no data is
+// written under an empty name.
+TEST_F(PipeListingCommands, AnUnnamedManholeKeepsItsColumnsAndIsNotWritten) {
+    Control();
+    CPipeManholeDlg& dialog = OpenManholes({{"", 20.0, 97.5, 97.0, 1}});
+    CGridWindow& grid = *dialog.Grid();
+    EXPECT_EQ(grid.GetTextRC(1, 1), "");
+    EXPECT_NEAR(grid.GetNumberRC(1, 2), 102.0, 1e-9);
+    grid.SetModifiedFlag(true);
+    dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(ManholeData(""), "");
+}
