@@ -128,6 +128,7 @@ void GenerateAutoLengths(CPipeControl& control) {
         ShowProgress("Auto Lengths: chg %.3f", station.chainage);
         return true;
     });
+    walk.Finish();
 }
 
 void GenerateParallelPipe(CPipeControl& control) {

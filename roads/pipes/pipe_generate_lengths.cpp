@@ -76,10 +76,21 @@ void AutoLengthsWalk::Visit(const PipeRoadStation& station) {
         m_cover = {r - 100.0 * m_length, cover.level};
         m_cap = kNoGradeCap;
     }
+    const bool endsAtManhole = station.manhole && !m_first;
+    // A pipe held down by the cap may reach past the next chainage; when
+    // that is a manhole's, the manhole ends it, so its bend beyond would
+    // stand before the manhole's row.
+    if (m_pending && !(endsAtManhole && m_pending->chainage - r > Hair(r)))
+        m_append(*m_pending);
+    m_pending.reset();
     while (const std::optional<PipePoint> end = PlaceNextPipe(m_length, m_current, m_cover, cover, m_cap)) {
         m_pipeFrom = m_current;
         m_current = *end;
-        m_append(Row({}, end->chainage, end->level, 0.0, 0));
+        const PIPE_NODE bend = Row({}, end->chainage, end->level, 0.0, 0);
+        if (end->chainage - r > Hair(r))
+            m_pending = bend;
+        else
+            m_append(bend);
         m_cap = kNoGradeCap;
     }
     double level = LevelAt(r);
@@ -87,11 +98,17 @@ void AutoLengthsWalk::Visit(const PipeRoadStation& station) {
         m_cap = std::min(m_cap, (cover.level - m_current.level) / (r - m_current.chainage + kNudge));
         level = m_current.level + (r - m_current.chainage) * m_cap;
     }
-    if (station.manhole && !m_first) {
+    if (endsAtManhole) {
         m_append(Row(station.name, r, level, level, 1));
         m_current = m_pipeFrom = {r, level};
         m_cap = kNoGradeCap;
     }
     m_cover = cover;
     m_first = false;
+}
+
+void AutoLengthsWalk::Finish() {
+    if (m_pending)
+        m_append(*m_pending);
+    m_pending.reset();
 }

@@ -35,6 +35,8 @@ public:
     AutoLengthsWalk(double length, double minDepth, Start start, Append append);
     // One road chainage, in chainage order from the start point's.
     void Visit(const PipeRoadStation& station);
+    // The walk's end: a last bend held back appended.
+    void Finish();
 
 private:
     void AppendStart(const PipeRoadStation& station);
@@ -49,4 +51,7 @@ private:
     PipePoint m_pipeFrom;  // where the pipe ending at m_current began
     PipePoint m_cover;     // the cover line at the previous chainage
     double m_cap = kNoGradeCap;
+    // A bend beyond the chainage visited, appended unless a manhole before
+    // it ends its pipe.
+    std::optional<PIPE_NODE> m_pending;
 };

@@ -24,6 +24,7 @@ std::vector<PIPE_NODE> tLenRun(double length, double minDepth, AutoLengthsWalk::
     AutoLengthsWalk walk(length, minDepth, start, [&rows](const PIPE_NODE& n) { rows.push_back(n); });
     for (const PipeRoadStation& s : stations)
         walk.Visit(s);
+    walk.Finish();
     return rows;
 }
 
@@ -150,16 +151,19 @@ TEST(PipeAutoLengths, PlaceNextPipeTakesTheCrossingFurtherAlong) {
     EXPECT_GT(end->chainage, 0.0);
 }
 
-// A pipe capped to 10 % that ends beyond the next manhole: the manhole takes
-// the pipe's level at its own chainage.
+// A pipe capped to 10 % that would end beyond the next manhole: the manhole
+// ends it at the pipe's level there, so no bend stands beyond it before its
+// row, and the next pipe leaves from the manhole.
 TEST(PipeAutoLengths, AManholeThePipePassedTakesThePipesLevelThere) {
     const std::vector<PIPE_NODE> rows = tLenRun(
         20.0, 1.0, {{0.0, 99.0}, true},
-        {tLenStation(0, 100.0), tLenStation(10, 101.0), tLenStation(19, 108.0), tLenStation(19.5, 108.0, "MH9")});
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_NEAR(rows[1].chainage, 20.0 * std::cos(std::atan(0.1)), 1e-9);
-    EXPECT_GT(rows[1].chainage, 19.5);
-    EXPECT_EQ(rows[2].name, "MH9");
-    EXPECT_DOUBLE_EQ(rows[2].chainage, 19.5);
-    EXPECT_NEAR(rows[2].invertIn, 99.0 + 19.5 * 0.1, 1e-9);
+        {tLenStation(0, 100.0), tLenStation(10, 101.0), tLenStation(19, 108.0), tLenStation(19.5, 108.0, "MH9"),
+         tLenStation(60, 108.0)});
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[1].name, "MH9");
+    EXPECT_DOUBLE_EQ(rows[1].chainage, 19.5);
+    EXPECT_NEAR(rows[1].invertIn, 99.0 + 19.5 * 0.1, 1e-9);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GT(rows[i].chainage, rows[i - 1].chainage) << "row " << i;
+    EXPECT_NEAR(std::hypot(rows[2].chainage - 19.5, rows[2].invertIn - rows[1].invertOut), 20.0, 1e-9);
 }
