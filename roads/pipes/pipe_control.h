@@ -88,6 +88,8 @@ public:
 
 private:
     void DropSheet();
+    // The node in a row known to lie within the sheet's rows holding data.
+    std::optional<PIPE_NODE> NodeInRow(int row) const;
 
     CSpreadFrame* m_sheet = nullptr;
     bool m_building = true;

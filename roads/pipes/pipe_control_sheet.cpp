@@ -73,6 +73,10 @@ int CPipeControl::LastRow() const {
 std::optional<PIPE_NODE> CPipeControl::ReadNode(int row) const {
     if (m_sheet == nullptr || row < 1 || row > LastRow())
         return std::nullopt;
+    return NodeInRow(row);
+}
+
+std::optional<PIPE_NODE> CPipeControl::NodeInRow(int row) const {
     std::array<std::string, 5> cells;
     for (int c = 0; c < kPipeColumnCount; ++c)
         cells[c] = m_sheet->TextRC(row, c + 1);
@@ -82,8 +86,9 @@ std::optional<PIPE_NODE> CPipeControl::ReadNode(int row) const {
 std::vector<PipeSheetNode> CPipeControl::Nodes() const {
     std::vector<PipeSheetNode> nodes;
     const int last = LastRow();
+    // The last row is found once for the whole walk, not again per row.
     for (int row = 1; row <= last; ++row)
-        if (std::optional<PIPE_NODE> node = ReadNode(row))
+        if (std::optional<PIPE_NODE> node = NodeInRow(row))
             nodes.push_back({row, std::move(*node)});
     return nodes;
 }
