@@ -63,6 +63,10 @@ bool WalkPipeStations(double from, short groundLayer, const std::function<bool(c
 }
 
 void StoreManholeCoordinates(const PipeRoadStation& station) {
+    // An unnamed manhole has no key: its position would go into the file as
+    // a keyless line, shared by every other unnamed manhole.
+    if (station.name.empty())
+        return;
     char value[64];
     std::snprintf(value, sizeof value, "%.3lf,%.3lf", station.y, station.x);
     dbfSetRoadDefault("ManHoleCoord", station.name.c_str(), value);

@@ -21,5 +21,5 @@ struct PipeRoadStation {
 bool WalkPipeStations(double from, short groundLayer, const std::function<bool(const PipeRoadStation&)>& visit);
 
 // The design file's "ManHoleCoord" entry of the station's manhole: the
-// horizontal then the vertical plan ordinate.
+// horizontal then the vertical plan ordinate; none for an unnamed manhole.
 void StoreManholeCoordinates(const PipeRoadStation& station);
