@@ -7,6 +7,8 @@ namespace {
 
 constexpr double kTiny = 1e-12;
 constexpr double kNudge = 1e-21;
+// Road chainages are held to 0.001: a start within half of that is at one.
+constexpr double kSameStation = 0.0005;
 
 double Hair(double value) {
     return std::fabs(value) * 1e-12 + 1e-12;
@@ -51,9 +53,9 @@ AutoLengthsWalk::AutoLengthsWalk(double length, double minDepth, Start start, Ap
     : m_length(length), m_minDepth(minDepth), m_start(start), m_append(std::move(append)),
       m_current(start.point), m_pipeFrom(start.point) {}
 
-void AutoLengthsWalk::AppendStart(const PipeRoadStation& station) {
+void AutoLengthsWalk::AppendStart(const PipeRoadStation& station, bool atStation) {
     const double z = m_start.point.level;
-    if (station.manhole)
+    if (station.manhole && atStation)
         m_append(Row(station.name, m_start.point.chainage, z, z, 1));
     else
         m_append(Row({}, m_start.point.chainage, z, 0.0, 0));
@@ -70,13 +72,16 @@ double AutoLengthsWalk::LevelAt(double chainage) const {
 void AutoLengthsWalk::Visit(const PipeRoadStation& station) {
     const double r = station.chainage;
     const PipePoint cover{r, station.ground - m_minDepth};
+    // The first chainage's manhole is the start point's only when the start
+    // stands at it; one further on gets its own row, as later manholes do.
+    const bool atStart = std::fabs(r - m_start.point.chainage) <= kSameStation;
     if (m_first) {
         if (m_start.atChainage)
-            AppendStart(station);
+            AppendStart(station, atStart);
         m_cover = {r - 100.0 * m_length, cover.level};
         m_cap = kNoGradeCap;
     }
-    const bool endsAtManhole = station.manhole && !m_first;
+    const bool endsAtManhole = station.manhole && !(m_first && atStart);
     // A pipe held down by the cap may reach past the next chainage; when
     // that is a manhole's, the manhole ends it, so its bend beyond would
     // stand before the manhole's row.

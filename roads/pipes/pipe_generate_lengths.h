@@ -39,7 +39,8 @@ public:
     void Finish();
 
 private:
-    void AppendStart(const PipeRoadStation& station);
+    // The start row, named after the station's manhole when it stands there.
+    void AppendStart(const PipeRoadStation& station, bool atStation);
     double LevelAt(double chainage) const;
 
     double m_length;

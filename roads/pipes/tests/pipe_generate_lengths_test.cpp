@@ -167,3 +167,39 @@ TEST(PipeAutoLengths, AManholeThePipePassedTakesThePipesLevelThere) {
         EXPECT_GT(rows[i].chainage, rows[i - 1].chainage) << "row " << i;
     EXPECT_NEAR(std::hypot(rows[2].chainage - 19.5, rows[2].invertIn - rows[1].invertOut), 20.0, 1e-9);
 }
+
+// The first chainage's manhole names the start row only when the start
+// stands at it; from before it, as when continuing from a last node before
+// it, the manhole gets its own row at its chainage.
+TEST(PipeAutoLengths, AManholeBeyondTheStartGetsItsOwnRow) {
+    const std::vector<PipeRoadStation> road{tLenStation(50, 104.0, "MH-B"), tLenStation(60, 105.0),
+                                            tLenStation(70, 106.0)};
+    struct Case {
+        const char* what;
+        AutoLengthsWalk::Start start;
+        const char* startName;  // the first row's name; null: no start row
+    } cases[] = {
+        {"start at the manhole", {{50.0, 103.0}, true}, "MH-B"},
+        {"start before the manhole", {{40.0, 103.0}, true}, ""},
+        {"continuing from before it", {{45.0, 103.0}, false}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PIPE_NODE> rows = tLenRun(5.0, 1.0, c.start, road);
+        ASSERT_FALSE(rows.empty()) << c.what;
+        if (c.startName != nullptr) {
+            EXPECT_EQ(rows[0].name, c.startName) << c.what;
+            EXPECT_DOUBLE_EQ(rows[0].chainage, c.start.point.chainage) << c.what;
+            EXPECT_EQ(rows[0].type, *c.startName ? 1 : 0) << c.what;
+        }
+        const auto named = std::count_if(rows.begin(), rows.end(), [](const PIPE_NODE& n) { return n.name == "MH-B"; });
+        EXPECT_EQ(named, 1) << c.what;
+        const auto mh = std::find_if(rows.begin(), rows.end(), [](const PIPE_NODE& n) { return n.name == "MH-B"; });
+        ASSERT_NE(mh, rows.end()) << c.what;
+        EXPECT_DOUBLE_EQ(mh->chainage, 50.0) << c.what;
+        EXPECT_EQ(mh->type, 1) << c.what;
+        EXPECT_LE(mh->invertIn, 103.0 + 1e-9) << c.what;
+        // Rows stay in chainage order.
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_LE(rows[i - 1].chainage, rows[i].chainage + 1e-9) << c.what << " row " << i;
+    }
+}
