@@ -22,7 +22,6 @@
 #include "edge_sheets_load.h"
 #include "pipes/pipe_control.h"
 #include "platform/ui/modal_answers.h"
-#include "shell/module_values.h"
 
 namespace tvfuzz {
 
@@ -34,11 +33,11 @@ inline const char* PipeLongEntry(INI_LIST& design, int n) {
 }
 
 // The rows the loader should fill: entries up to the first missing or blank
-// one, within the sheet's rows, less those of a type of 2 or more (the
+// one, however many the sheet's rows, less those of a type of 2 or more (the
 // whole part of field 4, a field that is no finite number type 0).
-inline std::size_t PipeRowsExpected(INI_LIST& design, int maxRows) {
+inline std::size_t PipeRowsExpected(INI_LIST& design) {
     std::size_t rows = 0;
-    for (int n = 1; n <= maxRows; ++n) {
+    for (int n = 1;; ++n) {
         const char* value = PipeLongEntry(design, n);
         if (value == nullptr || std::strspn(value, " \t\r\n\v\f") == std::strlen(value))
             break;
@@ -100,7 +99,7 @@ inline void LoadPipeSheet() {
     CPipeControl* control = MadePipeControl();
     INI_LIST& design = *dbfGetDesFile();
     const std::vector<PipeSheetNode> nodes = control->Nodes();
-    if (nodes.size() != PipeRowsExpected(design, roadModules().pipe.maxRows))
+    if (nodes.size() != PipeRowsExpected(design))
         std::abort();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].row != static_cast<int>(i) + 1)

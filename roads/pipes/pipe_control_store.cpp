@@ -16,7 +16,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
 #include "shell/design_section.h"
-#include "shell/module_values.h"
 #include "spread/spread_frame.h"
 
 namespace {
@@ -74,7 +73,11 @@ void CPipeControl::LoadNodes() {
     const auto values = PipeLongValues(*design);
     m_sheet->StartLongOp();
     int row = 0;
-    for (int n = 1; n <= roadModules().pipe.maxRows; ++n) {
+    // Every stored node comes back, the sheet growing for those past its
+    // rows: a pipeline grown by the generators is saved whole, and one cut
+    // to the sheet's setting here would lose its last nodes at the next save.
+    const int stored = static_cast<int>(values.size());
+    for (int n = 1; n <= stored; ++n) {
         const auto value = values.find(NodeKey(n));
         if (value == values.end())
             break;
