@@ -84,7 +84,14 @@ std::vector<std::string_view> Fields(std::string_view value) {
 }  // namespace
 
 std::string PipeNodeName(std::string_view text) {
-    return std::string(Trimmed(coreUtf8Within(Trimmed(text), kPipeNameLength)));
+    // A comma would split the stored line and a line break end it: the name
+    // is kept without them wherever it is read, so that the manhole data
+    // keyed by it is found under the same name after a reload.
+    std::string name;
+    for (char c : Trimmed(text))
+        if (c != ',')
+            name += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    return std::string(Trimmed(coreUtf8Within(Trimmed(name), kPipeNameLength)));
 }
 
 std::optional<PIPE_NODE> PipeNodeFromCells(const std::array<std::string, 5>& cells) {
@@ -104,12 +111,7 @@ std::optional<PIPE_NODE> PipeNodeFromCells(const std::array<std::string, 5>& cel
 }
 
 std::string PipeLongValue(const PIPE_NODE& node) {
-    std::string name;
-    for (char c : PipeNodeName(node.name))
-        if (c != ',')
-            name += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
-    // Trimmed again, as the name is read back trimmed.
-    name = PipeNodeName(name);
+    std::string name = PipeNodeName(node.name);
     AppendFixed(name, node.chainage);
     AppendFixed(name, node.invertIn);
     name += ',' + std::to_string(node.type);

@@ -31,8 +31,9 @@ inline double PipeArrivingLevel(const PIPE_NODE& node) {
     return node.invertIn;
 }
 
-// The name as a node keeps it: blanks trimmed at both ends, cut to 23
-// characters (never inside a UTF-8 character).
+// The name as a node keeps it: commas left out, control characters made
+// blanks, blanks trimmed at both ends, cut to 23 characters (never inside a
+// UTF-8 character).
 std::string PipeNodeName(std::string_view text);
 
 // A sheet row's five cells (name, chainage, invert in, invert out, type) as a
@@ -41,8 +42,7 @@ std::string PipeNodeName(std::string_view text);
 // out of 0 takes its invert in; a bend's invert out is 0.
 std::optional<PIPE_NODE> PipeNodeFromCells(const std::array<std::string, 5>& cells);
 
-// The node's "PipeLong" value: name (commas and line breaks left out),
-// chainage, invert in, type, invert out.
+// The node's "PipeLong" value: name, chainage, invert in, type, invert out.
 std::string PipeLongValue(const PIPE_NODE& node);
 // A "PipeLong" value read back, each field missing taking its default (0,
 // and the invert in for the invert out); none for an empty value.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/road/road_opening.h"
+#include "database/road/road_state.h"
 #include "database/road/section_file.h"
 #include "database/roadwindow/road_event.h"
 #include "pipe_control_fixture.h"
@@ -440,5 +441,16 @@ TEST_F(PipeLongSection, TheWindowClosingEndsThePipeControl) {
     uiClearAnswers();
     uiQueueAnswer(IDNO);
     tPipeSend(tPipeEvent(kRoadClosed));
+    EXPECT_EQ(pipeControl(), nullptr);
+}
+
+TEST_F(PipeLongSection, TheControlMadeWithItsViewStaysTheRoadFunctionThatAnotherEnds) {
+    Control();
+    ASSERT_NE(pipeControl(), nullptr);
+    EXPECT_NE(dbfRoadWnd(), nullptr);
+    EXPECT_EQ(dbfCurrentClass(), &ClosePipeControl);
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    EXPECT_EQ(dbfRoadChangeOrExit(), 1);
     EXPECT_EQ(pipeControl(), nullptr);
 }
