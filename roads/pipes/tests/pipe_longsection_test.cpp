@@ -454,3 +454,38 @@ TEST_F(PipeLongSection, TheControlMadeWithItsViewStaysTheRoadFunctionThatAnother
     EXPECT_EQ(dbfRoadChangeOrExit(), 1);
     EXPECT_EQ(pipeControl(), nullptr);
 }
+
+TEST_F(PipeLongSection, TheOnlyNodeDeletedLeavesNoPipelineAfterASaveAndReload) {
+    CPipeControl& control = Control("[PipeLong]\nMH1=A,50.000,97.000,1,96.500\n");
+    roadPipeGraphicalDelete();
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    tPipeSend(tPipeEvent(kRoadLeftDown, 10.0, 90.0));
+    EXPECT_TRUE(control.Nodes().empty());
+    control.SaveNodes();
+    EXPECT_TRUE(StoredSection("PipeLong").empty());
+    uiQueueAnswer(IDNO);
+    ClosePipeControl();
+    RunPipeCommand(false, true, [](CPipeControl&, bool) {});
+    ASSERT_NE(pipeControl(), nullptr);
+    EXPECT_TRUE(pipeControl()->Nodes().empty());
+}
+
+// Rows are never sorted: a bend dragged past its next node stays in its row
+// at the dropped chainage, and is stored and drawn there.
+TEST_F(PipeLongSection, ABendDraggedPastItsNeighbourKeepsItsRowAtTheDroppedPlace) {
+    CPipeControl& control = Control();
+    roadPipeGraphicalMove();
+    tPipeSend(tPipeEvent(kRoadLeftDown, 41.0, 97.0));
+    tPipeSend(tPipeEvent(kRoadCursorMoved, 120.0, 95.0));
+    tPipeSend(tPipeEvent(kRoadLeftDown, 0.0, 0.0));
+    const std::vector<PipeSheetNode> nodes = control.Nodes();
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_EQ(nodes[1].row, 2);
+    EXPECT_DOUBLE_EQ(nodes[1].node.chainage, 120.0);
+    EXPECT_DOUBLE_EQ(nodes[1].node.invertIn, 95.0);
+    EXPECT_DOUBLE_EQ(nodes[1].node.invertOut, 0.0);
+    EXPECT_EQ(nodes[2].node.name, "MH3");
+    control.SaveNodes();
+    EXPECT_EQ(StoredSection("PipeLong")[1], "MH2=,120.000,95.000,0,0.000");
+}
