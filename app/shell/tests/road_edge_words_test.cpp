@@ -24,7 +24,7 @@ protected:
     void TearDown() override {
         PutRoadAway();
         coreSetDefault("Vazuv", "EdgeSpreadFocus", nullptr);
-        ProjectTest::TearDown();
+        RoadProjectTest::TearDown();
     }
     void OpenSiteWithEdges() {
         ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(

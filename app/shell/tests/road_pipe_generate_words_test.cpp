@@ -8,26 +8,14 @@
 #include <vector>
 
 #include "database/points/database_utilities.h"
-#include "road_project_fixture.h"
+#include "road_sheets_project_fixture.h"
 #include "shell/command_engine.h"
 #include "spread/spread_frame.h"
 
 namespace {
 
-class RoadPipeGenerateWords : public RoadProjectTest {
+class RoadPipeGenerateWords : public RoadSheetsProjectTest {
 protected:
-    void SetUp() override {
-        RoadProjectTest::SetUp();
-        initSpreadAPI(&Frame());
-    }
-    void TearDown() override {
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        initSpreadAPI(nullptr);
-        RoadProjectTest::TearDown();
-    }
     // Ground at 100 + c / 20 across the centre line, a manhole at 20.
     void OpenRoad() {
         ASSERT_NO_FATAL_FAILURE(OpenSiteWithRoad("0,40", {0.0, 10.0, 20.0, 30.0, 40.0}, [](double c) {

@@ -8,28 +8,13 @@
 
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
-#include "road_project_fixture.h"
+#include "road_sheets_project_fixture.h"
 #include "shell/command_engine.h"
 #include "spread/spread_frame.h"
 
 namespace {
 
-class RoadPipeTrenchWord : public RoadProjectTest {
-protected:
-    void SetUp() override {
-        RoadProjectTest::SetUp();
-        initSpreadAPI(&Frame());
-    }
-    void TearDown() override {
-        uiClearAnswers();
-        for (int i = 0; i < 4; ++i)
-            uiQueueAnswer(IDNO);
-        dbfKillCurrentClass();
-        uiClearAnswers();
-        initSpreadAPI(nullptr);
-        RoadProjectTest::TearDown();
-    }
-};
+class RoadPipeTrenchWord : public RoadSheetsProjectTest {};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// A project whose road words open the road's sheets: they are frames of the
+// A project's road whose words open the road's sheets: they are frames of the
 // main window, as the program starts them, and their questions are answered
 // No as the road is put away after the test.
 
@@ -7,18 +7,18 @@
 
 #include "database/points/database_app.h"
 #include "platform/ui/modal_answers.h"
-#include "project_fixture.h"
+#include "road_project_fixture.h"
 #include "spread/spread_frame.h"
 
-class RoadSheetsProjectTest : public ProjectTest {
+class RoadSheetsProjectTest : public RoadProjectTest {
 protected:
     void SetUp() override {
-        ProjectTest::SetUp();
+        RoadProjectTest::SetUp();
         initSpreadAPI(&Frame());
     }
     void TearDown() override {
         PutRoadAway();
-        ProjectTest::TearDown();
+        RoadProjectTest::TearDown();
     }
     void PutRoadAway() {
         uiClearAnswers();
