@@ -18,25 +18,6 @@ open_found_road
 # The Pipes pop-up is the last of the Road menu, above the three items
 # after it; $1 the item's letter there.
 pipes_item() { keys "$frame" alt+r Up Up Up Up Right "$1"; }
-# The list file once it has stopped growing for a second.
-settled() {
-  local size=-1
-  for _ in $(seq 1 40); do
-    [[ $(stat -c %s "$report") == "$size" ]] && [[ $size -gt 0 ]] && return 0
-    size=$(stat -c %s "$report")
-    sleep 1
-  done
-  fail "the list file does not settle: $(tail -5 "$report")"
-}
-# The Print Manager a report asks, answered OK, when it asks.
-print_manager() {
-  local manager
-  if manager=$(wait_window "^Print Manager$" 10); then
-    keys "$manager" Return
-    wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
-  fi
-}
-
 pipes_item p
 dialog=$(wait_window "^Parallel Pipeline Details$" 10) || fail "Road, Pipes, Parallel Pipes shows no \"Parallel Pipeline Details\""
 # The depth first, then the chainage to start from.
@@ -58,14 +39,14 @@ shot long_section
 
 : >"$report"
 pipes_item r
-print_manager
-settled
+print_manager_if_asked 10
+report_settled
 tr -d '\r' <"$report" >"$work/listed.txt"
 
 : >"$report"
 pipes_item v
-print_manager
-settled
+print_manager_if_asked 10
+report_settled
 tr -d '\r' <"$report" >"$work/inverts.txt"
 
 pipes_item n

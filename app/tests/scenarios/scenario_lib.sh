@@ -834,14 +834,22 @@ accept_print_manager() {
   wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
 }
 
-# OK in the dialog titled $1 (window $2), then in the Print Manager when it
-# asks (a command that starts no report does not); the dialog must close.
-accept_and_report() {
+# The Print Manager answered OK when it asks within the seconds given (5
+# unless): a command that starts no report, or one whose destinations stand,
+# does not ask.
+print_manager_if_asked() {
   local manager
-  keys "$2" Return
-  if manager=$(wait_window "^Print Manager$" 5); then
+  if manager=$(wait_window "^Print Manager$" "${1:-5}"); then
     keys "$manager" Return
+    wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
   fi
+}
+
+# OK in the dialog titled $1 (window $2), then in the Print Manager when it
+# asks; the dialog must close.
+accept_and_report() {
+  keys "$2" Return
+  print_manager_if_asked
   wait_window_gone "^$1$" 10 || fail "OK leaves \"$1\" open"
 }
 
