@@ -8,10 +8,7 @@
 # in the first, and the last one beyond the road's end at 136.27 told so;
 # the three ranges are stored in the road's design file.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 # The check's layers: the road's sections on layer 2 over the ground on 1.
 set_project_setting "$project" Vazuv SightDist "300.0,1.5,0.25,0.0,0.0,2,1,0,0,2,0,0,1,-20,20"
 open_found_road

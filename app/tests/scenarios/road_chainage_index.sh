@@ -6,13 +6,9 @@
 # other fields as they were; List Chainage Records lists the chainage
 # records of the range with their coordinates.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 set_project_setting "$project" Vazuv WorkSurf 2
-set_project_setting "$project" Vazuv Range "0,60"
-printf '[Vazuv]\nRange=0,60\n' >>"$shared/Examples/Site.1.des"
+set_road_range 0,60
 open_found_road
 
 # The range dialog the command $1 opens next, accepted as it opens.

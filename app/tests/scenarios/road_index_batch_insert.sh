@@ -8,10 +8,7 @@
 # centre levels of the ground sections either side; the chainages that
 # were there keep their ground.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 set_project_setting "$project" Vazuv WorkSurf 1
 set_road_range 0,40
 open_found_road

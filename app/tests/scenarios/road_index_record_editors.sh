@@ -6,10 +6,7 @@
 # the user code 77 typed at the first chainage. List Chainage Records and
 # List Layer Records then list just those changes over the range 0 to 60.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 set_project_setting "$project" Vazuv WorkSurf 2
 set_road_range 0,60
 open_found_road

@@ -7,10 +7,7 @@
 # in the pipe long section. Auto Lengths with the pipe length of 0 the
 # project holds refuses with its message.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 set_project_setting "$project" Pipes BaseSurf 1
 set_project_setting "$project" Pipes AutoGen "0,0,0"
 open_found_road

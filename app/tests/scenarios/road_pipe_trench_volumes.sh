@@ -8,10 +8,7 @@
 # first category 1.5 m deep over the whole 40 m, and every category's
 # volume is its width times its depth times its length at most.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 design="$shared/Examples/Site.1.des"
 printf '%s\n' "[PipeLong]" "MH1=A1,0,99.5,1,99.5" "MH2=,20,99.5,0,0" "MH3=B2,40,99.5,1,99.5" >>"$design"
 open_found_road

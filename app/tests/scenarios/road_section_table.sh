@@ -7,11 +7,8 @@
 # of the layer then lists the three points saved at 20, and the formation
 # as it was at 15 and 25.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
-printf '[Vazuv]\nRange=15.000,25.000\n' >>"$shared/Examples/Site.1.des"
+start_reporting_on_example_project
+set_road_range 15.000,25.000
 set_project_setting "$project" Vazuv BaseSurf 3
 open_found_road
 

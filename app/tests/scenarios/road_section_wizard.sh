@@ -6,10 +6,7 @@
 # the range, lists each chainage's pair under "  Point Removal" and stores
 # the ground without its points between the offsets.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 set_project_setting "$project" Vazuv BaseSurf 1
 set_project_setting "$project" Vazuv WorkSurf 4
 set_project_setting "$project" Vazuv ManipSwitch "1,0,0,1,0"

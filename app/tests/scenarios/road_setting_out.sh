@@ -7,11 +7,8 @@
 # both string lines where the design's segments at the targets put them;
 # Cross Check lists where the ground reaches the design's edge levels.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
-printf '[Vazuv]\nRange=20.000,60.000\n' >>"$shared/Examples/Site.1.des"
+start_reporting_on_example_project
+set_road_range 20.000,60.000
 for setting in "Vazuv BaseSurf 1" "Vazuv WorkSurf 1" "SetOut BatterBoard 1.5" "SetOut BoneDist 0.75" \
   "SetOut Offset 5,6" "SetOut Target 2,3" "SetOut Layer 0.1" "SetOut ListType 0"; do
   # shellcheck disable=SC2086

@@ -6,10 +6,7 @@
 # section the check opens (its display box set) shows the no-sight bars in
 # the two directions' pens (7 cyan ascending, 8 blue descending).
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 template="$shared/Examples/Pave.tem"
 printf '[TemplateType]\nVersion=6\nType=Single,3,2,1,3,2,1\n' >"$template"
 printf '[TemplateIndex]\n1,%s,Pave\n' "$template" >>"$shared/Examples/Site.1.des"

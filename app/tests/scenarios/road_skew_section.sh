@@ -8,10 +8,7 @@
 # template's run lists the new chainage alone, and the design file's range
 # is as it was afterwards.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 design="$shared/Examples/Site.1.des"
 template="$shared/Examples/Pave.tem"
 printf '[TemplateType]\nVersion=6\nType=Single,3,2,1,3,2,1\n[LeftLayerWorks]\n%s\n[RightLayerWorks]\n' \

@@ -824,6 +824,15 @@ report_to_list_file() {
   printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
 }
 
+# The program started without its start questions, its reports going to the
+# list file $report too, and the example project found ($project).
+start_reporting_on_example_project() {
+  skip_start_questions
+  report_to_list_file
+  start_program
+  find_example_project
+}
+
 # The Print Manager a report's start asks, answered OK; the message names
 # what asked. It is waited for as many seconds as given second (10 unless),
 # as a long computation may come first.

@@ -7,10 +7,7 @@
 # SH1 is heighted, listed and stored at its own spot height, as SH7 is, and
 # the profile between them lies on the ground. Leaving, nothing is saved.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 open_example_site
 
 long=$(window_by_menu "^Print Manager$" alt+t s l) || fail "Terrain, Sections, Long Section asks no report destinations"

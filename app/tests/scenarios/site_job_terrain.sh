@@ -16,10 +16,7 @@
 #   out here from the pond's triangles.
 # Leaving, nothing is saved.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 examples="$shared/Examples"
 # Points, lines and the contour file's contours shown, contours off.
 set_display_switches "$project" "1,1,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0"

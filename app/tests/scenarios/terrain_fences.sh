@@ -5,10 +5,7 @@
 # saved holds POND in its fence names and its closed outline node by node,
 # and the area listed is what those nodes enclose.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 open_example_site
 
 keys "$frame" alt+t e d

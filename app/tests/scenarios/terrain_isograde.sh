@@ -7,10 +7,7 @@
 # above the one before it along the ground, the first one step from the
 # start; the last on the site's edge. They are drawn in the surface's pen.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 set_project_setting "$project" Terrain WorkSurf 1
 set_project_setting "$project" Terrain BaseSurf 1

@@ -7,10 +7,7 @@
 # bearing and distance and the polar point where the bearing and distance
 # put it, as worked out from the spot heights' own positions.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 open_example_site
 
 keys "$frame" alt+t c j

@@ -8,10 +8,7 @@
 # ray crosses, at that line's height, none for a ray crossing two lines or
 # fewer; and they are drawn as a ring in the result surface's pen.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 # Nothing of the site shown but its drawing, so that only the ring changes;
 # the result on surface 4, which the example does not use.
 set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"

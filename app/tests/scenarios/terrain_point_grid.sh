@@ -7,10 +7,7 @@
 # next redraw shows them.
 # Leaving without saving keeps the example's database as it was.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 database="$shared/Examples/Site.dtm"
 cp "$database" "$work/before.dtm"
 # The grid's settings as the dialog will offer them: the ground surface for

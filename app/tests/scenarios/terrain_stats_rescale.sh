@@ -6,10 +6,7 @@
 # lies about the points' own extent as read from the file. Leaving without
 # saving keeps the example's file as it was.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 database="$shared/Examples/Site.dtm"
 cp "$database" "$work/before.dtm"
 open_project "$project"

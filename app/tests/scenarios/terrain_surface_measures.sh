@@ -11,10 +11,7 @@
 # the grid's area left out that of the rows across triangles wider than the
 # hole distance.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-report_to_list_file
-start_program
-find_example_project
+start_reporting_on_example_project
 # Points and lines shown, so that the painted triangles show beside them.
 set_display_switches "$project" "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 # The ground, surface 1, offered in each surface dialog.
