@@ -77,13 +77,7 @@ TEST_F(RoadIndexWords, CancelEndsEachWordAndOkRunsItOverTheRange) {
         EXPECT_EQ(DialogShown(), w.firstDialog);
         EXPECT_TRUE(Report().empty());
 
-        uiClearAnswers();
-        uiQueueAnswer(IDOK, w.first);
-        if (w.second != nullptr)
-            uiQueueAnswer(IDOK, w.second);
-        uiQueueAnswer(IDOK);  // the report's destinations
-        Frame().Engine().ExecuteLine(w.word, nullptr);
-        const std::vector<std::string> report = Report();
+        const std::vector<std::string> report = RunAnswered(w.word, w.first, w.second);
         ASSERT_FALSE(report.empty());
         EXPECT_EQ(report[0], w.title);
         EXPECT_TRUE(w.done());

@@ -16,6 +16,7 @@
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "project_fixture.h"
+#include "shell/command_engine.h"
 
 class RoadProjectTest : public ProjectTest {
 protected:
@@ -59,5 +60,17 @@ protected:
         for (int i = 0; i < report.GetLineCount(); ++i)
             lines.push_back(report.GetLine(i));
         return lines;
+    }
+    // The word run through the command engine, its dialogs answered OK with
+    // the steps given (a second dialog's only when given) and the report's
+    // destinations OK; the report's lines.
+    std::vector<std::string> RunAnswered(const char* word, const char* first, const char* second) {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, first);
+        if (second != nullptr)
+            uiQueueAnswer(IDOK, second);
+        uiQueueAnswer(IDOK);  // the report's destinations
+        Frame().Engine().ExecuteLine(word, nullptr);
+        return Report();
     }
 };

@@ -48,13 +48,8 @@ TEST_F(RoadSetOutWords, CancelEndsEachWordAndOkListsTheRange) {
         EXPECT_EQ(DialogShown(), "Chainage Range");
         EXPECT_TRUE(Report().empty());
 
-        uiClearAnswers();
-        uiQueueAnswer(IDOK, "type 1019 0; type 1020 40; uncheck 1023; press 1");
-        if (w.second != nullptr)
-            uiQueueAnswer(IDOK, w.second);
-        uiQueueAnswer(IDOK);  // the report's destinations
-        Frame().Engine().ExecuteLine(w.word, nullptr);
-        const std::vector<std::string> report = Report();
+        const std::vector<std::string> report =
+            RunAnswered(w.word, "type 1019 0; type 1020 40; uncheck 1023; press 1", w.second);
         ASSERT_FALSE(report.empty());
         EXPECT_EQ(report[0], w.title);
     }
