@@ -32,7 +32,7 @@ LAYERS = {
     "Terrain": ["tin", "model", "points", "lines", "analysis", "volumes", "strings", "stringviews", "terraces",
                 "view3d"],
     "Vazuv": ["shell", "runners", "horizontal", "vertical", "edges", "templates", "sections", "earthworks",
-              "index", "strings", "pipes"],
+              "index", "strings", "pipes", "design"],
 }
 SOURCE_FOLDERS = ["core", "output", "spread", "mosaix", "cad", "database", "terrain", "roads", "app",
                   "platform"]
