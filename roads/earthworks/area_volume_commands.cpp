@@ -20,7 +20,7 @@
 #include "edges/edge_dialog_runners.h"
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
-#include "roads/road_edges.h"
+#include "roads/road_expert.h"
 #include "roads/road_solidify.h"
 #include "runners/earthworks_runners.h"
 #include "shell/module_resets.h"
@@ -83,7 +83,7 @@ void StartAreaRun(CAreaVolume& engine) {
 
 void roadAreaVolApplyStrTem() {}
 
-int AreaVolApplyTemplate(int interactive) {
+int roadApplyTemplateStep(int interactive) {
     if (CCadWindow* cad = roadState().cad) {
         cad->EndFunc();
         cad->SetAbortFlag(false);
@@ -263,10 +263,6 @@ void roadAreaVolMassHaulVolume() {
 
 void roadAreaVolCumulativeVolume() {
     VolumeWord(kAreaVolCumulative);
-}
-
-void roadAreaVolApplyTemplate() {
-    AreaVolApplyTemplate(1);
 }
 
 void roadAreaVolSetBatters() {

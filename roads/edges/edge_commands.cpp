@@ -56,7 +56,7 @@ int GenerateOnControl(int interactive) {
 
 }  // namespace
 
-int GenerateEdgeLevels(int interactive) {
+int roadEdgeGenerateStep(int interactive) {
     return GenerateOnControl(interactive);
 }
 
@@ -65,10 +65,6 @@ void roadEdgeGenerateSingleLevels() {
     v.levelLayer = LoadApplySurface("ApplyWorkSurf", "WorkSurf", 2);
     v.layerWorkDepth = coreGetJobDefaultDouble("Areas", "LayerWork", 0.0);
     GenerateOnControl(0);
-}
-
-void roadEdgeGenerateLevels() {
-    GenerateEdgeLevels(1);
 }
 
 void RoadSetSuperDevelopment() {

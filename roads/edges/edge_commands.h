@@ -5,7 +5,7 @@
 class CEdgeControl;
 
 // The range dialog first when interactive; 1 when levels were generated.
-int GenerateEdgeLevels(int interactive);
+int roadEdgeGenerateStep(int interactive);
 // The layer and depth of the project, the range of the design file.
 void roadEdgeGenerateSingleLevels();
 // The frame of the commands that list or generate: the current edge control

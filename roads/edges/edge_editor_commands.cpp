@@ -61,7 +61,7 @@ CEdgeControl* EdgeEditorControl(bool showingSheets) {
     return made;
 }
 
-void OpenEdgeSpreadsheet(int run) {
+void roadEdgeEditStep(int run) {
     if (!run)
         return;
     CEdgeControl* control = EdgeEditorControl(true);
@@ -80,8 +80,4 @@ void OpenEdgeSpreadsheet(int run) {
     }
     dbfRoadRedraw();
     dbfRoadSetFocus();
-}
-
-void roadEdgeEditSuper() {
-    OpenEdgeSpreadsheet(1);
 }

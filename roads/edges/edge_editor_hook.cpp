@@ -17,6 +17,7 @@
 #include "platform/ui/message_box.h"
 #include "roads/road_app.h"
 #include "roads/road_edges.h"
+#include "roads/road_expert.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
 #include "spread/spread_frame.h"

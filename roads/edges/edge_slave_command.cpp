@@ -66,8 +66,3 @@ void roadEdgeSlaveSuper(int saveFirst) {
     dbfRoadRedraw();
     sheet->SetFocus();
 }
-
-void roadSlaveSuper() {
-    OpenEdgeSpreadsheet(1);
-    roadEdgeSlaveSuper(0);
-}

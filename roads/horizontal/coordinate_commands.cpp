@@ -3,7 +3,6 @@
 // alignment when it is not read yet, and coordinates for its operation.
 
 #include "core/messages.h"
-#include "database/road/road_state.h"
 #include "database/points/database_utilities.h"
 #include "horizontal/alignment_commands.h"
 #include "horizontal/hor_alignment.h"
@@ -52,12 +51,6 @@ int roadHorizontalCoordinateStep(int showDialog) {
         return 0;
     }
     return Coordinate(kHorCoordinate, showDialog, true);
-}
-
-// From the menu, a step alone, as the editing step is.
-void roadHorizontalCoordinate() {
-    dbfRoadSetWizardFlag(-1);
-    roadHorizontalCoordinateStep(1);
 }
 
 void roadHorizontalJoinData() {

@@ -1,17 +1,9 @@
 // The editing, review and survey exchange commands of the alignment.
 
-#include "database/road/road_state.h"
 #include "horizontal/alignment_commands.h"
 #include "horizontal/curve_criteria.h"
 #include "roads/road_alignment_review.h"
 #include "shell/module_values.h"
-
-// A step run from the menu is a step alone: no design sequence waits for
-// its window (the flag starts as if one did).
-void roadHorizontalEditAlignment() {
-    dbfRoadSetWizardFlag(-1);
-    roadHorizontalEditStep(1);
-}
 
 void roadHorizontalReviewAlignment() {
     roadHorizontalDirectCommand(kHorReview, false, [](CHorAlignment& alignment) {

@@ -20,7 +20,7 @@ INT_PTR RunTemplatePathsDlg() {
     return RunRoadDialog<CTemplatePathsDlg>();
 }
 
-int SelectRoadTemplates() {
+int roadTemplatePathsStep() {
     if (CCadWindow* cad = roadState().cad) {
         cad->EndFunc();
         cad->SetAbortFlag(false);
@@ -33,5 +33,5 @@ int SelectRoadTemplates() {
 }
 
 void roadTemplatePaths() {
-    SelectRoadTemplates();
+    roadTemplatePathsStep();
 }

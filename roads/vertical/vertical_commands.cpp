@@ -146,6 +146,8 @@ void OpenVerticalAlignment(int open) {
 }
 
 int CreateVerticalAlignment(int askRange) {
+    if (!CommandOpens())
+        return 0;
     VerticalEditState& state = verticalState();
     CVerticalAlignment* alignment = state.current;
     if (!alignment || (!alignment->Sheet() && ElementEntrySetting()))
@@ -263,16 +265,7 @@ void roadVerticalGroundLines() {
     VerticalGroundLines(WithSheet());
 }
 
-void roadVerticalEditAlignment() {
-    if (!CommandOpens())
-        return;
-    dbfRoadSetWizardFlag(-1);
-    OpenVerticalAlignment(1);
-}
-
-void roadVerticalGenerateLevels() {
-    if (!CommandOpens())
-        return;
-    dbfRoadSetWizardFlag(-1);
-    CreateVerticalAlignment(1);
+void roadVerticalEditStep(int open) {
+    if (CommandOpens())
+        OpenVerticalAlignment(open);
 }

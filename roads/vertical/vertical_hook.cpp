@@ -17,6 +17,7 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "horizontal/road_elements.h"
 #include "platform/ui/message_box.h"
+#include "roads/road_expert.h"
 #include "roads/road_sight_check.h"
 #include "roads/road_vertical.h"
 #include "shell/long_section_measure.h"

@@ -7,6 +7,7 @@
 #include "roads/kerb_paths.h"
 #include "roads/road_alignment_review.h"
 #include "roads/road_coordination.h"
+#include "roads/road_expert.h"
 #include "roads/road_earthworks.h"
 #include "roads/road_edges.h"
 #include "roads/road_files.h"
@@ -99,7 +100,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADEDGEGENERATELEVELS", roadEdgeGenerateLevels, kVazuv, "roadEdgeGenerateLevels"},
     {"ROADEDGELISTKERBS", roadEdgeListKerbs, kVazuv, "roadEdgeListKerbs"},
     {"ROADSPEEDPROFILE", RoadSpeedProfile, kVazuv, "RoadSpeedProfile"},
-    {"ROADAUTOMATICDESIGN", nullptr, kVazuv, "RoadAutomaticDesign"},
+    {"ROADAUTOMATICDESIGN", RoadAutomaticDesign, kVazuv, "RoadAutomaticDesign"},
     {"ROADAREAVOLAPPLYTEMPLATE", roadAreaVolApplyTemplate, kVazuv, "roadAreaVolApplyTemplate"},
     {"ROADAREAVOLSETBATTERS", roadAreaVolSetBatters, kVazuv, "roadAreaVolSetBatters"},
     {"ROADAREAVOLDUMPAREA", roadAreaVolDumpArea, kVazuv, "roadAreaVolDumpArea"},

@@ -9,6 +9,7 @@
 #include "platform/ui/control_bar.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/popup_menu.h"
+#include "roads/road_expert.h"
 #include "shell/child_frame.h"
 #include "shell/legend_bar.h"
 #include "shell/main_frame.h"
@@ -150,8 +151,13 @@ bool CMainFrame::OnLibraryMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
             }
             return true;
         case kLinkTypesChangedMessage:
+            // The network library that sends this is not part of the program yet.
+            return true;
         case kRoadPlotRunMessage:
-            // The network and road libraries that send these are not part of the program yet.
+            // A road editor the design sequence waited for has closed: the
+            // sequence goes on from the step it names. Posted, it arrives
+            // after the editor's window has gone.
+            RerunRoadExpert(0, 10, 0, static_cast<int>(wParam));
             return true;
         case kVersionCheckReplyMessage: {
             const std::string text = TakeVersionReply(lParam);

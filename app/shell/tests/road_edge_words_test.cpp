@@ -20,14 +20,25 @@
 
 class RoadEdgeWords : public RoadSheetsProjectTest {
 protected:
+    // The words run their steps as the road expert runs them once told not
+    // to interrupt: without checking what the steps need first.
+    void SetUp() override {
+        RoadSheetsProjectTest::SetUp();
+        coreSetDefaultInt("Vazuv", "WizardPrompt", 0);
+    }
     // Nothing the edge sheets keep is left for the next test.
     void TearDown() override {
         PutRoadAway();
         coreSetDefault("Vazuv", "EdgeSpreadFocus", nullptr);
+        coreSetDefault("Vazuv", "WizardPrompt", nullptr);
         RoadProjectTest::TearDown();
     }
+    // The road's design with its template named, which the edge steps want.
+    void OpenSiteWithDesignAndTemplate(const std::string& design) {
+        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign("[TemplateIndex]\n1,0,Single\n" + design));
+    }
     void OpenSiteWithEdges() {
-        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
+        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesignAndTemplate(
             "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"));
     }
     // ROADEDGEREVIEWCONTROL run over the range as its dialog gives it: the
@@ -105,7 +116,7 @@ TEST_F(RoadEdgeWords, EditSuperOpensTheEdgeSheetsOnTopOnlyWithTheSpreadsheetFocu
 }
 
 TEST_F(RoadEdgeWords, AddAuxLaneAddsTheLaneTypedToTheEdgeSheets) {
-    ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesignAndTemplate(
         "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
         "[SuperElevation_Width]\n0,3,3\n100,3,3\n"));
     coreSetDefault("Vazuv", "EdgeSpreadFocus", "1");
@@ -132,7 +143,7 @@ TEST_F(RoadEdgeWords, AddAuxLaneAddsTheLaneTypedToTheEdgeSheets) {
 // development in and out, half of each outside the curve, kept on Close;
 // its rows go between the sheet's two rows.
 TEST_F(RoadEdgeWords, SlaveSuperWritesTheCurveTheDialogLeavesIntoTheCrossfalls) {
-    ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesignAndTemplate(
         "[DesignCriteria]\nTRH_Method=1\nStraightSuper=-2,-2\n"
         "[SuperElevation_Grade]\n0,-2,-2,0,0\n2000,-2,-2,0,0\n"
         "[HorizontalElements]\ns,0.000,0.000,0.000,0.000,0.0000,0\nc,500.000,300.000,0.000,500.000,0.0000,1\n"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/defaults.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_wnd.h"
 #include "road_sheets_project_fixture.h"
@@ -13,6 +14,16 @@
 
 class RoadVerticalWords : public RoadSheetsProjectTest {
 protected:
+    // The words run their steps as the road expert runs them once told not
+    // to interrupt: without checking what the steps need first.
+    void SetUp() override {
+        RoadSheetsProjectTest::SetUp();
+        coreSetDefaultInt("Vazuv", "WizardPrompt", 0);
+    }
+    void TearDown() override {
+        coreSetDefault("Vazuv", "WizardPrompt", nullptr);
+        RoadSheetsProjectTest::TearDown();
+    }
     void OpenSiteWithAlignment() {
         ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
             "[DesignCriteria]\nVertCurveCircular=0\n[Vazuv]\nRange=0,400\n[LeftVertAlignment]\n"

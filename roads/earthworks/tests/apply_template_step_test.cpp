@@ -89,7 +89,7 @@ TEST_F(ApplyTemplateStep, TheRunsCloseDecidesTheStep) {
             uiQueueAnswer(IDOK);  // the report's destinations
             uiQueueAnswer(IDCANCEL);
         }
-        EXPECT_EQ(AreaVolApplyTemplate(0), c.result);
+        EXPECT_EQ(roadApplyTemplateStep(0), c.result);
         roadModules().areaVol.spreadsheet = 0;
         EXPECT_EQ(StepDone(7), c.result);
         EXPECT_EQ(dbfRoadGetBusyFlag(), 0);

@@ -56,7 +56,7 @@ TEST_F(AreaWords, EachWordAsksItsDetailsAndRunsOnlyWhenAllAreAccepted) {
         {"recalculate", roadAreaVolRecalculate, {{IDOK, ""}}, {range}, std::vector<int>(5, kSectionBatters)},
         {"recalculate areas", roadAreaVolRecalculateAreas, {{IDOK, ""}}, {range},
          std::vector<int>(5, kSectionAreas)},
-        {"apply template", roadAreaVolApplyTemplate, {{IDOK, ""}}, {range}, std::vector<int>(5, kSectionTemplate)},
+        {"apply template", [] { roadApplyTemplateStep(1); }, {{IDOK, ""}}, {range}, std::vector<int>(5, kSectionTemplate)},
         {"optimisation refused", roadAreaVolAutomaticOptimize, {{IDOK, ""}, {IDCANCEL, ""}},
          {range, "Optimisation Details"}, untouched},
     };
@@ -90,7 +90,7 @@ TEST_F(AreaWords, TheTemplatesRangeAsksNoFurtherStepAnEarlierWordLeft) {
     uiClearAnswers();
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDOK);
-    roadAreaVolApplyTemplate();
+    roadApplyTemplateStep(1);
     for (const ModalRecord& r : uiModalRecords())
         EXPECT_NE(r.caption, "Overwrite") << r.text;
     EXPECT_EQ(States(), std::vector<int>(5, kSectionTemplate));

@@ -8,6 +8,7 @@
 #include "horizontal/alignment_commands.h"
 #include "roads/road_alignment_review.h"
 #include "roads/road_coordination.h"
+#include "roads/road_expert.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(AlignmentCommandsTest, AnEditCoordinatedAsTheProjectClosesCoordinatesTheW
     WriteDesign(1, "[HorizontalAlignment]\nS,0,0,0,1000,1000,0,0\nP,60,0,0,1000,1500,1,0\n"
                    "E,0,0,0,1433.0127019,1750,2,0\n");
     QueueCoordination();
-    roadHorizontalCoordinate();
+    roadHorizontalCoordinateStep(1);
     ASSERT_FALSE(RoadChainages().empty());
     CHorAlignment* edited = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(edited));
@@ -203,7 +204,7 @@ TEST_F(AlignmentCommandsTest, AnEditCoordinatedAsTheProjectClosesCoordinatesTheW
     // the sheet's coordinates to the micrometre).
     uiClearAnswers();
     QueueCoordination();
-    roadHorizontalCoordinate();
+    roadHorizontalCoordinateStep(1);
     const std::vector<CHGBASE> menu = RoadChainages();
     ASSERT_EQ(closing.size(), menu.size());
     int keys = 0;

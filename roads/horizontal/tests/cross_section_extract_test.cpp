@@ -1,24 +1,20 @@
 // The ground cross sections of the current road: refused without a stored
 // alignment or chainages, extracted from a plane's points otherwise, the
-// pending re-extraction flag cleared only when they were.
+// pending re-extraction flag cleared and the design step marked done only
+// when they were.
 
 #include <string>
 
 #include "chainage_walk_fixture.h"
 #include "core/defaults.h"
-#include "database/points/point_lines.h"
-#include "database/points/point_records.h"
 #include "database/road/road_state.h"
+#include "ground_plane.h"
 #include "roads/alignment_services.h"
 #include "roads/road_coordination.h"
 
 namespace {
 
 constexpr const char* kNorthward = "Start,0,0,0,1000,5000,0,0\nEnd,0,0,0,1000,5200,1,0\n";
-
-double Ground(double y, double x) {
-    return 100 + 0.05 * (y - 1000) - 0.02 * (x - 5000);
-}
 
 }  // namespace
 
@@ -27,28 +23,6 @@ protected:
     void TearDown() override {
         dbfRoadSetSkewFlags(0, 0);
         ChainageWalkTest::TearDown();
-    }
-    // Points 50 m apart on the plane around the road, joined along both
-    // axes and one diagonal.
-    static void Plane() {
-        unsigned refs[6][6];
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 6; ++j) {
-                const double y = 900 + 50 * i, x = 4950 + 50 * j;
-                SURVCOORD rec;
-                std::string name = "G" + std::to_string(i * 6 + j);
-                dbfPackStruct(name.data(), y, x, Ground(y, x), 1, rec);
-                ASSERT_EQ(dbfAddCoord(rec, refs[i][j]), 1);
-            }
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 6; ++j) {
-                if (i + 1 < 6)
-                    dbfAddLine(refs[i][j], refs[i + 1][j], 0, 0);
-                if (j + 1 < 6)
-                    dbfAddLine(refs[i][j], refs[i][j + 1], 0, 0);
-                if (i + 1 < 6 && j + 1 < 6)
-                    dbfAddLine(refs[i][j], refs[i + 1][j + 1], 0, 0);
-            }
     }
     // The stored alignment coordinated every 50 m, the extraction's
     // settings stored.
@@ -92,17 +66,25 @@ TEST_F(CrossSectionExtractTest, WithoutAStoredAlignmentOrChainagesNothingIsExtra
 TEST_F(CrossSectionExtractTest, AnExtractionClearsThePendingFlagOnlyWhenItSucceeds) {
     CoordinatedRoad();
     dbfRoadSetSkewFlags(1, 1);
-    Plane();
+    tGroundPlane();
+    // The design steps' flags: the extraction and the template to do.
+    coreSetJobDefault("Vazuv", "AutoList", "0,0,1,0,0,0,0,1");
+    char flags[64] = "";
     // A store layer the road cannot have stops the extraction.
     coreSetJobDefaultInt("Terrain", "StoreSurf", 0);
     uiQueueAnswer(IDOK);
     EXPECT_EQ(ExtractCrossSections(), 0);
     EXPECT_EQ(Pending(), 11);
+    coreGetJobDefault("Vazuv", "AutoList", "", flags, sizeof flags);
+    EXPECT_STREQ(flags, "0,0,1,0,0,0,0,1");
 
     coreSetJobDefaultInt("Terrain", "StoreSurf", 3);
     uiClearAnswers();
     EXPECT_EQ(ExtractCrossSections(), 1);
     EXPECT_EQ(Pending(), 10);
+    // Done, and every step after it is to do again on the new ground.
+    coreGetJobDefault("Vazuv", "AutoList", "", flags, sizeof flags);
+    EXPECT_STREQ(flags, "0,0,0,1,1,1,1,1");
     ASSERT_TRUE(dbfRoadOpen());
     double middle = 100;
     ASSERT_NE(dbfFindChainage(middle, 1), 0u);
@@ -110,6 +92,6 @@ TEST_F(CrossSectionExtractTest, AnExtractionClearsThePendingFlagOnlyWhenItSuccee
     ASSERT_EQ(dbfGrabSect(100, 3, &section), 1);
     ASSERT_GT(section.count, 1);
     for (int k = 0; k < section.count; ++k)
-        EXPECT_NEAR(section.points[k].elevation, Ground(1000 + section.points[k].offset, 5100), 1e-3);
+        EXPECT_NEAR(section.points[k].elevation, tPlaneGround(1000 + section.points[k].offset, 5100), 1e-3);
     dbfRoadClose();
 }

@@ -2,9 +2,6 @@
 // The horizontal alignment's editing and review commands as the main
 // program runs them.
 
-// ROADHORIZONTALEDITALIGNMENT: the alignment opened in its spreadsheet, or
-// its open spreadsheet brought forward.
-void roadHorizontalEditAlignment();
 // ROADHORIZONTALREVIEWALIGNMENT: the alignment listed in the report window.
 void roadHorizontalReviewAlignment();
 // ROADHORIZONTALCOORDTOSURVEY, ROADHORIZONTALCOORDFROMSURVEY: centre-line

@@ -2,9 +2,6 @@
 // The coordination of the current road's horizontal alignment and its
 // listings, as the main program's commands run them.
 
-// ROADHORIZONTALCOORDINATE: the alignment coordinated with the
-// coordination details asked first.
-void roadHorizontalCoordinate();
 // The design sequence's coordination step; 1 when the alignment was
 // coordinated, 0 when nothing was done or the walk was ended by Escape.
 int roadHorizontalCoordinateStep(int showDialog);

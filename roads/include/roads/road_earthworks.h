@@ -25,15 +25,13 @@ void roadAreaVolLayerworkVolume();
 // from the project), then the skew sections rebuilt and the step marked done.
 // 1 only when the run counts as done; a run that did not start, or whose
 // last section failed, changes neither the skew sections nor the step.
-int AreaVolApplyTemplate(int interactive);
+int roadApplyTemplateStep(int interactive);
 // The templates applied without dialog over the design file's range, as the
 // skew section commands need after storing it; the skew sections rebuilt
 // after a run that started. 0 when the batter layer holds no section at the
 // range start or the run did not start.
 int roadAreaVolApplySingleTem();
 
-// ROADAREAVOLAPPLYTEMPLATE: the template step run alone, with its dialog.
-void roadAreaVolApplyTemplate();
 // The area words, each over the range and layers its range dialog gives
 // and the further details its process asks for: set batters (the skew
 // sections rebuilt after), dump area, dam area, connect extremities, add

@@ -3,8 +3,6 @@
 
 class UI_LIST;
 
-// ROADEDGEGENERATELEVELS: the edge levels over a range the user gives.
-void roadEdgeGenerateLevels();
 // ROADSETSUPERDEVELOPMENT: the road's superelevation development method.
 void RoadSetSuperDevelopment();
 // ROADEDGEREVIEWCONTROL: the edge control data in the report window.
@@ -13,9 +11,7 @@ void roadEdgeReviewControl();
 void roadEdgeListKerbs();
 // The design sequence's edge step: the edge sheets and the edge view on
 // the current road (nothing when run is 0).
-void OpenEdgeSpreadsheet(int run);
-// ROADEDGEEDITSUPER: the edge step.
-void roadEdgeEditSuper();
+void roadEdgeEditStep(int run);
 // ROADEDGEADDAUXLANE: an auxiliary lane into the edge sheets.
 void AddAuxilaryLane();
 // The speed profile's climbing lanes (Coord: 0, start, end) into the edge
@@ -25,8 +21,6 @@ void ApplyClimbingLanes(UI_LIST* lanes);
 // sheet through the curve dialog; saveFirst: edited sheets offered for
 // saving before.
 void roadEdgeSlaveSuper(int saveFirst);
-// ROADEDGESLAVESUPER: the edge step, then the slaving.
-void roadSlaveSuper();
 // ROADEDGEGRAPHICALINSERT, ROADEDGEGRAPHICALDELETE, ROADEDGEGRAPHICALEDIT,
 // ROADEDGEGRAPHICALMOVE: the edge view's mode for picking control points.
 void roadEdgeGraphicalInsert();

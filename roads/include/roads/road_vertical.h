@@ -23,11 +23,6 @@ void roadVerticalCarriageWay();
 // ROADVERTICALGROUNDLINES: the long section's ground and user lines and
 // its display options, the alignment opened with its sheet.
 void roadVerticalGroundLines();
-// ROADVERTICALEDITALIGNMENT: the alignment opened for editing;
-// ROADVERTICALGENERATELEVELS: the design levels generated over a range
-// asked for.
-void roadVerticalEditAlignment();
-void roadVerticalGenerateLevels();
 // The design levels generated over the design file's [Vazuv] Range without
 // asking, the stored alignment read (afresh under element entry with its
 // sheet closed); 1 when generated.

@@ -344,7 +344,7 @@ TEST_F(SolidifyLayerworksTest, TheTemplateStepSolidifiesAfterItsRun) {
     Engine(kAreaVolApplyTemplate);
     uiClearAnswers();
     uiQueueAnswer(IDOK);  // the area listing's destinations
-    EXPECT_EQ(AreaVolApplyTemplate(0), 1);
+    EXPECT_EQ(roadApplyTemplateStep(0), 1);
     EXPECT_TRUE(Listed("  Solidify Layerworks"));
     const tRunPoints subbase = Layer(10, 4);
     ASSERT_FALSE(subbase.empty());

@@ -3,7 +3,7 @@
 // deleting rows (a full grid refusing the insert), OK's refusals and what
 // it writes (the index, the paths and the renamed superelevation template
 // rows), a save that fails for real leaving the old file and the list as
-// they were, and SelectRoadTemplates with and without a terrain database.
+// they were, and roadTemplatePathsStep with and without a terrain database.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -524,12 +524,12 @@ TEST_F(SelectTemplates, TheTemplatesAreSelectedOnlyWithATerrainDatabaseAndCountO
     dbfResetDesFile();
     uiClearAnswers();
     uiQueueAnswer(IDCANCEL);
-    EXPECT_EQ(SelectRoadTemplates(), 0);
+    EXPECT_EQ(roadTemplatePathsStep(), 0);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Road Template Paths: 171"}));
     EXPECT_EQ(Contents(RoadFile(1, "des")).find("TemplatePaths"), std::string::npos);
     uiClearAnswers();
     uiQueueAnswer(IDOK);
-    EXPECT_EQ(SelectRoadTemplates(), 1);
+    EXPECT_EQ(roadTemplatePathsStep(), 1);
     EXPECT_NE(Contents(RoadFile(1, "des")).find("[TemplatePaths]\nPath1=/t/a.tem\n"), std::string::npos);
 
     uiClearAnswers();
@@ -540,7 +540,7 @@ TEST_F(SelectTemplates, TheTemplatesAreSelectedOnlyWithATerrainDatabaseAndCountO
     ASSERT_FALSE(dbfTerrainIsOpen());
     uiClearAnswers();
     uiQueueAnswer(IDOK);
-    EXPECT_EQ(SelectRoadTemplates(), 0);
+    EXPECT_EQ(roadTemplatePathsStep(), 0);
     EXPECT_TRUE(Shown().empty());
     uiClearAnswers();
 }

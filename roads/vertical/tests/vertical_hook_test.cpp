@@ -368,7 +368,7 @@ TEST_F(VerticalHookTest, OpeningForEditingReadsTheCriteriaOfTheDesignSpeed) {
     coreSetJobDefault("RoadVDesign", "Terrain", "2");
     coreSetJobDefault("Vazuv", "VDesignFile", "<none>");
     coreSetDefault("RoadVDesign", "Speed80", "31,29,120,4,6,9");
-    Open(roadVerticalEditAlignment);
+    Open([] { roadVerticalEditStep(1); });
     const VerticalValues& v = roadModules().vertical;
     EXPECT_EQ(v.designSpeed, 80);
     EXPECT_EQ(v.minKCrest, 31);
