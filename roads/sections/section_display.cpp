@@ -1,6 +1,7 @@
 // The section editor's picture: the shown lines' sections loaded at a
-// chainage, the view fitted to them, and the lines, layerworks, prompt and
-// texts drawn in the road window.
+// chainage, the view fitted to them and the crossing pipes found across it,
+// and the lines, layerworks, kerbs, crossings, prompt and texts drawn in the
+// road window.
 
 #include <cmath>
 #include <cstdio>
@@ -15,8 +16,10 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "database/strings/section_points.h"
 #include "roads/road_app.h"
+#include "sections/section_crossings.h"
 #include "sections/section_editor.h"
 #include "sections/section_editor_state.h"
+#include "sections/section_kerbs.h"
 #include "shell/road_state.h"
 #include "shell/setting_list.h"
 
@@ -188,11 +191,14 @@ _bsRECT ShowSectionAtChainage(double chainage, int withLegend, int redraw) {
         bottom -= margin;
         _bsRECT view{left, right, top, bottom};
         dbfRoadInitView(&view, 0, &SectionEditorEvent, "Ratio", withLegend, SW_HIDE);
+        LoadSectionCrossings();
         if (redraw != 0)
             RedrawSectionEditor();
         dbfRoadSetRedrawLimits();
     } else {
-        // No line has points here: the fixed frame about the centre line.
+        // No line has points here: the fixed frame about the centre line,
+        // and no crossings of the chainage shown before.
+        SectionCrossingList().Destroy();
         _bsRECT fixed{-20.0, 20.0, 110.0, 90.0};
         dbfRoadInitView(&fixed, 0, &SectionEditorEvent, "Ratio", withLegend, SW_HIDE);
     }
@@ -216,9 +222,10 @@ void RedrawSectionEditor() {
         dbfRoadPlotSection(setting.pen, sectionEditor().sections[line], 0.0, 1, 0);
         if (v.showLayers != 0 && !setting.name.empty())
             DrawLayerworks(line);
-        // Kerbs and crossing pipes over the lines come with the road design
-        // expert's overlays.
+        if (!setting.name.empty())
+            DrawSectionKerbs(line);
     }
+    DrawSectionCrossings();
     if (s.tool == kSectionPolygonArea && !s.polygonPoints.empty() && sectionToolHooks().drawPolygon)
         sectionToolHooks().drawPolygon();
     std::string prompt = SectionToolPrompt();

@@ -16,6 +16,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/site_tracking.h"
 #include "database/road/alignment_geometry.h"
+#include "database/road/kerb_group.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "database/road/road_templates.h"
@@ -27,6 +28,7 @@
 #include "roads/road_sections.h"
 #include "runners/section_runners.h"
 #include "sections/section_editor_state.h"
+#include "sections/section_kerbs.h"
 #include "sections/section_snap.h"
 #include "shell/module_resets.h"
 #include "shell/road_list.h"
@@ -488,6 +490,7 @@ void roadSectionGraphicalEdit() {
     }
     if (dbfRoadOpen() == 0)
         return;
+    dbfReadKerbs(&SectionKerbGroups());
     s.active = 1;
     DisplayRoadLineDlg(1);
     double chainage = sectionChainage();

@@ -5,14 +5,12 @@
 
 #include "core/geometry_numeric.h"
 #include "database/strings/section_points.h"
+#include "sections/section_level.h"
 
 namespace {
 
 bool above(double a, double v) {
     return a > v + coreTolerance(v);
-}
-bool atLeast(double a, double v) {
-    return a >= v - coreTolerance(v);
 }
 bool same(double a, double v) {
     return std::fabs(a - v) <= coreTolerance(v);
@@ -92,16 +90,10 @@ void RelevelSection(XSECTION& section, const XSECTION& process) {
         return;
     for (int i = 0; i < section.count; ++i) {
         SECTMEM& p = section.points[i];
-        int k = 0;  // the first process point at or after p, from 1
-        while (k < process.count && !atLeast(process.points[k].offset, p.offset))
-            ++k;
-        if (k == process.count)
-            continue;  // after the last point
-        if (k == 0) {
-            if (!same(p.offset, process.points[0].offset))
-                continue;  // before the first point
-            k = 1;         // on the first point: the first segment
-        }
+        // Before the first point or after the last no segment lies.
+        const int k = SectionPointAtOrAfter(process, p.offset);
+        if (k == 0 || k == process.count)
+            continue;
         p.elevation = dbfInterpElevation(p.offset, k, &process);
     }
 }
