@@ -63,14 +63,14 @@ protected:
     }
 
     // The road stored and the editor opened on it; extra lines of the
-    // project's [Vazuv] and [Section] before it opens.
-    void Open(const std::string& range = "0,80", const char* offsets = nullptr) {
+    // project's [Vazuv] and [Section] and of the design file before it opens.
+    void Open(const std::string& range = "0,80", const char* offsets = nullptr, const std::string& design = "") {
         dbfKillCurrentClass();
         uiQueueAnswer(IDNO);
         dbfRoadInit(0, 1);
         uiClearAnswers();
         dbfResetDesFile();
-        WriteDesign(1, "[Vazuv]\nRange=" + range + "\n");
+        WriteDesign(1, "[Vazuv]\nRange=" + range + "\n" + design);
         ASSERT_EQ(dbfRoadOpen(), 1);
         for (const CHGBASE& r : Records())
             dbfDelChainage(r.chainage);

@@ -17,11 +17,9 @@
 #include "database/network/pipe_db.h"
 #include "database/points/database_utilities.h"
 #include "long_section_fixture.h"
-#include "platform/xbase/xbase.h"
+#include "network_table_fixture.h"
 
 namespace {
-
-using tTableRow = std::map<std::string, std::string>;
 
 // A road along the x axis from 0 to 600 with three VPIs.
 const char* kStraightRoad =
@@ -44,28 +42,13 @@ protected:
     static void WriteTextFile(const std::filesystem::path& file, const std::string& text) {
         std::ofstream(file) << text;
     }
-    static void WriteDbf(const std::string& path, const FIELD4INFO* list, const std::vector<tTableRow>& rows) {
-        std::vector<FIELD4INFO> fields;
-        for (int i = 0; list[i].name; ++i)
-            fields.push_back(list[i]);
-        fields.push_back({nullptr, 0, 0, 0});
-        std::filesystem::remove(path);
-        DATA4St* table = d4create(dbfCodeBase(), path.c_str(), fields.data(), nullptr);
-        ASSERT_NE(table, nullptr) << dbfCodeBase()->errorMessage;
-        for (const tTableRow& row : rows) {
-            ASSERT_EQ(d4appendBlank(table), r4success);
-            for (const auto& [name, value] : row)
-                f4assign(d4field(table, name.c_str()), value.c_str());
-        }
-        ASSERT_EQ(d4close(table), r4success);
-    }
     // A link of a network from (y1, x1) towards the next node at (y2, x2).
-    static std::vector<tTableRow> OneLink(const char* node, const char* next, double x, double in, double out,
+    static std::vector<tNetworkRow> OneLink(const char* node, const char* next, double x, double in, double out,
                                           const char* type, int size1, int size2, const char* reference = "") {
         const auto row = [&](const char* from, const char* to, int link, double y, double inLevel) {
             char number[8];
             std::snprintf(number, sizeof number, "%04d", link);
-            return tTableRow{{"NODE", from},
+            return tNetworkRow{{"NODE", from},
                              {"NEXT_NODE", to},
                              {"SUBNET", "0001"},
                              {"BRANCH", "0001"},
@@ -85,17 +68,17 @@ protected:
     void OpenNetworks() {
         WriteTextFile(m_jobs / "Site.sed", kSewerTypes);
         const std::string sewer = (m_jobs / "Site.sew").string();
-        WriteDbf(sewer, dbfSewerFieldList(), OneLink("S1", "S2", 450, 98, 97, "PVC", 160, 0));
+        roadWriteNetworkTable(sewer, dbfSewerFieldList(), OneLink("S1", "S2", 450, 98, 97, "PVC", 160, 0));
         std::string name = sewer;
         ASSERT_NE(dbfSewerOpenFile(name.data()), nullptr);
         WriteTextFile(m_jobs / "Site.std", kStormTypes);
         const std::string storm = (m_jobs / "Site.stw").string();
-        WriteDbf(storm, dbfStormFieldList(), OneLink("D1", "D2", 200, 99.6, 99.4, "Drain", 600, 0, "V1"));
+        roadWriteNetworkTable(storm, dbfStormFieldList(), OneLink("D1", "D2", 200, 99.6, 99.4, "Drain", 600, 0, "V1"));
         name = storm;
         ASSERT_NE(dbfStormOpenFile(name.data()), nullptr);
         // Pipe database 1: a culvert of two 1.2 m by 0.6 m barrels at 350.
         const std::string pipes = (m_jobs / "Culverts.dbf").string();
-        WriteDbf(pipes, kPipeDbFields,
+        roadWriteNetworkTable(pipes, kPipeDbFields,
                  {{{"NAME", "C1"},
                    {"Y1", "-10"},
                    {"X1", "350"},
