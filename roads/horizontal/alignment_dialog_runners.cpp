@@ -16,7 +16,6 @@
 #include "horizontal/hor_insert_details_dlg.h"
 #include "horizontal/hor_survey_dlg.h"
 #include "horizontal/hor_validate_dlg.h"
-#include "horizontal/road_from_dtm_dlg.h"
 #include "horizontal/track_gen_dlg.h"
 #include "runners/dialog_runner.h"
 #include "shell/module_values.h"
@@ -100,9 +99,4 @@ bool DisplayHorValidateDlg(UI_LIST* findings, double startShift, std::int16_t* a
 bool DisplayTrackGenDlg() {
     horDialogValues().trackOffset = dbfGetRoadDefaultDouble("Vazuv", "Turn", 0.0);
     return Accepted<CTrackGenDlg>();
-}
-
-void DisplayRoadFromDTMDlg(RoadFromDTMSelections& selections, CRoadFromDTM& extraction) {
-    selections = {};
-    RunRoadDialog<CRoadFromDTMDlg>(roadState().cad, &extraction, selections);
 }

@@ -8,8 +8,6 @@
 #include <cstdint>
 
 struct HorCurveRec;
-struct RoadFromDTMSelections;
-class CRoadFromDTM;
 class UI_LIST;
 
 // "Coordination Details" with [HorizCurve] Coord loaded; true on OK. A
@@ -39,8 +37,3 @@ bool DisplayHorValidateDlg(UI_LIST* findings, double startShift, std::int16_t* a
 
 // "Road Track Generator" with [Vazuv] Turn loaded as the offset; true on OK.
 bool DisplayTrackGenDlg();
-
-// "Extract road data from DTM" over extraction, which OK fills with the
-// offsets and accuracies; selections are cleared first and take the boxes'
-// states on OK.
-void DisplayRoadFromDTMDlg(RoadFromDTMSelections& selections, CRoadFromDTM& extraction);

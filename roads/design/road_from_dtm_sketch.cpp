@@ -1,4 +1,4 @@
-#include "horizontal/road_from_dtm_sketch.h"
+#include "design/road_from_dtm_sketch.h"
 
 #include <cstddef>
 #include <iterator>

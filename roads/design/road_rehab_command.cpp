@@ -6,8 +6,8 @@
 
 #include "database/points/site_display.h"
 #include "database/road/road_state.h"
-#include "horizontal/alignment_dialog_runners.h"
-#include "horizontal/road_from_dtm.h"
+#include "design/road_from_dtm.h"
+#include "design/road_from_dtm_runner.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "shell/road_state.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "alignment_dialog_fixture.h"
-#include "horizontal/alignment_dialog_runners.h"
-#include "horizontal/road_from_dtm_dlg.h"
+#include "design/road_from_dtm_dlg.h"
+#include "design/road_from_dtm_runner.h"
 
 using RD = CRoadFromDTMDlg;
 

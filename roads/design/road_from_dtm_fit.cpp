@@ -1,9 +1,9 @@
-#include "horizontal/road_from_dtm_fit.h"
+#include "design/road_from_dtm_fit.h"
 
 #include <cmath>
 
+#include "design/road_from_dtm.h"
 #include "horizontal/plan_geometry.h"
-#include "horizontal/road_from_dtm.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // horizontal stage, and where the run stops while the vertical and
 // superelevation stages are not there to hand over to.
 
-#include "horizontal/road_from_dtm.h"
+#include "design/road_from_dtm.h"
 
 #include <cmath>
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
-#include "horizontal/road_from_dtm_hooks.h"
+#include "design/road_from_dtm_hooks.h"
 #include "platform/ui/wnd.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "horizontal/road_from_dtm_rows.h"
+#include "design/road_from_dtm_rows.h"
 
 #include <cstdio>
 #include <string>

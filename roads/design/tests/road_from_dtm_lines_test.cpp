@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "horizontal/road_from_dtm.h"
+#include "design/road_from_dtm.h"
 #include "road_from_dtm_fixture.h"
 
 namespace {

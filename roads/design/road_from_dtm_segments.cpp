@@ -6,10 +6,10 @@
 
 #include "core/ini_list.h"
 #include "database/points/database_utilities.h"
+#include "design/road_from_dtm.h"
+#include "design/road_from_dtm_rows.h"
 #include "horizontal/curve_tolerance.h"
 #include "horizontal/plan_geometry.h"
-#include "horizontal/road_from_dtm.h"
-#include "horizontal/road_from_dtm_rows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "horizontal/road_from_dtm_dlg.h"
+#include "design/road_from_dtm_dlg.h"
 
 #include <cstdio>
 #include <iterator>
@@ -9,7 +9,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/dialog_help.h"
 #include "database/road/road_layer_names.h"
-#include "horizontal/road_from_dtm_sketch.h"
+#include "design/road_from_dtm_sketch.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 #include "shell/road_data_tests.h"

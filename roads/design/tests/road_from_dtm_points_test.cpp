@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "horizontal/road_from_dtm.h"
+#include "design/road_from_dtm.h"
 #include "road_from_dtm_fixture.h"
 
 namespace {

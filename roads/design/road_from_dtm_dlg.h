@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "design/road_from_dtm.h"
 #include "horizontal/alignment_dialog.h"
-#include "horizontal/road_from_dtm.h"
 
 class CCadWindow;
 

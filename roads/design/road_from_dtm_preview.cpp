@@ -1,4 +1,4 @@
-#include "horizontal/road_from_dtm_preview.h"
+#include "design/road_from_dtm_preview.h"
 
 #include <cmath>
 #include <vector>

@@ -8,9 +8,9 @@
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
+#include "design/road_from_dtm.h"
+#include "design/road_from_dtm_hooks.h"
 #include "horizontal/plan_geometry.h"
-#include "horizontal/road_from_dtm.h"
-#include "horizontal/road_from_dtm_hooks.h"
 #include "platform/ui/wnd.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "core/ini_list.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
+#include "design/road_from_dtm.h"
+#include "design/road_from_dtm_fit.h"
+#include "design/road_from_dtm_hooks.h"
+#include "design/road_from_dtm_preview.h"
+#include "design/road_from_dtm_rows.h"
 #include "horizontal/curve_tolerance.h"
-#include "horizontal/road_from_dtm.h"
-#include "horizontal/road_from_dtm_fit.h"
-#include "horizontal/road_from_dtm_hooks.h"
-#include "horizontal/road_from_dtm_preview.h"
-#include "horizontal/road_from_dtm_rows.h"
 #include "platform/ui/wnd.h"
 
 namespace {
