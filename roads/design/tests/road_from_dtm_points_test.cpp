@@ -46,6 +46,9 @@ struct PointsBend {
     PointsXY start;
     double bearing, turn;  // degrees, the turn positive to the right
     double radius, share;
+    // How near the radius settles: the fit stops within 0.01 m of the
+    // curve point, which on a flat curve is metres of radius.
+    double radiusTolerance = 0.1;
 
     PointsXY Pi() const { return PointsPolar(start, bearing, 350); }
     PointsXY OnFirst() const { return PointsPolar(start, bearing, 150); }
@@ -92,6 +95,10 @@ TEST_F(RoadFromDTMPoints, EachBendIsFittedThroughItsCurvePointAndEscEndsAtTheLas
         {"a left turn heading east", {1100, 1100}, 80, -45, 220, 0.7},
         {"a right turn across north", {1300, 1100}, 340, 50, 180, 0.5},
         {"a left turn across north", {1100, 1000}, 20, -70, 120, 0.6},
+        // Beyond the 5000 m a plain bisection would stop at, its tangents
+        // short of the picked straight points; 0.01 m at the curve's middle
+        // is 0.01 / (sec 0.6 - 1), some 180 m of radius.
+        {"a flat curve of 8000 m", {1100, 1000}, 10, 1.2, 8000, 0.5, 200},
     };
     for (const PointsBend& bend : bends) {
         SCOPED_TRACE(bend.name);
@@ -129,7 +136,7 @@ TEST_F(RoadFromDTMPoints, EachBendIsFittedThroughItsCurvePointAndEscEndsAtTheLas
         // The radius the picked points give, and the circle drawn from.
         const double radius = fitted.values[0];
         EXPECT_NEAR(PointsLargerRoot(bend, p), bend.radius, 1e-6);
-        EXPECT_NEAR(radius, bend.radius, 0.1);
+        EXPECT_NEAR(radius, bend.radius, bend.radiusTolerance);
         PointsBend fit = bend;
         fit.radius = radius;
         const PointsXY centre = fit.Centre();
@@ -139,15 +146,15 @@ TEST_F(RoadFromDTMPoints, EachBendIsFittedThroughItsCurvePointAndEscEndsAtTheLas
 
 TEST_F(RoadFromDTMPoints, ACurveThatCannotBeFittedIsPickedAgainAndNothingIsWritten) {
     const PointsBend bend{"a right turn heading north", {1100, 1000}, 0, 60, 150, 0.5};
-    const PointsXY far = PointsPolar(bend.Pi(), 91, 1);
+    const PointsXY far = PointsPolar(bend.Pi(), 91, 300);
     const struct {
         const char* name;
         PointsXY curve, next1, next2;
     } failures[] = {
         {"a curve point outside the bend", {1000, 1350}, bend.Next(100), bend.Next(250)},
-        // A bend of 2 degrees through a point 1 m inside its PI wants
-        // more than 5000 m.
-        {"a radius beyond 5000 m", far, PointsPolar(bend.Pi(), 2, 100), PointsPolar(bend.Pi(), 2, 250)},
+        // A bend of 2 degrees through a point 300 m inside its PI wants
+        // some 2000 km, beyond any radius the fit tries.
+        {"a radius beyond any tried", far, PointsPolar(bend.Pi(), 2, 100), PointsPolar(bend.Pi(), 2, 250)},
         // Parallel lines cross nowhere, not at the origin: a curve about the
         // origin through this point would otherwise fit.
         {"a next straight parallel to the first", {173.198, 164.482}, {1200, 1400}, {1200, 1500}},
