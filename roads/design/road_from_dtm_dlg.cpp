@@ -272,8 +272,10 @@ void CRoadFromDTMDlg::OnOK() {
         e.superRounding = f.Accuracy(kSuperRounding);
         e.verticalRounding = f.Accuracy(kVerticalRounding);
         e.gradeTolerance = f.Accuracy(kGradeTolerance);
-        // The store box is never filled: no entry is selected.
-        e.storeLayer = f.storeTo.GetCurSel() + 1;
+        // The store box is never filled, so its selection would name layer
+        // 0, which no section holds: the edge sections go to the layer
+        // stored above.
+        e.storeLayer = kStoreLayerWritten;
     }
     m_selections = chosen;
     CAlignmentDialog::OnOK();

@@ -103,8 +103,9 @@ TEST_F(RoadFromDTMDialog, OkStoresTheSettingsAndHandsASingleRoadsOffsetsToTheExt
     EXPECT_EQ(e.superTolerance, 0.3);
     EXPECT_EQ(e.superRounding, 0.5);
     EXPECT_EQ(e.gradeTolerance, 4.0);
-    // The store box holds no layers: whatever [RoadRehab] Layer says, none is chosen.
-    EXPECT_EQ(e.storeLayer, 0);
+    // The store box holds no layers: the edge sections go to the layer
+    // stored, whatever [RoadRehab] Layer said before.
+    EXPECT_EQ(e.storeLayer, 126);
 }
 
 TEST_F(RoadFromDTMDialog, ADualRoadGivesItsTwoOffsetsAndKeepsTheSingleOneOnlyInTheSettings) {
@@ -117,7 +118,7 @@ TEST_F(RoadFromDTMDialog, ADualRoadGivesItsTwoOffsetsAndKeepsTheSingleOneOnlyInT
     EXPECT_EQ(m_extraction.verticalOffset, -999.0);
     EXPECT_EQ(m_extraction.leftVerticalOffset, -2.5);
     EXPECT_EQ(m_extraction.rightVerticalOffset, 2.75);
-    EXPECT_EQ(m_extraction.storeLayer, 0);
+    EXPECT_EQ(m_extraction.storeLayer, 126);
 
     // Back to a single carriageway: the road opens as one next time.
     RunOn(std::string(kRoadFromDTMAlignment) + "[RoadRehab]\nDual=1\n", IDOK, "check 1492; check 1687");
