@@ -1,15 +1,12 @@
-// The extraction's run: which instance the hooks work on, what starts the
-// horizontal stage, and where the run stops while the vertical and
-// superelevation stages are not there to hand over to.
+// The extraction's run: which instance the hooks work on and what starts
+// the horizontal stage.
 
 #include "design/road_from_dtm.h"
 
 #include <cmath>
 
 #include "cad/window/cad_window.h"
-#include "core/messages.h"
 #include "design/road_from_dtm_hooks.h"
-#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -74,29 +71,6 @@ void CRoadFromDTM::Start(CCadWindow* cad, bool vertical, bool super, bool horizo
         ExtractVertical();
     else if (super)
         ExtractSuper();
-}
-
-// The vertical alignments are fitted to the ground cross sections by the
-// vertical design, which this version does not have: the run stops here,
-// the horizontal alignment written so far kept.
-void CRoadFromDTM::ExtractVertical() {
-    if (!m_selections.vertical) {
-        ExtractSuper();
-        return;
-    }
-    InfoMessage(
-        "Extracting the Vertical Alignment from the DTM is not available in this version. The run stops "
-        "here.",
-        m_parent ? m_parent->GetSafeHwnd() : nullptr);
-}
-
-// The superelevation needs the vertical alignment's levels first.
-void CRoadFromDTM::ExtractSuper() {
-    if (!m_selections.super)
-        return;
-    InfoMessage(
-        "Extracting the Super elevation from the DTM is not available in this version. The run stops here.",
-        m_parent ? m_parent->GetSafeHwnd() : nullptr);
 }
 
 double CRoadFromDTM::AngleBetween(double b2, double b1) {

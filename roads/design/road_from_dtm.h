@@ -83,9 +83,19 @@ public:
     // The picked segments appended to [HorizontalAlignment] as Start, PI and
     // End rows, the design file saved.
     void WriteSegments();
-    // The stages after the horizontal alignment.
+    // The stages after the horizontal alignment: the vertical alignments
+    // fitted to the ground sections (then the superelevation when chosen),
+    // and the superelevation with the template and width rows, which may
+    // hand over to the road expert. A failing step ends the run.
     void ExtractVertical();
     void ExtractSuper();
+    // [SuperElevation_Template] over the road's chainages and, when widths
+    // are chosen, [SuperElevation_Width] from the first template; false when
+    // the road cannot be opened, no template is given or its carriageways
+    // are not the road's.
+    bool WriteTemplateRows();
+    // The road has two vertical alignments: its single offset is unused.
+    bool Dual() const;
 
     // b2 - b1 brought into [-pi, pi], each bearing first into [0, 2pi).
     static double AngleBetween(double b2, double b1);

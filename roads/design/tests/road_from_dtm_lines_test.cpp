@@ -242,28 +242,6 @@ TEST_F(RoadRehabCommand, TheSourceQuestionIsAskedOnlyForTheHorizontalAlignment) 
         uiClearAnswers();
         Escape();
     }
-
-    // The vertical alignment alone goes to its stage at once, which this
-    // version does not have: the user is told and nothing else runs.
-    m_cad->gsSetPrompt("");
-    Rehab("[HorizontalAlignment]\nStart,0,0,0,1000,1000,0,0\nEnd,0,0,0,1000,1500,1,0\n", "check 1688", 0);
-    EXPECT_EQ(Box(kQuestion), nullptr);
-    EXPECT_FALSE(HookRunning());
-    EXPECT_NE(Box("Extracting the Vertical Alignment from the DTM is not available in this version. The run "
-                  "stops here."),
-              nullptr);
-}
-
-TEST_F(RoadRehabCommand, AHorizontalStageHandsOverToTheVerticalOneWhenItEnds) {
-    Rehab("", "check 1687; check 1688", IDYES);
-    Click(kLinesStart.y, kLinesStart.x);
-    uiClearAnswers();
-    RightClick(1300, 1400);
-    Click(1300, 1400);
-    EXPECT_EQ(SavedRows().size(), 2u);
-    EXPECT_EQ(Boxes(),
-              std::vector<std::string>{"Extracting the Vertical Alignment from the DTM is not available "
-                                       "in this version. The run stops here."});
 }
 
 TEST_F(RoadRehabCommand, NothingIsShownWithoutATerrainAndACancelStartsNothing) {

@@ -1,0 +1,118 @@
+// The superelevation's template and width rows of a road taken from the
+// terrain: one template over the whole road, and the carriageway widths the
+// first template of the road gives, as the edge control's sheets read them.
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ini_list.h"
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "database/road/road_opening.h"
+#include "database/road/road_records.h"
+#include "database/road/road_state.h"
+#include "database/road/road_templates.h"
+#include "database/road/section_file.h"
+#include "design/road_from_dtm.h"
+#include "platform/ui/wnd.h"
+#include "roads/road_app.h"
+#include "runners/earthworks_runners.h"
+#include "shell/design_section.h"
+
+namespace {
+
+struct ChainageSpan {
+    double first = 0.0;
+    double last = 0.0;
+};
+
+bool RoadSpan(ChainageSpan& span) {
+    dbfRoadInit(1, 0);
+    if (!dbfRoadOpen())
+        return false;
+    span.first = -kNoChainage;
+    dbfFindChainage(span.first, 0);
+    span.last = kNoChainage;
+    dbfFindChainage(span.last, 0);
+    dbfRoadClose();
+    return true;
+}
+
+// The first template of the road, the user asked for the template paths
+// until one loads; false when the dialog is cancelled.
+bool FirstTemplate(TEMPLATE& tpl) {
+    char name[32] = {};
+    dbfGetTemplName(1, name);
+    while (!dbfRoadLoadTemplate(name, tpl)) {
+        RdSetPrompt("Specify a road template to be used.");
+        RdShowPrompt();
+        if (!DisplayTemplatePathsDlg())
+            return false;
+        dbfInitTemplateList();
+        dbfGetTemplName(1, name);
+    }
+    RdSetPrompt("");
+    RdShowPrompt();
+    return true;
+}
+
+std::string Row(const char* format, double chainage, auto... values) {
+    char text[260];
+    std::snprintf(text, sizeof text, format, chainage, values...);
+    return text;
+}
+
+}  // namespace
+
+bool CRoadFromDTM::WriteTemplateRows() {
+    if (!dbfRoadChangeOrExit())
+        return false;
+    ChainageSpan span;
+    if (!RoadSpan(span))
+        return false;
+    auto tpl = std::make_unique<TEMPLATE>();
+    if (!FirstTemplate(*tpl))
+        return false;
+    INI_LIST* file = dbfGetDesFile();
+    if (!file)
+        return true;
+    roadWriteDesignSection(*file, "SuperElevation_Template",
+                           {Row("%.3f,%d", span.first, 1), Row("%.3f,%d", span.last, 1)});
+    if (m_selections.widths) {
+        const HWND owner = m_parent ? m_parent->GetSafeHwnd() : nullptr;
+        std::vector<std::string> rows;
+        // The widths are the template's type-line values: for a dual one the
+        // pivots' distances to the shoulder and median breaks, for a single
+        // one the widths from the centre line.
+        if (Dual()) {
+            if (tpl->type != kTemplateDual) {
+                ErrorMessage(
+                    "You have extracted 2 vertical alignments. Please specify a dual carriageway template.",
+                    owner);
+                return false;
+            }
+            const double centreToPivot[] = {-leftVerticalOffset, std::fabs(leftVerticalOffset)};
+            const double chainages[] = {span.first, span.last};
+            for (int k = 0; k < 2; ++k)
+                rows.push_back(Row("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", chainages[k], centreToPivot[k],
+                                   tpl->leftPivotToShoulder, tpl->leftPivotToMedian, rightVerticalOffset,
+                                   tpl->rightPivotToShoulder, tpl->rightPivotToMedian));
+        } else {
+            if (tpl->type != kTemplateSingle) {
+                ErrorMessage(
+                    "You have extracted 1 vertical alignment. Please specify a single carriageway template.",
+                    owner);
+                return false;
+            }
+            for (const double chainage : {span.first, span.last})
+                rows.push_back(
+                    Row("%.3f, %.3f, %.3f", chainage, tpl->leftCentreWidth, tpl->rightCentreWidth));
+        }
+        roadWriteDesignSection(*file, "SuperElevation_Width", rows);
+    }
+    file->Save();
+    return true;
+}
