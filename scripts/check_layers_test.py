@@ -39,6 +39,10 @@ class LayerRules(unittest.TestCase):
             ("terrain/view3d/src/a.cpp", "terrain/tin/src/b.h", True),
             ("terrain/model/tests/a_test.cpp", "terrain/strings/src/b.h", False),
             ("terrain/tin/src/a.cpp", "terrain/include/terrain/b.h", True),
+            ("survey/entry/tests/a_test.cpp", "survey/points/include/survey/points/b.h", False),
+            ("survey/points/src/a.cpp", "survey/entry/include/survey/entry/b.h", True),
+            ("survey/entry/src/a.cpp", "roads/include/roads/b.h", False),
+            ("survey/entry/src/a.cpp", "terrain/include/terrain/b.h", True),
         ]
         for includer, included, holds in cases:
             with self.subTest(includer=includer, included=included):

@@ -36,6 +36,7 @@
 #include "shell/version_check.h"
 #include "shell/window_placement.h"
 #include "spread/spread_frame.h"
+#include "survey/entry/survey_app.h"
 #include "terrain/terrain_app.h"
 
 namespace {
@@ -186,6 +187,7 @@ BOOL CTerravaneApp::InitInstance() {
     if (ide != nullptr)
         frame->MDIActivate(ide);
     initTerrainAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, frame->OutputBar().GetOutputWnd(0));
+    initSurveyAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, frame->OutputBar().GetOutputWnd(0));
     initRoadAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, frame->OutputBar().GetOutputWnd(0));
     dbfSetReportWindow(frame->OutputBar().GetOutputWnd(0));
 

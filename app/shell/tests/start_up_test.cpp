@@ -16,6 +16,7 @@
 #include "shell/machine_checks.h"
 #include "shell/modules_file.h"
 #include "shell/window_placement.h"
+#include "survey/entry/survey_app.h"
 #include "shell_fixture.h"
 
 TEST(MachineChecks, TheLeastScreenAndMemory) {
@@ -44,6 +45,8 @@ TEST_F(ShellTest, ModulesVerListsEighteenModulesInTheirOrder) {
     EXPECT_NE(lines[1], "Cad.dll - Unknown");
     EXPECT_EQ(lines[4], "Turn.dll - Unknown");  // not built yet
     EXPECT_EQ(lines[13].rfind("Spread.dll - ", 0), 0u);
+    EXPECT_EQ(lines[15], "Survey.dll - " + surveyGetAppVersion());
+    EXPECT_NE(lines[15], "Survey.dll - Unknown");
     EXPECT_EQ(lines[17], "Map.dll - Unknown");
     // Rewritten, not appended to, at the next start.
     ASSERT_TRUE(WriteModulesFile(m_user.string() + "/"));
