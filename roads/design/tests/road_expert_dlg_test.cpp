@@ -56,9 +56,11 @@ protected:
         AlignmentDialogTest::TearDown();
     }
 
-    // The current road's section file with the chainages and the sections'
-    // points on their layers; closed again.
+    // The current road opened, as a road command leaves it, with the
+    // chainages and the sections' points on their layers.
     static void StoreRoad(std::initializer_list<double> chainages, std::initializer_list<ExpertSection> sections) {
+        if (dbfRoadIsOpen() == 0)
+            dbfRoadInit(1, 1);
         ASSERT_EQ(dbfRoadOpen(), 1);
         for (const double chainage : chainages) {
             CHGBASE record{};
@@ -306,6 +308,23 @@ TEST_F(RoadExpertDialog, TheEndIsOneAfterTheLastRowTickedAndAtLeast1) {
         EXPECT_EQ(Job("Vazuv", "AutoList"), c.list);
         coreSetJobDefault("Vazuv", "AutoList", "0,0,0,0,0,0,0,0");
     }
+}
+
+TEST_F(RoadExpertDialog, ARoadNotOpenedYetIsOpenedSoTheDoneMarksAreItsOwn) {
+    StoreDesignedRoad();
+    // Saved into the road's files and closed, as a project just opened has it.
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    dbfRoadInit(0, 1);
+    ASSERT_EQ(dbfRoadIsOpen(), 0);
+    ASSERT_TRUE(std::filesystem::exists(RoadFile(1, "sec")));
+    coreSetJobDefault("Vazuv", "AutoList", "0,0,0,0,0,0,0,0");
+    int end = 10;
+    ASSERT_TRUE(RunExpert(end, IDOK, ""));
+    // Every step was shown done, so none is left to do.
+    EXPECT_EQ(Job("Vazuv", "AutoList"), "0,0,0,0,0,0,0,0");
+    EXPECT_EQ(dbfRoadIsOpen(), 1);
+    EXPECT_TRUE(tMessageBoxTexts().empty());
 }
 
 TEST_F(RoadExpertDialog, CancelWritesNothingAndKeepsTheEndAndEitherCloseClearsThePromptLine) {
