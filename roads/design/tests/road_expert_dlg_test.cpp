@@ -11,6 +11,7 @@
 
 #include "alignment_dialog_fixture.h"
 #include "asked_tool_tip.h"
+#include "database/points/site_display.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "database/road/section_file.h"
@@ -319,12 +320,17 @@ TEST_F(RoadExpertDialog, ARoadNotOpenedYetIsOpenedSoTheDoneMarksAreItsOwn) {
     ASSERT_EQ(dbfRoadIsOpen(), 0);
     ASSERT_TRUE(std::filesystem::exists(RoadFile(1, "sec")));
     coreSetJobDefault("Vazuv", "AutoList", "0,0,0,0,0,0,0,0");
+    dbfTerrainInit(1);
+    ASSERT_TRUE(dbfTerrainIsOpen());
     int end = 10;
     ASSERT_TRUE(RunExpert(end, IDOK, ""));
     // Every step was shown done, so none is left to do.
     EXPECT_EQ(Job("Vazuv", "AutoList"), "0,0,0,0,0,0,0,0");
     EXPECT_EQ(dbfRoadIsOpen(), 1);
     EXPECT_TRUE(tMessageBoxTexts().empty());
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
 }
 
 TEST_F(RoadExpertDialog, CancelWritesNothingAndKeepsTheEndAndEitherCloseClearsThePromptLine) {
