@@ -1,0 +1,48 @@
+#pragma once
+// The records of the imports and exports and of the listings: what each
+// command reads from the settings at its start and the working values the
+// group's commands keep. Each initialiser empties its record (no working
+// value carried over from the last command) and reads its keys again.
+
+#include <array>
+#include <string>
+
+#include "survey/entry/survey_settings_readings.h"
+
+struct ImportCommandSettings {
+    // The least spacing of points the serial-data import keeps.
+    double radius = 0;
+    // The GENIO column layout of the MOSS exchange: 3 one point per line,
+    // any other value two.
+    int mossColumns = 0;
+    std::string userFile;
+    int exchangeKind = 0;
+    // The site's extent.
+    std::array<double, 4> extent{};
+    int escapeFlag = 0;
+    // Marks of the surfaces 0 to 128 the file uses.
+    std::array<unsigned char, 129> surfaceUsed{};
+};
+
+struct ListCommandSettings {
+    SurveyAxisLetters axis;
+    // The projection's LO system.
+    int lo = 0;
+    int listingType = 0;
+    int kind = 0;
+    int sortKey = 0;
+    int escapeFlag = 0;
+    // Added to the listed coordinates.
+    double yConstant = 0;
+    double xConstant = 0;
+    double heightConstant = 0;
+    std::string pointName;
+    std::string bookPage;
+    std::string calcPage;
+};
+
+ImportCommandSettings& importCommandSettings();
+ListCommandSettings& listCommandSettings();
+
+void surveyInitImport();
+void surveyInitListCommand();

@@ -1,0 +1,61 @@
+// The reduction of a zenith observed on both faces, against values worked
+// by hand.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "platform/ui/modal_answers.h"
+#include "survey/entry/zenith_pair.h"
+#include "survey_settings_fixture.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+class ZenithPair : public SurveySettingsTest {};
+
+TEST_F(ZenithPair, AFaceRightOfZeroReducesTheFaceLeftAloneWhateverTheLimit) {
+    for (double limit : {0.0, -1.0, 1e-9}) {
+        double zenith = 1.5;
+        EXPECT_EQ(surveyReduceZenithPair(zenith, 0.0, limit), 1);
+        EXPECT_NEAR(zenith, 0.0707963267948966, 1e-15);
+    }
+    double zenith = 1.5;
+    EXPECT_EQ(surveyReduceZenithPair(zenith, 4e-13, 0.0), 1);  // counts as not observed
+    EXPECT_NEAR(zenith, 0.0707963267948966, 1e-15);
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
+struct PairCase {
+    double misclosure;  // face left + face right - 2 pi
+    double limit;
+    int accepted;
+};
+
+TEST_F(ZenithPair, APairIsMeanedWithinTheRejectionLimitOnly) {
+    const PairCase cases[] = {
+        // face left 1.4: the mean zenith is 1.4 - misclosure / 2.
+        {0.0002, 0.00021, 1},          {-0.0002, 0.00021, 1}, {0.0002, 0.0002 + 3e-12, 1},  // just inside
+        {0.0002, 0.0002 + 0.5e-12, 0},  // just outside: within the tolerance of the limit
+        {0.0002, 0.0002, 0},           {-0.0002, 0.00019, 0},
+    };
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.misclosure << " " << c.limit);
+        uiClearAnswers();
+        double zenith = 1.4;
+        EXPECT_EQ(surveyReduceZenithPair(zenith, 2 * kPi - 1.4 + c.misclosure, c.limit), c.accepted);
+        if (c.accepted) {
+            EXPECT_NEAR(zenith, c.misclosure > 0 ? 0.1708963267948966 : 0.1706963267948966, 1e-12);
+            EXPECT_TRUE(uiModalRecords().empty());
+        } else {
+            EXPECT_EQ(zenith, 1.4);
+            ASSERT_EQ(uiModalRecords().size(), 1u);
+            EXPECT_EQ(uiModalRecords()[0].caption, "Error");
+            EXPECT_EQ(uiModalRecords()[0].text, "Rejection limit exceeded");
+            EXPECT_EQ(uiModalRecords()[0].owner, Frame().GetSafeHwnd());
+        }
+    }
+}
+
+}  // namespace
