@@ -157,7 +157,7 @@ BOOL CRoadAutoDesignDlg::OnInitDialog() {
         CheckDlgButton(kDoNext[k], doNext[k] ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(kEditData[k], doNext[k] && edit[k] == 1 ? BST_CHECKED : BST_UNCHECKED);
     }
-    // The step the run was asked to reach is done, with its dialogs.
+    // The step the run was asked to reach is to be done, with its dialogs.
     if (end >= 2 && end <= kRoadSteps) {
         CheckDlgButton(kDoNext[end - 1], BST_CHECKED);
         CheckDlgButton(kEditData[end - 1], BST_CHECKED);
