@@ -1,6 +1,6 @@
 #pragma once
-// The main frame with its design-environment frame and the Database, Terrain
-// and Vazuv libraries started on it, as the program starts them, and a Jobs
+// The main frame with its design-environment frame and the Database, Terrain,
+// Survey and Vazuv libraries started on it, as the program starts them, and a Jobs
 // folder for project files and their data.
 
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "shell/legend_bar.h"
 #include "shell/output_bar.h"
 #include "shell_fixture.h"
+#include "survey/entry/survey_app.h"
 #include "terrain/terrain_app.h"
 #include "terrain/terrain_files.h"
 
@@ -37,6 +38,7 @@ public:
         ASSERT_NE(m_ide, nullptr);
         initDbfAPI(&frame, &m_ide->CadWindow(), &frame.LegendBar().GetShortcutBar());
         initTerrainAPI(&frame, &m_ide->CadWindow(), frame.OutputBar().GetOutputWnd(0));
+        initSurveyAPI(&frame, &m_ide->CadWindow(), frame.OutputBar().GetOutputWnd(0));
         initRoadAPI(&frame, &m_ide->CadWindow(), frame.OutputBar().GetOutputWnd(0));
         uiClearAnswers();
     }
@@ -47,8 +49,9 @@ public:
             Frame().CloseProjectFile();
         uiClearAnswers();
         unInitDbfAPI();
-        // The Terrain and Vazuv libraries must not keep this test's CAD window for the next test.
+        // The Terrain, Survey and Vazuv libraries must not keep this test's CAD window for the next test.
         initTerrainAPI(nullptr, nullptr, nullptr);
+        initSurveyAPI(nullptr, nullptr, nullptr);
         initRoadAPI(nullptr, nullptr, nullptr);
         ShellTest::TearDown();
     }

@@ -1,0 +1,44 @@
+#include "survey/entry/point_scan.h"
+
+#include "core/geometry_records.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+
+void surveyScanPoints(int& escape, const tPointVisit& visit) {
+    SURVCOORD rec{};
+    unsigned ref = dbfStartCoord(rec, nullptr);
+    while (ref != 0) {
+        if (visit(rec, ref) == tScanStep::kRemoved)
+            // The removal hands back the point that took the removed one's
+            // place in the walk, already read.
+            ref = dbfRemCoordGrabNext(ref, rec);
+        else
+            ref = dbfNextCoord(rec, ref);
+        if (dbfCheckEscape(escape, 1))
+            break;
+    }
+}
+
+void surveyScanAround(const SURVCOORD& centre, double distance, const tNeighbourVisit& visit) {
+    RRect square;
+    square.maxY = centre.y + distance;
+    square.minY = centre.y - distance;
+    square.minX = centre.x - distance;
+    square.maxX = centre.x + distance;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &square); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (!visit(rec, ref))
+            break;
+    dbfScanLimits(nullptr);
+}
+
+void surveyClearMarks() {
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        surveySetMark(rec, ref, 0);
+}
+
+void surveySetMark(SURVCOORD& rec, unsigned ref, std::uint8_t mark) {
+    rec.work[0] = mark;
+    dbfStoreCoordFlags(rec, ref);
+}

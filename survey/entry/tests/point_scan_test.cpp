@@ -1,0 +1,123 @@
+// The walks of the point commands on a real point database: each point met
+// once, removal in the middle of a walk, Escape finishing the point in hand,
+// a neighbourhood walk inside the whole walk, and the mark byte.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/points/point_records.h"
+#include "survey/entry/point_scan.h"
+#include "survey_point_fixture.h"
+
+namespace {
+
+class PointScan : public SurveyPointTest {
+protected:
+    void SetUp() override {
+        SurveyPointTest::SetUp();
+        OpenDatabase();
+        // A grid of 6 by 5 points 7 apart across and 11 apart up, heights by name.
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 5; ++j) {
+                const std::string name = (j % 2 == 0 ? "K" : "R") + std::to_string(i * 10 + j);
+                AddPoint(name.c_str(), 1000 + 7 * i, 2000 + 11 * j, i + j * 0.5);
+            }
+    }
+};
+
+TEST_F(PointScan, MeetsEveryPointOnce) {
+    std::multiset<std::string> met;
+    int escape = 0;
+    surveyScanPoints(escape, [&](SURVCOORD& rec, unsigned) {
+        met.insert(rec.name);
+        return tScanStep::kKept;
+    });
+    EXPECT_EQ(met.size(), 30u);
+    EXPECT_EQ(std::set<std::string>(met.begin(), met.end()).size(), 30u);
+    EXPECT_EQ(escape, 0);
+}
+
+TEST_F(PointScan, APointRemovedInTheWalkIsGoneAndTheOneAfterItIsStillMet) {
+    std::multiset<std::string> met;
+    int escape = 0;
+    surveyScanPoints(escape, [&](SURVCOORD& rec, unsigned) {
+        met.insert(rec.name);
+        return rec.name[0] == 'R' ? tScanStep::kRemoved : tScanStep::kKept;
+    });
+    EXPECT_EQ(met.size(), 30u);
+    EXPECT_EQ(std::set<std::string>(met.begin(), met.end()).size(), 30u);
+    const auto left = StoredPoints();
+    EXPECT_EQ(left.size(), 18u);
+    for (const auto& [name, rec] : left)
+        EXPECT_EQ(name[0], 'K') << name;
+}
+
+TEST_F(PointScan, EscapeDuringTheFirstPointStillFinishesThatPoint) {
+    PeekAndPump();  // a repaint still waiting would forget the press
+    int escape = 0;
+    std::vector<std::string> met;
+    surveyScanPoints(escape, [&](SURVCOORD& rec, unsigned ref) {
+        met.push_back(rec.name);
+        m_cad->SetAbortFlag(true);  // Escape pressed while the point is worked on
+        rec.z = 99;
+        dbfStoreCoord(rec, ref, 1);
+        return tScanStep::kKept;
+    });
+    ASSERT_EQ(met.size(), 1u);
+    EXPECT_EQ(escape, 1);
+    EXPECT_EQ(StoredPoints().at(met[0]).z, 99);
+}
+
+TEST_F(PointScan, ANeighbourhoodWalkInsideTheWholeWalkLeavesItWhole) {
+    const double distance = 12;
+    const auto all = StoredPoints();
+    std::map<std::string, std::set<std::string>> found;
+    std::multiset<std::string> met;
+    int escape = 0;
+    surveyScanPoints(escape, [&](SURVCOORD& rec, unsigned) {
+        met.insert(rec.name);
+        surveyScanAround(rec, distance, [&](SURVCOORD& near, unsigned) {
+            found[rec.name].insert(near.name);
+            return true;
+        });
+        return tScanStep::kKept;
+    });
+    EXPECT_EQ(met.size(), 30u);
+    EXPECT_EQ(std::set<std::string>(met.begin(), met.end()).size(), 30u);
+    // Each point's square, as the positions say.
+    for (const auto& [name, centre] : all) {
+        std::set<std::string> expected;
+        for (const auto& [other, rec] : all)
+            if (std::fabs(rec.y - centre.y) <= distance && std::fabs(rec.x - centre.x) <= distance)
+                expected.insert(other);
+        EXPECT_EQ(found[name], expected) << name;
+    }
+}
+
+TEST_F(PointScan, TheClearingPassAndAMarkWriteOnlyTheStatusBytes) {
+    int escape = 0;
+    surveyScanPoints(escape, [&](SURVCOORD& rec, unsigned ref) {
+        rec.z = -5;  // not written: a mark stores only the status bytes
+        rec.work[1] = 0x5A;
+        surveySetMark(rec, ref, rec.name[0] == 'R' ? 1 : 2);
+        return tScanStep::kKept;
+    });
+    auto marked = StoredPoints();
+    for (const auto& [name, rec] : marked) {
+        EXPECT_EQ(surveyMark(rec), name[0] == 'R' ? 1 : 2) << name;
+        EXPECT_EQ(rec.work[1], 0x5A) << name;
+        EXPECT_NE(rec.z, -5) << name;
+    }
+    surveyClearMarks();
+    for (const auto& [name, rec] : StoredPoints()) {
+        EXPECT_EQ(surveyMark(rec), 0) << name;
+        EXPECT_EQ(rec.work[1], 0x5A) << name;
+    }
+}
+
+}  // namespace

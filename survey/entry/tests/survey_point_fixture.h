@@ -1,0 +1,75 @@
+#pragma once
+// A survey point command's world: the Survey library started on the
+// Database library's test project with a report window, the project's point
+// database opened as the program opens it (dbfTerrainInit) when a test asks,
+// points added to it, and the report's lines read back.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cad/store/byte_io.h"
+#include "cad/window/cad_window.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database_fixture.h"
+#include "output/output_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "survey/entry/survey_app.h"
+
+class SurveyPointTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        initSurveyAPI(&Frame(), &Cad(), &m_report);
+    }
+    void TearDown() override {
+        m_cad->EndFunc();
+        uiClearAnswers();
+        // A changed work copy is not offered for saving at the end.
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        initSurveyAPI(nullptr, nullptr, nullptr);
+        DatabaseTest::TearDown();
+    }
+
+    void OpenDatabase() {
+        dbfTerrainInit(1);
+        ASSERT_EQ(dbfTerrainIsOpen(), 1);
+        uiClearAnswers();
+    }
+    unsigned AddPoint(const char* name, double y, double x, double z = 0, std::uint16_t surface = 1) {
+        SURVCOORD rec{};
+        char copy[17] = "";
+        std::strncpy(copy, name, 16);
+        dbfPackStruct(copy, y, x, z, surface, rec);
+        unsigned ref = 0;
+        EXPECT_EQ(dbfAddCoord(rec, ref), 1) << name;
+        return ref;
+    }
+    // Every point of the database by name, as a whole walk meets them.
+    static std::map<std::string, SURVCOORD> StoredPoints() {
+        std::map<std::string, SURVCOORD> points;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            points[rec.name] = rec;
+        return points;
+    }
+    // The drawing's coordinate order: north-east (x before y) or not.
+    void NorthEast(bool on) {
+        cadPut<std::int16_t>(m_cad->Engine().GetDrawingState().GetDrawingDefaults(), CCadWindow::kCoordOrder,
+                             on ? 1 : 0);
+    }
+    std::vector<std::string> ReportLines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < m_report.GetLineCount(); ++i)
+            lines.push_back(m_report.GetLine(i));
+        return lines;
+    }
+
+    COutputWnd m_report{"Report", 0};
+};
