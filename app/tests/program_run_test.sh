@@ -40,7 +40,7 @@ grep -qi '^\[MainFrame_TV\]' "$shared/vellmor.ini" || { echo "main frame placeme
 grep -qi '^\[CADFrame\]' "$defaults" || { echo "no drawing window was open at exit"; exit 1; }
 grep -q '^Terravane.exe - ' "$shared/Users/Guest/Modules.ver" || { echo "no Modules.ver"; exit 1; }
 # The libraries the program starts answer with their own versions.
-for module in Cad.dll Core.dll Database.dll Projection.dll Output.dll Spread.dll; do
+for module in Cad.dll Core.dll Database.dll Projection.dll Output.dll Spread.dll Survey.dll; do
   grep -q "^$module - [0-9]" "$shared/Users/Guest/Modules.ver" || { echo "$module has no version in Modules.ver"; cat "$shared/Users/Guest/Modules.ver"; exit 1; }
 done
 echo "started, opened a drawing window, ran typed command lines and quit cleanly"
