@@ -16,7 +16,6 @@
 #include "database/points/database_utilities.h"
 #include "database/points/site_tracking.h"
 #include "database/road/alignment_geometry.h"
-#include "database/road/kerb_group.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "database/road/road_templates.h"
@@ -490,7 +489,7 @@ void roadSectionGraphicalEdit() {
     }
     if (dbfRoadOpen() == 0)
         return;
-    dbfReadKerbs(&SectionKerbGroups());
+    ReadSectionKerbs();
     s.active = 1;
     DisplayRoadLineDlg(1);
     double chainage = sectionChainage();

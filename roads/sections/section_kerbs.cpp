@@ -1,6 +1,7 @@
 #include "sections/section_kerbs.h"
 
 #include <cmath>
+#include <vector>
 
 #include "database/road/kerb_group.h"
 #include "database/road/section_file.h"
@@ -36,11 +37,48 @@ double FaceStep(double dx) {
     return std::fabs(dx) <= 1e-12 ? dx + 0.001 : dx;
 }
 
+// A kerb's steps as read for one stretch: every repaint draws the same
+// kerbs again, and reading them goes through the library's text each time.
+struct KerbSteps {
+    int kerb;
+    PNT_2D_record target;
+    std::vector<PNT_2D_record> steps;
+};
+constexpr std::size_t kKeptKerbSteps = 64;
+std::vector<KerbSteps>& keptKerbSteps() {
+    static std::vector<KerbSteps> kept;
+    return kept;
+}
+
+// The kerb's steps 1, 2, ... stretched to the target; a zero target leaves
+// the shape as its library holds it, so a kerb without its far point is not
+// drawn stretched to another one's.
+const std::vector<PNT_2D_record>& StepsOf(CKerbGroup& group, int kerb, PNT_2D_record target) {
+    std::vector<KerbSteps>& kept = keptKerbSteps();
+    for (const KerbSteps& k : kept)
+        if (k.kerb == kerb && k.target.x == target.x && k.target.y == target.y)
+            return k.steps;
+    if (kept.size() >= kKeptKerbSteps)
+        kept.clear();
+    KerbSteps& read = kept.emplace_back(KerbSteps{kerb, target, {}});
+    group.SetTransform(target, kerb);
+    PNT_2D_record step{};
+    int flag = 0;
+    for (int i = 1; group.GetKerbGeom(kerb, i, step, flag); ++i)
+        read.steps.push_back(step);
+    return read.steps;
+}
+
 }  // namespace
 
 UI_LIST& SectionKerbGroups() {
     static UI_LIST groups;
     return groups;
+}
+
+void ReadSectionKerbs() {
+    dbfReadKerbs(&SectionKerbGroups());
+    keptKerbSteps().clear();
 }
 
 void DrawSectionKerbs(int index) {
@@ -62,18 +100,13 @@ void DrawSectionKerbs(int index) {
         if (at == 0 || at > kKerbPointLimit)
             return;
         const SECTMEM& start = section.points[at - 1];
-        // A zero target leaves the shape as its library holds it, so a kerb
-        // without its far point is not drawn stretched to another one's.
         PNT_2D_record target{0.0, 0.0};
         if (const int far = dbfRelativePtno(place.far, section); far != 0) {
             const SECTMEM& back = section.points[far - 1];
             target = {std::fabs(back.offset - start.offset), back.elevation - start.elevation};
         }
-        group->SetTransform(target, kerb);
         double x = start.offset, y = start.elevation;
-        PNT_2D_record step{};
-        int flag = 0;
-        for (int i = 1; group->GetKerbGeom(kerb, i, step, flag); ++i) {
+        for (const PNT_2D_record& step : StepsOf(*group, kerb, target)) {
             const double nextX = x + side * FaceStep(step.x), nextY = y + step.y;
             dbfRoadPlotLine(pen, kKerbLineWidth, x, y, nextX, nextY, 0);
             x = nextX, y = nextY;

@@ -6,8 +6,11 @@
 
 #include "core/ui_list.h"
 
-// The road's kerb libraries, read when the editor opens the road.
+// The road's kerb libraries.
 UI_LIST& SectionKerbGroups();
+// Reads them afresh (when the editor opens the road), forgetting the kerb
+// shapes read from the ones before.
+void ReadSectionKerbs();
 
 // The kerbs of shown line index (0 to 9) at the editor's chainage, in the
 // kerb pen; nothing unless [Vazuv] ShowKerbs is on. A section without the
