@@ -13,22 +13,10 @@ printf '[LeftVertAlignment]\n0.000,101.600,0\n45.000,103.400,40\n95.000,101.900,
   >>"$examples/Site.1.des"
 # A culvert of two barrels across the road 30 m from its start.
 "$python" - "$examples/Culverts.dbf" <<'PY'
-import struct, sys
-fields = [("NAME", "C", 25, 0)] + [(n, "N", 20, 3) for n in ("Y1", "X1", "Y2", "X2")] + \
-    [(n, "N", 10, 3) for n in ("INVERT1", "INVERT2")] + [("TYPE", "C", 25, 0)] + \
-    [(n, "N", 10, 3) for n in ("INSIZE1", "INSIZE2", "OUTSIZE1", "OUTSIZE2")] + [("NO", "N", 5, 0)]
-values = {"NAME": "C1", "Y1": 4975, "X1": 4966, "Y2": 4975, "X2": 4986, "INVERT1": 100.2, "INVERT2": 100.2,
-          "TYPE": "", "INSIZE1": 0, "INSIZE2": 0, "OUTSIZE1": 1200, "OUTSIZE2": 600, "NO": 2}
-record = b" "
-for name, kind, size, decimals in fields:
-    v = values[name]
-    text = str(v).ljust(size) if kind == "C" else (f"{v:.{decimals}f}" if decimals else str(v)).rjust(size)
-    record += text.encode("ascii")
-header_size = 32 + 32 * len(fields) + 1
-out = struct.pack("<BBBBIHH20x", 3, 126, 12, 31, 1, header_size, len(record))
-for name, kind, size, decimals in fields:
-    out += struct.pack("<11sc4xBB14x", name.encode("ascii"), kind.encode("ascii"), size, decimals)
-open(sys.argv[1], "wb").write(out + b"\r" + record + b"\x1a")
+import sys
+import pipe_database
+pipe_database.write(sys.argv[1], [{"NAME": "C1", "Y1": 4975, "X1": 4966, "Y2": 4975, "X2": 4986, "INVERT1": 100.2,
+                                   "INVERT2": 100.2, "OUTSIZE1": 1200, "OUTSIZE2": 600, "NO": 2}])
 PY
 set_project_setting "$project" PipeDatabase Line1 "Culverts,$examples/Culverts.dbf"
 set_project_setting "$project" LongSection VertAlignFlag "1,3"
