@@ -6,21 +6,16 @@
 #include "core/messages.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "survey/entry/survey_state.h"
-
-namespace {
-// Survey values count as zero, and distances as within a limit, by this
-// much relative and absolute.
-constexpr double kTolerance = 1e-12;
-}  // namespace
+#include "survey/entry/survey_tolerance.h"
 
 int surveyReduceZenithPair(double& faceLeft, double faceRight, double rejectionLimit) {
     constexpr double kHalfPi = std::numbers::pi / 2;
-    if (std::fabs(faceRight) <= kTolerance) {
+    if (surveyIsZero(faceRight)) {
         faceLeft = kHalfPi - faceLeft;
         return 1;
     }
     const double excess = faceLeft + faceRight - 2 * std::numbers::pi;
-    if (rejectionLimit - (std::fabs(rejectionLimit) * kTolerance + kTolerance) > std::fabs(excess)) {
+    if (surveyWithinRadius(std::fabs(excess), rejectionLimit)) {
         faceLeft = kHalfPi - (faceLeft - excess / 2);
         return 1;
     }

@@ -22,6 +22,11 @@ struct COORD_CONVERSION {
     double newXConstant = 0;
     double oldYConstant = 0;  // added before it
     double oldXConstant = 0;
+    // The LO systems converted from and to.
+    int sourceLo = 0;
+    int destinationLo = 0;
+    // The point a conversion of one point works on.
+    std::string pointName;
 };
 
 // One station of a control-network adjustment; the array belongs to the

@@ -1,0 +1,52 @@
+#pragma once
+// The records of the coordinate calculations, the heighting commands and the
+// transformations: what each command reads from the settings at its start and
+// the working values the group's commands keep. Each initialiser empties its
+// record (no working value carried over from the last command) and reads its
+// keys again.
+
+#include <string>
+
+#include "survey/entry/survey_records.h"
+#include "survey/entry/survey_settings_readings.h"
+
+struct CalcCommandSettings {
+    SurveyAxisLetters axis;
+    char dmsSeparator = '\0';
+    // Destination surface of calculated points.
+    int baseSurface = 0;
+    std::string firstStation;
+    std::string secondStation;
+    std::string thirdStation;
+    std::string targetPoint;
+    // The station observed for the orientation of a polar calculation.
+    std::string orientationStation;
+    // Of placing joins, in metres.
+    double walkingDistance = 0;
+    // The two points of an arc-line intersection or a trilateration, as
+    // formatted for the point adoption dialog, and the one adopted.
+    CALC_SOLUTION solution;
+};
+
+struct HeightingCommandSettings {
+    char dmsSeparator = '\0';
+    // Zenith readings, radians.
+    double circleLeft = 0;
+    double circleRight = 0;
+    std::string baseStation;
+    std::string targetStation;
+};
+
+struct TransformCommandSettings {
+    char dmsSeparator = '\0';
+    std::string pointName;
+};
+
+CalcCommandSettings& calcCommandSettings();
+HeightingCommandSettings& heightingCommandSettings();
+TransformCommandSettings& transformCommandSettings();
+
+// Also loads the current point filter from the project.
+void surveyInitCalcCommand();
+void surveyInitHeightingCommand();
+void surveyInitTransformCommand();
