@@ -16,8 +16,8 @@
 #include "shell/machine_checks.h"
 #include "shell/modules_file.h"
 #include "shell/window_placement.h"
-#include "survey/entry/survey_app.h"
 #include "shell_fixture.h"
+#include "survey/entry/survey_app.h"
 
 TEST(MachineChecks, TheLeastScreenAndMemory) {
     struct Screen {

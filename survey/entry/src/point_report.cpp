@@ -68,10 +68,10 @@ void surveyReportPoint(const SURVCOORD& rec) {
     surveyReportOrder(rec, first, second);
     char* line = surveyWork().reportLine;
     if (surveyIsZero(rec.z))
-        std::snprintf(line, kSurveyLineSize, "  %-16s  %11.3lf %13.3lf       .     %d", rec.name, first, second,
-                      static_cast<int>(rec.surface));
+        std::snprintf(line, kSurveyLineSize, "  %-16s  %11.3lf %13.3lf       .     %d", rec.name, first,
+                      second, static_cast<int>(rec.surface));
     else
-        std::snprintf(line, kSurveyLineSize, "  %-16s  %11.3lf %13.3lf  %9.3lf  %d", rec.name, first, second, rec.z,
-                      static_cast<int>(rec.surface));
+        std::snprintf(line, kSurveyLineSize, "  %-16s  %11.3lf %13.3lf  %9.3lf  %d", rec.name, first, second,
+                      rec.z, static_cast<int>(rec.surface));
     AddReportLine(line);
 }

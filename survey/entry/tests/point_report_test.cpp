@@ -39,9 +39,12 @@ TEST_F(PointReport, APointsLineListsItsCoordinatesInTheDrawingsOrder) {
         {ReportedPoint("MH12", -1234.5678, 98765.4321, 12.3456, 1), true,
          "  MH12                98765.432     -1234.568     12.346  1"},
         // A height of zero, or within the tolerance of it, is a dot.
-        {ReportedPoint("P1", 10, 20, 0, 3), false, "  P1                     10.000        20.000       .     3"},
-        {ReportedPoint("P1", 10, 20, -1e-13, 3), false, "  P1                     10.000        20.000       .     3"},
-        {ReportedPoint("P1", 10, 20, 1e-11, 3), false, "  P1                     10.000        20.000      0.000  3"},
+        {ReportedPoint("P1", 10, 20, 0, 3), false,
+         "  P1                     10.000        20.000       .     3"},
+        {ReportedPoint("P1", 10, 20, -1e-13, 3), false,
+         "  P1                     10.000        20.000       .     3"},
+        {ReportedPoint("P1", 10, 20, 1e-11, 3), false,
+         "  P1                     10.000        20.000      0.000  3"},
         // The surface word as stored, flags and all.
         {ReportedPoint("ABCDEFGHIJKLMNOP", 1, 2, -3.5, 0x2005), false,
          "  ABCDEFGHIJKLMNOP        1.000         2.000     -3.500  8197"},
@@ -73,10 +76,10 @@ TEST_F(PointReport, OpensWithTheTitleUnderlinedAndClosesWithABlankLine) {
     EXPECT_EQ(HelpLine(), "Scanning site (Esc to cancel)");
     surveyReportPoint(ReportedPoint("P7", 1, 2, 0, 1));
     surveyClosePointReport();
-    EXPECT_EQ(ReportLines(), (std::vector<std::string>{"  Duplicate Point Removal", "  =======================", "",
-                                                       "  Name  Y  X", "  ----",
-                                                       "  P7                      1.000         2.000       .     1",
-                                                       ""}));
+    EXPECT_EQ(ReportLines(),
+              (std::vector<std::string>{"  Duplicate Point Removal", "  =======================", "",
+                                        "  Name  Y  X", "  ----",
+                                        "  P7                      1.000         2.000       .     1", ""}));
     EXPECT_EQ(HelpLine(), "");
 }
 

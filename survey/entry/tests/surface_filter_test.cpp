@@ -29,18 +29,18 @@ TEST_F(SurfaceFilter, TheFiltersNamesAndHeightsHoldOnTheOneSurfaceGiven) {
         std::uint16_t surface, asked;
         bool passes;
     } cases[] = {
-        {"MH1", 6, 3, 3, true},    // the filter's own surface 2 replaced by 3
-        {"MH1", 6, 3, 2, false},   // not on the surface asked
-        {"MH1", 6, 2, 2, true},
-        {"P1", 6, 3, 3, false},    // the names still hold
-        {"MH1", 4, 3, 3, false},   // and the heights
+        {"MH1", 6, 3, 3, true},                           // the filter's own surface 2 replaced by 3
+        {"MH1", 6, 3, 2, false},                          // not on the surface asked
+        {"MH1", 6, 2, 2, true},  {"P1", 6, 3, 3, false},  // the names still hold
+        {"MH1", 4, 3, 3, false},                          // and the heights
     };
     for (const auto& c : cases) {
         SURVCOORD rec{};
         std::strcpy(rec.name, c.name);
         rec.z = c.z;
         rec.surface = c.surface;
-        EXPECT_EQ(surveyPassesSurfaceFilter(rec, c.asked), c.passes) << c.name << " " << c.surface << " " << c.asked;
+        EXPECT_EQ(surveyPassesSurfaceFilter(rec, c.asked), c.passes)
+            << c.name << " " << c.surface << " " << c.asked;
     }
     EXPECT_EQ(std::memcmp(&filter, &before, sizeof filter), 0) << "the current filter is unchanged";
 }

@@ -12,10 +12,13 @@ TEST(SurveyTolerance, APointOnTheRadiusLiesOutsideIt) {
         double d, r;
         bool within;
     } cases[] = {
-        {0.4, 0.5, true},           {0.5, 0.5, false},        {0.5 - 5e-13, 0.5, false},
+        {0.4, 0.5, true},
+        {0.5, 0.5, false},
+        {0.5 - 5e-13, 0.5, false},
         {0.5 - 1e-11, 0.5, true},
-        // The relative part: a millionth of a unit is within the tolerance of a million.
-        {1e6 - 1e-5, 1e6, true},    {1e6 - 1e-7, 1e6, false},
+        // The relative part: 1e-7 short of a million is still on the radius.
+        {1e6 - 1e-5, 1e6, true},
+        {1e6 - 1e-7, 1e6, false},
         {0, 0, false},
     };
     for (const auto& c : cases)
