@@ -61,7 +61,10 @@ bool CRoadFromDTM::Dual() const {
 void CRoadFromDTM::ExtractVertical() {
     if (m_selections.vertical) {
         const bool dual = Dual();
-        dbfSetRoadDefault("Carriageways", "Dual", dual ? "1" : "0");
+        // Setting it saves the design file: a run on a road of the same type
+        // leaves it as it stands.
+        if (dbfGetRoadDefaultInt("Carriageways", "Dual", -1) != (dual ? 1 : 0))
+            dbfSetRoadDefault("Carriageways", "Dual", dual ? "1" : "0");
         if (m_selections.horizontal) {
             ShowPrompt("Horizontal alignment has been extracted: Coordinate the Horizontal Alignment");
             if (!roadHorizontalCoordinateStep(1)) {
