@@ -65,6 +65,7 @@ const DlgTemplate kTemplate{
         {D::kDualSketch, DlgKind::Static, kDualSketchName, nullptr, 7, 163, 150, 44, SS_ICON},
         {-1, DlgKind::Static, "Extract Data from:", nullptr, 7, 215, 70, 8},
         {D::kExtractFrom, DlgKind::ComboDropList, "", nullptr, 80, 213, 130, 14},
+        {-1, DlgKind::Static, "Store points to Road Layer", nullptr, 7, 231, 70, 8, DLG_HIDDEN},
         {D::kStoreTo, DlgKind::ComboDropList, "", nullptr, 80, 229, 130, 14, DLG_HIDDEN},
         {IDOK, DlgKind::DefPushButton, "OK", nullptr, 125, 250, 50, 14},
         {IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 180, 250, 50, 14},
