@@ -10,6 +10,7 @@
 #include "core/ini_list.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
+#include "database/road/road_opening.h"
 #include "design/road_from_dtm.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/wnd.h"
@@ -78,6 +79,9 @@ void CRoadFromDTM::ExtractVertical() {
         } else {
             // An alignment kept from before may lack either; what the steps
             // fail on they report, and the fit below finds nothing to fit.
+            // The road is opened first, as the steps open it: the tests look
+            // into its work files, which a road not yet opened has not got.
+            dbfRoadInit(1, 1);
             if (!roadChainagesExist()) {
                 ShowPrompt("Coordinate Horizontal Alignment.");
                 roadHorizontalCoordinateStep(1);

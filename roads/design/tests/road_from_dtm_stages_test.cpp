@@ -36,10 +36,9 @@ char StagesStepFlag(int step) {
 
 }  // namespace
 
-// The answers to a run on a road not yet coordinated: the work file left
-// by the fixture's road not reused, Coordination Details, the road's layers
-// made anew, the vertical alignment extracted.
-const std::vector<int> kStagesCoordinating = {IDNO, IDOK, IDYES, IDOK};
+// The answers to a run on a road not yet coordinated: Coordination Details,
+// the road's layers made anew, the vertical alignment extracted.
+const std::vector<int> kStagesCoordinating = {IDOK, IDYES, IDOK};
 
 class RoadFromDTMStages : public RoadFromDTMStagesTest {
 protected:
