@@ -5,6 +5,7 @@
 // value carried over from the last command) and reads its keys again.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "survey/entry/survey_settings_readings.h"
@@ -22,6 +23,8 @@ struct ImportCommandSettings {
     int escapeFlag = 0;
     // Marks of the surfaces 0 to 128 the file uses.
     std::array<unsigned char, 129> surfaceUsed{};
+    // The destination surface of each source surface 0 to 128.
+    std::array<std::uint16_t, 129> surfaceMap{};
 };
 
 struct ListCommandSettings {
