@@ -21,8 +21,8 @@ protected:
 };
 
 TEST_F(PointDialogRunners, PointSelectionFillsTheCallersArrayOnlyOnOk) {
-    const unsigned a = Add("A1", 1, 1);
-    const unsigned b = Add("B2", 2, 2);
+    const unsigned a = AddPoint("A1", 1, 1);
+    const unsigned b = AddPoint("B2", 2, 2);
     std::vector<unsigned> refs(4, 99);
     int count = -1;
     uiQueueAnswer(IDCANCEL, "type 1004 A1; press 1117");
@@ -39,7 +39,7 @@ TEST_F(PointDialogRunners, PointSelectionFillsTheCallersArrayOnlyOnOk) {
 }
 
 TEST_F(PointDialogRunners, PointSelectionWithNoRoomEndsCancelled) {
-    Add("A1", 1, 1);
+    AddPoint("A1", 1, 1);
     unsigned ref = 99;
     int count = -1;
     uiQueueAnswer(IDOK, "type 1004 A1; press 1117");

@@ -37,15 +37,15 @@ protected:
 };
 
 TEST_F(PointSelection, HandsBackTheListedPointsInListOrder) {
-    const unsigned a = Add("A1", 10, 20);
-    const unsigned b = Add("B2", 30, 40);
+    const unsigned a = AddPoint("A1", 10, 20);
+    const unsigned b = AddPoint("B2", 30, 40);
     EXPECT_EQ(Run(Adding({"B2", "A1", "B2"})), IDOK);
     EXPECT_EQ(m_references, (std::vector<unsigned>{b, a, b}));
     EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(PointSelection, AMissingNameRefusedInThePointDialogIsNotListed) {
-    Add("A1", 10, 20);
+    AddPoint("A1", 10, 20);
     uiQueueAnswer(IDOK, Adding({"ZZ"}));
     uiQueueAnswer(IDCANCEL);  // the point dialog asking for ZZ
     uiQueueAnswer(IDOK);      // "Point not found"
@@ -67,7 +67,8 @@ TEST_F(PointSelection, AMissingPointTypedInThePointDialogIsAddedAndListed) {
     PS dialog(&Frame(), 100);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     ASSERT_EQ(dialog.References().size(), 1u);
-    const SURVCOORD rec = Grab(dialog.References()[0]);
+    SURVCOORD rec{};
+    dbfGrabCoord(rec, dialog.References()[0]);
     EXPECT_STREQ(rec.name, "NEW7");
     EXPECT_DOUBLE_EQ(rec.y, 12.5);
     EXPECT_DOUBLE_EQ(rec.x, -7.25);
@@ -75,15 +76,15 @@ TEST_F(PointSelection, AMissingPointTypedInThePointDialogIsAddedAndListed) {
 }
 
 TEST_F(PointSelection, DeleteTakesTheHighlightedNameOut) {
-    const unsigned a = Add("A1", 1, 1);
-    Add("B2", 2, 2);
-    const unsigned c = Add("C3", 3, 3);
+    const unsigned a = AddPoint("A1", 1, 1);
+    AddPoint("B2", 2, 2);
+    const unsigned c = AddPoint("C3", 3, 3);
     EXPECT_EQ(Run(Adding({"A1", "B2", "C3"}) + "select 1195 B2; press 1186"), IDOK);
     EXPECT_EQ(m_references, (std::vector<unsigned>{a, c}));
 }
 
 TEST_F(PointSelection, AnEmptiedListCannotBeAccepted) {
-    Add("A1", 1, 1);
+    AddPoint("A1", 1, 1);
     EXPECT_EQ(Run(Adding({"A1"}) + "select 1195 A1; press 1186"), IDCANCEL);
     EXPECT_TRUE(m_references.empty());
 }
@@ -93,7 +94,7 @@ TEST_F(PointSelection, KeepsToTheCallersMaximum) {
     std::vector<unsigned> refs;
     for (int i = 1; i <= 120; ++i) {
         names.push_back("P" + std::to_string(i));
-        refs.push_back(Add(names.back().c_str(), i, -i));
+        refs.push_back(AddPoint(names.back().c_str(), i, -i));
     }
     EXPECT_EQ(Run(Adding(names), 100), IDOK);
     EXPECT_EQ(m_references, std::vector<unsigned>(refs.begin(), refs.begin() + 100));
@@ -111,7 +112,7 @@ TEST_F(PointSelection, OpensOnP1WithNothingToDeleteOrAccept) {
 }
 
 TEST_F(PointSelection, AfterAddTheNameIsSelectedForTheNextOne) {
-    Add("LONGNAME", 1, 1);
+    AddPoint("LONGNAME", 1, 1);
     PS dialog(&Frame(), 100);
     ASSERT_TRUE(dialog.Create(&Frame()));
     dialog.SetDlgItemText(PS::kName, "LONGNAME");
@@ -133,7 +134,7 @@ TEST_F(PointSelection, AfterAddTheNameIsSelectedForTheNextOne) {
 }
 
 TEST_F(PointSelection, ListedPointsGoneByOkLeaveNothingToHandBack) {
-    const unsigned a = Add("A1", 1, 1);
+    const unsigned a = AddPoint("A1", 1, 1);
     PS dialog(&Frame(), 100);
     ASSERT_TRUE(dialog.Create(&Frame()));
     dialog.SetDlgItemText(PS::kName, "A1");

@@ -1,30 +1,30 @@
 #pragma once
-// The Survey library started over the Database library's fixture with the
-// project's point database open, as the program has it when a survey
-// command shows a dialog; and what the dialogs shown said.
+// The survey library started with the project's point database open, as the
+// program has it when a survey command shows a dialog; and the texts of the
+// message boxes the dialogs showed.
 
 #include <string>
 #include <vector>
 
+#include "database/points/surfaces.h"
 #include "platform/ui/modal_answers.h"
-#include "points_fixture.h"
-#include "survey/entry/survey_app.h"
 #include "survey/entry/survey_state.h"
+#include "survey_point_fixture.h"
 
-class tSurveyDialogTest : public PointsTest {
-public:
+class tSurveyDialogTest : public SurveyPointTest {
+protected:
     void SetUp() override {
-        PointsTest::SetUp();
-        initSurveyAPI(&Frame(), &Cad(), nullptr);
+        SurveyPointTest::SetUp();
+        OpenDatabase();
+        dbfSetSurfaceStatus(1, 3, 0);
+        dbfSetSurfaceStatus(2, 3, 0);
         uiClearAnswers();
     }
     void TearDown() override {
-        surveyState() = SurveyState{};
-        PointsTest::TearDown();
+        surveyState().toolTips = 1;
+        SurveyPointTest::TearDown();
     }
 
-protected:
-    // The texts of the message boxes shown since the last uiClearAnswers.
     static std::vector<std::string> Messages() {
         std::vector<std::string> texts;
         for (const ModalRecord& record : uiModalRecords())
