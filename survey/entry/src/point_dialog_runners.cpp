@@ -8,6 +8,7 @@
 #include "survey/entry/point_select_dlg.h"
 #include "survey/entry/select_details_dlg.h"
 #include "survey/entry/survey_runner.h"
+#include "survey/entry/survey_settings_calculations.h"
 
 int surveyPointSelectDialog(unsigned* references, int maximum, int& count) {
     return RunSurveyDialogCopyBack<CPointSelectDlg>(
@@ -19,7 +20,7 @@ int surveyPointSelectDialog(unsigned* references, int maximum, int& count) {
 }
 
 int surveySelectDetailsDialog() {
-    CALC_SOLUTION& calculation = surveyCalcSolution();
+    CALC_SOLUTION& calculation = calcCommandSettings().solution;
     return RunSurveyDialogCopyBack<CSelectDetailsDlg>(
         [&](const CSelectDetailsDlg& dialog) { calculation.solution = dialog.Solution(); }, calculation);
 }

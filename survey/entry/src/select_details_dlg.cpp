@@ -45,8 +45,3 @@ void CSelectDetailsDlg::OnOK() {
     m_solution = IsDlgButtonChecked(kFirst) == BST_CHECKED ? 1 : 2;
     CSurveyDialog::OnOK();
 }
-
-CALC_SOLUTION& surveyCalcSolution() {
-    static CALC_SOLUTION calculation;
-    return calculation;
-}

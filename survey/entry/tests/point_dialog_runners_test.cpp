@@ -7,7 +7,7 @@
 
 #include "platform/ui/ui_defs.h"
 #include "survey/entry/point_dialog_runners.h"
-#include "survey/entry/select_details_dlg.h"
+#include "survey/entry/survey_settings_calculations.h"
 #include "survey_dialog_fixture.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class PointDialogRunners : public tSurveyDialogTest {
 protected:
     void TearDown() override {
-        surveyCalcSolution() = CALC_SOLUTION{};
+        calcCommandSettings() = CalcCommandSettings{};
         tSurveyDialogTest::TearDown();
     }
 };
@@ -49,7 +49,7 @@ TEST_F(PointDialogRunners, PointSelectionWithNoRoomEndsCancelled) {
 }
 
 TEST_F(PointDialogRunners, AdoptingASolutionSetsItsNumber) {
-    CALC_SOLUTION& calculation = surveyCalcSolution();
+    CALC_SOLUTION& calculation = calcCommandSettings().solution;
     calculation.firstSolution = "1     100.000      200.000";
     calculation.secondSolution = "2     300.000      400.000";
     const struct {

@@ -26,7 +26,3 @@ private:
     std::string m_second;
     int m_solution = 1;
 };
-
-// The state of the two-solution calculation under way, which the
-// calculation fills and the adoption dialog reads and sets.
-CALC_SOLUTION& surveyCalcSolution();
