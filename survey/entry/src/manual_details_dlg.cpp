@@ -3,11 +3,9 @@
 #include <cstdio>
 
 #include "core/survey_functions.h"
-#include "database/points/dialog_help.h"
 #include "database/points/point_records.h"
 #include "database/points/survey_coord.h"
 #include "platform/ui/ui_defs.h"
-#include "survey/entry/survey_dialog_help.h"
 
 namespace {
 
@@ -31,7 +29,7 @@ const DlgTemplate kTemplate{
     93,
 };
 
-constexpr DbfToolTip kToolTips[] = {
+const DbfToolTip kToolTips[] = {
     {D::kSkip, "Ignore both points"},
     {D::kFirstPoint, "Operation will be performed on selected point"},
     {D::kSecondPoint, "Operation will be performed on selected point"},
@@ -54,10 +52,12 @@ std::string PointLabel(const SURVCOORD& rec) {
 }  // namespace
 
 CManualDetailsDlg::CManualDetailsDlg(CWnd* parent, unsigned firstPoint, unsigned secondPoint)
-    : CDialog(kTemplate, parent), m_firstPoint(firstPoint), m_secondPoint(secondPoint) {}
+    : CSurveyDialog(kTemplate, parent, "Manual_Details_Dialog.htm", kToolTips),
+      m_firstPoint(firstPoint),
+      m_secondPoint(secondPoint) {}
 
 BOOL CManualDetailsDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CSurveyDialog::OnInitDialog();
     const SURVCOORD first = PointOf(m_firstPoint);
     const SURVCOORD second = PointOf(m_secondPoint);
     SetDlgItemText(kFirstPoint, PointLabel(first).c_str());
@@ -69,7 +69,6 @@ BOOL CManualDetailsDlg::OnInitDialog() {
     std::snprintf(text, sizeof text, "%.3lf", distance);
     SetDlgItemText(kDistance, text);
     CheckRadioButton(kFirstPoint, kSecondPoint, kFirstPoint);
-    surveyEnableToolTips(*this);
     return TRUE;
 }
 
@@ -95,14 +94,5 @@ BOOL CManualDetailsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
                 break;
         }
     }
-    return CDialog::OnCommand(wParam, lParam);
-}
-
-BOOL CManualDetailsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    return dbfAnswerToolTip(*this, lParam, kToolTips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
-}
-
-BOOL CManualDetailsDlg::OnHelpInfo(void* /*helpInfo*/) {
-    surveyShowDialogHelp(m_hWnd, "Manual_Details_Dialog.htm");
-    return TRUE;
+    return CSurveyDialog::OnCommand(wParam, lParam);
 }

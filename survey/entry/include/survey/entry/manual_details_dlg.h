@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/ui/dialog.h"
+#include "survey/entry/survey_dialog.h"
 
-class CManualDetailsDlg : public CDialog {
+class CManualDetailsDlg : public CSurveyDialog {
 public:
     static constexpr int kResourceId = 153;
     static constexpr int kFirstPoint = 1240, kSecondPoint = 1241, kDistance = 1242, kSkip = 1243,
@@ -21,8 +21,6 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    BOOL OnHelpInfo(void* helpInfo) override;
 
     // What the button pressed asked for, and on which point: 1 the first of
     // the pair, 2 the second. Both 0 until a button was pressed.
