@@ -117,6 +117,9 @@ TEST_F(SurveyRunnerKeys, AdjustmentSettingsAreWrittenToTheProjectInTheirFormat) 
     EXPECT_EQ(s.directionAccuracy, 4);
     EXPECT_DOUBLE_EQ(s.distanceAccuracy, 0.012);
     EXPECT_DOUBLE_EQ(s.acceptableClosure, 0.00012);
+    // The key holds whole seconds: the nearest one.
+    surveyWriteNetAdjustSettings({4.6, 0.004, 0.001});
+    EXPECT_EQ(ProjectKey("Network Adjustment", "Settings"), "5,0.004,0.00100");
 }
 
 TEST_F(SurveyRunnerKeys, WithoutAProjectTheDefaultsAreReadAndWritesAreDropped) {
