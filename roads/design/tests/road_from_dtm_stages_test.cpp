@@ -253,9 +253,9 @@ TEST_F(RoadFromDTMStages, WithoutATemplateTheUserIsAskedForOneAndACancelEndsTheR
 TEST_F(RoadFromDTMStages, AnAlignmentTakenFromTheDrawingIsCoordinatedAndItsGroundFittedWhenTheHookEnds) {
     const StagesGround ground{0.025, 0.01};
     Survey(ground);
-    // From CAD lines, then Coordination Details, the road's layers made
-    // anew and the extraction told.
-    RehabStages("[Vazuv]\nRange=0.000,400.000\n", "check 1687; check 1688", {IDYES, IDOK, IDYES, IDOK});
+    std::vector<int> answers = {IDYES};  // from CAD lines
+    answers.insert(answers.end(), kStagesCoordinating.begin(), kStagesCoordinating.end());
+    RehabStages("[Vazuv]\nRange=0.000,400.000\n", "check 1687; check 1688", answers);
     ASSERT_TRUE(HookRunning());
     // A straight from the start PI to the end PI, no element between.
     Click(kStagesRoadY, kStagesStartX);
