@@ -41,9 +41,9 @@ bool RoadSpan(ChainageSpan& span) {
     return true;
 }
 
-// The first template of the road, the user asked for the template paths
-// until one loads; false when the dialog is cancelled.
-bool FirstTemplate(TEMPLATE& tpl) {
+// The first template of the road and its name, the user asked for the
+// template paths until one loads; false when the dialog is cancelled.
+bool FirstTemplate(TEMPLATE& tpl, std::string& named) {
     char name[32] = {};
     dbfGetTemplName(1, name);
     while (!dbfRoadLoadTemplate(name, tpl)) {
@@ -56,6 +56,7 @@ bool FirstTemplate(TEMPLATE& tpl) {
     }
     RdSetPrompt("");
     RdShowPrompt();
+    named = name;
     return true;
 }
 
@@ -74,13 +75,18 @@ bool CRoadFromDTM::WriteTemplateRows() {
     if (!RoadSpan(span))
         return false;
     auto tpl = std::make_unique<TEMPLATE>();
-    if (!FirstTemplate(*tpl))
+    std::string name;
+    if (!FirstTemplate(*tpl, name))
         return false;
     INI_LIST* file = dbfGetDesFile();
     if (!file)
         return true;
-    roadWriteDesignSection(*file, "SuperElevation_Template",
-                           {Row("%.3f,%d", span.first, 1), Row("%.3f,%d", span.last, 1)});
+    // The edge control, the road strings and the template runs look the
+    // template of these rows up by its name: the first template's, which
+    // the widths come from too.
+    roadWriteDesignSection(
+        *file, "SuperElevation_Template",
+        {Row("%.3f,%s", span.first, name.c_str()), Row("%.3f,%s", span.last, name.c_str())});
     if (m_selections.widths) {
         const HWND owner = m_parent ? m_parent->GetSafeHwnd() : nullptr;
         std::vector<std::string> rows;

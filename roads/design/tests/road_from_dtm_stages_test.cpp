@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ui_list.h"
+#include "database/road/road_templates.h"
 #include "edges/edge_design_rows.h"
 #include "horizontal/road_elements.h"
 #include "road_from_dtm_stages_fixture.h"
@@ -60,6 +61,9 @@ protected:
         UI_LIST list;
         EdgeLoadSettings settings;
         settings.dual = dual;
+        settings.templateIndex = [](const std::string& name) {
+            return static_cast<int>(dbfGetTemplateIndex(name));
+        };
         edgeLoadDesignSections(dbfGetDesFile(), list, settings);
         std::vector<EdgePointData> points;
         for (UI_ELEMENT* e = list.Get(0); e; e = e->Next())
@@ -166,7 +170,11 @@ TEST_F(RoadFromDTMStages, TheSuperelevationOfTheSurveyedCrossfallIsWrittenWithTh
     // The single carriageway's rows carry a blank after each comma.
     EXPECT_EQ(Saved("SuperElevation_Width"),
               (std::vector<std::string>{"0.000, 3.500, 3.250", "400.000, 3.500, 3.250"}));
-    EXPECT_EQ(Saved("SuperElevation_Template"), (std::vector<std::string>{"0.000,1", "400.000,1"}));
+    // The template over the whole road by its name, which the edge control
+    // finds as the road's first.
+    EXPECT_EQ(Saved("SuperElevation_Template"), (std::vector<std::string>{"0.000,Rehab", "400.000,Rehab"}));
+    EXPECT_EQ(points.front().templateIndex, 1);
+    EXPECT_EQ(points.back().templateIndex, 1);
 }
 
 TEST_F(RoadFromDTMStages, TheWidthsNeedATemplateOfTheRoadsCarriagewaysAndOnlyThenIsTheExpertOffered) {
@@ -222,7 +230,8 @@ TEST_F(RoadFromDTMStages, TheWidthsNeedATemplateOfTheRoadsCarriagewaysAndOnlyThe
             EXPECT_TRUE(Saved("SuperElevation_Template").empty());
             EXPECT_EQ(StagesStepFlag(5), '1');
         } else {
-            EXPECT_EQ(Saved("SuperElevation_Template"), (std::vector<std::string>{"0.000,1", "400.000,1"}));
+            EXPECT_EQ(Saved("SuperElevation_Template"),
+                      (std::vector<std::string>{"0.000,Rehab", "400.000,Rehab"}));
             // Yes: the superelevation step is done and the expert goes on
             // from its dialog, cancelled here.
             EXPECT_EQ(StagesStepFlag(5), '0');
