@@ -113,6 +113,13 @@ public:
     const RoadFromDTMSelections& Selections() const { return m_selections; }
 
 private:
+    // The vertical stage's steps, false when the run ends: an alignment
+    // just extracted is coordinated and its ground extracted anew, a kept
+    // one's only where the road lacks them.
+    bool VerticalExtracted();
+    bool GroundOfExtractedAlignment();
+    void GroundOfKeptAlignment();
+
     CWnd* m_parent = nullptr;
     RoadFromDTMSelections m_selections;
     CCadWindow* m_cad = nullptr;

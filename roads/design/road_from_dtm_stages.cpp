@@ -60,64 +60,74 @@ bool CRoadFromDTM::Dual() const {
 }
 
 void CRoadFromDTM::ExtractVertical() {
-    if (m_selections.vertical) {
-        const bool dual = Dual();
-        // Setting it saves the design file: a run on a road of the same type
-        // leaves it as it stands.
-        if (dbfGetRoadDefaultInt("Carriageways", "Dual", -1) != (dual ? 1 : 0))
-            dbfSetRoadDefault("Carriageways", "Dual", dual ? "1" : "0");
-        if (m_selections.horizontal) {
-            ShowPrompt("Horizontal alignment has been extracted: Coordinate the Horizontal Alignment");
-            if (!roadHorizontalCoordinateStep(1)) {
-                ShowPrompt("");
-                return;
-            }
-            ShowPrompt("Extract ground Cross Sections along the Extracted Horizontal alignment");
-            ActivateCadWindow(m_cad);
-            if (!roadCrossSectionExtract())
-                return;
-        } else {
-            // An alignment kept from before may lack either; what the steps
-            // fail on they report, and the fit below finds nothing to fit.
-            // The road is opened first, as the steps open it: the tests look
-            // into its work files, which a road not yet opened has not got.
-            dbfRoadInit(1, 1);
-            if (!roadChainagesExist()) {
-                ShowPrompt("Coordinate Horizontal Alignment.");
-                roadHorizontalCoordinateStep(1);
-            }
-            if (!roadGroundExtracted()) {
-                ShowPrompt("Extract ground Cross Sections.");
-                ExtractCrossSections();
-            }
-        }
-        const int surface = StoreSurface();
-        bool fitted = false;
-        if (dual) {
-            fitted = FitVertAlignment(surface, leftVerticalOffset, verticalTolerance, "LeftVertAlignment",
-                                      verticalRounding, gradeTolerance) &&
-                     FitVertAlignment(surface, rightVerticalOffset, verticalTolerance, "RightVertAlignment",
-                                      verticalRounding, gradeTolerance);
-        } else {
-            if (INI_LIST* file = dbfGetDesFile()) {
-                file->DeleteSection("RightVertAlignment");
-                file->Save();
-            }
-            fitted = FitVertAlignment(surface, verticalOffset, verticalTolerance, "LeftVertAlignment",
-                                      verticalRounding, gradeTolerance);
-        }
-        if (!fitted)
-            return;
-        // The fit leaves saving its sections to its caller.
-        if (INI_LIST* file = dbfGetDesFile())
-            file->Save();
-        InfoMessage(
-            "The Vertical Alignment has been extracted from the DTM. See Output Window for possible errors",
-            OwnerOf(m_parent));
-        SetProcessDone(kVerticalEditStep);
-    }
+    if (m_selections.vertical && !VerticalExtracted())
+        return;
     if (m_selections.super)
         ExtractSuper();
+}
+
+bool CRoadFromDTM::VerticalExtracted() {
+    const bool dual = Dual();
+    // Setting it saves the design file: a run on a road of the same type
+    // leaves it as it stands.
+    if (dbfGetRoadDefaultInt("Carriageways", "Dual", -1) != (dual ? 1 : 0))
+        dbfSetRoadDefault("Carriageways", "Dual", dual ? "1" : "0");
+    if (!m_selections.horizontal)
+        GroundOfKeptAlignment();
+    else if (!GroundOfExtractedAlignment())
+        return false;
+    const int surface = StoreSurface();
+    bool fitted = false;
+    if (dual) {
+        fitted = FitVertAlignment(surface, leftVerticalOffset, verticalTolerance, "LeftVertAlignment",
+                                  verticalRounding, gradeTolerance) &&
+                 FitVertAlignment(surface, rightVerticalOffset, verticalTolerance, "RightVertAlignment",
+                                  verticalRounding, gradeTolerance);
+    } else {
+        if (INI_LIST* file = dbfGetDesFile()) {
+            file->DeleteSection("RightVertAlignment");
+            file->Save();
+        }
+        fitted = FitVertAlignment(surface, verticalOffset, verticalTolerance, "LeftVertAlignment",
+                                  verticalRounding, gradeTolerance);
+    }
+    if (!fitted)
+        return false;
+    // The fit leaves saving its sections to its caller.
+    if (INI_LIST* file = dbfGetDesFile())
+        file->Save();
+    InfoMessage(
+        "The Vertical Alignment has been extracted from the DTM. See Output Window for possible errors",
+        OwnerOf(m_parent));
+    SetProcessDone(kVerticalEditStep);
+    return true;
+}
+
+bool CRoadFromDTM::GroundOfExtractedAlignment() {
+    ShowPrompt("Horizontal alignment has been extracted: Coordinate the Horizontal Alignment");
+    if (!roadHorizontalCoordinateStep(1)) {
+        ShowPrompt("");
+        return false;
+    }
+    ShowPrompt("Extract ground Cross Sections along the Extracted Horizontal alignment");
+    ActivateCadWindow(m_cad);
+    return roadCrossSectionExtract() != 0;
+}
+
+void CRoadFromDTM::GroundOfKeptAlignment() {
+    // A kept alignment may lack either; what the steps fail on they report,
+    // and the fit after them finds nothing to fit. The road is opened first,
+    // as the steps open it: the tests look into its work files, which a
+    // road not yet opened has not got.
+    dbfRoadInit(1, 1);
+    if (!roadChainagesExist()) {
+        ShowPrompt("Coordinate Horizontal Alignment.");
+        roadHorizontalCoordinateStep(1);
+    }
+    if (!roadGroundExtracted()) {
+        ShowPrompt("Extract ground Cross Sections.");
+        ExtractCrossSections();
+    }
 }
 
 void CRoadFromDTM::ExtractSuper() {
