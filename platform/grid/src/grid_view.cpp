@@ -133,6 +133,25 @@ void HeadingView::paintSection(QPainter* painter, const QRect& rect, int logical
     }
 }
 
+CornerHeading::CornerHeading(QWidget* corner, UG* ug) : QObject(corner), m_ug(ug) {
+    corner->installEventFilter(this);
+}
+
+bool CornerHeading::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return false;
+    auto* corner = static_cast<QWidget*>(watched);
+    QPainter painter(corner);
+    const QRect rect = corner->rect();
+    const int rows = std::max(m_ug->sheet->thRows, 1);
+    for (int k = 0; k < rows; ++k) {
+        const int top = rect.top() + rect.height() * k / rows;
+        const int bottom = rect.top() + rect.height() * (k + 1) / rows;
+        m_ug->PaintCell(painter, QRect(rect.left(), top, rect.width(), bottom - top), -1, -(rows - k));
+    }
+    return true;
+}
+
 bool HeadingView::NearHandle(const QPoint& point) const {
     if (sectionResizeMode(0) != QHeaderView::Interactive) {
         return false;

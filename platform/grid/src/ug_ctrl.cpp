@@ -2,6 +2,7 @@
 
 #include "platform/grid/ug_ctrl.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -60,6 +61,10 @@ void UG::Build(QWidget* parent, UINT id, DWORD style) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setTabKeyNavigation(false);
     view->setCornerButtonEnabled(false);
+    // The view's corner button is its only direct child button.
+    corner = view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner != nullptr)
+        new CornerHeading(corner, this);
     view->setWordWrap(false);
     view->setAutoScroll(false);
     view->setFocusPolicy(Qt::StrongFocus);
@@ -279,6 +284,8 @@ void UG::Redraw(int startCol, long startRow, int endCol, long endRow) {
     if (startRow < 0 || startCol < 0) {
         top->viewport()->update();
         sideHeading->viewport()->update();
+        if (corner != nullptr)
+            corner->update();
     }
     startCol = std::max(startCol, 0);
     startRow = std::max(startRow, 0L);
@@ -346,7 +353,8 @@ std::vector<int> ShareRoom(int room, const std::vector<int>& weights, const std:
                 shares[i] = least[i];
                 continue;
             }
-            long long share = weightFree > 0 ? weights[i] * free / weightFree : free / static_cast<long long>(open);
+            long long share =
+                weightFree > 0 ? weights[i] * free / weightFree : free / static_cast<long long>(open);
             if (i == last) {
                 share = free - given;
             }

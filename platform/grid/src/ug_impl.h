@@ -78,6 +78,19 @@ private:
     bool m_sizing = false;
 };
 
+// The corner above the side heading painted with the side heading's heading
+// cells (the corner texts), row by row as the top heading is.
+class CornerHeading : public QObject {
+public:
+    CornerHeading(QWidget* corner, UG* ug);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    UG* m_ug;
+};
+
 class GridView : public QTableView {
 public:
     explicit GridView(UG* ug);
@@ -184,6 +197,7 @@ struct UG {
     GridDelegate* delegate = nullptr;
     HeadingView* top = nullptr;
     HeadingView* sideHeading = nullptr;
+    QWidget* corner = nullptr;  // above the side heading, painted by CornerHeading
     QTabBar* tabBar = nullptr;
     bool applyingSizes = false;
     bool tabsChanging = false;

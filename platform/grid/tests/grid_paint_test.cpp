@@ -1,5 +1,6 @@
-// What the grid paints: colour cells, long texts running on, the current cell.
+// What the grid paints: colour cells, long texts running on, the current cell, the corner heading.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
@@ -57,6 +58,19 @@ TEST_F(GridTest, TextsWrittenWithPaintingOffShowOnceItIsBack) {
     EXPECT_FALSE(grid.GetPaintMode());
     grid.SetPaintMode(TRUE);
     EXPECT_GT(DarkPixels(CellPicture(grid, 2, 2)), 0);
+}
+
+TEST_F(GridTest, TheCornerShowsTheSideHeadingsHeadingText) {
+    grid.SetSH_Width(40);
+    grid.SetTH_Height(20);
+    auto* corner = grid.Grid().view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    const auto darkInCorner = [corner] {
+        return DarkPixels(corner->grab().toImage().copy(corner->rect().adjusted(3, 3, -3, -3)));
+    };
+    EXPECT_EQ(darkInCorner(), 0);
+    grid.QuickSetText(-1, -1, "WW");
+    EXPECT_GT(darkInCorner(), 0);
 }
 
 }  // namespace
