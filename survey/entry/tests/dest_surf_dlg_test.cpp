@@ -130,4 +130,16 @@ TEST_F(DestinationSurfaces, ARowGoingNowhereMustBeGivenASurface) {
     EXPECT_EQ(Import().surfaceMap[7], 2);
 }
 
+TEST_F(DestinationSurfaces, ARowLeftWithNoSurfaceShownKeepsItsDestination) {
+    Import().surfaceUsed[7] = 1;  // the map sends it to 0
+    Import().surfaceUsed[8] = 1;
+    Import().surfaceMap[8] = 4;
+    uiQueueAnswer(IDOK, "select 1374 Surface 8");
+    DS dialog(&Frame());
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Import().surfaceMap[7], 0);
+    EXPECT_EQ(Import().surfaceMap[8], 4);
+    EXPECT_TRUE(Messages().empty());
+}
+
 }  // namespace
