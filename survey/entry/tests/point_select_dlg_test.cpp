@@ -9,6 +9,7 @@
 #include "database/points/point_records.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
+#include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
 #include "survey/entry/point_select_dlg.h"
 #include "survey_dialog_fixture.h"
@@ -100,7 +101,7 @@ TEST_F(PointSelection, KeepsToTheCallersMaximum) {
     EXPECT_EQ(m_references, std::vector<unsigned>(refs.begin(), refs.begin() + 100));
 }
 
-TEST_F(PointSelection, OpensOnP1WithNothingToDeleteOrAccept) {
+TEST_F(PointSelection, OpensOnP1WithNothingToDeleteOrAcceptAndTakesSuffixes) {
     PS dialog(&Frame(), 100);
     ASSERT_TRUE(dialog.Create(&Frame()));
     std::string name;
@@ -108,6 +109,13 @@ TEST_F(PointSelection, OpensOnP1WithNothingToDeleteOrAccept) {
     EXPECT_EQ(name, "P1");
     EXPECT_FALSE(dialog.GetDlgItem(PS::kDelete)->IsWindowEnabled());
     EXPECT_FALSE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+    // A reduced point's suffix can be typed; a comma cannot.
+    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(PS::kName));
+    edit->SetFocus();
+    edit->SetSel(0, -1);
+    uiTypeText(edit, "T4!,");
+    dialog.GetDlgItemText(PS::kName, name);
+    EXPECT_EQ(name, "T4!");
     dialog.DestroyWindow();
 }
 

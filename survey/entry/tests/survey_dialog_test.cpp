@@ -1,14 +1,16 @@
-// What the library's dialogs share, on two of them made modeless: each
+// What the library's dialogs share, on three of them made modeless: each
 // control's tool tip from the dialog's table, the tips off with the
 // library's setting, and F1 opening the dialog's help page.
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "asked_tool_tip.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/entry/constants_dlg.h"
+#include "survey/entry/name_settings_dlg.h"
 #include "survey/entry/point_select_dlg.h"
 #include "survey_dialog_fixture.h"
 
@@ -24,6 +26,9 @@ TEST_F(SurveyDialogs, EachControlAnswersWithItsOwnTip) {
     ASSERT_TRUE(points.Create(&Frame()));
     CO constants(&Frame(), 19, 0, 0, 0, false);
     ASSERT_TRUE(constants.Create(&Frame()));
+    const std::vector<ADJ_STATION> two{{"A", -1, 0}, {"B", -1, 0}};
+    CNameSettingsDlg stations(&Frame(), two);
+    ASSERT_TRUE(stations.Create(&Frame()));
     const struct {
         CWnd& dialog;
         int id;
@@ -39,6 +44,7 @@ TEST_F(SurveyDialogs, EachControlAnswersWithItsOwnTip) {
         {constants, CO::kX, "Constants to add to coordinates"},
         {constants, CO::kHeight, "Constants to add to coordinates"},
         {constants, CO::kHeightLabel, "Constants to add to coordinates"},
+        {stations, CNameSettingsDlg::kGrid, "Indicate the free or fixed status for each of the points"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AskedToolTip(c.dialog, c.id), c.tip) << c.id;
@@ -46,6 +52,7 @@ TEST_F(SurveyDialogs, EachControlAnswersWithItsOwnTip) {
     EXPECT_TRUE(points.EnableToolTips(FALSE));
     points.DestroyWindow();
     constants.DestroyWindow();
+    stations.DestroyWindow();
 
     surveyState().toolTips = 0;
     PS quiet(&Frame(), 100);
