@@ -27,10 +27,13 @@ bool DesignHas(const char* section) {
     return dbfGetDesFile()->GetSectionLimits(section, &first, &last) != 0;
 }
 
-// The road's section file, open while the look lasts.
+// The road's section file, open while the look lasts. The road is started
+// first as a road command starts it: its work file opened alone would be
+// made empty, read as a road without sections, and offered for recovery over
+// the road's own file when the road is next started.
 class SectionLook {
 public:
-    SectionLook() : m_open(dbfRoadOpen() != 0) {}
+    SectionLook() : m_open((dbfRoadInit(1, 1), dbfRoadOpen() != 0)) {}
     ~SectionLook() {
         if (m_open)
             dbfRoadClose();

@@ -21,9 +21,10 @@ protected:
         VazuvTest::TearDown();
     }
 
-    // The current road's section file holding the chainages, and on each
-    // section listed that many points on its layer; closed again.
+    // The current road, started, its section file holding the chainages,
+    // and on each section listed that many points on its layer; closed again.
     static void Road(std::initializer_list<double> chainages, std::initializer_list<SectionPoints> sections = {}) {
+        dbfRoadInit(1, 1);
         ASSERT_EQ(dbfRoadOpen(), 1);
         for (const double chainage : chainages) {
             CHGBASE record{};
@@ -131,4 +132,22 @@ TEST_F(RoadDataTests, AMiddleSectionAt0CountsAsNone) {
     Road({-100, -50, 0, 50, 100}, {{0, 128, 4}, {-50, 1, 4}});
     EXPECT_FALSE(roadVerticalLevelsExist());
     EXPECT_FALSE(roadGroundExtracted());
+}
+
+TEST_F(RoadDataTests, ARoadNoCommandHasStartedIsReadFromItsSavedSections) {
+    Road({0, 50, 100});
+    // Saved and put away, as the program leaves a road between commands.
+    uiQueueAnswer(IDYES);
+    dbfRoadInit(0, 1);
+    uiClearAnswers();
+    EXPECT_TRUE(roadChainagesExist());
+    // The road the look started is the saved one: starting it again offers
+    // no work file for recovery.
+    uiQueueAnswer(IDNO);
+    dbfRoadInit(0, 1);
+    uiClearAnswers();
+    dbfRoadInit(1, 1);
+    for (const ModalRecord& r : uiModalRecords())
+        EXPECT_NE(r.caption, "Existing") << r.text;
+    EXPECT_TRUE(roadChainagesExist());
 }
