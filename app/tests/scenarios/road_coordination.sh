@@ -9,6 +9,7 @@
 # and no work copy of it is left.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
+road_steps_alone
 start_program
 find_example_project
 # The road's alignment by its PIs, as the design file keeps them (Y east,
@@ -89,29 +90,11 @@ for chainage, east, north in got:
 print(len(got))
 PY
 "$python" - "$shared/Examples/Site.1.sec" "$listing" <<'PY' || fail "the road's section file does not hold the coordinated chainages"
-import struct, sys
-# 568-byte records after the header (its count at byte 13); the chainage
-# records (type 1) linked in chainage order from the one with no previous.
-data = open(sys.argv[1], "rb").read()
-size = 568
-count = struct.unpack_from("<I", data, 13)[0]
-if count < 2 or count * size > len(data):
-    sys.exit("a header counting %d records in %d bytes" % (count, len(data)))
-chainage_records = {}
-for number in range(1, count):
-    record = data[number * size:(number + 1) * size]
-    if record[0] == 1:
-        chainage_records[number] = struct.unpack_from("<dII", record, 1)
-firsts = [n for n, (_, previous, _) in chainage_records.items() if previous == 0]
-if len(firsts) != 1:
-    sys.exit("%d chainage records start the list" % len(firsts))
-chainages, number = [], firsts[0]
-while number != 0 and len(chainages) <= len(chainage_records):
-    chainage, _, following = chainage_records[number]
-    chainages.append(chainage)
-    number = following
+import sys
+from road_section_file import chainages
+found = chainages(sys.argv[1])
 listed = [float(line.split(",")[0]) for line in open(sys.argv[2]).read().split("\n") if line.strip()]
-if len(chainages) != len(listed) or any(abs(a - b) > 0.0015 for a, b in zip(chainages, listed)):
-    sys.exit("the file holds chainages %s, the listing %s" % (chainages, listed))
+if len(found) != len(listed) or any(abs(a - b) > 0.0015 for a, b in zip(found, listed)):
+    sys.exit("the file holds chainages %s, the listing %s" % (found, listed))
 PY
 echo "the road coordinated from the menu: $(wc -l <"$listing") chainages listed at their places on the alignment"

@@ -9,6 +9,7 @@
 # between left to be interpolated.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
+road_steps_alone
 start_program
 find_example_project
 design="$shared/Examples/Site.1.des"

@@ -15,6 +15,7 @@ skip_start_questions
 # The design speed's criteria: the slope factor 140, the least runoff 40,
 # the highest rate 8 %, ...
 printf "[Vazuv]\nEdgeSpreadFocus=1\n[RoadSDesign]\nSpeed60=140,40,8,105,500\n" >>"$user_folder/Tevan6.INI"
+road_steps_alone
 start_program
 find_example_project
 design="$shared/Examples/Site.1.des"
@@ -69,7 +70,10 @@ keys "$question" y
 range=$(wait_window "^Range Details$" 10) || fail "Road, Edges, Generate Levels shows no range dialog after the save"
 keys "$range" Escape
 wait_window_gone "^Range Details$" 10 || fail "Escape leaves the range dialog open"
-quit_program_saving_nothing
+# With the road expert not interrupting, the edge sheets going at exit also
+# offer to generate the levels of the data not generated yet: No.
+keys "$frame" alt+f x
+answer_exit_questions "Edge Control"
 
 "$python" - "$design" <<'PY' || fail "the slaved rows are not the curve's: $(cat "$design")"
 import re, sys

@@ -3,8 +3,8 @@
 # from the road mode's Road, Edges, Edit Control: the design file holds a
 # normal crown of 2 % on 3.5 m lanes up to 20 m and a rotation to one way
 # at 6 % by 40 m. With the spreadsheet given the focus (Vazuv
-# EdgeSpreadFocus) the sheets open on top on those rows (the road's missing
-# templates told as its empty sheets get no defaults); the left crossfall
+# EdgeSpreadFocus) the sheets open on top on those rows (the road's
+# templates named as none, its empty sheets get no defaults); the left crossfall
 # of the row at 20 m is typed as -3, and Generate Levels first asks to save
 # the edited data: Yes writes the row to the design file, and the levels
 # listed follow the typed crossfall, as worked out here.
@@ -14,11 +14,6 @@ printf "[Vazuv]\nEdgeSpreadFocus=1\n" >>"$user_folder/Tevan6.INI"
 open_road_with_edge_control
 shot before
 keys "$frame" alt+r e e
-# The road has no templates for the empty sheets' defaults: told, and the
-# sheets open without them.
-told=$(wait_window "^Error$" 10) || fail "Edit Control does not tell that no template gives the defaults"
-keys "$told" Return
-wait_window_gone "^Error$" 10 || fail "OK leaves the message about the templates open"
 # The sheets are the frame's active window, over the road window.
 for _ in $(seq 1 50); do
   [[ "$(xdotool getwindowname "$frame")" == *"[Edge Control Single Carriageway - Access Road]" ]] && break
@@ -27,9 +22,11 @@ done
 [[ "$(xdotool getwindowname "$frame")" == *"[Edge Control Single Carriageway - Access Road]" ]] ||
   fail "Road, Edges, Edit Control leaves the caption at: $(xdotool getwindowname "$frame")"
 shot sheets
-# The current cell starts at the first row's chainage: down to the row at
-# 20 m, right to its left crossfall.
-keys "$frame" Down Right
+# The left crossfall of the row at 20 m clicked, which gives the sheets the
+# keyboard too: the sheets stand maximised in the frame, their second row's
+# "% Left" cell at (354, 241) of its client area.
+eval "$(client_area "$frame")"
+click_screen $((X + 354)) $((Y + 241))
 keys "$frame" minus 3
 keys "$frame" Return
 shot typed

@@ -7,6 +7,7 @@
 # them with a template of two layers, the listing measures each interval
 # and totals both layers.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
+road_steps_alone
 start_reporting_on_example_project
 template="$shared/Examples/Layers.tem"
 printf '[TemplateType]\nVersion=6\nType=Single,3,2,1,3,2,1\n[LeftLayerWorks]\nLine1=0,-100,100,0,0.04,Surfacing\nLine2=0,-100,100,0,0.15,Base\n' >"$template"

@@ -6,6 +6,7 @@
 # crosses the road, each in its own pen.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
+road_steps_alone
 start_program
 find_example_project
 examples="$shared/Examples"

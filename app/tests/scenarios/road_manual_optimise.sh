@@ -7,6 +7,7 @@
 # answering No to the save question leaves the road as the template left it.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
+road_steps_alone
 start_program
 find_example_project
 template="$shared/Examples/Pave.tem"

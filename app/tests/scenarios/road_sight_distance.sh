@@ -6,6 +6,7 @@
 # section the check opens (its display box set) shows the no-sight bars in
 # the two directions' pens (7 cyan ascending, 8 blue descending).
 source "$(dirname "$0")/scenario_lib.sh" "$@"
+road_steps_alone
 start_reporting_on_example_project
 template="$shared/Examples/Pave.tem"
 printf '[TemplateType]\nVersion=6\nType=Single,3,2,1,3,2,1\n' >"$template"

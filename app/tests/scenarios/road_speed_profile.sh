@@ -7,6 +7,7 @@
 # the suggested climbing lane goes to the edge levels.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
+road_steps_alone
 start_program
 find_example_project
 add_access_road_vpis

@@ -557,6 +557,21 @@ with open(path, "w") as f:
 PY
 }
 
+# The road's design steps run alone from the menu as once the user has told
+# the road expert not to interrupt (program [Vazuv] WizardPrompt 0): no step
+# is refused for the steps the sequence would run before it. Written before
+# the program starts, into the [Vazuv] settings a scenario gave already (a
+# second [Vazuv] after them would not be read).
+road_steps_alone() {
+  local settings="$user_folder/Tevan6.INI"
+  mkdir -p "$user_folder"
+  if grep -q '^\[Vazuv\]$' "$settings" 2>/dev/null; then
+    sed -i '0,/^\[Vazuv\]$/s//[Vazuv]\nWizardPrompt=0/' "$settings"
+  else
+    printf '[Vazuv]\nWizardPrompt=0\n' >>"$settings"
+  fi
+}
+
 # Modes, Terrain, and the caption saying so (see mode_by_menu).
 terrain_mode() {
   mode_by_menu "[Terrain mode]" alt+o t ||
@@ -955,13 +970,15 @@ open_found_road() {
 # reports going to the list file too, its design file ($design) holding
 # the edge control data of the edge scenarios: a normal crown of 2 % on
 # 3.5 m lanes up to 20 m, a rotation to one way at 6 % by 40 m, the range
-# 0 to 50; the edge levels go to layer 5.
+# 0 to 50; the edge levels go to layer 5. The road's templates are named as
+# none, and its design steps run alone (road_steps_alone).
 open_road_with_edge_control() {
   report_to_list_file
+  road_steps_alone
   start_program
   find_example_project
   design="$shared/Examples/Site.1.des"
-  printf '%s\n' "[Carriageways]" "Dual=0" "[DesignCriteria]" "TRH_Method=0" "[Vazuv]" "Range=0.000,50.000" \
+  printf '%s\n' "[TemplateIndex]" "[Carriageways]" "Dual=0" "[DesignCriteria]" "TRH_Method=0" "[Vazuv]" "Range=0.000,50.000" \
     "[SuperElevation_Grade]" "0,-2,-2,0,0" "20,-2,-2,0,0" "40,6,-6,0,0" "60,6,-6,0,0" \
     "[SuperElevation_Width]" "0,3.5,3.5" >>"$design"
   set_project_setting "$project" Vazuv ApplyWorkSurf 5
