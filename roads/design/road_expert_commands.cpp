@@ -4,13 +4,18 @@
 
 #include "database/road/road_state.h"
 #include "design/road_expert.h"
+#include "horizontal/alignment_commands.h"
 #include "roads/road_edges.h"
 #include "roads/road_expert.h"
 
 namespace {
 
+// As every road command, a step from the menu first ends the CAD window's
+// function and does nothing without a terrain: no road to test what it
+// holds, no Road Expert over nothing.
 void Alone(int step) {
-    RoadExpert::Run(1, step, 1, 0);
+    if (roadHorizontalCommandOpens())
+        RoadExpert::Run(1, step, 1, 0);
 }
 
 }  // namespace
@@ -55,7 +60,7 @@ int roadCrossSectionExtract() {
 }
 
 void RoadAutomaticDesign() {
-    if (dbfRoadChangeOrExit())
+    if (roadHorizontalCommandOpens() && dbfRoadChangeOrExit())
         RoadExpert::Run(0, 10, 1, 0);
 }
 

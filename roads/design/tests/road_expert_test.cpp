@@ -193,3 +193,21 @@ TEST_F(RoadExpertTest, TheExtractionAloneGivesItsOwnResultEachTime) {
     EXPECT_EQ(tMessageBoxTexts(),
               std::vector<std::string>{"Error: Cannot extract cross sections - No Horizontal Alignment specified"});
 }
+
+class RoadExpertWithoutTerrainTest : public HorAlignmentTest {};
+
+TEST_F(RoadExpertWithoutTerrainTest, TheWordsDoNothingWithoutATerrain) {
+    WriteDesign(1, std::string("[HorizontalAlignment]\n") + kExpertRoad);
+    for (void (*word)() : {roadHorizontalEditAlignment, roadHorizontalCoordinate, roadVerticalEditAlignment,
+                           roadVerticalGenerateLevels, roadEdgeEditSuper, roadEdgeGenerateLevels,
+                           roadAreaVolApplyTemplate, RoadAutomaticDesign}) {
+        word();
+        EXPECT_EQ(roadCrossSectionExtract(), 0);
+    }
+    EXPECT_TRUE(uiModalRecords().empty()) << uiModalRecords().front().caption;
+    EXPECT_EQ(horState().current, nullptr);
+    char list[64] = "";
+    coreGetJobDefault("Vazuv", "AutoList", "none", list, sizeof list);
+    EXPECT_STREQ(list, "none");
+    EXPECT_EQ(dbfRoadIsOpen(), 0) << "the road was started";
+}
