@@ -191,6 +191,77 @@ TEST_F(SectionCrossingsTest, APipeAlongTheSectionIsItsTwoSidesWithTheLeftEndFirs
     EXPECT_NE(TextAt(box, "Off=9.000   Off=13.000"), CPoint(-99999, -99999));
 }
 
+// Along the section each kind is its bottom and top lines: a custom shape's
+// bottom its outside below the invert as a pipe's, a portal its height
+// above, an open drain its depth, another kind its invert twice; the label
+// across from the middle, half the crossing's size under the lower end.
+TEST_F(SectionCrossingsTest, EachKindAlongTheSectionIsItsBottomAndTopWithItsLabelUnderTheLowerEnd) {
+    Open();
+    Zoom(4, 16, 95, 101);
+    struct Case {
+        const char* what;
+        tCrossingSizes sizes;
+        double low1, low2, high1, high2, drop;
+    } cases[] = {
+        {"custom", {"Custom", 800, 600, 500, 0, 0, 0, 0, 1}, 97.85, 98.85, 98.65, 99.65, 0.3},
+        {"portal", {"Portal", 2000, 1500, 0, 0, 0, 1000, 400, 1}, 98, 99, 99.5, 100.5, 0.75},
+        {"open drain", {"Open Drain", 1500, 2000, 0, 600, 1000, 0, 0, 1}, 98, 99, 98.6, 99.6, 0.75},
+        {"open drain without a left side", {"Open Drain", 0, 2000, 0, 600, 0, 0, 0, 1}, 98, 99, 98.6, 99.6, 1.0},
+        {"another kind", {"Egg", 900, 1200, 0, 0, 0, 0, 0, 1}, 98, 99, 98, 99, 0.6},
+    };
+    for (const Case& c : cases) {
+        CrossEle* along = MakeCrossing(c.sizes, 7, 98);
+        along->secondOffset = 13;
+        along->secondLevel = 99;
+        const std::vector<std::string> calls = DrawnAlone(along);
+        std::vector<std::string> expected{overlayPixelLine(7, c.low1, 13, c.low2),
+                                          overlayPixelLine(7, c.high1, 13, c.high2)};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(overlayLinesInColour(calls, Colour()), expected) << c.what;
+        EXPECT_EQ(TextAt(calls, "Storm D4 - D5"), dbfRoadWindowCoords(10, 98 - c.drop)) << c.what;
+    }
+}
+
+// A crossing point's label starts half its size under the invert: a box's
+// height, an open drain's left side width or, without one, its right one.
+TEST_F(SectionCrossingsTest, ACrossingPointsLabelStartsHalfItsSizeUnderTheInvert) {
+    Open();
+    Zoom(0, 10, 94, 101);
+    struct Case {
+        const char* what;
+        tCrossingSizes sizes;
+        double drop;
+    } cases[] = {
+        {"box", {"Box", 1200, 600, 0, 0, 0, 0, 0, 1}, 0.3},
+        {"open drain", {"Open Drain", 1500, 2000, 0, 600, 0, 0, 0, 1}, 0.75},
+        {"open drain without a left side", {"Open Drain", 0, 2000, 0, 600, 0, 0, 0, 1}, 1.0},
+        {"three pipes", {"Pipe", 400, 0, 300, 0, 0, 0, 0, 3}, 0.2},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> calls = DrawnAlone(MakeCrossing(c.sizes, 5, 98));
+        EXPECT_EQ(TextAt(calls, "Storm D4 - D5"), dbfRoadWindowCoords(5, 98 - c.drop)) << c.what;
+        EXPECT_NE(TextAt(calls, "Off=5.000 IL=98.000"), CPoint(-99999, -99999)) << c.what;
+    }
+    // Three pipes one width apart about the offset.
+    const std::vector<tDrawnCircle> circles =
+        CirclesDrawn(DrawnAlone(MakeCrossing({"Pipe", 400, 0, 300, 0, 0, 0, 0, 3}, 5, 98)));
+    ASSERT_EQ(circles.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(circles[i].x, dbfRoadWindowCoords(4.6 + 0.4 * static_cast<double>(i), 98).x, 1.0) << i;
+    // Two open drains a whole drain's breadth apart.
+    Zoom(0, 12, 97, 100);
+    const std::vector<std::string> drains =
+        DrawnAlone(MakeCrossing({"Open Drain", 1500, 2000, 0, 600, 1000, 0, 0, 2}, 6, 99));
+    std::vector<std::string> expected;
+    for (const double c : {3.75, 8.25}) {
+        const std::vector<std::string> one =
+            overlayPixelPolyline({{c - 2, 99.6}, {c - 0.5, 99}, {c + 0.5, 99}, {c + 2.5, 99.6}});
+        expected.insert(expected.end(), one.begin(), one.end());
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(overlayLinesInColour(drains, Colour()), expected);
+}
+
 struct tPlanPoint {
     double east, north;
 };
@@ -309,6 +380,71 @@ TEST_F(SectionSewerCrossingTest, ASewerLinkAcrossTheSectionIsFoundWhereGeosMeets
     ASSERT_DOUBLE_EQ(sectionChainage(), 60.0);
     EXPECT_EQ(SectionCrossingList().Count(), 0);
     EXPECT_TRUE(CirclesDrawn(Drawn([] { RedrawSectionEditor(); })).empty());
+}
+
+// A section skewed 25 degrees off square: the line searched turns with it,
+// and the crossing's offset is its distance along that skewed line.
+TEST_F(SectionSewerCrossingTest, ASkewedSectionFindsTheLinkAlongItsSkewedLine) {
+    coreSetJobDefault("Vazuv", "CrossCrossingPipes", "1,5");
+    coreSetJobDefault("LongSection", "CrossingPipes", "1,1");
+    Open("20,80");
+    SkewTheRoad();
+    constexpr int kSkew = 25;
+    {
+        double at = 40;
+        const unsigned record = dbfFindChainage(at, 1);
+        CHGBASE r{};
+        ASSERT_NE(dbfGrabChg(record, &r), 0);
+        r.skew = kSkew;
+        ASSERT_NE(dbfStoreChg(record, &r), 0);
+    }
+    const tPlanPoint from = At(40, -6, 5), to = At(40, 3, -4);
+    OpenSewer(from, to, 98.2, 97.6);
+    Key(34);
+    ASSERT_DOUBLE_EQ(sectionChainage(), 40.0);
+
+    const double across = kBearing + std::numbers::pi / 2 + kSkew * std::numbers::pi / 180;
+    const tPlanPoint centre = At(40, 0, 0);
+    const auto onLine = [&](double offset) {
+        return tPlanPoint{centre.east + offset * std::sin(across), centre.north + offset * std::cos(across)};
+    };
+    tPlanPoint met{};
+    ASSERT_TRUE(OverlayGeosMeet(onLine(-100), onLine(100), from, to, met));
+    const double offset = (met.east - centre.east) * std::sin(across) + (met.north - centre.north) * std::cos(across);
+    const double run = std::hypot(met.east - from.east, met.north - from.north) /
+                       std::hypot(to.east - from.east, to.north - from.north);
+    const UI_LIST& list = SectionCrossingList();
+    ASSERT_EQ(list.Count(), 1);
+    const auto* found = static_cast<const CrossEle*>(list.First());
+    EXPECT_NEAR(found->offset, offset, 1e-6);
+    EXPECT_NEAR(found->level, 98.2 + (97.6 - 98.2) * run, 1e-6);
+}
+
+// A sewer link lying on the section line from offset 6 back to -3: found as
+// one crossing along the section with both its ends, drawn as its outside
+// below and above from end to end, its label listing the left end first.
+TEST_F(SectionSewerCrossingTest, ALinkOnTheSectionLineIsFoundAlongItWithBothEnds) {
+    coreSetJobDefault("Vazuv", "CrossCrossingPipes", "1,5");
+    coreSetJobDefault("LongSection", "CrossingPipes", "1,1");
+    Open("20,80");
+    SkewTheRoad();
+    OpenSewer(At(40, 6, 0), At(40, -3, 0), 98.2, 97.6);
+    Key(34);
+    ASSERT_DOUBLE_EQ(sectionChainage(), 40.0);
+    const UI_LIST& list = SectionCrossingList();
+    ASSERT_EQ(list.Count(), 1);
+    const auto* found = static_cast<const CrossEle*>(list.First());
+    EXPECT_NEAR(found->offset, 6, 1e-6);
+    EXPECT_NEAR(found->level, 98.2, 1e-6);
+    EXPECT_NEAR(found->secondOffset, -3, 1e-6);
+    EXPECT_NEAR(found->secondLevel, 97.6, 1e-6);
+
+    Zoom(-5, 8, 96, 100);
+    const std::vector<std::string> calls = Drawn([] { RedrawSectionEditor(); });
+    EXPECT_EQ(overlayLinesInColour(calls, Colour()),
+              (std::vector<std::string>{overlayPixelLine(-3, 97.59, 6, 98.19), overlayPixelLine(-3, 97.76, 6, 98.36)}));
+    EXPECT_NE(TextAt(calls, "Off=-3.000   Off=6.000"), CPoint(-99999, -99999));
+    EXPECT_NE(TextAt(calls, "IL =97.600    IL=98.200"), CPoint(-99999, -99999));
 }
 
 TEST_F(SectionSewerCrossingTest, NoCrossingsAreLookedForWhenTheyAreNotShownOrNoNetworkIsChosen) {

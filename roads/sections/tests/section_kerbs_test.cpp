@@ -102,6 +102,26 @@ TEST_F(SectionKerbsTest, EachKerbIsDrawnFromItsPointOutwardsOrTowardsTheCentreSt
         EXPECT_NE(std::find(close.begin(), close.end(), line), close.end()) << line;
 }
 
+// Every kerb stretched to its own back point, two of them below their kerb
+// point and two above: the barrier's back step lands a millimetre (its
+// vertical face) beyond each back point, on its level.
+TEST_F(SectionKerbsTest, EachKerbIsStretchedToItsOwnBackPointAboveOrBelow) {
+    OpenWithKerbs();
+    NameKerbs(100, 100, 100, 100);
+    sectionEditor().sections[0] = SectionOf({{-10, 99, 0, 0},      {-4.2, 99.9, 0, -103}, {-4, 100, 0, -100},
+                                             {-1, 100.3, 0, -101}, {-0.8, 100.2, 0, -104}, {0, 100.5, 0, 0},
+                                             {0.7, 100.45, 0, 104}, {1, 100.3, 0, 101},   {4, 100, 0, 100},
+                                             {4.25, 100.3, 0, 103}, {10, 99.2, 0, 0}});
+    const std::vector<tKerbPoints> expected = {
+        {{-4, 100}, {-4.001, 100.15}, {-4.201, 99.9}, {-4.601, 99.35}, {-4, 100}},
+        {{-1, 100.3}, {-0.999, 100.45}, {-0.799, 100.2}, {-0.399, 99.65}, {-1, 100.3}},
+        {{1, 100.3}, {0.999, 100.45}, {0.699, 100.45}, {0.099, 100.4}, {1, 100.3}},
+        {{4, 100}, {4.001, 100.15}, {4.251, 100.3}, {4.751, 100.55}, {4, 100}},
+    };
+    Zoom(-5, 5, 99, 101);
+    EXPECT_EQ(KerbLines(Drawn([] { DrawSectionKerbs(0); })), Outlines(expected));
+}
+
 TEST_F(SectionKerbsTest, NothingIsDrawnWithoutTheLeftShoulderPointTheSwitchOrTheLineOrItsLayerRecord) {
     OpenWithKerbs();
     std::vector<tEditorPoint> noLeftShoulder = KerbedPoints();
