@@ -1,8 +1,9 @@
 // The crossing pipes over the section editor's sections: each shape drawn
 // through a recording device of the road window against its outline worked
 // out by hand, the labels, the switches that leave the list empty, and a
-// sewer link of the project's network table found across a skewed road's
-// section where GEOS puts its crossing, and drawn there.
+// sewer link of the project's network table found across a road running
+// aslant, and across a section skewed off square, where GEOS puts its
+// crossing, and along the section line with both its ends.
 
 #include <gtest/gtest.h>
 
