@@ -151,6 +151,48 @@ TEST_F(RoadExpertTest, EditingTheAlignmentStopsTheSequenceWhichGoesOnOnceItsShee
     EXPECT_EQ(dbfRoadGetWizardFlag(), 0);
 }
 
+TEST_F(RoadExpertTest, ARoadExpertLeftWithTheAlignmentAloneRunsItAlone) {
+    StoredRoad();
+    // Every later step unticked under Do Next.
+    uiQueueAnswer(IDOK, "uncheck 1607; uncheck 1608; uncheck 1609; uncheck 1610; uncheck 1611; uncheck 1612; "
+                        "uncheck 1613");
+    RoadAutomaticDesign();
+    ASSERT_EQ(Captions(), std::vector<std::string>{"Road Expert"});
+    EXPECT_EQ(ToDo(), "1,0,0,0,0,0,0,0");
+    EXPECT_EQ(roadExpertState().lastStep, 0);
+    // The alignment, whose design sections are missing, is edited.
+    ASSERT_NE(HorizontalSheet(), nullptr);
+    EXPECT_EQ(dbfRoadGetWizardFlag(), 0);
+    EXPECT_FALSE(roadChainagesExist());
+}
+
+TEST_F(RoadExpertTest, EditingTheVerticalAlignmentStopsTheSequenceUntilItsSheetHasGone) {
+    StoredRoad();
+    uiQueueAnswer(IDYES);  // the road's file made anew
+    ASSERT_EQ(roadHorizontalCoordinateStep(0), 1);
+    Flags("0,0,0,1,1,0,0,0", "0,0,0,1,0,0,0,0");
+    uiClearAnswers();
+    EXPECT_EQ(RoadExpert::Run(0, 5, 0, 0), 3);
+    CVerticalAlignment* alignment = verticalState().current;
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_NE(alignment->Sheet(), nullptr);
+    EXPECT_EQ(dbfRoadGetWizardFlag(), 3);
+    EXPECT_EQ(roadState().prompt, "Edit the Vertical Alignment - Close Window to continue");
+
+    // Closed unedited: the step done, and the sequence goes on with the
+    // levels of the alignment's default ends, to the run's end.
+    m_main.watched = alignment->Sheet()->GetSafeHwnd();
+    SendMessage(alignment->Sheet()->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    PumpMessages();
+    PumpMessages();
+    EXPECT_EQ(m_main.resumes, std::vector<int>{4});
+    EXPECT_TRUE(m_main.editorGone);
+    EXPECT_TRUE(m_main.Shown("Generate Vertical levels."));
+    EXPECT_EQ(ToDo(), "0,0,0,0,0,1,1,1");
+    EXPECT_TRUE(roadVerticalLevelsExist());
+    EXPECT_EQ(dbfRoadGetWizardFlag(), 0);
+}
+
 TEST_F(RoadExpertTest, AFailingStepEndsTheRunWithItsStepLeftToDo) {
     // No alignment: the coordination fails, the extraction after it never runs.
     WriteDesign(1, "[Vazuv]\nHorStartIndex=0\n");
