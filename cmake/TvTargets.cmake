@@ -79,6 +79,44 @@ function(tv_add_library)
   install(TARGETS ${TV_NAME} LIBRARY DESTINATION lib)
 endfunction()
 
+# tv_add_layered_library(NAME name LAYERS layer... LINKS lib...
+#                        [TEST_INCLUDES dir...])
+#   One shared library from layers, each <layer>/include/ and <layer>/src/;
+#   a layer sees its own include/ and src/ and the include/ of the layers
+#   before it, never one above. One test program per layer (<name>_<layer>_tests
+#   from <layer>/tests/) sees the same and the tests/ of the layers before it.
+function(tv_add_layered_library)
+  cmake_parse_arguments(TV "" "NAME" "LAYERS;LINKS;TEST_INCLUDES" ${ARGN})
+  set(objects)
+  set(visible)
+  foreach(layer IN LISTS TV_LAYERS)
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${layer})
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/src/*.cpp)
+    list(APPEND visible ${dir}/include)
+    set(includes_of_${layer} ${visible})
+    if(NOT sources)
+      continue()
+    endif()
+    add_library(${TV_NAME}_${layer} OBJECT ${sources})
+    target_include_directories(${TV_NAME}_${layer} PRIVATE ${visible} ${dir}/src)
+    target_link_libraries(${TV_NAME}_${layer} PRIVATE ${TV_LINKS})
+    list(APPEND objects $<TARGET_OBJECTS:${TV_NAME}_${layer}>)
+  endforeach()
+  tv_add_library(NAME ${TV_NAME} LINKS ${TV_LINKS} SOURCES ${objects})
+  target_include_directories(${TV_NAME} PUBLIC ${visible})
+
+  set(fixtures)
+  foreach(layer IN LISTS TV_LAYERS)
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/tests)
+    list(APPEND fixtures ${dir})
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    tv_add_test_program(${TV_NAME}_${layer}_tests SOURCES ${sources}
+                        INCLUDES ${includes_of_${layer}} ${fixtures} ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/src
+                                 ${TV_TEST_INCLUDES}
+                        LINKS $<LINK_ONLY:${TV_NAME}> ${TV_LINKS} DATA_DIR ${dir}/data)
+  endforeach()
+endfunction()
+
 function(tv_hide_symbols)
   set_target_properties(${ARGN} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
