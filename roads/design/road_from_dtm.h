@@ -7,11 +7,14 @@
 // and then hands over to the vertical and superelevation stages.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/ui_list.h"
 #include "horizontal/chained_points.h"
 
 class CCadWindow;
+struct TEMPLATE;
 class CWnd;
 
 // The vertical offset that does not apply to the road's type: the single
@@ -119,6 +122,9 @@ private:
     bool VerticalExtracted();
     bool GroundOfExtractedAlignment();
     void GroundOfKeptAlignment();
+    // The [SuperElevation_Width] rows of the template at the road's ends;
+    // false, told, when its carriageways are not the road's.
+    bool WidthRows(const TEMPLATE& tpl, double first, double last, std::vector<std::string>& rows) const;
 
     CWnd* m_parent = nullptr;
     RoadFromDTMSelections m_selections;

@@ -68,6 +68,36 @@ std::string Row(const char* format, double chainage, auto... values) {
 
 }  // namespace
 
+bool CRoadFromDTM::WidthRows(const TEMPLATE& tpl, double first, double last,
+                             std::vector<std::string>& rows) const {
+    const HWND owner = m_parent ? m_parent->GetSafeHwnd() : nullptr;
+    // The widths are the template's type-line values: for a dual one the
+    // pivots' distances to the shoulder and median breaks, for a single
+    // one the widths from the centre line.
+    if (Dual()) {
+        if (tpl.type != kTemplateDual) {
+            ErrorMessage("You have extracted 2 vertical alignments. Please specify a dual carriageway template.",
+                         owner);
+            return false;
+        }
+        const double centreToPivot[] = {-leftVerticalOffset, std::fabs(leftVerticalOffset)};
+        const double chainages[] = {first, last};
+        for (int k = 0; k < 2; ++k)
+            rows.push_back(Row("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", chainages[k], centreToPivot[k],
+                               tpl.leftPivotToShoulder, tpl.leftPivotToMedian, rightVerticalOffset,
+                               tpl.rightPivotToShoulder, tpl.rightPivotToMedian));
+        return true;
+    }
+    if (tpl.type != kTemplateSingle) {
+        ErrorMessage("You have extracted 1 vertical alignment. Please specify a single carriageway template.",
+                     owner);
+        return false;
+    }
+    for (const double chainage : {first, last})
+        rows.push_back(Row("%.3f, %.3f, %.3f", chainage, tpl.leftCentreWidth, tpl.rightCentreWidth));
+    return true;
+}
+
 bool CRoadFromDTM::WriteTemplateRows() {
     if (!dbfRoadChangeOrExit())
         return false;
@@ -81,44 +111,19 @@ bool CRoadFromDTM::WriteTemplateRows() {
     INI_LIST* file = dbfGetDesFile();
     if (!file)
         return true;
+    std::vector<std::string> widths;
+    // Checked before anything is written: a refused template leaves the
+    // design file as it was, for whatever saves it next.
+    if (m_selections.widths && !WidthRows(*tpl, span.first, span.last, widths))
+        return false;
     // The edge control, the road strings and the template runs look the
     // template of these rows up by its name: the first template's, which
     // the widths come from too.
     roadWriteDesignSection(
         *file, "SuperElevation_Template",
         {Row("%.3f,%s", span.first, name.c_str()), Row("%.3f,%s", span.last, name.c_str())});
-    if (m_selections.widths) {
-        const HWND owner = m_parent ? m_parent->GetSafeHwnd() : nullptr;
-        std::vector<std::string> rows;
-        // The widths are the template's type-line values: for a dual one the
-        // pivots' distances to the shoulder and median breaks, for a single
-        // one the widths from the centre line.
-        if (Dual()) {
-            if (tpl->type != kTemplateDual) {
-                ErrorMessage(
-                    "You have extracted 2 vertical alignments. Please specify a dual carriageway template.",
-                    owner);
-                return false;
-            }
-            const double centreToPivot[] = {-leftVerticalOffset, std::fabs(leftVerticalOffset)};
-            const double chainages[] = {span.first, span.last};
-            for (int k = 0; k < 2; ++k)
-                rows.push_back(Row("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", chainages[k], centreToPivot[k],
-                                   tpl->leftPivotToShoulder, tpl->leftPivotToMedian, rightVerticalOffset,
-                                   tpl->rightPivotToShoulder, tpl->rightPivotToMedian));
-        } else {
-            if (tpl->type != kTemplateSingle) {
-                ErrorMessage(
-                    "You have extracted 1 vertical alignment. Please specify a single carriageway template.",
-                    owner);
-                return false;
-            }
-            for (const double chainage : {span.first, span.last})
-                rows.push_back(
-                    Row("%.3f, %.3f, %.3f", chainage, tpl->leftCentreWidth, tpl->rightCentreWidth));
-        }
-        roadWriteDesignSection(*file, "SuperElevation_Width", rows);
-    }
+    if (m_selections.widths)
+        roadWriteDesignSection(*file, "SuperElevation_Width", widths);
     file->Save();
     return true;
 }

@@ -243,6 +243,22 @@ TEST_F(RoadFromDTMStages, TheWidthsNeedATemplateOfTheRoadsCarriagewaysAndOnlyThe
     }
 }
 
+TEST_F(RoadFromDTMStages, AWidthStepRefusedLeavesTheTemplateRowsAsTheyWereForTheNextSave) {
+    Survey({-0.02, 0.03});
+    const std::string kOldRows = "[SuperElevation_Template]\n0.000,Old\n400.000,Old\n";
+    RehabStages(std::string(kStagesRoad) + kOldRows + TemplateIndex("Single,3.5,2,1,3.25,2,1"),
+                "check 1493; check 1688; check 1342; check 1343; type 1696 -2.5; type 1697 2.75; "
+                "type 1684 -6; type 1686 -4; type 1689 4.5; type 1685 6.5",
+                kStagesCoordinating);
+    ASSERT_NE(Box("You have extracted 2 vertical alignments. Please specify a dual carriageway template."),
+              nullptr);
+    // Any later setting saves the whole design file: the refused run must
+    // not have left rows of its own behind in it.
+    dbfSetRoadDefaultInt("RoadRehab", "Dual", 1);
+    EXPECT_EQ(Saved("SuperElevation_Template"), (std::vector<std::string>{"0.000,Old", "400.000,Old"}));
+    EXPECT_TRUE(Saved("SuperElevation_Width").empty());
+}
+
 TEST_F(RoadFromDTMStages, WithoutATemplateTheUserIsAskedForOneAndACancelEndsTheRun) {
     Survey({0.02, -0.03});
     std::vector<int> answers = kStagesCoordinating;
