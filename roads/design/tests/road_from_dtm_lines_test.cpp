@@ -119,6 +119,37 @@ TEST_F(RoadFromDTMLines, TwoLinesInARowMeetAtAPIWithoutARadius) {
     }
 }
 
+TEST_F(RoadFromDTMLines, ACornerThenACurveNumberTheirPIsInTurnAndTheEndAfterThem) {
+    // Two lines that stop short of meeting, an arc, and a last line drawn
+    // towards the start; the PIs worked out by hand where the lines through
+    // the picked straights cross.
+    const LinesXY start{1000, 1000}, firstEnd{1000, 1200}, secondStart{1010, 1210}, secondEnd{1080, 1320};
+    const LinesXY arcEnd{1300, 1480}, far{1500, 1530};
+    const LinesXY centre{1248.8171697675045, 1319.1263915696811};
+    const double radius = 168.81943016134124;
+    DrawLine(start.y, start.x, firstEnd.y, firstEnd.x);
+    DrawLine(secondStart.y, secondStart.x, secondEnd.y, secondEnd.x);
+    DrawArc(secondEnd.y, secondEnd.x, centre.y, centre.x, arcEnd.y, arcEnd.x, 1);
+    DrawLine(far.y, far.x, arcEnd.y, arcEnd.x);
+    RehabFromLines();
+    Pick(start);
+    Pick(LinesMid(start, firstEnd));
+    EXPECT_EQ(Prompt(), LinesCount(0));
+    Pick(LinesMid(secondStart, secondEnd));
+    EXPECT_EQ(Prompt(), LinesCount(2));
+    Pick({1149.522, 1455.657});  // halfway round the arc
+    EXPECT_EQ(Prompt(), LinesCount(3));
+    Pick(LinesMid(arcEnd, far));
+    EXPECT_EQ(Prompt(), LinesCount(4));
+    uiClearAnswers();
+    Finish(far);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(SavedRows(), (std::vector<std::string>{RoadFromDTMRow("Start", 0, start, 0),
+                                                     RoadFromDTMRow("PI1", 0, {1000, 1194.286}, 1),
+                                                     RoadFromDTMRow("PI2", radius, {1159.459, 1444.865}, 2),
+                                                     RoadFromDTMRow("End", 0, far, 3)}));
+}
+
 TEST_F(RoadFromDTMLines, AnAlignmentMustStartAndEndOnAStraightAndWritesNothingOtherwise) {
     DrawBend(false, false);
     RehabFromLines();
