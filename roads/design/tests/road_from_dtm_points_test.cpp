@@ -220,6 +220,18 @@ TEST_F(RoadFromDTMPoints, AnExistingAlignmentIsContinuedFromItsLastRowUnlessOver
          0,
          "Indicate a point on the first straight",
          {"Start,0,0,0,1000,1000,0,0", RoadFromDTMRow("PI2", 0, {1250, 1400}, 1)}},
+        // A damaged section: its header alone starts afresh, a blank row
+        // before its one row is no row.
+        {"the header alone",
+         "[HorizontalAlignment]\n[Other]\nKey=1\n",
+         0,
+         "Indicate the start PI",
+         {RoadFromDTMRow("PI1", 0, {1250, 1400}, 0), RoadFromDTMRow("PI2", 0, {1300, 1500}, 1)}},
+        {"a blank row before the one row",
+         "[HorizontalAlignment]\n\nStart,0,0,0,1000,1000,0,0\n",
+         0,
+         "Indicate a point on the first straight",
+         {"Start,0,0,0,1000,1000,0,0", RoadFromDTMRow("PI2", 0, {1250, 1400}, 1)}},
         {"two rows kept",
          kTwoRows,
          IDNO,
