@@ -4,6 +4,8 @@
 // fitted alignment. Each step reports its own failure; the run just ends.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
@@ -19,6 +21,7 @@
 #include "roads/road_coordination.h"
 #include "roads/road_expert.h"
 #include "roads/road_vertical.h"
+#include "shell/design_section.h"
 #include "shell/process_flags.h"
 #include "shell/road_data_tests.h"
 #include "vertical/vertical_commands.h"
@@ -79,10 +82,20 @@ bool CRoadFromDTM::VerticalExtracted() {
     const int surface = StoreSurface();
     bool fitted = false;
     if (dual) {
+        // The two are fitted as a pair: a right one that cannot be fitted
+        // puts the left one back as it was, so no later save of the design
+        // file pairs a new left alignment with an old right one.
+        INI_LIST* file = dbfGetDesFile();
+        const std::vector<std::string> keptLeft =
+            file ? roadDesignSectionRowsFrom(file, "LeftVertAlignment", 0) : std::vector<std::string>{};
         fitted = FitVertAlignment(surface, leftVerticalOffset, verticalTolerance, "LeftVertAlignment",
-                                  verticalRounding, gradeTolerance) &&
-                 FitVertAlignment(surface, rightVerticalOffset, verticalTolerance, "RightVertAlignment",
                                   verticalRounding, gradeTolerance);
+        if (fitted && !FitVertAlignment(surface, rightVerticalOffset, verticalTolerance, "RightVertAlignment",
+                                        verticalRounding, gradeTolerance)) {
+            if ((file = dbfGetDesFile()))
+                roadWriteDesignSection(*file, "LeftVertAlignment", keptLeft);
+            fitted = false;
+        }
     } else {
         if (INI_LIST* file = dbfGetDesFile()) {
             file->DeleteSection("RightVertAlignment");

@@ -297,3 +297,21 @@ TEST_F(RoadFromDTMStages, AnAlignmentTakenFromTheDrawingIsCoordinatedAndItsGroun
     for (const VerticalRow& vpi : vpis)
         EXPECT_NEAR(vpi.level, ground.At(kStagesRoadY, kStagesStartX + vpi.chainage), 0.01) << vpi.chainage;
 }
+
+TEST_F(RoadFromDTMStages, ADualRoadWhoseRightAlignmentCannotBeFittedKeepsItsLeftOneAsItWas) {
+    Survey({0.01, -0.025});
+    const char* kKept =
+        "[LeftVertAlignment]\n0.000,55.000,0.000\n400.000,55.000,0.000\n[RightVertAlignment]\n0.000,66.000,"
+        "0.000\n400.000,66.000,0.000\n";
+    // The right offset lies beyond the ground sections; the left one on them.
+    RehabStages(std::string(kStagesRoad) + kKept, "check 1493; check 1688; type 1696 -2.5; type 1697 900",
+                kStagesCoordinating);
+    EXPECT_NE(Box("Could not fit a vertical alignment, no ground cross sections found."), nullptr);
+    EXPECT_EQ(Box(kStagesExtracted), nullptr);
+    // Any later setting saves the whole design file.
+    dbfSetRoadDefaultInt("RoadRehab", "Dual", 1);
+    EXPECT_EQ(Saved("LeftVertAlignment"),
+              (std::vector<std::string>{"0.000,55.000,0.000", "400.000,55.000,0.000"}));
+    EXPECT_EQ(Saved("RightVertAlignment"),
+              (std::vector<std::string>{"0.000,66.000,0.000", "400.000,66.000,0.000"}));
+}
