@@ -76,8 +76,9 @@ bool CRoadFromDTM::WidthRows(const TEMPLATE& tpl, double first, double last,
     // one the widths from the centre line.
     if (Dual()) {
         if (tpl.type != kTemplateDual) {
-            ErrorMessage("You have extracted 2 vertical alignments. Please specify a dual carriageway template.",
-                         owner);
+            ErrorMessage(
+                "You have extracted 2 vertical alignments. Please specify a dual carriageway template.",
+                owner);
             return false;
         }
         const double centreToPivot[] = {-leftVerticalOffset, std::fabs(leftVerticalOffset)};

@@ -144,10 +144,10 @@ TEST_F(RoadFromDTMLines, ACornerThenACurveNumberTheirPIsInTurnAndTheEndAfterThem
     uiClearAnswers();
     Finish(far);
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(SavedRows(), (std::vector<std::string>{RoadFromDTMRow("Start", 0, start, 0),
-                                                     RoadFromDTMRow("PI1", 0, {1000, 1194.286}, 1),
-                                                     RoadFromDTMRow("PI2", radius, {1159.459, 1444.865}, 2),
-                                                     RoadFromDTMRow("End", 0, far, 3)}));
+    EXPECT_EQ(SavedRows(),
+              (std::vector<std::string>{
+                  RoadFromDTMRow("Start", 0, start, 0), RoadFromDTMRow("PI1", 0, {1000, 1194.286}, 1),
+                  RoadFromDTMRow("PI2", radius, {1159.459, 1444.865}, 2), RoadFromDTMRow("End", 0, far, 3)}));
 }
 
 TEST_F(RoadFromDTMLines, AnAlignmentMustStartAndEndOnAStraightAndWritesNothingOtherwise) {

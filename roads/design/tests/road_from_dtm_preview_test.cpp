@@ -67,8 +67,7 @@ TEST_F(RoadFromDTMPreview, EachCurveIsDrawnTangentToItsStraightsTurningTheWayThe
         EXPECT_NEAR(std::hypot(ec.y - centre.y, ec.x - centre.x), radius, 1e-6);
         // Seen from above (Y east, X north), the short way from the BC to
         // the EC about the centre is clockwise on a right turn.
-        const double cross =
-            (bc.y - centre.y) * (ec.x - centre.x) - (bc.x - centre.x) * (ec.y - centre.y);
+        const double cross = (bc.y - centre.y) * (ec.x - centre.x) - (bc.x - centre.x) * (ec.y - centre.y);
         EXPECT_EQ(cross < 0, c.clockwise);
         EXPECT_EQ(arc.reverse != 0, c.clockwise);
         m_cad->gsSetDisplayToCopy(nullptr);
