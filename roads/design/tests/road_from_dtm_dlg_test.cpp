@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "alignment_dialog_fixture.h"
+#include "core/string_functions.h"
 #include "design/road_from_dtm_dlg.h"
 #include "design/road_from_dtm_runner.h"
 
@@ -155,6 +156,37 @@ TEST_F(RoadFromDTMDialog, WithoutTheAlignmentsItNeedsOkIsRefusedAndTheDialogStay
     RunOn(std::string(kRoadFromDTMAlignment) + "[LeftVertAlignment]\n0.000,20,0\n", IDOK, "check 1342");
     EXPECT_TRUE(m_selections.super);
     EXPECT_EQ(Design("RoadRehab", "Extract"), "0,0,1,0");
+}
+
+TEST_F(RoadFromDTMDialog, ANumberOutsideItsFieldsRangeIsBroughtToTheBoundAndOkRefused) {
+    const struct {
+        int id;
+        const char* outside;
+        const char* key;  // the [RoadRehab] setting that stores the field
+        int field;        // 1-based in it
+        const char* bound;
+    } cases[] = {
+        {1706, "0.0004", "Accuracy", 2, "0.001"},     {1706, "1000.5", "Accuracy", 2, "1000.000"},
+        {1708, "0.0004", "Accuracy", 4, "0.001"},     {1705, "0.005", "Accuracy", 1, "0.010"},
+        {1705, "10.5", "Accuracy", 1, "10.000"},      {1707, "1000.5", "Accuracy", 3, "1000.000"},
+        {1877, "-0.5", "Accuracy", 5, "0.000"},       {1877, "100.5", "Accuracy", 5, "100.000"},
+        {1684, "-1000.5", "Offsets", 1, "-1000.000"}, {1685, "1000.5", "Offsets", 7, "1000.000"},
+        {1645, "1000.5", "Offsets", 4, "1000.000"},   {1696, "-1000.5", "Offsets", 3, "-1000.000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.outside);
+        const std::string script = "check 1687; type " + std::to_string(c.id) + " " + c.outside;
+        RunOn(kRoadFromDTMAlignment, IDOK, script.c_str());
+        EXPECT_TRUE(Told("Value out of range"));
+        EXPECT_FALSE(m_selections.horizontal);
+        EXPECT_EQ(Design("RoadRehab", "Extract"), "<none>");
+        // Pressed again, OK takes the bound the field was brought to.
+        RunOn(kRoadFromDTMAlignment, IDOK, (script + "; press 1").c_str());
+        EXPECT_TRUE(m_selections.horizontal);
+        char field[32] = {};
+        coreGetField(Design("RoadRehab", c.key).c_str(), "", field, sizeof field, c.field, ',');
+        EXPECT_STREQ(field, c.bound);
+    }
 }
 
 TEST_F(RoadFromDTMDialog, CancelChoosesNothingAndWritesNothing) {
