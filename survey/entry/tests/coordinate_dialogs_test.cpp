@@ -4,6 +4,7 @@
 // typed values within the survey's ranges.
 
 #include <string>
+#include <typeinfo>
 
 #include "database/points/database_utilities.h"
 #include "platform/ui/controls.h"
@@ -116,6 +117,15 @@ TEST_F(NumberDialogs, ConstantsKeepTheFieldsInTheirRanges) {
         CheckLimits<CO>(
             c.id, c.typed, c.kept, [this] { return CO(&Frame(), 19, 0, 0, 0, true); },
             [&c](const CO& dialog) { return c.read(dialog.Taken()); });
+}
+
+// The program loads the Vazuv library's Constants dialog beside this one;
+// callers outside the library still know this one by its type.
+TEST_F(NumberDialogs, TheConstantsDialogIsKnownByItsTypeOutsideTheLibrary) {
+    CO dialog(&Frame(), 31, 0, 0, 0, false);
+    CDialog& shown = dialog;
+    EXPECT_EQ(dynamic_cast<CO*>(&shown), &dialog);
+    EXPECT_STREQ(typeid(shown).name(), typeid(CO).name());
 }
 
 TEST_F(NumberDialogs, ConstantsShowTheLoSystemGreyedUnlessTheCallerLetsItChange) {

@@ -3,15 +3,18 @@
 // entry, the listings and the legacy point import add to coordinates. The LO
 // system can be typed only when the caller allows it.
 //
-// The Vazuv library has a dialog class of the same name: this one's virtual
-// table and type stay inside the Survey library, so neither library's dialog
-// is ever built with the other's.
+// The Vazuv library has a dialog class of the same name at the top level:
+// this one lives in the Survey library's namespace, so the program, which
+// loads both, never builds either library's dialog with the other's virtual
+// table, and callers outside the library still see its type.
 
 #include <memory>
 
 #include "survey/entry/survey_dialog.h"
 
-class [[gnu::visibility("hidden")]] CConstantsDlg : public CSurveyDialog {
+namespace survey {
+
+class CConstantsDlg : public CSurveyDialog {
 public:
     static constexpr int kResourceId = 106;
     static constexpr int kLo = 1073, kLoLabel = 1310;
@@ -25,9 +28,8 @@ public:
         double height = 0.0;
     };
 
-    [[gnu::visibility("default")]] CConstantsDlg(CWnd * parent, int lo, double y, double x, double height,
-                                                 bool loEditable);
-    [[gnu::visibility("default")]] ~CConstantsDlg() override;
+    CConstantsDlg(CWnd* parent, int lo, double y, double x, double height, bool loEditable);
+    ~CConstantsDlg() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -43,3 +45,7 @@ private:
     struct Fields;
     std::unique_ptr<Fields> m_fields;
 };
+
+}  // namespace survey
+
+using survey::CConstantsDlg;
