@@ -1,10 +1,14 @@
 #include "survey/entry/point_scan.h"
 
 #include "core/geometry_records.h"
+#include "database/points/database_app.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 
 void surveyScanPoints(int& escape, const tPointVisit& visit) {
+    // The Escape asked after every point lets the waiting messages run only
+    // every few milliseconds, so a large database is not held up by them.
+    const CPacedMessagePolls paced;
     SURVCOORD rec{};
     unsigned ref = dbfStartCoord(rec, nullptr);
     while (ref != 0) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/points/point_records.h"
+#include "platform/ui/wnd.h"
 #include "survey/entry/point_scan.h"
 #include "survey_point_fixture.h"
 
@@ -71,6 +72,45 @@ TEST_F(PointScan, EscapeDuringTheFirstPointStillFinishesThatPoint) {
     ASSERT_EQ(met.size(), 1u);
     EXPECT_EQ(escape, 1);
     EXPECT_EQ(StoredPoints().at(met[0]).z, 99);
+}
+
+// Counts the times the waiting window messages ran, posting itself again each time.
+class tScanPollWindow : public CWnd {
+public:
+    tScanPollWindow() {
+        Create(nullptr, "Scan polls", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
+        PostMessage(kLook, 0, 0);
+    }
+    ~tScanPollWindow() override { DestroyWindow(); }
+    int Runs() const { return m_runs; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kLook) {
+            ++m_runs;
+            PostMessage(kLook, 0, 0);
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static constexpr UINT kLook = WM_USER + 93;
+    int m_runs = 0;
+};
+
+TEST_F(PointScan, TheWalkLetsTheWaitingMessagesRunAtItsStartAndNotAfterEveryPoint) {
+    for (int i = 0; i < 2000; ++i)
+        AddPoint(("W" + std::to_string(i)).c_str(), 5000 + i % 40, 7000 + i / 40);
+    tScanPollWindow window;
+    int escape = 0;
+    int met = 0;
+    int runsAtFirstPoint = -1;
+    surveyScanPoints(escape, [&](SURVCOORD&, unsigned) {
+        if (met++ == 1)
+            runsAtFirstPoint = window.Runs();
+        return tScanStep::kKept;
+    });
+    EXPECT_EQ(met, 2030);
+    EXPECT_GE(runsAtFirstPoint, 1);
+    EXPECT_LT(window.Runs(), met / 10);
 }
 
 TEST_F(PointScan, ANeighbourhoodWalkInsideTheWholeWalkLeavesItWhole) {
