@@ -6,6 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,6 +244,55 @@ TEST_F(RoadFromDTMStages, TheWidthsNeedATemplateOfTheRoadsCarriagewaysAndOnlyThe
             EXPECT_EQ(uiModalRecords().back().text, "241");
         }
         EXPECT_EQ(Saved("SuperElevation_Width"), c.widths);
+    }
+}
+
+TEST_F(RoadFromDTMStages, TheWidthRowsTakeTheTypeLineFieldsOfAFullTemplateFile) {
+    Survey({-0.02, 0.03});
+    const struct {
+        const char* file;
+        const char* script;
+        bool dual;
+    } cases[] = {
+        {"single.tem", "check 1492; check 1688; check 1342; check 1343", false},
+        {"dual.tem",
+         "check 1493; check 1688; check 1342; check 1343; type 1696 -2.5; type 1697 2.75; type 1684 -6; "
+         "type 1686 -4; type 1689 4.5; type 1685 6.5",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path source =
+            std::filesystem::path(TV_SOURCE_DIR) / "fuzz" / "corpus" / "template_file" / c.file;
+        const std::filesystem::path copy =
+            std::filesystem::path(RoadFile(1, "des")).parent_path() / "Rehab.tem";
+        std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+        // The type line's comma fields as the file holds them, its type word first.
+        std::ifstream in(source);
+        std::vector<std::string> field{""};
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("Type=", 0) == 0) {
+                std::stringstream fields(line.substr(5));
+                for (std::string f; std::getline(fields, f, ',');)
+                    field.push_back(f);
+            }
+        ASSERT_GE(field.size(), 10u);
+        RehabStages(std::string(kStagesRoad) + "[TemplateIndex]\n1," + copy.string() + ",Rehab\n", c.script,
+                    {IDOK, IDYES, IDNO});
+        ASSERT_NE(Box(kStagesExpertQuestion), nullptr);
+        const auto number = [&](int k) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3f", std::atof(field[k].c_str()));
+            return std::string(text);
+        };
+        std::vector<std::string> rows;
+        for (const char* chainage : {"0.000", "400.000"})
+            rows.push_back(c.dual ? std::string(chainage) + ",2.500," + number(3) + "," + number(4) +
+                                        ",2.750," + number(9) + "," + number(8)
+                                  : std::string(chainage) + ", " + number(2) + ", " + number(5));
+        EXPECT_EQ(Saved("SuperElevation_Width"), rows);
+        EXPECT_EQ(Saved("SuperElevation_Template"),
+                  (std::vector<std::string>{"0.000,Rehab", "400.000,Rehab"}));
     }
 }
 
