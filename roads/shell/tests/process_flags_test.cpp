@@ -25,6 +25,9 @@ TEST_F(ProcessFlags, AStepDoneLeavesTheEarlierOnesAndSetsTheLaterOnesToDo) {
         // Missing fields count as to do.
         {"0,0", 5, "0,0,1,1,1,0,1,1"},
         {"1,0,1,0,1,0,1,0", 6, "1,0,1,0,1,0,0,1"},
+        // A damaged list is written back whole: a field that is no number,
+        // or empty between commas, reads 0.
+        {"1,x,,1", 5, "1,0,0,1,1,0,1,1"},
     };
     for (const auto& c : cases) {
         coreDeleteJobItem("Vazuv", "AutoList");
