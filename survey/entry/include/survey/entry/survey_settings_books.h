@@ -43,6 +43,12 @@ struct TraverseBookSettings {
     char dmsSeparator = '\0';
     int baseSurface = 0;
     std::string name;
+    // The reduction's orientation correction at a set-up, radians, as the
+    // orientation dialog shows it and the user leaves it.
+    double orientation = 0;
+    // What the full reduction applies: metres, metres per kilometre.
+    double meanElevation = 0;
+    double temperatureCorrection = 0;
 };
 
 struct ErrorFigureBookSettings {

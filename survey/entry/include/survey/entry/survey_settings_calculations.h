@@ -33,8 +33,13 @@ struct HeightingCommandSettings {
     // Zenith readings, radians.
     double circleLeft = 0;
     double circleRight = 0;
+    // The last starting station and the last point the heighting dialogs
+    // took, and the last value typed with that point.
     std::string baseStation;
     std::string targetStation;
+    double lastValue = 0;
+    // Of the height traverse the last accepted traverse heighting returned.
+    int legCount = 0;
 };
 
 struct TransformCommandSettings {
