@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "survey/fieldbooks/traverse_book.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
 #include "terrain/cad_to_dtm.h"
@@ -123,10 +124,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYSECTIONSAVE", nullptr, kSurvey, "surveySaveSection"},
     {"SURVEYSECTIONLIST", nullptr, kSurvey, "surveyListSection"},
     {"SURVEYSECTIONREDUCE", nullptr, kSurvey, "surveyReduceSection"},
-    {"SURVEYTRAVERSENEW", nullptr, kSurvey, "surveyNewTraverse"},
-    {"SURVEYTRAVERSELOAD", nullptr, kSurvey, "surveyLoadTraverse"},
-    {"SURVEYTRAVERSESAVE", nullptr, kSurvey, "surveySaveTraverse"},
-    {"SURVEYTRAVERSELIST", nullptr, kSurvey, "surveyListTraverse"},
+    {"SURVEYTRAVERSENEW", surveyNewTraverse, kSurvey, "surveyNewTraverse"},
+    {"SURVEYTRAVERSELOAD", surveyLoadTraverse, kSurvey, "surveyLoadTraverse"},
+    {"SURVEYTRAVERSESAVE", surveySaveTraverse, kSurvey, "surveySaveTraverse"},
+    {"SURVEYTRAVERSELIST", surveyListTraverse, kSurvey, "surveyListTraverse"},
     {"SURVEYTRAVERSEFLAT", nullptr, kSurvey, "surveyReduceFlatTraverse"},
     {"SURVEYTRAVERSESLOPE", nullptr, kSurvey, "surveyReduceSlopeTraverse"},
     {"SURVEYTRAVERSEFULL", nullptr, kSurvey, "surveyReduceFullTraverse"},

@@ -1,0 +1,95 @@
+#pragma once
+// One field book of a kind: its spreadsheet window, its file and its listing,
+// the same for every kind; a kind gives only what is its own (captions,
+// columns, record letters, how a row is read, written and listed).
+
+#include <span>
+#include <string>
+
+#include "spread/spread_frame.h"
+
+class COutputWnd;
+
+struct FieldBookColumn {
+    const char* heading;
+    short width;  // characters
+};
+
+struct FieldBookFormat {
+    int firstColumn;
+    int lastColumn;
+    const char* pattern;  // "0.000": three decimals
+};
+
+struct FieldBookKind {
+    const char* title;
+    const char* helpTopic;
+    const char* loadTitle;
+    const char* saveTitle;
+    std::span<const FieldBookColumn> columns;
+    std::span<const FieldBookFormat> formats;
+    // The record letters; other rows and lines are no part of the book.
+    const char* letters;
+    // Each line read, accepted or not, takes a row of the sheet.
+    bool rowPerLine;
+    // Installed on the window; calls the kind's book's CloseHook.
+    SpreadHook closeHook;
+    // Reads the kind's settings afresh, its file name emptied.
+    void (*readSettings)();
+    int& (*rowCount)();
+    std::string& (*fileName)();
+    // Sheet row r (from 1): 0 when the book has no such row, else 1 with the
+    // row's record letter ('\0' when it has none).
+    int (*readCode)(int r, char& code);
+    // Sheet row r filled from an accepted line; returns how many of its
+    // values were not finite numbers and were put as 0.
+    int (*fillRow)(CSpreadFrame& sheet, int r, const char* line);
+    // The file line of row r, a row with one of the letters.
+    std::string (*recordLine)(int r);
+    // The listing's opening; false when the book cannot be listed (the
+    // kind has said why).
+    bool (*listHeading)(COutputWnd& output);
+    // The lines of row r, a row with one of the letters.
+    void (*listRow)(int r, COutputWnd& output);
+};
+
+class CFieldBook {
+public:
+    explicit CFieldBook(const FieldBookKind& kind) : m_kind(kind) {}
+
+    void New();
+    void Load();
+    void Save();
+    void List();
+    void CloseHook();
+
+    // How Save, List and the reductions begin: the CAD function ended,
+    // nothing without a point database, the escape flag cleared, and "No
+    // fieldbook loaded" without a book; true when the command goes on.
+    bool BeginBookCommand();
+
+    const FieldBookKind& Kind() const { return m_kind; }
+    // The open book's sheet; null when there is no window.
+    CSpreadFrame* Window() const { return m_window; }
+    bool Loaded() const { return m_loaded; }
+    // Set by Esc (dbfCheckEscape); cleared at every command's start.
+    int& EscapeFlag() { return m_escape; }
+
+private:
+    bool StartBook();
+    void SetUpWindow();
+    void SaveBook();
+    bool WriteFile(const std::string& path);
+    void ReadFile(FILE* file);
+
+    const FieldBookKind& m_kind;
+    CSpreadFrame* m_window = nullptr;
+    bool m_loaded = false;
+    int m_escape = 0;
+};
+
+// The opening of every field-book command: the CAD function ended and its
+// abort cleared; false when no point database is open.
+bool surveyBeginFieldBookCommand();
+// The main frame's window, the owner of every field-book message.
+HWND surveyFieldBookOwner();

@@ -1,0 +1,35 @@
+#include <cstring>
+#include <string>
+
+#include "database/points/database_utilities.h"
+#include "database/points/site_display.h"
+#include "output/output_wnd.h"
+#include "survey/entry/survey_state.h"
+#include "survey/fieldbooks/field_book.h"
+
+void CFieldBook::List() {
+    if (!BeginBookCommand())
+        return;
+    COutputWnd* output = surveyState().output;
+    if (output == nullptr || output->Setup(TRUE) == 0)
+        return;
+    if (!m_kind.listHeading(*output))
+        return;
+    dbfDispStatus("Listing fieldbook (Esc to cancel)", 4);
+    int r = 1;
+    bool escaped = false;
+    for (char code = '\0'; !escaped && m_kind.readCode(r, code) != 0; ++r) {
+        if (code != '\0' && std::strchr(m_kind.letters, code) != nullptr)
+            m_kind.listRow(r, *output);
+        escaped = dbfCheckEscape(m_escape, 1) != 0;
+    }
+    // A blank row ends the book; the rows the sheet holds below it are named.
+    if (!escaped && r <= m_window->LastFilledRow()) {
+        const std::string stop = "  Listing stopped at the blank row " + std::to_string(r) +
+                                 "; the rows below it are not part of the book";
+        output->NewLine();
+        output->Add(stop.c_str());
+    }
+    output->NewLine();
+    dbfDispStatus(nullptr, 5);
+}
