@@ -93,6 +93,18 @@ TEST_F(ObservationMatrix, AnEmptyMatrixHasNoRowsAndStillProceeds) {
     EXPECT_EQ(surveyLMatrixDialog(0, nullptr, nullptr), 1);
 }
 
+TEST_F(ObservationMatrix, ANameFillingItsFieldIsReadToSixteenCharacters) {
+    AdjustmentObservation observation;
+    std::memset(observation.from, 'F', sizeof observation.from);  // no terminator
+    std::strcpy(observation.to, "TO");
+    const AdjustmentResidual residual{0.0, 0};
+    LM dialog(&Frame(), 1, &residual, &observation);
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    EXPECT_EQ(dialog.Grid()->GetTextRC(1, LM::kFromColumn), std::string(16, 'F'));
+    EXPECT_EQ(dialog.Grid()->GetTextRC(1, LM::kToColumn), "TO");
+    dialog.DestroyWindow();
+}
+
 TEST_F(ObservationMatrix, TheGridCannotBeEdited) {
     LM dialog(&Frame(), 4, m_residuals.data(), m_observations.data());
     ASSERT_TRUE(dialog.Create(&Frame()));
