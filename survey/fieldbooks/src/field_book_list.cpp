@@ -11,8 +11,10 @@ void CFieldBook::List() {
     if (!BeginBookCommand())
         return;
     COutputWnd* output = surveyState().output;
-    if (output == nullptr || output->Setup(TRUE) == 0)
+    if (output == nullptr)
         return;
+    // What the print manager answers does not stop the listing.
+    output->Setup(TRUE);
     if (!m_kind.listHeading(*output))
         return;
     dbfDispStatus("Listing fieldbook (Esc to cancel)", 4);

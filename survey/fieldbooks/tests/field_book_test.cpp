@@ -1,0 +1,237 @@
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/defaults.h"
+#include "field_book_fixture.h"
+#include "survey/entry/survey_settings_books.h"
+
+namespace {
+
+constexpr const char* kSmallBook =
+    "{,STN1,0.0000,0.0000,0.000,0.0000,0.0000,1.500\n"
+    "u,STN2,10.1530,190.1530,123.456,90.0100,269.5900,1.600\n";
+
+int FailSync(AtomicFileStep step) {
+    return step == AtomicFileStep::Sync ? ENOSPC : 0;
+}
+
+int CountOf(const std::vector<std::string>& texts, const std::string& text) {
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+bool AskedForFile(const char* caption) {
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "FileDialog" && record.caption == caption)
+            return true;
+    return false;
+}
+
+TEST_F(FieldBookTest, ABookLoadedAndSavedGivesBackItsFile) {
+    const std::string path = WriteBook("round.dat", kSmallBook);
+    Load(path);
+    ASSERT_TRUE(surveyTraverseBook().Loaded());
+    EXPECT_EQ(Sheet().Modified(), 0);
+    EXPECT_EQ(Sheet().TextRC(2, 2), "STN2");
+    EXPECT_EQ(Sheet().NumberRC(2, 3), 10.153);
+    EXPECT_EQ(Sheet().NumberRC(2, 5), 123.456);
+    Sheet().Modified(1);
+    uiClearAnswers();
+    surveySaveTraverse();
+    // Saved in place, without a dialog.
+    EXPECT_FALSE(AskedForFile("Save Traverse As..."));
+    EXPECT_EQ(ReadBook("round.dat"), kSmallBook);
+    EXPECT_EQ(Sheet().Modified(), 0);
+}
+
+TEST_F(FieldBookTest, SaveAfterNewAsksForANameAndForcesTheExtension) {
+    surveyNewTraverse();
+    ASSERT_TRUE(surveyTraverseBook().Loaded());
+    Sheet().TextRC(1, 1, "{");
+    Sheet().TextRC(1, 2, "A");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, BookPath("fresh.txt"));
+    surveySaveTraverse();
+    EXPECT_TRUE(AskedForFile("Save Traverse As..."));
+    EXPECT_EQ(ReadBook("fresh.dat"), "{,A,0.0000,0.0000,0.000,0.0000,0.0000,0.000\n");
+    EXPECT_FALSE(std::filesystem::exists(BookPath("fresh.txt")));
+    // Cancelled, nothing is written and the book stays modified.
+    surveyNewTraverse();
+    Sheet().TextRC(1, 1, "u");
+    uiQueueAnswer(IDCANCEL);
+    surveySaveTraverse();
+    EXPECT_EQ(Sheet().Modified(), 1);
+}
+
+TEST_F(FieldBookTest, YesToTheModifiedQuestionSavesTheOldBookFirst) {
+    const std::string path = WriteBook("old.dat", kSmallBook);
+    Load(path);
+    Sheet().TextRC(2, 2, "EDITED");
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    surveyNewTraverse();
+    ASSERT_EQ(Messages(), std::vector<std::string>{"Data has been modified!\nSave"});
+    EXPECT_EQ(uiModalRecords()[0].caption, "Save");
+    EXPECT_EQ(uiModalRecords()[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_NE(ReadBook("old.dat").find("u,EDITED,"), std::string::npos);
+    // The new book is empty and no longer has a file.
+    EXPECT_EQ(Sheet().LastFilledRow(), 0);
+    EXPECT_TRUE(traverseBookSettings().name.empty());
+    // No: the old book's file stays as it was.
+    Load(path);
+    Sheet().TextRC(1, 2, "LOST");
+    uiQueueAnswer(IDNO);
+    surveyNewTraverse();
+    EXPECT_EQ(ReadBook("old.dat").find("LOST"), std::string::npos);
+}
+
+TEST_F(FieldBookTest, ACodelessRowCountsButIsNotSaved) {
+    surveyNewTraverse();
+    Sheet().TextRC(1, 1, "{");
+    Sheet().TextRC(1, 2, "A");
+    Sheet().TextRC(2, 2, "NOTE");  // no code
+    Sheet().TextRC(3, 1, "x");     // not a record letter
+    Sheet().NumberRC(3, 5, 5.0);
+    Sheet().TextRC(4, 1, "u");
+    Sheet().TextRC(4, 2, "B");
+    uiQueueAnswer(IDOK, BookPath("codeless.dat"));
+    surveySaveTraverse();
+    EXPECT_EQ(ReadBook("codeless.dat"),
+              "{,A,0.0000,0.0000,0.000,0.0000,0.0000,0.000\n"
+              "u,B,0.0000,0.0000,0.000,0.0000,0.0000,0.000\n");
+    const TraverseSetups setups = surveyTraverseFindSetups();
+    EXPECT_EQ(setups.endRow, 5);
+}
+
+TEST_F(FieldBookTest, ABlankMiddleRowLosesNoRowOnSave) {
+    surveyNewTraverse();
+    for (int r : {1, 2, 4, 6}) {
+        Sheet().TextRC(r, 1, r == 1 ? "{" : "u");
+        Sheet().TextRC(r, 2, ("P" + std::to_string(r)).c_str());
+    }
+    uiQueueAnswer(IDOK, BookPath("gap.dat"));
+    surveySaveTraverse();
+    const std::string saved = ReadBook("gap.dat");
+    EXPECT_EQ(saved.substr(0, 4), "{,P1");
+    EXPECT_LT(saved.find("u,P2"), saved.find("u,P4"));
+    EXPECT_LT(saved.find("u,P4"), saved.find("u,P6"));
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 4);
+    // The reductions' walk still ends at the blank row.
+    EXPECT_EQ(surveyTraverseFindSetups().endRow, 3);
+}
+
+// Each file line and what the sheet holds after loading it.
+struct LoadCase {
+    const char* what;
+    std::string file;
+    int rows;                 // filled rows of the sheet
+    std::string firstName;    // row 1, column 2
+    double firstDistance;     // row 1, column 5
+};
+
+TEST_F(FieldBookTest, LoadTakesRecordLinesOnly) {
+    const std::string longName(280, 'N');
+    const std::vector<LoadCase> cases = {
+        {"unknown letters", "U,A,1,1,1,1,1,1\nO,B\nx,C\n\n,D\n u,E,,,7.5\n", 1, "E", 7.5},
+        {"name cut", "{,ABCDEFGHIJKLMNOPQRST,0,0,2\n", 1, "ABCDEFGHIJKLMNOP", 2.0},
+        {"few fields", "u,SHORT\n", 1, "SHORT", 0.0},
+        {"long line", "u," + longName + ",0,0,3.25\no,NEXT\n", 2, longName.substr(0, 16), 3.25},
+        {"windows line ends", "{,W,0,0,4\r\nu,X\r\n", 2, "W", 4.0},
+        {"all unknown", "U,A\nO,B\n", 0, "", 0.0},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(WriteBook("case.dat", c.file));
+        ASSERT_TRUE(surveyTraverseBook().Loaded());
+        EXPECT_EQ(Sheet().LastFilledRow(), c.rows);
+        EXPECT_EQ(Sheet().TextRC(1, 2), c.firstName);
+        EXPECT_EQ(Sheet().NumberRC(1, 5), c.firstDistance);
+        EXPECT_EQ(Sheet().Modified(), 0);
+    }
+}
+
+TEST_F(FieldBookTest, MoreLinesThanRowsGrowTheSheet) {
+    coreSetDefault("Terrain", "MaxTravObs", "3");
+    surveyNewTraverse();
+    ASSERT_EQ(Sheet().MaxRow(), 3);
+    // Three records fill it; the unknown line after them still takes a row.
+    Load(WriteBook("grow.dat", "{,A\nu,B\nu,C\nX,skipped\nu,D\n{,E\n"));
+    EXPECT_EQ(Sheet().LastFilledRow(), 5);
+    EXPECT_EQ(Sheet().TextRC(5, 2), "E");
+    EXPECT_EQ(Sheet().MaxRow(), 6);
+    EXPECT_EQ(traverseBookSettings().maxRows, 6);
+}
+
+TEST_F(FieldBookTest, ValuesThatAreNotNumbersLoadAsZeroAndAreSaid) {
+    Load(WriteBook("damaged.dat", "{,A,0,0,1.5\nu,B,nan,inf,1e999,-inf,0,2\n"));
+    EXPECT_EQ(Sheet().LastFilledRow(), 2);
+    for (int column = 3; column <= 7; ++column)
+        EXPECT_EQ(Sheet().NumberRC(2, column), 0.0) << column;
+    EXPECT_EQ(Sheet().NumberRC(2, 8), 2.0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Fieldbook values that are not numbers were read as 0, the first on line 2"});
+}
+
+TEST_F(FieldBookTest, AFileThatCannotBeOpenedIsSaidAndLeavesTheEmptyBookOpen) {
+    // A folder of the book's name: chosen, but no file to open.
+    std::filesystem::create_directories(BookPath("folder.dat"));
+    Load(BookPath("folder.dat"));
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back().rfind("Error opening :- ", 0), 0u);
+    EXPECT_TRUE(surveyTraverseBook().Loaded());
+    EXPECT_EQ(Sheet().LastFilledRow(), 0);
+}
+
+TEST_F(FieldBookTest, AFailedWriteKeepsTheOldFileAndTheModifiedFlag) {
+    const std::string path = WriteBook("keep.dat", kSmallBook);
+    Load(path);
+    Sheet().TextRC(1, 2, "CHANGED");
+    uiClearAnswers();
+    SetAtomicFileFault(FailSync);
+    surveySaveTraverse();
+    SetAtomicFileFault(nullptr);
+    EXPECT_EQ(ReadBook("keep.dat"), kSmallBook);
+    EXPECT_EQ(Sheet().Modified(), 1);
+    EXPECT_EQ(CountOf(Messages(), "Error saving spreadsheet data"), 1);
+    // Closing still offers to save, and then it is written.
+    uiQueueAnswer(IDYES);
+    Sheet().SendMessage(WM_CLOSE);
+    EXPECT_NE(ReadBook("keep.dat").find("{,CHANGED,"), std::string::npos);
+}
+
+TEST_F(FieldBookTest, AModifiedBookClosingAsksOnce) {
+    Load(WriteBook("close.dat", kSmallBook));
+    uiClearAnswers();
+    // Not modified: nothing is asked.
+    Sheet().SendMessage(WM_CLOSE);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(surveyTraverseBook().Window(), nullptr);
+    EXPECT_FALSE(surveyTraverseBook().Loaded());
+    Load(BookPath("close.dat"));
+    Sheet().TextRC(1, 2, "X");
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    Sheet().SendMessage(WM_CLOSE);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Data has been modified!\nSave"});
+    EXPECT_EQ(surveyTraverseBook().Window(), nullptr);
+    EXPECT_EQ(ReadBook("close.dat"), kSmallBook);
+}
+
+TEST_F(FieldBookTest, WithoutABookSaveAndListSaySo) {
+    surveySaveTraverse();
+    surveyListTraverse();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"No fieldbook loaded", "No fieldbook loaded"}));
+}
+
+TEST_F(FieldBookTest, WithoutAPointDatabaseNothingHappens) {
+    dbfTerrainInit(0);
+    uiClearAnswers();
+    surveyNewTraverse();
+    surveySaveTraverse();
+    EXPECT_EQ(surveyTraverseBook().Window(), nullptr);
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
+}  // namespace
