@@ -79,7 +79,7 @@ void CFieldBook::ReadFile(FILE* file) {
     dbfDispStatus(nullptr, 5);
     m_loaded = true;
     if (notFinite > 0) {
-        const std::string text = "Fieldbook values that are not numbers were read as 0, the first on line " +
+        const std::string text = "Fieldbook values that are not numbers or angles beyond 360 degrees were read as 0, the first on line " +
                                  std::to_string(firstNotFinite);
         ErrorMessage(text.c_str(), surveyFieldBookOwner());
     }

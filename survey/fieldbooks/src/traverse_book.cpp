@@ -56,9 +56,11 @@ int FillTraverseRow(CSpreadFrame& sheet, int r, const char* line) {
     int notFinite = 0;
     for (const NumberField& f : kNumberFields) {
         double value = coreGetFieldDouble(line, 0.0, f.field, ',');
-        if (f.angle && std::isfinite(value))
+        // No circle reading lies beyond a whole turn.
+        const bool sound = std::isfinite(value) && (!f.angle || std::fabs(value) <= 360.0);
+        if (f.angle && sound)
             value = coreRadDms(coreDmsRad(value), 1);
-        if (!std::isfinite(value)) {
+        if (!sound) {
             ++notFinite;
             value = 0.0;
         }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -165,13 +166,15 @@ TEST_F(FieldBookTest, MoreLinesThanRowsGrowTheSheet) {
 }
 
 TEST_F(FieldBookTest, ValuesThatAreNotNumbersLoadAsZeroAndAreSaid) {
-    Load(WriteBook("damaged.dat", "{,A,0,0,1.5\nu,B,nan,inf,1e999,-inf,0,2\n"));
-    EXPECT_EQ(Sheet().LastFilledRow(), 2);
+    Load(WriteBook("damaged.dat", "{,A,0,0,1.5\nu,B,nan,360.0030,1e999,-inf,-400,2\nu,C,360,-359.5959\n"));
+    EXPECT_EQ(Sheet().LastFilledRow(), 3);
     for (int column = 3; column <= 7; ++column)
         EXPECT_EQ(Sheet().NumberRC(2, column), 0.0) << column;
     EXPECT_EQ(Sheet().NumberRC(2, 8), 2.0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "Fieldbook values that are not numbers were read as 0, the first on line 2"});
+    // A whole turn is still a reading.
+    EXPECT_NEAR(std::fabs(Sheet().NumberRC(3, 4)), 359.5959, 1e-9);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Fieldbook values that are not numbers or angles beyond 360 "
+                                                   "degrees were read as 0, the first on line 2"});
 }
 
 TEST_F(FieldBookTest, AFileThatCannotBeOpenedIsSaidAndLeavesTheEmptyBookOpen) {

@@ -42,7 +42,7 @@ struct FieldBookKind {
     // row's record letter ('\0' when it has none).
     int (*readCode)(int r, char& code);
     // Sheet row r filled from an accepted line; returns how many of its
-    // values were not finite numbers and were put as 0.
+    // values were unsound (no number, an angle beyond a turn) and put as 0.
     int (*fillRow)(CSpreadFrame& sheet, int r, const char* line);
     // The file line of row r, a row with one of the letters.
     std::string (*recordLine)(int r);

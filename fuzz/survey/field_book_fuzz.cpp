@@ -1,0 +1,102 @@
+// A traverse field book loaded from any bytes through the book's own Load,
+// on the target's own main frame with a point database open: every name in
+// the sheet at most 16 characters, every numeric cell a finite number, and
+// the book saved, loaded again and saved again writes the same bytes.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../database/fuzz_site_project.h"
+#include "cad/base/all_paths.h"
+#include "cad/store/vmem_settings.h"
+#include "core/data_folders.h"
+#include "database/points/site_display.h"
+#include "output/output_wnd.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "spread/spread_frame.h"
+#include "survey/entry/survey_app.h"
+#include "survey/entry/survey_settings_books.h"
+#include "survey/fieldbooks/traverse_book.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* why) {
+    std::fprintf(stderr, "field book: %s\n", why);
+    std::abort();
+}
+
+void StartSurvey() {
+    static const bool started = [] {
+        // The point database's work files and the drawing's temporary files
+        // in the private folder, so that no run meets another's.
+        const std::string root = tvfuzz::Folder().string();
+        std::filesystem::create_directories(tvfuzz::Folder() / "Users" / "Guest");
+        cadSetAllPaths(AllPaths(root + "/", root + "/Users"));
+        cadVmemSettings().tempFolder = root;
+        coreSetVirtualPath((root + "/").c_str());
+        tvfuzz::OpenSiteProject();
+        dbfTerrainInit(1);
+        auto* frame = new CMDIFrameWnd;
+        if (!frame->CreateEx(0, nullptr, "Field books", WS_OVERLAPPEDWINDOW, RECT{0, 0, 800, 600}, nullptr, 0))
+            Fail("no main frame");
+        initSpreadAPI(frame);
+        initSurveyAPI(frame, &tvfuzz::FreshCadWindow(), new COutputWnd("Report", 0));
+        return dbfTerrainIsOpen() == 1;
+    }();
+    if (!started)
+        Fail("no point database");
+}
+
+void LoadBook(const std::string& path) {
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, path);
+    surveyLoadTraverse();
+    if (!surveyTraverseBook().Loaded())
+        Fail("not loaded");
+}
+
+std::string SaveBook(const std::string& name) {
+    const std::string path = tvfuzz::PathOf(name);
+    traverseBookSettings().name = path;
+    surveySaveTraverse();
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void CheckSheet(CSpreadFrame& sheet) {
+    const int last = sheet.LastFilledRow();
+    for (int r = 1; r <= last; ++r) {
+        if (sheet.TextRC(r, 2).size() > 16)
+            Fail("a name over 16 characters");
+        for (int column = 3; column <= 8; ++column)
+            if (!std::isfinite(sheet.NumberRC(r, column)))
+                Fail("a value that is no number");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    StartSurvey();
+    LoadBook(tvfuzz::WriteInput("book.dat", data, size));
+    CSpreadFrame* sheet = surveyTraverseBook().Window();
+    if (sheet == nullptr)
+        Fail("no sheet");
+    CheckSheet(*sheet);
+    const std::string saved = SaveBook("saved.dat");
+    LoadBook(tvfuzz::PathOf("saved.dat"));
+    CheckSheet(*surveyTraverseBook().Window());
+    const std::string again = SaveBook("again.dat");
+    if (again != saved)
+        std::fprintf(stderr, "[%s]\n[%s]\n", saved.c_str(), again.c_str());
+    if (again != saved)
+        Fail("saved again, the book differs");
+    return 0;
+}
