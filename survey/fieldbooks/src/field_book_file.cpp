@@ -28,7 +28,8 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 void CFieldBook::Load() {
-    if (!surveyBeginFieldBookCommand() || (StartBook(), m_window == nullptr))
+    // The new book is started, and stays open and empty, whatever the file does.
+    if (!surveyBeginFieldBookCommand() || !StartBook())
         return;
     std::string& fileName = m_kind.fileName();
     fileName.clear();

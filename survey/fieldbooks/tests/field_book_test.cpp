@@ -222,10 +222,24 @@ TEST_F(FieldBookTest, AModifiedBookClosingAsksOnce) {
     EXPECT_EQ(ReadBook("close.dat"), kSmallBook);
 }
 
-TEST_F(FieldBookTest, WithoutABookSaveAndListSaySo) {
+TEST_F(FieldBookTest, WithoutABookSaveAndListSaySoOverTheMainFrame) {
     surveySaveTraverse();
     surveyListTraverse();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"No fieldbook loaded", "No fieldbook loaded"}));
+    for (const ModalRecord& record : uiModalRecords())
+        EXPECT_EQ(record.owner, Frame().GetSafeHwnd());
+}
+
+TEST_F(FieldBookTest, LoadCancelledLeavesAnEmptyBookLoaded) {
+    Load(WriteBook("first.dat", kSmallBook));
+    // Rows below a blank row go with the old book too.
+    Sheet().TextRC(9, 2, "BELOW A GAP");
+    Sheet().Modified(0);
+    uiQueueAnswer(IDCANCEL);
+    surveyLoadTraverse();
+    EXPECT_TRUE(surveyTraverseBook().Loaded());
+    EXPECT_EQ(Sheet().LastFilledRow(), 0);
+    EXPECT_TRUE(traverseBookSettings().name.empty());
 }
 
 TEST_F(FieldBookTest, WithoutAPointDatabaseNothingHappens) {
