@@ -10,6 +10,7 @@
 # as they were.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
+road_steps_alone
 start_program
 find_example_project
 design="$shared/Examples/Site.1.des"

@@ -8,6 +8,7 @@
 # (pen 3 on the edges, pen 4 on its centre line).
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
+road_steps_alone
 start_program
 find_example_project
 design="$shared/Examples/Site.1.des"
