@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "survey/adjustments/traverse_reduce.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
@@ -128,9 +129,9 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYTRAVERSELOAD", surveyLoadTraverse, kSurvey, "surveyLoadTraverse"},
     {"SURVEYTRAVERSESAVE", surveySaveTraverse, kSurvey, "surveySaveTraverse"},
     {"SURVEYTRAVERSELIST", surveyListTraverse, kSurvey, "surveyListTraverse"},
-    {"SURVEYTRAVERSEFLAT", nullptr, kSurvey, "surveyReduceFlatTraverse"},
-    {"SURVEYTRAVERSESLOPE", nullptr, kSurvey, "surveyReduceSlopeTraverse"},
-    {"SURVEYTRAVERSEFULL", nullptr, kSurvey, "surveyReduceFullTraverse"},
+    {"SURVEYTRAVERSEFLAT", surveyReduceFlatTraverse, kSurvey, "surveyReduceFlatTraverse"},
+    {"SURVEYTRAVERSESLOPE", surveyReduceSlopeTraverse, kSurvey, "surveyReduceSlopeTraverse"},
+    {"SURVEYTRAVERSEFULL", surveyReduceFullTraverse, kSurvey, "surveyReduceFullTraverse"},
     {"SURVEYLEVELNEW", nullptr, kSurvey, "surveyNewLevel"},
     {"SURVEYLEVELLOAD", nullptr, kSurvey, "surveyLoadLevel"},
     {"SURVEYLEVELSAVE", nullptr, kSurvey, "surveySaveLevel"},

@@ -1,0 +1,21 @@
+#pragma once
+// The traverse reduction's lines in the output window.
+
+#include <string>
+
+// An angle as degrees, minutes and rounded seconds with the book's separator
+// between them ("%3d%c%02d%c%02d"); the degrees carry the sign of a negative
+// angle, a minus before a zero too.
+std::string surveyTraverseAngle(double radians);
+// The angle reduced below a full turn first.
+std::string surveyTraverseDirection(double radians);
+
+// One line to the output window, formatted as printf does.
+void surveyTraverseWrite(const char* format, ...);
+// The two coordinates of a point in listing order: x first in a north-east
+// drawing, y first otherwise.
+void surveyTraverseListOrder(double y, double x, double& first, double& second);
+// The axis letters and the y and x values of a coordinate line in listing
+// order (the first letter heads y).
+void surveyTraverseListAxes(double dy, double dx, char& firstLetter, double& first, char& secondLetter,
+                            double& second);

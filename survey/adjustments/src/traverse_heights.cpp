@@ -1,0 +1,154 @@
+#include "survey/adjustments/traverse_heights.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/messages.h"
+#include "core/survey_functions.h"
+#include "database/points/point_lookup.h"
+#include "survey/adjustments/traverse_angles.h"
+#include "survey/adjustments/traverse_listing.h"
+#include "survey/adjustments/traverse_orientation.h"
+#include "survey/entry/survey_tolerance.h"
+#include "survey/fieldbooks/field_book.h"
+#include "survey/fieldbooks/traverse_row.h"
+
+namespace {
+// (1 - 0.13) / (2 × 6,370,000): refraction coefficient 0.13 on an Earth of
+// 6,370 km.
+constexpr double kCurvatureRefraction = 6.828885400313972e-8;
+
+struct HeightSight {
+    double angle = 0;
+    double instrument = 0;
+    double target = 0;
+};
+struct HeightLeg {
+    HeightSight forward;
+    HeightSight back;
+};
+
+HeightSight SightOf(int observation, int setupRow) {
+    if (observation == 0)
+        return {};
+    const TraverseRow row = surveyTraverseRow(observation);
+    return {surveyVerticalAngle(row.verticalLeft, row.verticalRight), surveyTraverseRow(setupRow).height,
+            row.height};
+}
+
+double HeightDifference(const HeightSight& sight, double distance, double curvature) {
+    return std::tan(sight.angle) * distance + sight.instrument - sight.target + curvature;
+}
+
+void WriteSight(const std::string& from, const std::string& to, const HeightSight& sight, double distance,
+                double curvature, double difference) {
+    surveyTraverseWrite("  %-16s to %-16s %s %9.3lf %5.3lf %5.3lf %6.3lf %8.3lf", from.c_str(), to.c_str(),
+                        surveyTraverseAngle(sight.angle).c_str(), distance, sight.instrument, sight.target,
+                        curvature, difference);
+}
+
+void WriteHeightLine(const std::string& name, double height) {
+    surveyTraverseWrite("                                        %-16s     %9.3lf", name.c_str(), height);
+}
+
+bool LookUp(const std::string& name, SURVCOORD& rec) {
+    char key[17] = "";
+    std::strncpy(key, name.c_str(), 16);
+    return dbfLookup(kLookupAsk, key, rec) != 0;
+}
+}  // namespace
+
+int surveyTraverseHeights(TraverseStations& stations, int n) {
+    std::vector<HeightLeg> legs(n);
+    bool instrumentHeights = false;
+    for (int r = 1; r < n; ++r) {
+        legs[r].forward =
+            SightOf(surveyTraverseFindObservation(stations, kTraverseForward, r), stations[r - 1].row);
+        legs[r].back = SightOf(surveyTraverseFindObservation(stations, kTraverseBack, r + 1), stations[r].row);
+        if (surveyTraverseEscape())
+            return 0;
+        instrumentHeights = instrumentHeights || !surveyIsZero(legs[r].forward.instrument) ||
+                            !surveyIsZero(legs[r].back.instrument);
+    }
+    if (!instrumentHeights)
+        return 0;
+    for (int r = 1; r < n; ++r)
+        if (surveyIsZero(legs[r].forward.angle) && surveyIsZero(legs[r].back.angle)) {
+            InfoMessage("Insufficient data for vertical traverse", surveyFieldBookOwner());
+            return 0;
+        }
+    surveyTraverseWrite("  Height Traverse Adjustment");
+    surveyTraverseWrite("  ==========================");
+    surveyTraverseWrite("");
+    surveyTraverseWrite(
+        "  Point               Point            Slope      Distance  I.H.  T.H.   C&R   Ht.Diff");
+    for (int r = 1; r < n; ++r) {
+        TraverseStation& a = stations[r - 1];
+        TraverseStation& b = stations[r];
+        const std::string aName = surveyStationName(stations, r - 1);
+        const std::string bName = surveyStationName(stations, r);
+        double distance = 0, direction = 0;
+        coreSurvJoin(a.y, a.x, b.y, b.x, distance, direction);
+        const double curvature = distance * distance * kCurvatureRefraction;
+        const HeightLeg& leg = legs[r];
+        const bool forward = !surveyIsZero(leg.forward.angle);
+        const bool back = !surveyIsZero(leg.back.angle);
+        double forwardDifference = 0, backDifference = 0;
+        if (forward) {
+            forwardDifference = HeightDifference(leg.forward, distance, curvature);
+            WriteSight(aName, bName, leg.forward, distance, curvature, forwardDifference);
+            if (!back)
+                surveyTraverseWrite("");
+        }
+        if (back) {
+            backDifference = HeightDifference(leg.back, distance, curvature);
+            WriteSight(bName, aName, leg.back, distance, curvature, backDifference);
+            if (!forward)
+                surveyTraverseWrite("");
+        }
+        double difference = forward ? forwardDifference : -backDifference;
+        if (forward && back) {
+            difference = (forwardDifference - backDifference) / 2;
+            surveyTraverseWrite(
+                "                                                                      Mean :- %8.3lf", difference);
+            surveyTraverseWrite("");
+        }
+        b.z = a.z + difference;
+        if (surveyTraverseEscape())
+            return 0;
+    }
+    return 1;
+}
+
+void surveyTraverseVerticalAdjust(TraverseStations& stations, int n, const std::string& startName,
+                                  double startHeight, double dz, double totalDistance) {
+    surveyTraverseWrite("  Final Vertical Adjustments");
+    surveyTraverseWrite("  ==========================");
+    surveyTraverseWrite("");
+    surveyTraverseWrite("  Point               Point              Distance    Ht.Diff    Adjust");
+    WriteHeightLine(startName, startHeight);
+    double height = startHeight;
+    for (int r = 1; r < n; ++r) {
+        const std::string aName = surveyStationName(stations, r - 1);
+        const std::string bName = surveyStationName(stations, r);
+        SURVCOORD a{}, b{};
+        if (!LookUp(aName, a) || !LookUp(bName, b))
+            return;
+        double distance = 0, direction = 0;
+        coreSurvJoin(a.y, a.x, b.y, b.x, distance, direction);
+        const double adjustment = distance / totalDistance * dz;
+        const double difference = stations[r].z - stations[r - 1].z;
+        height += difference + adjustment;
+        surveyTraverseWrite("  %-16s to %-16s  %9.3lf  %9.3lf   %7.3lf", aName.c_str(), bName.c_str(), distance,
+                            difference, adjustment);
+        WriteHeightLine(bName, height);
+        surveyTraverseWrite("                                        ================     =========");
+        if (r < n - 1) {
+            b.z = height;
+            dbfLookup(kLookupReplace, b.name, b);
+        }
+        if (surveyTraverseEscape())
+            return;
+    }
+}

@@ -1,0 +1,62 @@
+#include "survey/adjustments/traverse_listing.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cad/window/cad_window.h"
+#include "core/survey_functions.h"
+#include "output/output_wnd.h"
+#include "survey/adjustments/traverse_angles.h"
+#include "survey/entry/survey_settings_books.h"
+#include "survey/entry/survey_state.h"
+
+namespace {
+bool NorthEast() {
+    CCadWindow* cad = surveyState().cad;
+    return cad != nullptr && cad->gsIsNorthEast() != 0;
+}
+}  // namespace
+
+std::string surveyTraverseAngle(double radians) {
+    int degrees = 0, minutes = 0, seconds = 0;
+    coreSurvBreak(radians, degrees, minutes, seconds);
+    const char separator = traverseBookSettings().dmsSeparator;
+    char text[40];
+    if (radians < 0 && degrees == 0 && (minutes != 0 || seconds != 0))
+        std::snprintf(text, sizeof text, " -0%c%02d%c%02d", separator, minutes, separator, seconds);
+    else
+        std::snprintf(text, sizeof text, "%3d%c%02d%c%02d", degrees, separator, std::abs(minutes), separator,
+                      std::abs(seconds));
+    return text;
+}
+
+std::string surveyTraverseDirection(double radians) {
+    return surveyTraverseAngle(surveyFullTurn(radians));
+}
+
+void surveyTraverseWrite(const char* format, ...) {
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    if (COutputWnd* output = surveyState().output)
+        output->Add(line);
+}
+
+void surveyTraverseListOrder(double y, double x, double& first, double& second) {
+    const bool northEast = NorthEast();
+    first = northEast ? x : y;
+    second = northEast ? y : x;
+}
+
+void surveyTraverseListAxes(double dy, double dx, char& firstLetter, double& first, char& secondLetter,
+                            double& second) {
+    const SurveyAxisLetters axis = traverseBookSettings().axis;
+    const bool northEast = NorthEast();
+    firstLetter = northEast ? axis.vertical : axis.horizontal;
+    secondLetter = northEast ? axis.horizontal : axis.vertical;
+    first = northEast ? dx : dy;
+    second = northEast ? dy : dx;
+}

@@ -1,0 +1,267 @@
+#include "survey/adjustments/traverse_reduce.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/messages.h"
+#include "core/survey_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_lookup.h"
+#include "output/output_wnd.h"
+#include "platform/ui/message_box.h"
+#include "survey/adjustments/adjustment_dialog_runners.h"
+#include "survey/adjustments/traverse_adjust.h"
+#include "survey/adjustments/traverse_angles.h"
+#include "survey/adjustments/traverse_distance.h"
+#include "survey/adjustments/traverse_heights.h"
+#include "survey/adjustments/traverse_leg.h"
+#include "survey/adjustments/traverse_listing.h"
+#include "survey/adjustments/traverse_orientation.h"
+#include "survey/entry/survey_settings_books.h"
+#include "survey/entry/survey_state.h"
+#include "survey/entry/survey_tolerance.h"
+#include "survey/fieldbooks/traverse_book.h"
+#include "survey/fieldbooks/traverse_row.h"
+
+namespace {
+
+// Below what the listing shows of a misclosure the closure is exact.
+constexpr double kExactClosure = 0.0005;
+
+bool LookUpPoint(const std::string& name, SURVCOORD& rec) {
+    char key[17] = "";
+    std::strncpy(key, name.c_str(), 16);
+    return dbfLookup(kLookupAsk, key, rec) != 0;
+}
+
+bool Ask(const char* text, const char* caption, UINT extra = 0) {
+    return MessageBox(surveyFieldBookOwner(), text, caption, MB_YESNO | MB_ICONQUESTION | extra) == IDYES;
+}
+
+struct Misclosure {
+    double dy = 0;
+    double dx = 0;
+    double linear = 0;
+};
+
+Misclosure MisclosureOf(const TraverseStation& computed, const SURVCOORD& known) {
+    Misclosure m;
+    m.dy = known.y - computed.y;
+    m.dx = known.x - computed.x;
+    m.linear = std::hypot(m.dy, m.dx);
+    return m;
+}
+
+std::string CoordinateFields(const Misclosure& m, const char* between) {
+    char first = 0, second = 0;
+    double firstValue = 0, secondValue = 0;
+    surveyTraverseListAxes(m.dy, m.dx, first, firstValue, second, secondValue);
+    char text[96];
+    std::snprintf(text, sizeof text, "%c =%7.3lf%s%c =%7.3lf", first, firstValue, between, second, secondValue);
+    return text;
+}
+
+void WriteProportional(const Misclosure& m, double total, int legs) {
+    char ratio[32] = "exact";
+    if (m.linear >= kExactClosure)
+        std::snprintf(ratio, sizeof ratio, "1 : %-8.0lf", total / m.linear);
+    surveyTraverseWrite("  Proportional  %-12s     Total dist  %6.0lfm     No of Legs  %2d", ratio, total, legs);
+}
+
+void Finish() {
+    surveyTraverseWrite("");
+    dbfDispStatus(nullptr, 5);
+}
+
+void WriteHeading(const std::string& heading, std::size_t shorter) {
+    surveyTraverseWrite("%s", heading.c_str());
+    surveyTraverseWrite("  %s", std::string(heading.size() - shorter, '=').c_str());
+    surveyTraverseWrite("");
+}
+
+// The closing set-up's orientation on its back station: the angular
+// misclosure into e. 0 when the reduction stops; angular cleared when there
+// is none to give.
+int ClosingOrientation(TraverseStations& stations, int n, const SURVCOORD& closing, double& e, bool& angular) {
+    angular = false;
+    const int back = surveyTraverseFindObservation(stations, kTraverseBack, n);
+    if (surveyTraverseEscaped())
+        return 0;
+    if (back == 0)
+        return 1;
+    TraverseStation& c = stations[n - 1];
+    double distance = 0, g = 0;
+    coreSurvJoin(c.y, c.x, stations[n - 2].y, stations[n - 2].x, distance, g);
+    const TraverseRow row = surveyTraverseRow(back);
+    const double reading = surveyMeanDirection(row.horizontalLeft, row.horizontalRight);
+    if (row.code == 'o') {
+        e = surveyHalfTurn(g - reading);
+        angular = true;
+        return 1;
+    }
+    surveyTraverseWrite("  At  %s", surveyStationName(stations, n - 1).c_str());
+    TraverseOrientations list;
+    int count = 0;
+    const int listed = surveyTraverseOrientations(stations, list, n, count);
+    if (surveyTraverseEscaped())
+        return 0;
+    if (listed == 0 || count == 0) {
+        ErrorMessage("No orientation possible", surveyFieldBookOwner());
+        return 1;
+    }
+    // Oriented where the closing station is known to be, not where the legs put it.
+    const TraverseStation computed = c;
+    c.y = closing.y;
+    c.x = closing.x;
+    double correction = 0;
+    const int oriented = surveyTraverseOrient(stations, list, n, count, correction);
+    c = computed;
+    if (oriented == 0)
+        return 0;
+    e = surveyHalfTurn(g - (reading + correction));
+    angular = true;
+    return 1;
+}
+
+void Reduce() {
+    TraverseReductionState& state = traverseReduction();
+    // The surface of the new points: the project's destination surface.
+    state.surface = traverseBookSettings().baseSurface;
+    const TraverseSetups setups = surveyTraverseFindSetups();
+    if (!surveyTraverseSetupsUsable(setups))
+        return;
+    const int n = setups.Count();
+    state.outsideOrientations = setups.outsideOrientation;
+    state.networkObservations = setups.network;
+    TraverseStations stations(n + 1);
+    for (int k = 0; k <= n; ++k)
+        stations[k].row = setups.rows[k];
+    const std::string startName = surveyStationName(stations, 0);
+    SURVCOORD start{};
+    if (!LookUpPoint(startName, start))
+        return;
+    stations[0].y = start.y;
+    stations[0].x = start.x;
+    stations[0].z = start.z;
+    const std::string closeName = surveyStationName(stations, n - 1);
+    const bool circular = closeName == startName;
+    SURVCOORD closing = start;
+    if (!circular && !LookUpPoint(closeName, closing))
+        return;
+    stations[n - 1].y = closing.y;
+    stations[n - 1].x = closing.x;
+    stations[n - 1].z = closing.z;
+    if (state.mode == kTraverseFull && surveyTraverseCorrectDialog() == 0)
+        return;
+    state.manualOrientation =
+        state.outsideOrientations && Ask("Manual input of outside orientation", "Orientation");
+
+    if (COutputWnd* output = surveyState().output)
+        output->Setup(TRUE);
+    const std::string heading = circular ? "  Circular traverse on " + startName
+                                         : "  Traverse  from  " + startName + " to " + closeName;
+    WriteHeading(heading, 2);
+    dbfDispStatus("Reducing field book (Esc to cancel)", 4);
+    const HWND owner = surveyFieldBookOwner();
+    double total = 0;
+    for (int i = 1; i < n; ++i) {
+        double distance = 0;
+        std::string message;
+        if (surveyTraverseLeg(stations, i, distance, message) == 0) {
+            if (!message.empty() && !surveyTraverseEscaped())
+                ErrorMessage(message.c_str(), owner);
+            return Finish();
+        }
+        total += distance;
+        if (surveyTraverseEscape())
+            return Finish();
+    }
+    if (setups.endRow <= surveyTraverseBook().Window()->LastFilledRow())
+        surveyTraverseWrite("  The book ends at the blank row %d; the rows below it were not reduced", setups.endRow);
+
+    double e = 0;
+    bool angular = false;
+    if (ClosingOrientation(stations, n, closing, e, angular) == 0)
+        return Finish();
+    const bool heights = surveyTraverseHeights(stations, n) != 0;
+    const TraverseStation& c = stations[n - 1];
+    const double dz = closing.z - c.z;
+    Misclosure misclosure = MisclosureOf(c, closing);
+    const Misclosure preliminary = misclosure;
+    const int legs = n - 1;
+    surveyTraverseWrite("");
+    if (angular) {
+        surveyTraverseWrite("");
+        surveyTraverseWrite("  Preliminary Misclosures are       Angular %s", surveyTraverseAngle(std::fabs(e)).c_str());
+        surveyTraverseWrite("                                    %s", CoordinateFields(misclosure, "   ").c_str());
+        surveyTraverseWrite("");
+        WriteProportional(misclosure, total, legs);
+        if (Ask("Do angular adjustment (Only if no outside orientation)", "Adjustment", MB_DEFBUTTON2)) {
+            surveyTraverseAngularAdjust(stations, n, e);
+            misclosure = MisclosureOf(c, closing);
+        }
+    }
+    if (surveyTraverseEscape())
+        return Finish();
+    const bool withHeight = !surveyIsZero(c.z);
+    surveyTraverseWrite("");
+    surveyTraverseWrite("");
+    if (withHeight)
+        surveyTraverseWrite("  Final coordinate misclosures are   %s Z =%7.3lf", CoordinateFields(misclosure, "  ").c_str(),
+                            dz);
+    else
+        surveyTraverseWrite("  Final coordinate misclosures are   %s", CoordinateFields(misclosure, "   ").c_str());
+    surveyTraverseWrite("");
+    WriteProportional(misclosure, total, legs);
+    surveyTraverseWrite("");
+    if (!Ask("Proceed with final adjustment", "Adjustment"))
+        return Finish();
+
+    WriteHeading(heading, 5);
+    if (angular) {
+        surveyTraverseWrite("  Preliminary misclosures are       Angular %s", surveyTraverseAngle(std::fabs(e)).c_str());
+        surveyTraverseWrite("                                    %s", CoordinateFields(preliminary, "   ").c_str());
+    }
+    const bool vertical = heights && withHeight;
+    if (vertical)
+        surveyTraverseWrite("  Final coordinate misclosures are   %s Z =%7.3lf", CoordinateFields(misclosure, " ").c_str(),
+                            dz);
+    else
+        surveyTraverseWrite("  Final coordinate misclosures are   %s", CoordinateFields(misclosure, " ").c_str());
+    surveyTraverseWrite("");
+    if (surveyTraverseEscape())
+        return Finish();
+    WriteProportional(misclosure, total, legs);
+    surveyTraverseWrite("");
+    surveyTraverseBowditch(stations, n, total, misclosure.dy, misclosure.dx);
+    if (surveyTraverseEscape())
+        return Finish();
+    if (vertical)
+        surveyTraverseVerticalAdjust(stations, n, startName, start.z, dz, total);
+    Finish();
+}
+
+void ReduceIn(TraverseReductionMode mode) {
+    if (!surveyTraverseBook().BeginBookCommand())
+        return;
+    traverseReduction().mode = mode;
+    surveyTraverseReduce();
+}
+
+}  // namespace
+
+void surveyTraverseReduce() {
+    Reduce();
+}
+
+void surveyReduceFlatTraverse() {
+    ReduceIn(kTraverseFlat);
+}
+void surveyReduceSlopeTraverse() {
+    ReduceIn(kTraverseSlope);
+}
+void surveyReduceFullTraverse() {
+    ReduceIn(kTraverseFull);
+}

@@ -1,0 +1,356 @@
+// The traverse reduction on books made from a traverse worked by hand from
+// known coordinates (tests/data/traverse_reference.py): the observations
+// computed from the coordinates with a known angular error in one forward
+// reading and a known distance error in one leg, then reduced here and by the
+// script, each way, in the three modes, closed and circular.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "field_book_fixture.h"
+#include "survey/adjustments/traverse_reduce.h"
+#include "survey/entry/survey_settings_books.h"
+
+namespace {
+
+// What the script worked out for one book.
+struct HandWorked {
+    std::vector<std::string> rows;
+    struct Point {
+        double y = 0, x = 0, z = 0;
+    };
+    std::map<std::string, Point> known;
+    double angularSeconds = 0;
+    double prelimDy = 0, prelimDx = 0;
+    double finalDy = 0, finalDx = 0;
+    std::map<std::string, Point> stations;
+    std::map<std::string, double> heights;
+};
+
+HandWorked WorkByHand(const std::string& args) {
+    const std::string command = "/usr/bin/python3 " TV_TEST_DATA_DIR "/traverse_reference.py " + args;
+    HandWorked worked;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return worked;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        std::istringstream line(buffer);
+        std::string kind, name;
+        line >> kind;
+        if (kind == "row") {
+            std::string row;
+            line >> row;
+            worked.rows.push_back(row);
+        } else if (kind == "point") {
+            HandWorked::Point p;
+            line >> name >> p.y >> p.x >> p.z;
+            worked.known[name] = p;
+        } else if (kind == "angular") {
+            line >> worked.angularSeconds;
+        } else if (kind == "prelim") {
+            line >> worked.prelimDy >> worked.prelimDx;
+        } else if (kind == "final") {
+            line >> worked.finalDy >> worked.finalDx;
+        } else if (kind == "station") {
+            HandWorked::Point p;
+            line >> name >> p.y >> p.x;
+            worked.stations[name] = p;
+        } else if (kind == "height") {
+            line >> name;
+            line >> worked.heights[name];
+        }
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return worked;
+}
+
+class TraverseReduceTest : public FieldBookTest {
+protected:
+    void SetUp() override {
+        FieldBookTest::SetUp();
+        NorthEast(false);
+    }
+    // A new world for each case of a table but the first, which has the test's own.
+    void Fresh() {
+        if (m_used) {
+            TearDown();
+            SetUp();
+        }
+        m_used = true;
+    }
+    // The known points stored and the book loaded from its rows.
+    void Book(const HandWorked& worked, const std::vector<std::string>& extraRows = {}) {
+        for (const auto& [name, p] : worked.known)
+            AddPoint(name.c_str(), p.y, p.x, p.z);
+        std::string text;
+        for (const std::string& row : worked.rows) {
+            text += row + "\n";
+            if (row.rfind("%,R1", 0) == 0 && text.find("{,A") != std::string::npos && text.find("{,P1") == std::string::npos)
+                for (const std::string& extra : extraRows)
+                    text += extra + "\n";
+        }
+        Load(WriteBook("traverse.trv", text));
+        ASSERT_TRUE(surveyTraverseBook().Loaded());
+        uiClearAnswers();
+    }
+    // The reduction run to its end with the angular adjustment asked for or not.
+    void Reduce(const std::string& mode, bool angularAdjustment) {
+        m_report.Clear();
+        if (mode == "full")
+            uiQueueAnswer(IDOK, "type 1179 1500; type 1274 0.02");
+        uiQueueAnswer(IDNO);   // "Manual input of outside orientation"
+        uiQueueAnswer(IDOK);   // the print manager of the output window
+        uiQueueAnswer(angularAdjustment ? IDYES : IDNO);
+        uiQueueAnswer(IDYES);  // "Proceed with final adjustment"
+        if (mode == "flat")
+            surveyReduceFlatTraverse();
+        else if (mode == "slope")
+            surveyReduceSlopeTraverse();
+        else
+            surveyReduceFullTraverse();
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"Manual input of outside orientation",
+                                                        "Do angular adjustment (Only if no outside orientation)",
+                                                        "Proceed with final adjustment"}));
+    }
+    // The last reduction's listing.
+    std::vector<std::string> Listing() const { return ReportLines(); }
+    // Its first line starting with the text.
+    std::string Line(const std::string& start) const {
+        for (const std::string& line : Listing())
+            if (line.rfind(start, 0) == 0)
+                return line;
+        return {};
+    }
+    // The line after the first one starting with the text.
+    std::string LineAfter(const std::string& start) const {
+        const std::vector<std::string> lines = Listing();
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i].rfind(start, 0) == 0)
+                return lines[i + 1];
+        return {};
+    }
+    bool Listed(const std::string& text) const {
+        for (const std::string& line : Listing())
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    // The seconds of a listed "ddd mm ss" angle after the text.
+    double ListedSeconds(const std::string& start) const {
+        std::string line = Line(start);
+        if (line.empty())
+            return NAN;
+        line = line.substr(start.size());
+        const char separator = traverseBookSettings().dmsSeparator;
+        for (char& c : line)
+            if (c == separator)
+                c = ' ';
+        int d = 0, m = 0, s = 0;
+        if (std::sscanf(line.c_str(), "%d %d %d", &d, &m, &s) != 3)
+            return NAN;
+        return d * 3600.0 + m * 60.0 + s;
+    }
+    // The two misclosures of a coordinate line, y first (not north-east).
+    static void Misclosures(const std::string& line, double& dy, double& dx) {
+        dy = dx = NAN;
+        const std::size_t first = line.find('=');
+        const std::size_t second = line.find('=', first + 1);
+        if (first == std::string::npos || second == std::string::npos)
+            return;
+        dy = std::atof(line.c_str() + first + 1);
+        dx = std::atof(line.c_str() + second + 1);
+    }
+
+private:
+    bool m_used = false;
+};
+
+struct ReductionCase {
+    // The script's arguments; "adjust" asks for the angular adjustment.
+    const char* args;
+    // The misclosures the errors put in, when the book's closing gives them
+    // back undisturbed; NAN when only the hand-worked reduction says.
+    double injectedSeconds;
+    double injectedLinear;
+};
+
+TEST_F(TraverseReduceTest, EachModeGivesBackTheMisclosuresAndTheHandWorkedStations) {
+    const ReductionCase cases[] = {
+        {"flat 20 0 closed o adjust", 20, NAN},
+        {"flat 0 0.05 closed o", 0, 0.05},
+        {"slope -5 0.05 closed o adjust", 5, NAN},
+        {"slope 0 -0.04 closed o", 0, 0.04},
+        {"full 0 0.05 closed o", 0, 0.05},
+        {"full 12 0.03 closed o adjust", 12, NAN},
+        {"full 0 0.05 circular %", NAN, 0.05},
+        {"slope 7 0.02 circular % adjust", NAN, NAN},
+        {"flat 0 0.03 closed %", NAN, 0.03},
+    };
+    for (const ReductionCase& c : cases) {
+        SCOPED_TRACE(c.args);
+        Fresh();
+        const HandWorked worked = WorkByHand(c.args);
+        ASSERT_FALSE(worked.rows.empty());
+        Book(worked);
+        const std::string mode = std::string(c.args).substr(0, std::string(c.args).find(' '));
+        Reduce(mode, std::string(c.args).find("adjust") != std::string::npos);
+
+        const double seconds = ListedSeconds("  Preliminary Misclosures are       Angular ");
+        EXPECT_NEAR(seconds, std::round(std::fabs(worked.angularSeconds)), 1.0);
+        if (!std::isnan(c.injectedSeconds)) {
+            EXPECT_NEAR(seconds, c.injectedSeconds, 1.0);
+        }
+        double dy = 0, dx = 0;
+        Misclosures(LineAfter("  Preliminary Misclosures are"), dy, dx);
+        EXPECT_NEAR(dy, worked.prelimDy, 0.0011);
+        EXPECT_NEAR(dx, worked.prelimDx, 0.0011);
+        if (!std::isnan(c.injectedLinear)) {
+            EXPECT_NEAR(std::hypot(dy, dx), c.injectedLinear, 0.001);
+        }
+        Misclosures(Line("  Final coordinate misclosures are"), dy, dx);
+        EXPECT_NEAR(dy, worked.finalDy, 0.0011);
+        EXPECT_NEAR(dx, worked.finalDx, 0.0011);
+
+        const std::map<std::string, SURVCOORD> stored = StoredPoints();
+        for (const auto& [name, p] : worked.stations) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(stored.count(name), 1u);
+            EXPECT_NEAR(stored.at(name).y, p.y, 0.001);
+            EXPECT_NEAR(stored.at(name).x, p.x, 0.001);
+        }
+        // The closing station is never stored: the known point stays as it was.
+        const auto closing = worked.known.count("B") ? worked.known.at("B") : worked.known.at("A");
+        const SURVCOORD& stayed = stored.at(worked.known.count("B") ? "B" : "A");
+        EXPECT_DOUBLE_EQ(stayed.y, closing.y);
+        EXPECT_DOUBLE_EQ(stayed.x, closing.x);
+    }
+}
+
+TEST_F(TraverseReduceTest, HeightsAreCarriedAndAdjustedAsWorkedFromTheKnownPoints) {
+    for (const char* args : {"slope -5 0.05 closed o adjust", "full 0 0.05 circular %"}) {
+        SCOPED_TRACE(args);
+        Fresh();
+        const HandWorked worked = WorkByHand(args);
+        Book(worked);
+        Reduce(args[0] == 's' ? "slope" : "full", true);
+        EXPECT_TRUE(Listed("  Height Traverse Adjustment"));
+        EXPECT_TRUE(Listed("Mean :- "));
+        EXPECT_TRUE(Listed("  Final Vertical Adjustments"));
+        const std::map<std::string, SURVCOORD> stored = StoredPoints();
+        for (const auto& [name, z] : worked.heights) {
+            SCOPED_TRACE(name);
+            EXPECT_NEAR(stored.at(name).z, z, 0.001);
+        }
+    }
+}
+
+TEST_F(TraverseReduceTest, MinusFiveSecondsListsUnsignedAndTurnsTheStationsTheOtherWay) {
+    std::map<std::string, SURVCOORD> turned[2];
+    std::map<std::string, HandWorked::Point> unturned;
+    for (int k = 0; k < 2; ++k) {
+        Fresh();
+        const HandWorked worked = WorkByHand(k == 0 ? "flat 5 0 closed o adjust" : "flat -5 0 closed o adjust");
+        Book(worked);
+        Reduce("flat", true);
+        const char separator = traverseBookSettings().dmsSeparator;
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "Angular %3d%c%02d%c%02d", 0, separator, 0, separator, 5);
+        EXPECT_TRUE(Listed(expected)) << k;
+        turned[k] = StoredPoints();
+        unturned = WorkByHand("flat 0 0 closed o").stations;
+    }
+    // Each station moved off its true place by the adjustment, one way for +5, the other for -5.
+    for (const auto& [name, truth] : unturned) {
+        SCOPED_TRACE(name);
+        const double plusY = turned[0].at(name).y - truth.y, plusX = turned[0].at(name).x - truth.x;
+        const double minusY = turned[1].at(name).y - truth.y, minusX = turned[1].at(name).x - truth.x;
+        EXPECT_LT(plusY * minusY + plusX * minusX, 0.0);
+    }
+}
+
+TEST_F(TraverseReduceTest, ALegWithoutForwardObservationIsSolvedAsATriangleAndReducedOnce) {
+    for (const char* mode : {"slope", "full"}) {
+        SCOPED_TRACE(mode);
+        Fresh();
+        const HandWorked worked = WorkByHand(std::string(mode) + " 0 0 closed o noforward");
+        const HandWorked truth = WorkByHand("flat 0 0 closed o");
+        Book(worked);
+        Reduce(mode, false);
+        EXPECT_TRUE(Listed("  No setup - Indirect data derived"));
+        // Reduced twice, the slope leg would fall short by centimetres.
+        const std::map<std::string, SURVCOORD> stored = StoredPoints();
+        for (const auto& [name, p] : truth.stations) {
+            SCOPED_TRACE(name);
+            EXPECT_NEAR(stored.at(name).y, p.y, 0.001);
+            EXPECT_NEAR(stored.at(name).x, p.x, 0.001);
+        }
+    }
+}
+
+TEST_F(TraverseReduceTest, AForwardSightWithoutDistanceTakesTheBackSightsOnce) {
+    const HandWorked worked = WorkByHand("full 0 0 closed o backdistance");
+    const HandWorked truth = WorkByHand("flat 0 0 closed o");
+    Book(worked);
+    Reduce("full", false);
+    const std::map<std::string, SURVCOORD> stored = StoredPoints();
+    for (const auto& [name, p] : truth.stations) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(stored.at(name).y, p.y, 0.001);
+        EXPECT_NEAR(stored.at(name).x, p.x, 0.001);
+    }
+}
+
+TEST_F(TraverseReduceTest, AnExactClosureListsNoDivision) {
+    Book(WorkByHand("flat 0 0 closed o"));
+    Reduce("flat", false);
+    const std::string line = Line("  Proportional  ");
+    EXPECT_EQ(line.substr(0, 21), "  Proportional  exact");
+    // The heading's underline, and the result block's three characters shorter.
+    const std::vector<std::string> lines = Listing();
+    std::vector<std::size_t> underlines;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == "  Traverse  from  A to B")
+            underlines.push_back(lines[i + 1].size());
+    EXPECT_EQ(underlines, (std::vector<std::size_t>{24, 21}));
+    EXPECT_EQ(LineAfter("  Traverse  from  A to B"), "  " + std::string(22, '='));
+}
+
+TEST_F(TraverseReduceTest, ABookWithoutTwoSetupsIsRefusedBeforeAnythingIsListed) {
+    for (const char* text : {"u,P1,10,190,100,0,0,0\n", "{,A,0,0,0,0,0,1.5\nu,P1,10,190,100,0,0,0\n"}) {
+        SCOPED_TRACE(text);
+        Fresh();
+        Load(WriteBook("short.trv", text));
+        uiClearAnswers();
+        m_report.Clear();
+        surveyReduceFlatTraverse();
+        ASSERT_EQ(Messages().size(), 1u);
+        if (text[0] == 'u') {
+            EXPECT_EQ(Messages()[0], "No set-up in fieldbook");
+        }
+        EXPECT_TRUE(Listing().empty());
+        EXPECT_TRUE(StoredPoints().empty());
+    }
+}
+
+TEST_F(TraverseReduceTest, MoreThanFortyOrientationsUseTheFirstFortyAndSaySo) {
+    const HandWorked worked = WorkByHand("flat 0 0 closed o");
+    std::string r1;
+    for (const std::string& row : worked.rows)
+        if (row.rfind("%,R1", 0) == 0)
+            r1 = row;
+    Book(worked, std::vector<std::string>(40, r1));
+    Reduce("flat", false);
+    EXPECT_TRUE(Listed("Only the first 40 orientations used at A, 1 more left out"));
+    const std::map<std::string, SURVCOORD> stored = StoredPoints();
+    for (const auto& [name, p] : worked.stations)
+        EXPECT_NEAR(stored.at(name).y, p.y, 0.001) << name;
+}
+
+}  // namespace
