@@ -49,10 +49,11 @@ void CFieldBook::New() {
 }
 
 // The offer to save the old book, the settings read afresh and the sheet
-// emptied or made; false when there is no window.
+// emptied or made; false when there is no window, or when the old book was
+// to be saved and was not (it stays open, its edits kept).
 bool CFieldBook::StartBook() {
-    if (m_window != nullptr && m_window->Modified() != 0 && AnswersSave())
-        SaveBook();
+    if (m_window != nullptr && m_window->Modified() != 0 && AnswersSave() && !SaveBook())
+        return false;
     m_kind.readSettings();
     m_loaded = false;
     m_escape = 0;

@@ -91,23 +91,26 @@ void CFieldBook::ReadFile(FILE* file) {
     }
 }
 
-void CFieldBook::SaveBook() {
+// True when the book was written.
+bool CFieldBook::SaveBook() {
     m_escape = 0;
     if (!m_loaded || m_window == nullptr) {
         ErrorMessage("No fieldbook loaded", surveyFieldBookOwner());
-        return;
+        return false;
     }
     std::string& fileName = m_kind.fileName();
     if (fileName.empty()) {
         char path[kPathSize + 1] = "";
         if (dbfSelectSaveFile(path, m_kind.saveTitle, "Data", "dat", 1) == 0)
-            return;
+            return false;
         fileName = path;
     }
-    if (WriteFile(fileName))
-        m_window->Modified(0);
-    else
+    if (!WriteFile(fileName)) {
         ErrorMessage("Error saving spreadsheet data", surveyFieldBookOwner());
+        return false;
+    }
+    m_window->Modified(0);
+    return true;
 }
 
 // Every record row up to the sheet's last filled row, blank rows passed over,

@@ -3,9 +3,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "core/string_functions.h"
 #include "core/survey_functions.h"
+#include "core/utf8_text.h"
 #include "survey/entry/survey_settings_books.h"
 #include "survey/fieldbooks/traverse_listing.h"
 #include "survey/fieldbooks/traverse_row.h"
@@ -49,10 +52,12 @@ int ReadTraverseCode(int r, char& code) {
 
 int FillTraverseRow(CSpreadFrame& sheet, int r, const char* line) {
     const char letter[2] = {coreGetFieldChar(line, ' ', 1, ','), '\0'};
-    char name[17] = "";
-    coreGetField(line, "", name, sizeof name, 2, ',');
+    // Read whole, then cut to 16 bytes between two letters.
+    std::string name(std::strlen(line) + 1, '\0');
+    coreGetField(line, "", name.data(), static_cast<int>(name.size()), 2, ',');
+    name.resize(std::strlen(name.c_str()));
     sheet.TextRC(r, 1, letter);
-    sheet.TextRC(r, 2, name);
+    sheet.TextRC(r, 2, coreUtf8Within(name, 16).c_str());
     int notFinite = 0;
     for (const NumberField& f : kNumberFields) {
         double value = coreGetFieldDouble(line, 0.0, f.field, ',');

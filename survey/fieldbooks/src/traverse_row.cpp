@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/survey_functions.h"
+#include "core/utf8_text.h"
 #include "survey/fieldbooks/traverse_book.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::string TrimmedName(std::string text) {
     if (first == std::string::npos)
         return {};
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    return text.substr(0, 16);
+    return coreUtf8Within(text, 16);
 }
 
 // A number typed that is none (an overflow, "nan") was not observed.

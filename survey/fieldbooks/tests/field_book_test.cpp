@@ -8,6 +8,7 @@
 #include "core/defaults.h"
 #include "field_book_fixture.h"
 #include "survey/entry/survey_settings_books.h"
+#include "survey/fieldbooks/traverse_row.h"
 
 namespace {
 
@@ -86,6 +87,59 @@ TEST_F(FieldBookTest, YesToTheModifiedQuestionSavesTheOldBookFirst) {
     uiQueueAnswer(IDNO);
     surveyNewTraverse();
     EXPECT_EQ(ReadBook("old.dat").find("LOST"), std::string::npos);
+}
+
+// Yes to the question, but the old book was not written: its name asked for
+// and not given, or its file not written. The new book does not replace it.
+TEST_F(FieldBookTest, AnOldBookYesSavedButNotWrittenStaysOpen) {
+    struct Case {
+        const char* what;
+        bool named;  // loaded from a file, else new without a name
+    };
+    for (const Case& c : {Case{"name not given", false}, Case{"write failed", true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.named)
+            Load(WriteBook("kept.dat", kSmallBook));
+        else
+            surveyNewTraverse();
+        Sheet().TextRC(1, 1, "{");
+        Sheet().TextRC(1, 2, "UNSAVED");
+        for (void (*command)() : {surveyNewTraverse, surveyLoadTraverse}) {
+            uiClearAnswers();
+            uiQueueAnswer(IDYES);
+            if (c.named)
+                SetAtomicFileFault(FailSync);
+            else
+                uiQueueAnswer(IDCANCEL);
+            command();
+            SetAtomicFileFault(nullptr);
+            EXPECT_EQ(Sheet().TextRC(1, 2), "UNSAVED");
+            EXPECT_EQ(Sheet().Modified(), 1);
+            EXPECT_TRUE(surveyTraverseBook().Loaded());
+            EXPECT_EQ(traverseBookSettings().name, c.named ? BookPath("kept.dat") : "");
+            EXPECT_FALSE(AskedForFile("Select Traverse fieldbook"));
+        }
+        if (c.named) {
+            EXPECT_EQ(ReadBook("kept.dat"), kSmallBook);
+        }
+        Sheet().Modified(0);
+    }
+}
+
+// Names are cut to 16 bytes between two letters, never inside one.
+TEST_F(FieldBookTest, ANameIsCutBetweenLettersOnLoadAndInTheSheet) {
+    const std::string cut = "A\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84";  // 15 bytes
+    const std::string longer = cut + "\xc3\x84";                                        // 17 bytes
+    Load(WriteBook("letters.dat", "{," + longer + ",1.0000\n"));
+    EXPECT_EQ(Sheet().TextRC(1, 2), cut);
+    Sheet().TextRC(2, 1, "u");
+    Sheet().TextRC(2, 2, longer.c_str());
+    TraverseRow row;
+    ASSERT_EQ(surveyTraverseReadRow(row, 2), 1);
+    EXPECT_EQ(std::string(row.name), cut);
+    surveySaveTraverse();
+    EXPECT_EQ(ReadBook("letters.dat"), "{," + cut + ",1.0000,0.0000,0.000,0.0000,0.0000,0.000\n" + "u," + cut +
+                                           ",0.0000,0.0000,0.000,0.0000,0.0000,0.000\n");
 }
 
 TEST_F(FieldBookTest, ACodelessRowCountsButIsNotSaved) {

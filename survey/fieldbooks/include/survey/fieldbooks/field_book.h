@@ -78,7 +78,7 @@ public:
 private:
     bool StartBook();
     void SetUpWindow();
-    void SaveBook();
+    bool SaveBook();
     bool WriteFile(const std::string& path);
     void ReadFile(FILE* file);
 
