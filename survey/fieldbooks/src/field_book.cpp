@@ -1,5 +1,7 @@
 #include "survey/fieldbooks/field_book.h"
 
+#include <algorithm>
+
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -55,6 +57,9 @@ bool CFieldBook::StartBook() {
     if (m_window != nullptr && m_window->Modified() != 0 && AnswersSave() && !SaveBook())
         return false;
     m_kind.readSettings();
+    // The settings' row count sizes the sheet.
+    int& rows = m_kind.rowCount();
+    rows = std::clamp(rows, 1, kFieldBookMostRows);
     m_loaded = false;
     m_escape = 0;
     if (m_window != nullptr) {

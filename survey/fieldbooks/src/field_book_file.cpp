@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kPathSize = 260;
-// A sheet grows a row for each line beyond its count, up to this.
-constexpr int kMostRows = 100000;
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -61,7 +59,7 @@ void CFieldBook::ReadFile(FILE* file) {
         if (!accepted && !m_kind.rowPerLine)
             continue;
         if (filled == m_kind.rowCount()) {
-            if (filled >= kMostRows) {
+            if (filled >= kFieldBookMostRows) {
                 tooLong = true;
                 break;
             }
@@ -85,7 +83,7 @@ void CFieldBook::ReadFile(FILE* file) {
         ErrorMessage(text.c_str(), surveyFieldBookOwner());
     }
     if (tooLong) {
-        const std::string text = "The fieldbook holds more than " + std::to_string(kMostRows) +
+        const std::string text = "The fieldbook holds more than " + std::to_string(kFieldBookMostRows) +
                                  " rows; the lines from line " + std::to_string(lineNumber) + " on were not read";
         ErrorMessage(text.c_str(), surveyFieldBookOwner());
     }

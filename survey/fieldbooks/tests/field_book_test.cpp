@@ -219,6 +219,30 @@ TEST_F(FieldBookTest, MoreLinesThanRowsGrowTheSheet) {
     EXPECT_EQ(traverseBookSettings().maxRows, 6);
 }
 
+// A row count in the settings that no sheet can have is taken to the nearer
+// of one row and the most a book holds; a file still loads whole.
+TEST_F(FieldBookTest, ARowCountBeyondReasonInTheSettingsIsBounded) {
+    std::string twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve += "u,P" + std::to_string(i) + "\n";
+    struct Case {
+        const char* setting;
+        int rows;
+    };
+    for (const Case& c : {Case{"-5", 1}, Case{"0", 1}, Case{"2000000000", kFieldBookMostRows}}) {
+        SCOPED_TRACE(c.setting);
+        coreSetDefault("Terrain", "MaxTravObs", c.setting);
+        if (CSpreadFrame* old = surveyTraverseBook().Window())
+            old->DestroyWindow();
+        surveyNewTraverse();
+        ASSERT_NE(surveyTraverseBook().Window(), nullptr);
+        EXPECT_EQ(Sheet().MaxRow(), c.rows);
+        Load(WriteBook("bounded.dat", twelve));
+        EXPECT_EQ(Sheet().LastFilledRow(), 12);
+        EXPECT_EQ(Sheet().TextRC(12, 2), "P12");
+    }
+}
+
 TEST_F(FieldBookTest, ValuesThatAreNotNumbersLoadAsZeroAndAreSaid) {
     Load(WriteBook("damaged.dat", "{,A,0,0,1.5\nu,B,nan,360.0030,1e999,-inf,-400,2\nu,C,360,-359.5959\n"));
     EXPECT_EQ(Sheet().LastFilledRow(), 3);

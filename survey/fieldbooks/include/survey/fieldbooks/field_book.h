@@ -10,6 +10,9 @@
 
 class COutputWnd;
 
+// The most rows a book's sheet takes, from the settings or a file.
+constexpr int kFieldBookMostRows = 100000;
+
 struct FieldBookColumn {
     const char* heading;
     short width;  // characters
