@@ -64,7 +64,7 @@ int FillTraverseRow(CSpreadFrame& sheet, int r, const char* line) {
         // No circle reading lies beyond a whole turn.
         const bool sound = std::isfinite(value) && (!f.angle || std::fabs(value) <= 360.0);
         if (f.angle && sound)
-            value = coreRadDms(coreDmsRad(value), 1);
+            value = surveyTraverseSheetDms(coreDmsRad(value));
         if (!sound) {
             ++notFinite;
             value = 0.0;
@@ -79,8 +79,8 @@ std::string TraverseRecordLine(int r) {
     surveyTraverseReadRow(row, r);
     char line[1024];
     std::snprintf(line, sizeof line, "%c,%s,%.4lf,%.4lf,%.3lf,%.4lf,%.4lf,%.3lf", row.code, row.name,
-                  coreRadDms(row.horizontalLeft, 1), coreRadDms(row.horizontalRight, 1), row.distance,
-                  coreRadDms(row.verticalLeft, 1), coreRadDms(row.verticalRight, 1), row.height);
+                  surveyTraverseSheetDms(row.horizontalLeft), surveyTraverseSheetDms(row.horizontalRight), row.distance,
+                  surveyTraverseSheetDms(row.verticalLeft), surveyTraverseSheetDms(row.verticalRight), row.height);
     return line;
 }
 

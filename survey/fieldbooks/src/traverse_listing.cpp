@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/survey_functions.h"
 #include "output/output_wnd.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "survey/fieldbooks/traverse_row.h"
@@ -33,7 +32,7 @@ std::string ValueText(double value, const char* format) {
 }
 
 std::string AngleText(double radians) {
-    return std::fabs(radians) < 1e-12 ? " " : ValueText(coreRadDms(radians, 1), "%.4lf");
+    return std::fabs(radians) < 1e-12 ? " " : ValueText(surveyTraverseSheetDms(radians), "%.4lf");
 }
 
 std::string SetupName(int r) {

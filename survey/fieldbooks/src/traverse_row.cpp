@@ -34,6 +34,11 @@ bool Observed(double value) {
 
 }  // namespace
 
+double surveyTraverseSheetDms(double radians) {
+    const double dms = coreRadDms(radians, 1);
+    return dms == 0.0 && std::fabs(radians) > M_PI ? std::copysign(360.0, radians) : dms;
+}
+
 int surveyTraverseReadRow(TraverseRow& row, int r) {
     row = TraverseRow{};
     CSpreadFrame* sheet = surveyTraverseBook().Window();

@@ -255,6 +255,23 @@ TEST_F(FieldBookTest, ValuesThatAreNotNumbersLoadAsZeroAndAreSaid) {
                                                    "degrees were read as 0, the first on line 2"});
 }
 
+// A reading of a full turn, booked as 360 or rounding to it, stays a reading
+// through Load, the row reader and Save, never the 0 of one not observed.
+TEST_F(FieldBookTest, AFullTurnReadingStaysObserved) {
+    Load(WriteBook("turn.dat", "u,B,180.0000,360.0000,12.000,-360.0000,0.0000,0.000\n"));
+    EXPECT_EQ(Sheet().NumberRC(1, 4), 360.0);
+    EXPECT_EQ(Sheet().NumberRC(1, 6), -360.0);
+    Sheet().TextRC(2, 1, "u");
+    Sheet().NumberRC(2, 3, 359.59598);  // 359 59' 59.8"
+    TraverseRow row;
+    ASSERT_EQ(surveyTraverseReadRow(row, 1), 1);
+    EXPECT_NEAR(row.horizontalRight, 2 * M_PI, 1e-12);
+    surveySaveTraverse();
+    EXPECT_EQ(ReadBook("turn.dat"),
+              "u,B,180.0000,360.0000,12.000,-360.0000,0.0000,0.000\n"
+              "u,,360.0000,0.0000,0.000,0.0000,0.0000,0.000\n");
+}
+
 TEST_F(FieldBookTest, AFileThatCannotBeOpenedIsSaidAndLeavesTheEmptyBookOpen) {
     // A folder of the book's name: chosen, but no file to open.
     std::filesystem::create_directories(BookPath("folder.dat"));

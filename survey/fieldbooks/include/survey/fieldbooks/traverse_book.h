@@ -16,6 +16,11 @@ void surveyListTraverse();
 // Installed on the book's window; asks to save a modified book once.
 void surveyTraverseCloseHook();
 
+// An angle as the sheet, the file and the listing show it: DDD.MMSS to whole
+// seconds, a full turn kept as 360 so that a reading never becomes the 0 of
+// one not observed.
+double surveyTraverseSheetDms(double radians);
+
 // The most set-ups one traverse holds.
 inline constexpr int kTraverseMaxSetups = 199;
 
