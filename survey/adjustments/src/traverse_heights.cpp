@@ -1,7 +1,6 @@
 #include "survey/adjustments/traverse_heights.h"
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "core/messages.h"
@@ -52,11 +51,6 @@ void WriteHeightLine(const std::string& name, double height) {
     surveyTraverseWrite("                                        %-16s     %9.3lf", name.c_str(), height);
 }
 
-bool LookUp(const std::string& name, SURVCOORD& rec) {
-    char key[17] = "";
-    std::strncpy(key, name.c_str(), 16);
-    return dbfLookup(kLookupAsk, key, rec) != 0;
-}
 }  // namespace
 
 int surveyTraverseHeights(TraverseStations& stations, int n) {
@@ -133,7 +127,7 @@ void surveyTraverseVerticalAdjust(TraverseStations& stations, int n, const std::
         const std::string aName = surveyStationName(stations, r - 1);
         const std::string bName = surveyStationName(stations, r);
         SURVCOORD a{}, b{};
-        if (!LookUp(aName, a) || !LookUp(bName, b))
+        if (!surveyTraverseLookUp(aName, a) || !surveyTraverseLookUp(bName, b))
             return;
         double distance = 0, direction = 0;
         coreSurvJoin(a.y, a.x, b.y, b.x, distance, direction);

@@ -1,11 +1,10 @@
 #include "survey/adjustments/traverse_orientation.h"
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "core/survey_functions.h"
-#include "database/points/point_lookup.h"
+#include "database/points/survey_coord.h"
 #include "survey/adjustments/traverse_angles.h"
 #include "survey/adjustments/adjustment_dialog_runners.h"
 #include "survey/adjustments/traverse_listing.h"
@@ -59,9 +58,7 @@ int surveyTraverseOrientations(const TraverseStations& stations, TraverseOrienta
                 continue;
             }
             SURVCOORD rec{};
-            char name[17];
-            std::memcpy(name, row.name, sizeof name);
-            if (dbfLookup(kLookupAsk, name, rec) == 0)
+            if (!surveyTraverseLookUp(row.name, rec))
                 return 0;
             list.push_back({r, rec.x, rec.y, 0, 0, surveyMeanDirection(row.horizontalLeft, row.horizontalRight)});
         }

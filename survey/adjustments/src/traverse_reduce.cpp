@@ -2,13 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/messages.h"
 #include "core/survey_functions.h"
+#include "database/points/survey_coord.h"
 #include "database/points/database_utilities.h"
-#include "database/points/point_lookup.h"
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
 #include "survey/adjustments/adjustment_dialog_runners.h"
@@ -29,12 +28,6 @@ namespace {
 
 // Below what the listing shows of a misclosure the closure is exact.
 constexpr double kExactClosure = 0.0005;
-
-bool LookUpPoint(const std::string& name, SURVCOORD& rec) {
-    char key[17] = "";
-    std::strncpy(key, name.c_str(), 16);
-    return dbfLookup(kLookupAsk, key, rec) != 0;
-}
 
 bool Ask(const char* text, const char* caption, UINT extra = 0) {
     return MessageBox(surveyFieldBookOwner(), text, caption, MB_YESNO | MB_ICONQUESTION | extra) == IDYES;
@@ -140,7 +133,7 @@ void Reduce() {
         stations[k].row = setups.rows[k];
     const std::string startName = surveyStationName(stations, 0);
     SURVCOORD start{};
-    if (!LookUpPoint(startName, start))
+    if (!surveyTraverseLookUp(startName, start))
         return;
     stations[0].y = start.y;
     stations[0].x = start.x;
@@ -148,7 +141,7 @@ void Reduce() {
     const std::string closeName = surveyStationName(stations, n - 1);
     const bool circular = closeName == startName;
     SURVCOORD closing = start;
-    if (!circular && !LookUpPoint(closeName, closing))
+    if (!circular && !surveyTraverseLookUp(closeName, closing))
         return;
     stations[n - 1].y = closing.y;
     stations[n - 1].x = closing.x;

@@ -1,5 +1,9 @@
 #include "survey/adjustments/traverse_state.h"
 
+#include <cstring>
+
+#include "database/points/point_lookup.h"
+#include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "survey/fieldbooks/traverse_row.h"
@@ -18,6 +22,17 @@ TraverseRow surveyTraverseRow(int r) {
 
 std::string surveyStationName(const TraverseStations& stations, int k) {
     return surveyTraverseRow(stations[k].row).name;
+}
+
+bool surveyTraverseLookUp(const std::string& name, SURVCOORD& rec) {
+    char key[17] = "";
+    std::strncpy(key, name.c_str(), 16);
+    const unsigned ref = dbfLookup(kLookupAsk, key, rec);
+    // A point asked for comes back by reference only: its record is read.
+    if (ref == 0)
+        return false;
+    dbfGrabCoord(rec, ref);
+    return true;
 }
 
 bool surveyTraverseEscape() {

@@ -322,6 +322,31 @@ TEST_F(TraverseReduceTest, AnExactClosureListsNoDivision) {
     EXPECT_EQ(LineAfter("  Traverse  from  A to B"), "  " + std::string(22, '='));
 }
 
+TEST_F(TraverseReduceTest, AClosingPointTypedInWhenAskedForIsWhereTheTraverseCloses) {
+    HandWorked worked = WorkByHand("flat 0 0 closed o");
+    const HandWorked::Point b = worked.known.at("B");
+    worked.known.erase("B");
+    Book(worked);
+    char typed[96];
+    std::snprintf(typed, sizeof typed, "type 9018 %.3f; type 9020 %.3f; type 9022 %.3f", b.y, b.x, b.z);
+    uiQueueAnswer(IDOK, typed);  // "Enter Coordinate" for B
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDYES);
+    surveyReduceFlatTraverse();
+    double dy = 0, dx = 0;
+    Misclosures(Line("  Final coordinate misclosures are"), dy, dx);
+    EXPECT_NEAR(dy, 0, 0.001);
+    EXPECT_NEAR(dx, 0, 0.001);
+    const std::map<std::string, SURVCOORD> stored = StoredPoints();
+    for (const auto& [name, p] : worked.stations) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(stored.at(name).y, p.y, 0.001);
+        EXPECT_NEAR(stored.at(name).x, p.x, 0.001);
+    }
+}
+
 TEST_F(TraverseReduceTest, ABookWithoutTwoSetupsIsRefusedBeforeAnythingIsListed) {
     for (const char* text : {"u,P1,10,190,100,0,0,0\n", "{,A,0,0,0,0,0,1.5\nu,P1,10,190,100,0,0,0\n"}) {
         SCOPED_TRACE(text);

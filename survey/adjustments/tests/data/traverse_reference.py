@@ -16,7 +16,7 @@ angles with the curvature and refraction term and spread by distance.
 
 MODE flat, slope or full; SHAPE closed or circular; CLOSING o (the back sight
 at the closing set-up is a grid bearing) or % (an outside orientation there);
-options: noforward (leg 2 booked only backwards, solved as a triangle),
+options: origin=Y,X (the start's coordinates, else -45210,12840), noforward (leg 2 booked only backwards, solved as a triangle),
 backdistance (leg 3's forward sight without a distance), adjust (the angular
 adjustment asked for).
 Prints the points to store, the book's file lines, and the answers.
@@ -95,7 +95,8 @@ def main():
     names = ["A", "P1", "P2", "P3"] + (["A"] if circular else ["B"])
     legs = [(rad(62, 14, 30), 312.456), (rad(118, 40, 10), 287.913), (rad(165, 5, 45), 254.321),
             (rad(97, 20, 20), 301.778)]
-    true = [(-45210.0, 12840.0)]
+    origin = [o.split("=")[1] for o in options if o.startswith("origin=")]
+    true = [tuple(float(v) for v in origin[0].split(","))] if origin else [(-45210.0, 12840.0)]
     for bearing, d in legs:
         true.append(polar(true[-1], bearing, d))
     if circular:

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The traverse reduction in Survey mode on the example project: a book of a
+# closed traverse laid out from known coordinates, booked with 20 seconds
+# in one forward reading and 30 mm in one leg
+# (survey/adjustments/tests/data/traverse_reference.py), loaded; Survey,
+# Traverse, Reduce Flat asks for the three known points it does not find
+# (typed in), lists the legs, the misclosures the errors put in, and, after
+# both adjustments asked for, the stations as adjusted; they are stored as
+# points.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+# The output bar as a user drew it up in an earlier session, so the listing
+# shows.
+mkdir -p "$XDG_CONFIG_HOME/terravane"
+printf '[HKEY_CURRENT_USER\\Software\\Vellmora\\Terravane\\OutputBar65-SizingBar-59426]\nsizeHorzCY=dword:%d\n' \
+  620 >>"$XDG_CONFIG_HOME/terravane/registry.ini"
+start_reporting_on_example_project
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+open_project "$project"
+mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+
+worked="$work/worked.txt"
+"$python" "$source/survey/adjustments/tests/data/traverse_reference.py" flat 20 0.03 closed o adjust \
+  origin=4700,4800 >"$worked" || fail "the hand-worked traverse cannot be made"
+book="$work/traverse.dat"
+sed -n 's/^row //p' "$worked" >"$book"
+known() { awk -v n="$1" '$1 == "point" && $2 == n {printf "%.3f %.3f %.3f\n", $3, $4, $5}' "$worked"; }
+
+keys "$frame" alt+u r n
+sleep 1
+dialog=$(window_by_menu "^Select Traverse fieldbook$" alt+u r l) || fail "Survey, Traverse, Load shows no file dialog"
+keys "$dialog" ctrl+a
+type_text "$book"
+keys "$dialog" Return
+wait_window_gone "^Select Traverse fieldbook$" 10 || fail "the book's name leaves the file dialog open"
+
+# A point the database lacks is typed into "Enter Coordinate": y, x and z.
+enter_point() {
+  local dialog y x z
+  dialog=$(wait_window "^Enter Coordinate$" 10) || fail "the reduction asks for no point $1"
+  read -r y x z < <(known "$1")
+  # The dialog opens with its y field selected; activating it again would
+  # put the focus back on the name.
+  sleep 0.5
+  for value in "$y" "$x" "$z"; do
+    xdotool key ctrl+a
+    type_text "$value"
+    xdotool key Tab
+    sleep 0.2
+  done
+  xdotool key alt+o
+  # The next point's dialog has the same caption: this one must go.
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^Enter Coordinate$" 2>/dev/null | grep -qx "$dialog" || return 0
+    sleep 0.2
+  done
+  fail "OK leaves \"Enter Coordinate\" open for $1"
+}
+# The message box of that caption answered with the key; the next question
+# may have the same caption, so this box must go first.
+answer() {
+  local box
+  box=$(wait_window "^$1$" 10) || fail "the reduction asks no \"$1\" question"
+  keys "$box" "$2"
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^$1$" 2>/dev/null | grep -qx "$box" || return 0
+    sleep 0.2
+  done
+  fail "$2 leaves the \"$1\" question open"
+}
+
+: >"$report"
+# The sheet takes the keyboard back after the file dialog: wait for it, so
+# the menu keys are not typed into a cell.
+sleep 1
+keys "$frame" Escape
+keys "$frame" alt+u r f
+enter_point A
+enter_point B
+answer Orientation n
+print_manager_if_asked
+enter_point R1
+answer Adjustment y
+answer Adjustment y
+report_lists "^  Final Vertical Adjustments" "Survey, Traverse, Reduce Flat"
+report_settled
+report_lists "^  Preliminary Misclosures are       Angular   0 00 20" "Survey, Traverse, Reduce Flat"
+# The output bar drawn up by its top edge, just above its title, to show the
+# listing; the listing paged back to the misclosures and the adjustment.
+read -r fy fh < <(xdotool getwindowgeometry --shell "$frame" |
+  awk -F= '/^Y=/{y=$2} /^HEIGHT=/{h=$2} END{print y, h}')
+edge=$((fy + fh - 116))
+xdotool mousemove --sync 700 "$edge" mousedown 1
+sleep 0.3
+xdotool mousemove --sync 700 $((edge - 200))
+sleep 0.3
+xdotool mousemove --sync 700 $((edge - 520))
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+xdotool mousemove --sync 300 $((edge - 100)) click --repeat 12 --delay 100 4
+shot traverse_reduction_listing
+
+# Each adjusted station as the hand-worked traverse has it, to the millimetre.
+while read -r _ name y x; do
+  line=$(grep -E "^ +Final $name +" "$report") || fail "the adjustment lists no station $name"
+  read -r _ _ ly lx <<<"$line"
+  awk -v a="$ly" -v b="$y" -v c="$lx" -v d="$x" 'BEGIN {exit !((a - b) ^ 2 < 1e-6 && (c - d) ^ 2 < 1e-6)}' ||
+    fail "$name adjusted to $ly $lx, worked by hand $y $x"
+done < <(grep "^station " "$worked")
+
+quit_program_saving_nothing
