@@ -1,7 +1,9 @@
 // A field book's file: lines read whole into the sheet, and the book written
 // whole or not at all.
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -21,6 +23,17 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// A cell the sheet reads as a number only in part ("12,5" as 12) or not at
+// all; an empty one is a value not observed.
+bool NotANumber(const std::string& cell) {
+    const std::string text = Trimmed(cell);
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return *end != '\0' || !std::isfinite(value);
 }
 
 }  // namespace
@@ -108,7 +121,18 @@ bool CFieldBook::SaveBook() {
         return false;
     }
     m_window->Modified(0);
+    SayUnsoundCell();
     return true;
+}
+
+void CFieldBook::SayUnsoundCell() const {
+    if (m_unsoundRow == 0)
+        return;
+    const std::string text =
+        "Fieldbook cells that are not numbers were saved as the number they begin with, or 0; "
+        "the first in row " +
+        std::to_string(m_unsoundRow) + ", column " + m_kind.columns[m_unsoundColumn - 1].heading;
+    ErrorMessage(text.c_str(), surveyFieldBookOwner());
 }
 
 // Every record row up to the sheet's last filled row, blank rows passed over,
@@ -120,10 +144,17 @@ bool CFieldBook::WriteFile(const std::string& path) {
         return false;
     const int last = m_window->LastFilledRow();
     bool written = true;
+    m_unsoundRow = 0;
     for (int r = 1; r <= last && written; ++r) {
         char code = '\0';
         if (m_kind.readCode(r, code) == 0 || code == '\0' || std::strchr(m_kind.letters, code) == nullptr)
             continue;
+        for (const FieldBookFormat& format : m_kind.formats)
+            for (int c = format.firstColumn; c <= format.lastColumn && m_unsoundRow == 0; ++c)
+                if (NotANumber(m_window->TextRC(r, c))) {
+                    m_unsoundRow = r;
+                    m_unsoundColumn = c;
+                }
         const std::string line = m_kind.recordLine(r) + "\n";
         written = std::fwrite(line.data(), 1, line.size(), out) == line.size();
     }

@@ -48,6 +48,37 @@ TEST_F(FieldBookTest, ABookLoadedAndSavedGivesBackItsFile) {
     EXPECT_EQ(Sheet().Modified(), 0);
 }
 
+// A numeric cell typed as no number ("12,5", "10 15 30") is saved as the
+// sheet reads it, and the first of them is said; rows that are no records
+// are not looked at.
+TEST_F(FieldBookTest, CellsThatAreNoNumbersAreSavedAsReadAndSaid) {
+    surveyNewTraverse();
+    Sheet().TextRC(1, 1, "{");
+    Sheet().TextRC(1, 2, "A");
+    Sheet().TextRC(1, 5, " 12.5 ");
+    Sheet().TextRC(2, 1, "u");
+    Sheet().TextRC(2, 2, "B");
+    Sheet().TextRC(2, 5, "12,5");
+    Sheet().TextRC(2, 3, "10 15 30");
+    Sheet().TextRC(3, 2, "NOTE");
+    Sheet().TextRC(3, 8, "tall");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, BookPath("typed.dat"));
+    surveySaveTraverse();
+    EXPECT_EQ(ReadBook("typed.dat"),
+              "{,A,0.0000,0.0000,12.500,0.0000,0.0000,0.000\n"
+              "u,B,10.0000,0.0000,12.000,0.0000,0.0000,0.000\n");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Fieldbook cells that are not numbers were saved as the number "
+                                                   "they begin with, or 0; the first in row 2, column Hor.CL"});
+    EXPECT_EQ(Sheet().Modified(), 0);
+    // Mended, nothing more is said.
+    Sheet().TextRC(2, 3, "10.1530");
+    Sheet().TextRC(2, 5, "12.5");
+    uiClearAnswers();
+    surveySaveTraverse();
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(FieldBookTest, SaveAfterNewAsksForANameAndForcesTheExtension) {
     surveyNewTraverse();
     ASSERT_TRUE(surveyTraverseBook().Loaded());

@@ -83,12 +83,17 @@ private:
     void SetUpWindow();
     bool SaveBook();
     bool WriteFile(const std::string& path);
+    void SayUnsoundCell() const;
     void ReadFile(FILE* file);
 
     const FieldBookKind& m_kind;
     CSpreadFrame* m_window = nullptr;
     bool m_loaded = false;
     int m_escape = 0;
+    // The first numeric cell of the last Save that is no number as typed
+    // ("12,5", "10 15 30"); row 0 when there was none.
+    int m_unsoundRow = 0;
+    int m_unsoundColumn = 0;
 };
 
 // The opening of every field-book command: the CAD function ended and its
