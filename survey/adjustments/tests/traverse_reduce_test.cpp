@@ -8,12 +8,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "field_book_fixture.h"
+#include "survey/adjustments/traverse_adjust.h"
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/entry/survey_settings_books.h"
 
@@ -376,6 +380,192 @@ TEST_F(TraverseReduceTest, MoreThanFortyOrientationsUseTheFirstFortyAndSaySo) {
     const std::map<std::string, SURVCOORD> stored = StoredPoints();
     for (const auto& [name, p] : worked.stations)
         EXPECT_NEAR(stored.at(name).y, p.y, 0.001) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// The book's rows as fields, edited by set-up and observed name.
+struct BookRows {
+    std::vector<std::vector<std::string>> rows;
+    explicit BookRows(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            std::vector<std::string> fields;
+            std::stringstream in(line);
+            for (std::string field; std::getline(in, field, ',');)
+                fields.push_back(field);
+            rows.push_back(fields);
+        }
+    }
+    // The index of the row of that code and name below the set-up (-1: the set-up row itself).
+    std::size_t At(const std::string& setup, const std::string& code, const std::string& name) const {
+        bool in = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i][0] == "{")
+                in = rows[i][1] == setup;
+            if (in && rows[i][0] == code && rows[i][1] == name)
+                return i;
+        }
+        ADD_FAILURE() << setup << " " << code << " " << name;
+        return 0;
+    }
+    void Remove(const std::string& setup, const std::string& code, const std::string& name) {
+        rows.erase(rows.begin() + static_cast<long>(At(setup, code, name)));
+    }
+    void Set(const std::string& setup, const std::string& code, const std::string& name, int field,
+             const std::string& value) {
+        rows[At(setup, code, name)][static_cast<std::size_t>(field)] = value;
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const auto& fields : rows) {
+            std::string line;
+            for (const std::string& f : fields)
+                line += (line.empty() ? "" : ",") + f;
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+constexpr int kDistanceField = 4, kHeightField = 7;
+
+TEST_F(TraverseReduceTest, ALegThatCannotBeSolvedSaysWhyAndStops) {
+    struct Case {
+        const char* args;
+        std::function<void(BookRows&)> edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"flat 0 0 closed o", [](BookRows& b) { b.Remove("A", "%", "R1"); }, "No orientation possible at A"},
+        {"flat 0 0 closed o",
+         [](BookRows& b) {
+             b.Set("A", "u", "P1", kDistanceField, "0");
+             b.Remove("P1", "u", "A");
+         },
+         "No suitable distance for A to P1"},
+        {"slope 0 0 closed o noforward", [](BookRows& b) { b.Remove("P2", "u", "P1"); },
+         "No Forward at P1 and no Back at P2"},
+        {"slope 0 0 closed o noforward", [](BookRows& b) { b.Set("P2", "u", "P1", kDistanceField, "0"); },
+         "No Forward at P1 and no distance Back at P2"},
+        {"slope 0 0 closed o noforward", [](BookRows& b) { b.Remove("P2", "%", "R1"); },
+         "No Forward at P1 and no Orientation at P2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Fresh();
+        HandWorked worked = WorkByHand(c.args);
+        BookRows rows(worked.rows);
+        c.edit(rows);
+        worked.rows = rows.Lines();
+        Book(worked);
+        uiQueueAnswer(IDNO);  // "Manual input of outside orientation"
+        uiQueueAnswer(IDOK);  // the print manager
+        surveyReduceSlopeTraverse();
+        const std::vector<std::string> messages = Messages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), c.message);
+        EXPECT_FALSE(Listed("Misclosures"));
+        // Nothing stored: only the known points are in the database.
+        EXPECT_EQ(StoredPoints().size(), worked.known.size());
+    }
+}
+
+TEST_F(TraverseReduceTest, WithoutInstrumentHeightsOrVerticalAnglesNoHeightsAreCarried) {
+    struct Case {
+        std::function<void(BookRows&)> edit;
+        const char* info;  // the information box, or none
+    };
+    const Case cases[] = {
+        {[](BookRows& b) {
+             for (const char* s : {"A", "P1", "P2", "P3", "B"})
+                 b.Set(s, "{", s, kHeightField, "0");
+         },
+         nullptr},
+        {[](BookRows& b) {
+             // Leg 2 level both ways: no vertical angle on it.
+             for (auto [at, to] : {std::pair{"P1", "P2"}, std::pair{"P2", "P1"}}) {
+                 b.Set(at, "u", to, 5, "90");
+                 b.Set(at, "u", to, 6, "270");
+             }
+         },
+         "Insufficient data for vertical traverse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info ? c.info : "no instrument heights");
+        Fresh();
+        HandWorked worked = WorkByHand("flat 0 0 closed o");
+        BookRows rows(worked.rows);
+        c.edit(rows);
+        worked.rows = rows.Lines();
+        Book(worked);
+        // P1 already stored, with its own height and surface.
+        AddPoint("P1", 1, 2, 99.5, 3);
+        uiQueueAnswer(IDNO);
+        uiQueueAnswer(IDOK);
+        if (c.info)
+            uiQueueAnswer(IDOK);
+        uiQueueAnswer(IDNO);
+        uiQueueAnswer(IDYES);
+        surveyReduceFlatTraverse();
+        const std::vector<std::string> messages = Messages();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), "Insufficient data for vertical traverse"),
+                  c.info ? 1 : 0);
+        EXPECT_FALSE(Listed("Height Traverse Adjustment"));
+        EXPECT_FALSE(Listed("Final Vertical Adjustments"));
+        const std::map<std::string, SURVCOORD> stored = StoredPoints();
+        EXPECT_NEAR(stored.at("P1").y, worked.stations.at("P1").y, 0.001);
+        EXPECT_DOUBLE_EQ(stored.at("P1").z, 99.5);
+        EXPECT_EQ(stored.at("P1").surface & 0xff, 3);
+        EXPECT_DOUBLE_EQ(stored.at("P2").z, 0.0);
+    }
+}
+
+TEST_F(TraverseReduceTest, ManualOrientationAdoptsTheValueEnteredAtASetupWithTwoEntries) {
+    // The closing set-up sees its back station and an outside orientation:
+    // the dialog opens there; 0.0000 entered swings the closing orientation.
+    Book(WorkByHand("flat 0 0 closed %"));
+    uiQueueAnswer(IDYES);  // "Manual input of outside orientation"
+    uiQueueAnswer(IDOK);   // the print manager
+    uiQueueAnswer(IDOK, "type 1107 0.0000");
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDNO);
+    surveyReduceFlatTraverse();
+    int dialogs = 0;
+    for (const ModalRecord& record : uiModalRecords())
+        dialogs += record.kind == "Dialog" && record.caption == "Orientation Correction" ? 1 : 0;
+    EXPECT_EQ(dialogs, 1);
+    const std::string separator(1, traverseBookSettings().dmsSeparator);
+    EXPECT_TRUE(Listed("Adopted    0" + separator + "00" + separator + "00"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TraverseReduceTest, TheAngularAdjustmentTurnsEachLegByItsShareAndKeepsItsLength) {
+    // Four legs zig-zagging east; the misclosure of +20 seconds and -20 seconds.
+    const double y[] = {0, 300, 520, 810, 1000}, x[] = {0, 120, -40, 60, 10};
+    for (const double e : {20.0, -20.0}) {
+        SCOPED_TRACE(e);
+        TraverseStations stations(6);
+        for (int k = 0; k < 5; ++k) {
+            stations[k].y = y[k];
+            stations[k].x = x[k];
+        }
+        const double radians = e / 3600 * std::numbers::pi / 180;
+        surveyTraverseAngularAdjust(stations, 5, radians);
+        EXPECT_EQ(stations[0].y, 0.0);
+        for (int r = 1; r < 5; ++r) {
+            SCOPED_TRACE(r);
+            const double before = std::atan2(y[r] - y[r - 1], x[r] - x[r - 1]);
+            const double after = std::atan2(stations[r].y - stations[r - 1].y, stations[r].x - stations[r - 1].x);
+            EXPECT_NEAR(std::hypot(stations[r].y - stations[r - 1].y, stations[r].x - stations[r - 1].x),
+                        std::hypot(y[r] - y[r - 1], x[r] - x[r - 1]), 1e-9);
+            EXPECT_NEAR(after - before, -r * radians / 4, 1e-12);
+        }
+    }
 }
 
 }  // namespace
