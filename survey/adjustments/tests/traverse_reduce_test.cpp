@@ -569,3 +569,19 @@ TEST_F(TraverseReduceTest, TheAngularAdjustmentTurnsEachLegByItsShareAndKeepsIts
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TraverseReduceTest, RowsBelowABlankRowAreLeftOutAndTheListingSaysWhere) {
+    const HandWorked worked = WorkByHand("flat 0 0 closed o");
+    Book(worked);
+    const int end = static_cast<int>(worked.rows.size()) + 1;
+    Sheet().TextRC(end + 3, 1, "u");
+    Sheet().TextRC(end + 3, 2, "P9");
+    Reduce("flat", false);
+    EXPECT_TRUE(Listed("  The book ends at the blank row " + std::to_string(end) +
+                       "; the rows below it were not reduced"));
+    EXPECT_NEAR(StoredPoints().at("P2").y, worked.stations.at("P2").y, 0.001);
+}
+
+}  // namespace
