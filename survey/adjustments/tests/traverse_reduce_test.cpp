@@ -196,6 +196,12 @@ TEST_F(TraverseReduceTest, EachModeGivesBackTheMisclosuresAndTheHandWorkedStatio
         {"full 0 0.05 circular %", NAN, 0.05},
         {"slope 7 0.02 circular % adjust", NAN, NAN},
         {"flat 0 0.03 closed %", NAN, 0.03},
+        // Running south-west and west, and across north, right and left turns.
+        {"flat 20 0.05 closed o turn=180 adjust", 20, NAN},
+        {"full -8 0 closed o turn=300 adjust", 8, NAN},
+        {"slope 0 0.04 closed % turn=300", NAN, 0.04},
+        {"full 9 0.03 circular % turn=210 adjust", NAN, NAN},
+        {"slope 0 0.02 closed o turn=270 noforward", NAN, NAN},
     };
     for (const ReductionCase& c : cases) {
         SCOPED_TRACE(c.args);

@@ -16,7 +16,8 @@ angles with the curvature and refraction term and spread by distance.
 
 MODE flat, slope or full; SHAPE closed or circular; CLOSING o (the back sight
 at the closing set-up is a grid bearing) or % (an outside orientation there);
-options: origin=Y,X (the start's coordinates, else -45210,12840), noforward (leg 2 booked only backwards, solved as a triangle),
+options: origin=Y,X (the start's coordinates, else -45210,12840), turn=DEG (every
+bearing of the layout turned clockwise by DEG degrees), noforward (leg 2 booked only backwards, solved as a triangle),
 backdistance (leg 3's forward sight without a distance), adjust (the angular
 adjustment asked for).
 Prints the points to store, the book's file lines, and the answers.
@@ -93,8 +94,10 @@ def main():
     circular = shape == "circular"
 
     names = ["A", "P1", "P2", "P3"] + (["A"] if circular else ["B"])
-    legs = [(rad(62, 14, 30), 312.456), (rad(118, 40, 10), 287.913), (rad(165, 5, 45), 254.321),
-            (rad(97, 20, 20), 301.778)]
+    turn = [math.radians(float(o.split("=")[1])) for o in options if o.startswith("turn=")]
+    turn = turn[0] if turn else 0.0
+    legs = [((rad(62, 14, 30) + turn) % TURN, 312.456), ((rad(118, 40, 10) + turn) % TURN, 287.913),
+            ((rad(165, 5, 45) + turn) % TURN, 254.321), ((rad(97, 20, 20) + turn) % TURN, 301.778)]
     origin = [o.split("=")[1] for o in options if o.startswith("origin=")]
     true = [tuple(float(v) for v in origin[0].split(","))] if origin else [(-45210.0, 12840.0)]
     for bearing, d in legs:
@@ -106,8 +109,8 @@ def main():
     heights = [1520.0, 1531.245, 1526.880, 1540.102, 1520.0 if circular else 1535.550]
     instrument = [1.520, 1.480, 1.555, 1.610, 1.500]
     target = [1.600, 1.700, 1.450, 1.650, 1.550]
-    r1 = polar(true[0], rad(350, 12, 40), 612.3)
-    r2 = polar(true[4], rad(40, 30, 50), 520.0)
+    r1 = polar(true[0], rad(350, 12, 40) + turn, 612.3)
+    r2 = polar(true[4], rad(40, 30, 50) + turn, 520.0)
     zero = [rad(23, 10, 5), rad(301, 44, 12), rad(0, 0, 7), rad(189, 59, 1), rad(355, 0, 0)]
     collimation = rad(0, 0, 4)
 
