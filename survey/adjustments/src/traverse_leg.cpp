@@ -104,10 +104,10 @@ int IndirectLeg(const TraverseStations& stations, int i, LegObservation& leg, st
     surveyReduceDistance(ab, 0, Elevation(k), book.temperatureCorrection, from.y, from.x, book.meanElevation);
     double ao = 0, toKnown = 0;
     coreSurvJoin(from.y, from.x, known.y, known.x, ao, toKnown);
-    const double turned = list[0].reading - known.reading;
-    double atB = std::fabs(turned);
-    if (atB > kPi)
-        atB = kTurn - atB;
+    // The turn from O to A at B, the short way round: readings either side of
+    // the zero direction turn the other way than their plain difference says.
+    const double turned = surveyHalfTurn(list[0].reading - known.reading);
+    const double atB = std::fabs(turned);
     const double side = turned < 0 ? -1.0 : 1.0;
     const double q = std::sin(atB) * ab / ao + 1e-21;
     const double atO = std::atan(q / std::sqrt(std::fabs(1 - q * q)));

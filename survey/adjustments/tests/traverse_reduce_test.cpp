@@ -286,11 +286,14 @@ TEST_F(TraverseReduceTest, MinusFiveSecondsListsUnsignedAndTurnsTheStationsTheOt
 }
 
 TEST_F(TraverseReduceTest, ALegWithoutForwardObservationIsSolvedAsATriangleAndReducedOnce) {
-    for (const char* mode : {"slope", "full"}) {
-        SCOPED_TRACE(mode);
+    // Turned by 60 degrees, the two readings at the set-up lie either side of its zero.
+    const std::pair<const char*, const char*> cases[] = {{"slope", ""}, {"full", ""}, {"flat", " turn=60"},
+                                                         {"full", " turn=60"}};
+    for (const auto& [mode, turn] : cases) {
+        SCOPED_TRACE(std::string(mode) + turn);
         Fresh();
-        const HandWorked worked = WorkByHand(std::string(mode) + " 0 0 closed o noforward");
-        const HandWorked truth = WorkByHand("flat 0 0 closed o");
+        const HandWorked worked = WorkByHand(std::string(mode) + " 0 0 closed o noforward" + turn);
+        const HandWorked truth = WorkByHand(std::string("flat 0 0 closed o") + turn);
         Book(worked);
         Reduce(mode, false);
         EXPECT_TRUE(Listed("  No setup - Indirect data derived"));

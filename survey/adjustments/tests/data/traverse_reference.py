@@ -210,9 +210,8 @@ def main():
             ab = reduce_distance(mode, float(back[4]), 0.0, vertical(back), computed[k][0])
             ao, delta = join(computed[k], r1)
             ref = [g for g in book[setups[k + 1] + 1:setups[k + 2]] if g[0] == "%"][0]
-            turned = mean(back) - mean(ref)
+            turned = (mean(back) - mean(ref) + math.pi) % TURN - math.pi
             at_b = abs(turned)
-            at_b = TURN - at_b if at_b > math.pi else at_b
             at_o = math.asin(math.sin(at_b) * ab / ao)
             bearing = (delta - math.copysign(1, turned) * (math.pi - at_b - at_o)) % TURN
             slope, alpha = float(back[4]), vertical(back)
