@@ -21,6 +21,9 @@ bool NorthEast() {
 std::string surveyTraverseAngle(double radians) {
     int degrees = 0, minutes = 0, seconds = 0;
     coreSurvBreak(radians, degrees, minutes, seconds);
+    // Seconds rounded up to a full turn are the zero direction.
+    if (degrees == 360 || degrees == -360)
+        degrees = 0;
     const char separator = traverseBookSettings().dmsSeparator;
     char text[40];
     if (radians < 0 && degrees == 0 && (minutes != 0 || seconds != 0))

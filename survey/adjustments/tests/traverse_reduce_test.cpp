@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "field_book_fixture.h"
 #include "survey/adjustments/traverse_adjust.h"
+#include "survey/adjustments/traverse_listing.h"
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/entry/survey_settings_books.h"
 
@@ -591,6 +593,37 @@ TEST_F(TraverseReduceTest, RowsBelowABlankRowAreLeftOutAndTheListingSaysWhere) {
     EXPECT_TRUE(Listed("  The book ends at the blank row " + std::to_string(end) +
                        "; the rows below it were not reduced"));
     EXPECT_NEAR(StoredPoints().at("P2").y, worked.stations.at("P2").y, 0.001);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TraverseReduceTest, ANorthEastDrawingListsXBeforeYAndItsAxisLetterFirst) {
+    NorthEast(true);
+    const HandWorked worked = WorkByHand("flat 0 0.05 closed o");
+    Book(worked);
+    Reduce("flat", false);
+    const SurveyAxisLetters axis = traverseBookSettings().axis;
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "  Final coordinate misclosures are   %c =%7.3lf  %c =%7.3lf Z =", axis.vertical,
+                  worked.finalDx, axis.horizontal, worked.finalDy);
+    EXPECT_EQ(Line("  Final coordinate misclosures are").substr(0, std::strlen(expected)), expected);
+    const SURVCOORD p1 = StoredPoints().at("P1");
+    std::snprintf(expected, sizeof expected, "                Final %-16s %11.3lf %12.3lf", "P1", p1.x, p1.y);
+    EXPECT_TRUE(Listed(expected)) << expected;
+    // The provisional line too: x first, within the misclosure of the final one.
+    double first = 0, second = 0;
+    ASSERT_EQ(std::sscanf(Line("                       Prov  P1").c_str() + 29, "%*s %lf %lf", &first, &second), 2);
+    EXPECT_NEAR(first, p1.x, 0.05);
+    EXPECT_NEAR(second, p1.y, 0.05);
+}
+
+TEST_F(TraverseReduceTest, AnAngleJustShortOfAFullTurnListsAsZero) {
+    const std::string s(1, traverseBookSettings().dmsSeparator);
+    EXPECT_EQ(surveyTraverseDirection(-1e-7), "  0" + s + "00" + s + "00");
+    EXPECT_EQ(surveyTraverseAngle(2 * std::numbers::pi - 1e-7), "  0" + s + "00" + s + "00");
+    EXPECT_EQ(surveyTraverseAngle(-5.0 / 3600 * std::numbers::pi / 180), " -0" + s + "00" + s + "05");
 }
 
 }  // namespace
