@@ -627,3 +627,45 @@ TEST_F(TraverseReduceTest, AnAngleJustShortOfAFullTurnListsAsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TraverseReduceTest, AStationAlreadyStoredTakesTheCarriedHeightAndKeepsItsSurface) {
+    const HandWorked worked = WorkByHand("slope -5 0.05 closed o adjust");
+    Book(worked);
+    AddPoint("P2", 7, 8, 99.5, 3);
+    Reduce("slope", true);
+    const SURVCOORD p2 = StoredPoints().at("P2");
+    EXPECT_NEAR(p2.y, worked.stations.at("P2").y, 0.001);
+    EXPECT_NEAR(p2.x, worked.stations.at("P2").x, 0.001);
+    EXPECT_NEAR(p2.z, worked.heights.at("P2"), 0.001);
+    EXPECT_EQ(p2.surface & 0xff, 3);
+}
+
+TEST_F(TraverseReduceTest, ARefusedPointLookUpEndsTheRunQuietly) {
+    struct Case {
+        const char* missing;
+        bool headingListed;  // refused after the listing began
+    };
+    for (const Case& c : {Case{"A", false}, Case{"B", false}, Case{"R1", true}}) {
+        SCOPED_TRACE(c.missing);
+        Fresh();
+        HandWorked worked = WorkByHand("flat 0 0 closed o");
+        worked.known.erase(c.missing);
+        Book(worked);
+        m_report.Clear();
+        if (c.headingListed) {
+            uiQueueAnswer(IDNO);  // "Manual input of outside orientation"
+            uiQueueAnswer(IDOK);  // the print manager
+        }
+        uiQueueAnswer(IDCANCEL);  // "Enter Coordinate" for the missing point
+        surveyReduceFlatTraverse();
+        for (const std::string& text : Messages())
+            EXPECT_EQ(text, "Manual input of outside orientation");
+        EXPECT_EQ(Listed("  Traverse  from  A to B"), c.headingListed);
+        EXPECT_FALSE(Listed("Misclosures"));
+        EXPECT_EQ(StoredPoints().size(), worked.known.size());
+    }
+}
+
+}  // namespace
