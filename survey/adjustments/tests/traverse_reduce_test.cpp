@@ -669,3 +669,29 @@ TEST_F(TraverseReduceTest, ARefusedPointLookUpEndsTheRunQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TraverseReduceTest, OutsideOrientationsAtASetupAreWeightedByTheirDistance) {
+    const std::string adopted = "                                 Adopted  ";
+    HandWorked worked = WorkByHand("flat 0 0 closed o");
+    Book(worked);
+    Reduce("flat", false);
+    const double alone = ListedSeconds(adopted);
+
+    // R3 at 200 m seen along R1's reading, but 60 seconds clockwise of it.
+    Fresh();
+    const HandWorked::Point a = worked.known.at("A"), r1 = worked.known.at("R1");
+    const double toR1 = std::atan2(r1.y - a.y, r1.x - a.x) + 60.0 / 3600 * std::numbers::pi / 180;
+    worked.known["R3"] = {a.y + 200 * std::sin(toR1), a.x + 200 * std::cos(toR1), 0};
+    std::string r3;
+    for (const std::string& row : worked.rows)
+        if (row.rfind("%,R1", 0) == 0)
+            r3 = "%,R3" + row.substr(4);
+    Book(worked, {r3});
+    Reduce("flat", false);
+    const double r1Distance = std::hypot(r1.y - a.y, r1.x - a.x);
+    EXPECT_NEAR(ListedSeconds(adopted) - alone, 60 * 200 / (200 + r1Distance), 1.0);
+}
+
+}  // namespace
