@@ -17,6 +17,9 @@ struct ImportCommandSettings {
     // any other value two.
     int mossColumns = 0;
     std::string userFile;
+    // The surface of the point database new points go onto (1 to 128), or
+    // 129 when the strings go to terrain strings files.
+    std::uint16_t destinationSurface = 0;
     int exchangeKind = 0;
     // The site's extent.
     std::array<double, 4> extent{};
