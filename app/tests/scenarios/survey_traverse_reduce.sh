@@ -3,8 +3,8 @@
 # closed traverse laid out from known coordinates, booked with 20 seconds
 # in one forward reading and 30 mm in one leg
 # (survey/adjustments/tests/data/traverse_reference.py), loaded; Survey,
-# Traverse, Reduce Flat asks for the three known points it does not find
-# (typed in), lists the legs, the misclosures the errors put in, and, after
+# Traverse, Reduce Flat asks for the surface of the new stations, then for
+# the three known points it does not find (typed in), lists the legs, the misclosures the errors put in, and, after
 # both adjustments asked for, the stations as adjusted; they are stored as
 # points.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
@@ -74,6 +74,8 @@ answer() {
 sleep 1
 keys "$frame" Escape
 keys "$frame" alt+u r f
+# The new stations go onto the project's surface, as the dialog opens.
+answer "Destination Surface" Return
 enter_point A
 enter_point B
 answer Orientation n

@@ -18,7 +18,7 @@
 #include "survey/adjustments/traverse_leg.h"
 #include "survey/adjustments/traverse_listing.h"
 #include "survey/adjustments/traverse_orientation.h"
-#include "survey/entry/survey_settings_books.h"
+#include "survey/entry/surface_select_runner.h"
 #include "survey/entry/survey_state.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/fieldbooks/traverse_book.h"
@@ -120,8 +120,10 @@ int ClosingOrientation(TraverseStations& stations, int n, const SURVCOORD& closi
 
 void Reduce() {
     TraverseReductionState& state = traverseReduction();
-    // The surface of the new points: the project's destination surface.
-    state.surface = traverseBookSettings().baseSurface;
+    ImportCommandSettings& destination = importCommandSettings();
+    if (surveySurfaceSelectDialog(destination, nullptr, false) == 0)
+        return;
+    state.surface = destination.destinationSurface;
     const TraverseSetups setups = surveyTraverseFindSetups();
     if (!surveyTraverseSetupsUsable(setups))
         return;

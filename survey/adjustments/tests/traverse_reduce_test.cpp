@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
+#include "database/points/surfaces.h"
 #include "field_book_fixture.h"
 #include "survey/adjustments/traverse_adjust.h"
 #include "survey/adjustments/traverse_listing.h"
@@ -82,6 +84,11 @@ protected:
     void SetUp() override {
         FieldBookTest::SetUp();
         NorthEast(false);
+        dbfSetSurfaceStatus(1, 3, 0);
+    }
+    // "Destination Surface", the reduction's first question, answered.
+    static void SurfaceAnswer(int result = IDOK, const std::string& steps = {}) {
+        uiQueueAnswer(result, steps);
     }
     // A new world for each case of a table but the first, which has the test's own.
     void Fresh() {
@@ -109,6 +116,7 @@ protected:
     // The reduction run to its end with the angular adjustment asked for or not.
     void Reduce(const std::string& mode, bool angularAdjustment) {
         m_report.Clear();
+        SurfaceAnswer();
         if (mode == "full")
             uiQueueAnswer(IDOK, "type 1179 1500; type 1274 0.02");
         uiQueueAnswer(IDNO);   // "Manual input of outside orientation"
@@ -344,6 +352,7 @@ TEST_F(TraverseReduceTest, AClosingPointTypedInWhenAskedForIsWhereTheTraverseClo
     Book(worked);
     char typed[96];
     std::snprintf(typed, sizeof typed, "type 9018 %.3f; type 9020 %.3f; type 9022 %.3f", b.y, b.x, b.z);
+    SurfaceAnswer();
     uiQueueAnswer(IDOK, typed);  // "Enter Coordinate" for B
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDOK);
@@ -369,6 +378,7 @@ TEST_F(TraverseReduceTest, ABookWithoutTwoSetupsIsRefusedBeforeAnythingIsListed)
         Load(WriteBook("short.trv", text));
         uiClearAnswers();
         m_report.Clear();
+        SurfaceAnswer();
         surveyReduceFlatTraverse();
         ASSERT_EQ(Messages().size(), 1u);
         if (text[0] == 'u') {
@@ -471,6 +481,7 @@ TEST_F(TraverseReduceTest, ALegThatCannotBeSolvedSaysWhyAndStops) {
         c.edit(rows);
         worked.rows = rows.Lines();
         Book(worked);
+        SurfaceAnswer();
         uiQueueAnswer(IDNO);  // "Manual input of outside orientation"
         uiQueueAnswer(IDOK);  // the print manager
         surveyReduceSlopeTraverse();
@@ -513,6 +524,7 @@ TEST_F(TraverseReduceTest, WithoutInstrumentHeightsOrVerticalAnglesNoHeightsAreC
         Book(worked);
         // P1 already stored, with its own height and surface.
         AddPoint("P1", 1, 2, 99.5, 3);
+        SurfaceAnswer();
         uiQueueAnswer(IDNO);
         uiQueueAnswer(IDOK);
         if (c.info)
@@ -537,6 +549,7 @@ TEST_F(TraverseReduceTest, ManualOrientationAdoptsTheValueEnteredAtASetupWithTwo
     // The closing set-up sees its back station and an outside orientation:
     // the dialog opens there; 0.0000 entered swings the closing orientation.
     Book(WorkByHand("flat 0 0 closed %"));
+    SurfaceAnswer();
     uiQueueAnswer(IDYES);  // "Manual input of outside orientation"
     uiQueueAnswer(IDOK);   // the print manager
     uiQueueAnswer(IDOK, "type 1107 0.0000");
@@ -654,6 +667,7 @@ TEST_F(TraverseReduceTest, ARefusedPointLookUpEndsTheRunQuietly) {
         worked.known.erase(c.missing);
         Book(worked);
         m_report.Clear();
+        SurfaceAnswer();
         if (c.headingListed) {
             uiQueueAnswer(IDNO);  // "Manual input of outside orientation"
             uiQueueAnswer(IDOK);  // the print manager
@@ -692,6 +706,43 @@ TEST_F(TraverseReduceTest, OutsideOrientationsAtASetupAreWeightedByTheirDistance
     Reduce("flat", false);
     const double r1Distance = std::hypot(r1.y - a.y, r1.x - a.x);
     EXPECT_NEAR(ListedSeconds(adopted) - alone, 60 * 200 / (200 + r1Distance), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TraverseReduceTest, CancelOnTheDestinationSurfaceEndsTheReductionWithNothingListedOrStored) {
+    const HandWorked worked = WorkByHand("flat 0 0 closed o");
+    Book(worked);
+    m_report.Clear();
+    SurfaceAnswer(IDCANCEL);
+    surveyReduceFlatTraverse();
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Destination Surface");
+    EXPECT_TRUE(Listing().empty());
+    EXPECT_EQ(StoredPoints().size(), worked.known.size());
+}
+
+TEST_F(TraverseReduceTest, TheChosenSurfaceGetsTheNewStationsAndBecomesTheProjectsSurface) {
+    const HandWorked worked = WorkByHand("flat 0 0 closed o");
+    Book(worked);
+    dbfSetSurfaceStatus(3, 3, 0);
+    SurfaceAnswer(IDOK, "select 1005 " + std::string(dbfSurfaceName(3)));
+    uiQueueAnswer(IDNO);   // "Manual input of outside orientation"
+    uiQueueAnswer(IDOK);   // the print manager
+    uiQueueAnswer(IDNO);   // no angular adjustment
+    uiQueueAnswer(IDYES);  // "Proceed with final adjustment"
+    surveyReduceFlatTraverse();
+    const std::map<std::string, SURVCOORD> stored = StoredPoints();
+    ASSERT_FALSE(worked.stations.empty());
+    for (const auto& [name, p] : worked.stations) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(stored.count(name), 1u);
+        EXPECT_EQ(stored.at(name).surface & 0xff, 3);
+    }
+    EXPECT_EQ(stored.at("A").surface & 0xff, 1);  // a known point keeps its own
+    EXPECT_EQ(coreGetJobDefaultInt("Terrain", "BaseSurf", 1), 3);
 }
 
 }  // namespace
