@@ -72,6 +72,16 @@ TEST(TraverseDistance, FlatKeepsSlopeLevelsFullAddsItsCorrections) {
                     d + d * (yFar / 2) * (yFar / 2) / 8.1230258e13, 1e-12)
             << bearing;
     }
+    // Worked by hand: sea level on the mean of 1500 and the far end's whole
+    // metres, the grid scale on the mean y, the proportional part with its sign.
+    struct Full {
+        double bearing, alpha, k, reduced;
+    };
+    for (const Full& c : {Full{std::numbers::pi / 2, 0, 0.02, 999.809011094},
+                          Full{5 * std::numbers::pi / 4, Dms(-2.0), -0.05, 999.133684934}})
+        EXPECT_NEAR(surveyReduceDistanceIn(kTraverseFull, 1000, c.bearing, c.alpha, c.k, -45000.5, 1500), c.reduced,
+                    1e-6)
+            << c.reduced;
     // Through the state's mode, as the legs call it.
     traverseReduction().mode = kTraverseSlope;
     double d = 100;
