@@ -572,6 +572,18 @@ road_steps_alone() {
   fi
 }
 
+# Survey, Traverse, New, then Load of the book at $1 through the file dialog.
+load_traverse_book() {
+  local dialog
+  keys "$frame" alt+u r n
+  sleep 1
+  dialog=$(window_by_menu "^Select Traverse fieldbook$" alt+u r l) || fail "Survey, Traverse, Load shows no file dialog"
+  keys "$dialog" ctrl+a
+  type_text "$1"
+  keys "$dialog" Return
+  wait_window_gone "^Select Traverse fieldbook$" 10 || fail "the book's name leaves the file dialog open"
+}
+
 # Modes, Terrain, and the caption saying so (see mode_by_menu).
 terrain_mode() {
   mode_by_menu "[Terrain mode]" alt+o t ||

@@ -26,14 +26,7 @@ BOOK
 
 # The sheet opens inside the frame, not maximised: its rows are read back
 # from the file Save writes.
-keys "$frame" alt+u r n
-sleep 1
-
-dialog=$(window_by_menu "^Select Traverse fieldbook$" alt+u r l) || fail "Survey, Traverse, Load shows no file dialog"
-keys "$dialog" ctrl+a
-type_text "$book"
-keys "$dialog" Return
-wait_window_gone "^Select Traverse fieldbook$" 10 || fail "the book's name leaves the file dialog open"
+load_traverse_book "$book"
 shot traverse_field_book
 
 keys "$frame" alt+u r s

@@ -25,13 +25,7 @@ book="$work/traverse.dat"
 sed -n 's/^row //p' "$worked" >"$book"
 known() { awk -v n="$1" '$1 == "point" && $2 == n {printf "%.3f %.3f %.3f\n", $3, $4, $5}' "$worked"; }
 
-keys "$frame" alt+u r n
-sleep 1
-dialog=$(window_by_menu "^Select Traverse fieldbook$" alt+u r l) || fail "Survey, Traverse, Load shows no file dialog"
-keys "$dialog" ctrl+a
-type_text "$book"
-keys "$dialog" Return
-wait_window_gone "^Select Traverse fieldbook$" 10 || fail "the book's name leaves the file dialog open"
+load_traverse_book "$book"
 
 # A point the database lacks is typed into "Enter Coordinate": y, x and z.
 enter_point() {
