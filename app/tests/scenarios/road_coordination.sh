@@ -38,13 +38,7 @@ listing="$work/centre_line.lst"
 coordinate_to_listing "$details" "$listing"
 # At File, Exit the coordinated road is offered for saving, and Yes puts it
 # into the road's section file.
-keys "$frame" alt+f x
-if question=$(wait_window "^Exit$" 2); then
-  keys "$question" y
-fi
-save=$(wait_window "^Save$" 10) || fail "no question at exit whether to save the coordinated road"
-keys "$save" y
-wait_program_end 10
+exit_saving_road
 leftover=$(find "$work" -name 'Site.1.[rs]bk')
 [[ -z "$leftover" ]] || fail "work copies of the road left after exit: $leftover"
 

@@ -43,13 +43,7 @@ shot generated
 expect_nothing_over_frame "the Road Expert's run"
 tr -d '\r' <"$report" >"$work/levels.txt"
 
-keys "$frame" alt+f x
-if question=$(wait_window "^Exit$" 2); then
-  keys "$question" y
-fi
-save=$(wait_window "^Save$" 10) || fail "no question at exit whether to save the coordinated road"
-keys "$save" y
-wait_program_end 10
+exit_saving_road
 
 "$python" - "$shared/Examples/Site.1.sec" <<'PY' || fail "the road's section file does not hold the expert's coordination"
 import sys

@@ -584,6 +584,19 @@ load_traverse_book() {
   wait_window_gone "^Select Traverse fieldbook$" 10 || fail "the book's name leaves the file dialog open"
 }
 
+# File, Exit with the coordinated road saved: Yes to the exit question when
+# it comes and to the road's "Save", then the program's end.
+exit_saving_road() {
+  local question save
+  keys "$frame" alt+f x
+  if question=$(wait_window "^Exit$" 2); then
+    keys "$question" y
+  fi
+  save=$(wait_window "^Save$" 10) || fail "no question at exit whether to save the coordinated road"
+  keys "$save" y
+  wait_program_end 10
+}
+
 # Modes, Terrain, and the caption saying so (see mode_by_menu).
 terrain_mode() {
   mode_by_menu "[Terrain mode]" alt+o t ||
