@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "survey/adjustments/lmatrix_dlg.h"
+#include "survey/adjustments/net_adjust_dlg.h"
 #include "survey/adjustments/traverse_correct_dlg.h"
 #include "survey/adjustments/traverse_height_dlg.h"
 #include "survey/adjustments/traverse_orient_dlg.h"
@@ -38,4 +39,9 @@ int surveyTraverseHeightDialog(std::span<TraverseHeightEntry> table) {
 
 int surveyLMatrixDialog(int count, const AdjustmentResidual* residuals, const AdjustmentObservation* observations) {
     return RunSurveyDialog<CLMatrixDlg>(count, residuals, observations);
+}
+
+int surveyNetAdjustDialog(NetAdjustWeights& weights) {
+    return RunSurveyDialogCopyBack<CNetAdjustDlg>([&](const CNetAdjustDlg& dialog) { weights = dialog.Weights(); },
+                                                  surveyReadNetAdjustSettings());
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_defs.h"
 #include "survey/adjustments/adjustment_dialog_runners.h"
 #include "survey/adjustments/lmatrix_dlg.h"
+#include "survey/adjustments/net_adjust_dlg.h"
 #include "survey/adjustments/traverse_correct_dlg.h"
 #include "survey/adjustments/traverse_height_dlg.h"
 #include "survey/adjustments/traverse_orient_dlg.h"
@@ -35,6 +36,10 @@ TEST_F(AdjustmentDialogs, F1OpensEachDialogsOwnPage) {
         {"Traverse_Heighting_Dialog.htm", CTraverseHeightDlg::kPoint,
          [&] { return surveyTraverseHeightDialog(table); }},
         {"Observation_Matrix_Inspection_Dialog.htm", IDCANCEL, [] { return surveyLMatrixDialog(0, nullptr, nullptr); }},
+        {"Adjustment_Settings_Dialog.htm", CNetAdjustDlg::kDistance, [] {
+             NetAdjustWeights weights;
+             return surveyNetAdjustDialog(weights);
+         }},
     };
     const std::filesystem::path pages = m_program / "Tevan6" / "Survey" / "Dialogs";
     std::filesystem::create_directories(pages);
@@ -58,6 +63,8 @@ TEST_F(AdjustmentDialogs, ControlsAnswerWithTheirTips) {
     ASSERT_TRUE(heights.Create(&Frame()));
     CLMatrixDlg matrix(&Frame(), 0, nullptr, nullptr);
     ASSERT_TRUE(matrix.Create(&Frame()));
+    CNetAdjustDlg settings(&Frame(), {5, 0.004, 0.001});
+    ASSERT_TRUE(settings.Create(&Frame()));
     const struct {
         CWnd& dialog;
         int id;
@@ -76,6 +83,9 @@ TEST_F(AdjustmentDialogs, ControlsAnswerWithTheirTips) {
         {heights, CTraverseHeightDlg::kDelete, "Remove the highlighted item from the list"},
         {heights, IDOK, ""},
         {matrix, CLMatrixDlg::kGrid, "Read-only display of observations and residuals"},
+        {settings, CNetAdjustDlg::kDirection, "Accuracy of directional observations in seconds"},
+        {settings, CNetAdjustDlg::kDistance, "Accuracy of distance observations in metres"},
+        {settings, CNetAdjustDlg::kClosure, "Desired closure in metres"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AskedToolTip(c.dialog, c.id), c.tip) << c.id;
@@ -83,6 +93,7 @@ TEST_F(AdjustmentDialogs, ControlsAnswerWithTheirTips) {
     orientation.DestroyWindow();
     heights.DestroyWindow();
     matrix.DestroyWindow();
+    settings.DestroyWindow();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "survey/adjustments/adjustment_records.h"
+#include "survey/adjustments/network_shared.h"
 
 // "Temperature & Elevation corrections": the mean elevation and temperature
 // correction of traverseBookSettings(), stored on OK.
@@ -20,3 +21,6 @@ int surveyTraverseHeightDialog(std::span<TraverseHeightEntry> table);
 // "Observation Matrix Inspection" of count observations and their residuals
 // (both arrays count long); 1 when the user presses "Proceed".
 int surveyLMatrixDialog(int count, const AdjustmentResidual* residuals, const AdjustmentObservation* observations);
+// "Adjustment Settings" on the project's [Network Adjustment] Settings; on
+// OK the settings are stored and weights holds what an adjustment uses.
+int surveyNetAdjustDialog(NetAdjustWeights& weights);
