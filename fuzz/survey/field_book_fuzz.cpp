@@ -1,7 +1,8 @@
-// A traverse field book loaded from any bytes through the book's own Load,
-// on the target's own main frame with a point database open: every name in
-// the sheet at most 16 characters, every numeric cell a finite number, and
-// the book saved, loaded again and saved again writes the same bytes.
+// The same bytes loaded as a traverse and as a control network field book,
+// each through the book's own Load, on the target's own main frame with a
+// point database open: every name in the sheet at most 16 characters, every
+// numeric cell a finite number, the rows the book's own, and the book saved,
+// loaded again and saved again writes the same bytes.
 
 #include <cmath>
 #include <cstdio>
@@ -20,7 +21,7 @@
 #include "platform/ui/modal_answers.h"
 #include "spread/spread_frame.h"
 #include "survey/entry/survey_app.h"
-#include "survey/entry/survey_settings_books.h"
+#include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/traverse_book.h"
 
 namespace {
@@ -52,51 +53,91 @@ void StartSurvey() {
         Fail("no point database");
 }
 
-void LoadBook(const std::string& path) {
+struct Book {
+    CFieldBook& (*book)();
+    void (*load)();
+    void (*save)();
+    // What the kind's own tables promise of the loaded sheet.
+    void (*checkRows)(CSpreadFrame& sheet);
+};
+
+void CheckTraverseRows(CSpreadFrame&) {}
+
+// Only set-ups and observations take rows, and the set-up table indexes rows
+// of the book in order, ending one past the last.
+void CheckControlRows(CSpreadFrame& sheet) {
+    const int last = sheet.LastFilledRow();
+    for (int r = 1; r <= last; ++r) {
+        const std::string code = sheet.TextRC(r, 1);
+        if (code != "{" && code != "n")
+            Fail("a control row of another letter");
+    }
+    const ControlSetups setups = surveyControlFindSetups();
+    int before = 0;
+    for (const int r : setups.rows) {
+        if (r <= before || r > last + 1)
+            Fail("a set-up row outside the book");
+        before = r;
+    }
+    if (setups.rows.back() != last + 1)
+        Fail("the set-up table does not end past the book");
+}
+
+constexpr Book kBooks[] = {
+    {surveyTraverseBook, surveyLoadTraverse, surveySaveTraverse, CheckTraverseRows},
+    {surveyControlBook, surveyLoadControl, surveySaveControl, CheckControlRows},
+};
+
+void LoadBook(const Book& book, const std::string& path) {
     uiClearAnswers();
     uiQueueAnswer(IDOK, path);
-    surveyLoadTraverse();
-    if (!surveyTraverseBook().Loaded())
+    book.load();
+    if (!book.book().Loaded())
         Fail("not loaded");
 }
 
-std::string SaveBook(const std::string& name) {
+std::string SaveBook(const Book& book, const std::string& name) {
     const std::string path = tvfuzz::PathOf(name);
-    traverseBookSettings().name = path;
-    surveySaveTraverse();
+    book.book().Kind().fileName() = path;
+    book.save();
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void CheckSheet(CSpreadFrame& sheet) {
-    const int last = sheet.LastFilledRow();
+void CheckSheet(const Book& book) {
+    CSpreadFrame* sheet = book.book().Window();
+    if (sheet == nullptr)
+        Fail("no sheet");
+    const int last = sheet->LastFilledRow();
+    const int columns = static_cast<int>(book.book().Kind().columns.size());
     for (int r = 1; r <= last; ++r) {
-        if (sheet.TextRC(r, 2).size() > 16)
+        if (sheet->TextRC(r, 2).size() > 16)
             Fail("a name over 16 characters");
-        for (int column = 3; column <= 8; ++column)
-            if (!std::isfinite(sheet.NumberRC(r, column)))
+        for (int column = 3; column <= columns; ++column)
+            if (!std::isfinite(sheet->NumberRC(r, column)))
                 Fail("a value that is no number");
     }
+    book.checkRows(*sheet);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     StartSurvey();
-    LoadBook(tvfuzz::WriteInput("book.dat", data, size));
-    CSpreadFrame* sheet = surveyTraverseBook().Window();
-    if (sheet == nullptr)
-        Fail("no sheet");
-    CheckSheet(*sheet);
-    const std::string saved = SaveBook("saved.dat");
-    LoadBook(tvfuzz::PathOf("saved.dat"));
-    CheckSheet(*surveyTraverseBook().Window());
-    const std::string again = SaveBook("again.dat");
-    if (again != saved)
-        std::fprintf(stderr, "[%s]\n[%s]\n", saved.c_str(), again.c_str());
-    if (again != saved)
-        Fail("saved again, the book differs");
+    const std::string input = tvfuzz::WriteInput("book.dat", data, size);
+    for (const Book& book : kBooks) {
+        LoadBook(book, input);
+        CheckSheet(book);
+        const std::string saved = SaveBook(book, "saved.dat");
+        LoadBook(book, tvfuzz::PathOf("saved.dat"));
+        CheckSheet(book);
+        const std::string again = SaveBook(book, "again.dat");
+        if (again != saved)
+            std::fprintf(stderr, "[%s]\n[%s]\n", saved.c_str(), again.c_str());
+        if (again != saved)
+            Fail("saved again, the book differs");
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
 #include "survey/adjustments/traverse_reduce.h"
+#include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
@@ -142,10 +143,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYERRORSAVE", nullptr, kSurvey, "surveySaveErrorFigure"},
     {"SURVEYERRORLIST", nullptr, kSurvey, "surveyListErrorFigure"},
     {"SURVEYERRORLEAST", nullptr, kSurvey, "surveyLeastSquares"},
-    {"SURVEYCONTROLNEW", nullptr, kSurvey, "surveyNewControl"},
-    {"SURVEYCONTROLLOAD", nullptr, kSurvey, "surveyLoadControl"},
-    {"SURVEYCONTROLSAVE", nullptr, kSurvey, "surveySaveControl"},
-    {"SURVEYCONTROLLIST", nullptr, kSurvey, "surveyListControl"},
+    {"SURVEYCONTROLNEW", surveyNewControl, kSurvey, "surveyNewControl"},
+    {"SURVEYCONTROLLOAD", surveyLoadControl, kSurvey, "surveyLoadControl"},
+    {"SURVEYCONTROLSAVE", surveySaveControl, kSurvey, "surveySaveControl"},
+    {"SURVEYCONTROLLIST", surveyListControl, kSurvey, "surveyListControl"},
     {"SURVEYCONTROLREDUCE", nullptr, kSurvey, "surveyReduceControl"},
     {"SURVEYTOOLSFILE", nullptr, kSurvey, "surveyFileFormat"},
     {"SURVEYTOOLSVIEW", nullptr, kSurvey, "surveyViewAscii"},

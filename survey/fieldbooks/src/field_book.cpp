@@ -100,8 +100,12 @@ void CFieldBook::SetUpWindow() {
 }
 
 void CFieldBook::Save() {
-    if (surveyBeginFieldBookCommand())
+    if (surveyBeginFieldBookCommand() && !QuietWithoutBook())
         SaveBook();
+}
+
+bool CFieldBook::QuietWithoutBook() const {
+    return !m_loaded && m_kind.quietWithoutBook;
 }
 
 void CFieldBook::CloseHook() {

@@ -8,6 +8,11 @@
 #include "survey/fieldbooks/field_book.h"
 
 void CFieldBook::List() {
+    if (QuietWithoutBook()) {
+        if (surveyBeginFieldBookCommand())
+            m_escape = 0;
+        return;
+    }
     if (!BeginBookCommand())
         return;
     COutputWnd* output = surveyState().output;

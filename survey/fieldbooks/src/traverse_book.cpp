@@ -1,15 +1,11 @@
 #include "survey/fieldbooks/traverse_book.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-#include "core/string_functions.h"
-#include "core/survey_functions.h"
-#include "core/utf8_text.h"
 #include "survey/entry/survey_settings_books.h"
+#include "survey/fieldbooks/field_book_cells.h"
 #include "survey/fieldbooks/traverse_listing.h"
 #include "survey/fieldbooks/traverse_row.h"
 
@@ -27,12 +23,7 @@ constexpr std::array<FieldBookFormat, 4> kFormats{
     {{3, 4, "0.0000"}, {5, 5, "0.000"}, {6, 7, "0.0000"}, {8, 8, "0.000"}}};
 
 // A file line's fields after the letter and name, by the sheet column they fill.
-struct NumberField {
-    int field;
-    int column;
-    bool angle;
-};
-constexpr std::array<NumberField, 6> kNumberFields{
+constexpr std::array<FieldBookNumberField, 6> kNumberFields{
     {{3, 3, true}, {4, 4, true}, {5, 5, false}, {6, 6, true}, {7, 7, true}, {8, 8, false}}};
 
 int& TraverseRowCount() {
@@ -51,27 +42,7 @@ int ReadTraverseCode(int r, char& code) {
 }
 
 int FillTraverseRow(CSpreadFrame& sheet, int r, const char* line) {
-    const char letter[2] = {coreGetFieldChar(line, ' ', 1, ','), '\0'};
-    // Read whole, then cut to 16 bytes between two letters.
-    std::string name(std::strlen(line) + 1, '\0');
-    coreGetField(line, "", name.data(), static_cast<int>(name.size()), 2, ',');
-    name.resize(std::strlen(name.c_str()));
-    sheet.TextRC(r, 1, letter);
-    sheet.TextRC(r, 2, coreUtf8Within(name, 16).c_str());
-    int notFinite = 0;
-    for (const NumberField& f : kNumberFields) {
-        double value = coreGetFieldDouble(line, 0.0, f.field, ',');
-        // No circle reading lies beyond a whole turn.
-        const bool sound = std::isfinite(value) && (!f.angle || std::fabs(value) <= 360.0);
-        if (f.angle && sound)
-            value = surveyTraverseSheetDms(coreDmsRad(value));
-        if (!sound) {
-            ++notFinite;
-            value = 0.0;
-        }
-        sheet.NumberRC(r, f.column, value);
-    }
-    return notFinite;
+    return surveyBookFillRow(sheet, r, line, kNumberFields);
 }
 
 std::string TraverseRecordLine(int r) {

@@ -1,11 +1,10 @@
 #include "survey/fieldbooks/traverse_listing.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "output/output_wnd.h"
+#include "survey/fieldbooks/field_book_cells.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "survey/fieldbooks/traverse_row.h"
 
@@ -20,19 +19,6 @@ const char* ListingWord(char code) {
         case 'n': return "NetAdj";
         default: return "";
     }
-}
-
-// An unobserved value lists as a blank.
-std::string ValueText(double value, const char* format) {
-    if (std::fabs(value) < 1e-12)
-        return " ";
-    char text[400];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string AngleText(double radians) {
-    return std::fabs(radians) < 1e-12 ? " " : ValueText(surveyTraverseSheetDms(radians), "%.4lf");
 }
 
 std::string SetupName(int r) {
@@ -68,8 +54,8 @@ void surveyTraverseListRow(int r, COutputWnd& output) {
         output.NewLine();
     char line[4096];
     std::snprintf(line, sizeof line, "  %-7s%-16s  %8s  %8s  %8s  %8s  %8s  %8s", ListingWord(row.code), row.name,
-                  AngleText(row.horizontalLeft).c_str(), AngleText(row.horizontalRight).c_str(),
-                  ValueText(row.distance, "%.3lf").c_str(), AngleText(row.verticalLeft).c_str(),
-                  AngleText(row.verticalRight).c_str(), ValueText(row.height, "%.3lf").c_str());
+                  surveyBookListAngle(row.horizontalLeft).c_str(), surveyBookListAngle(row.horizontalRight).c_str(),
+                  surveyBookListValue(row.distance, "%.3lf").c_str(), surveyBookListAngle(row.verticalLeft).c_str(),
+                  surveyBookListAngle(row.verticalRight).c_str(), surveyBookListValue(row.height, "%.3lf").c_str());
     output.Add(line);
 }

@@ -54,6 +54,8 @@ struct FieldBookKind {
     bool (*listHeading)(COutputWnd& output);
     // The lines of row r, a row with one of the letters.
     void (*listRow)(int r, COutputWnd& output);
+    // Save and List say nothing without a book.
+    bool quietWithoutBook = false;
 };
 
 class CFieldBook {
@@ -80,6 +82,8 @@ public:
 
 private:
     bool StartBook();
+    // Save and List of a quiet kind end here without a book.
+    bool QuietWithoutBook() const;
     void SetUpWindow();
     bool SaveBook();
     bool WriteFile(const std::string& path);
