@@ -1,4 +1,5 @@
-// The same bytes loaded as a traverse and as a control network field book,
+// The same bytes loaded as a traverse, a control network and an error-figure
+// field book,
 // each through the book's own Load, on the target's own main frame with a
 // point database open: every name in the sheet at most 16 characters, every
 // numeric cell a finite number, the rows the book's own, and the book saved,
@@ -22,6 +23,8 @@
 #include "spread/spread_frame.h"
 #include "survey/entry/survey_app.h"
 #include "survey/fieldbooks/control_book.h"
+#include "survey/fieldbooks/error_figure_book.h"
+#include "survey/fieldbooks/error_figure_row.h"
 #include "survey/fieldbooks/traverse_book.h"
 
 namespace {
@@ -83,9 +86,27 @@ void CheckControlRows(CSpreadFrame& sheet) {
         Fail("the set-up table does not end past the book");
 }
 
+// The first row the station to fix, each after it an observation joining
+// that station to another one.
+void CheckErrorFigureRows(CSpreadFrame& sheet) {
+    const int last = sheet.LastFilledRow();
+    ErrorFigureRow first;
+    if (last > 0 && (surveyErrorFigureReadRow(first, 1) != 1 || first.code != '{'))
+        Fail("the first error-figure row no station to fix");
+    for (int r = 2; r <= last; ++r) {
+        ErrorFigureRow row;
+        if (surveyErrorFigureReadRow(row, r) != 1 || (row.code != '%' && row.code != '*'))
+            Fail("an error-figure row that is no observation");
+        const std::string base = row.base, target = row.target, station = first.base;
+        if (base == target || (base != station && target != station) || target.size() > 16)
+            Fail("an observation that does not join the station to fix");
+    }
+}
+
 constexpr Book kBooks[] = {
     {surveyTraverseBook, surveyLoadTraverse, surveySaveTraverse, CheckTraverseRows},
     {surveyControlBook, surveyLoadControl, surveySaveControl, CheckControlRows},
+    {surveyErrorFigureBook, surveyLoadErrorFigure, surveySaveErrorFigure, CheckErrorFigureRows},
 };
 
 void LoadBook(const Book& book, const std::string& path) {
@@ -111,13 +132,15 @@ void CheckSheet(const Book& book) {
     if (sheet == nullptr)
         Fail("no sheet");
     const int last = sheet->LastFilledRow();
-    const int columns = static_cast<int>(book.book().Kind().columns.size());
+    if (last > sheet->MaxRow())
+        Fail("a row past the sheet");
     for (int r = 1; r <= last; ++r) {
         if (sheet->TextRC(r, 2).size() > 16)
             Fail("a name over 16 characters");
-        for (int column = 3; column <= columns; ++column)
-            if (!std::isfinite(sheet->NumberRC(r, column)))
-                Fail("a value that is no number");
+        for (const FieldBookFormat& format : book.book().Kind().formats)
+            for (int column = format.firstColumn; column <= format.lastColumn; ++column)
+                if (!std::isfinite(sheet->NumberRC(r, column)))
+                    Fail("a value that is no number");
     }
     book.checkRows(*sheet);
 }

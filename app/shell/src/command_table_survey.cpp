@@ -5,6 +5,7 @@
 #include "shell/terrain_commands.h"
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/fieldbooks/control_book.h"
+#include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
@@ -138,10 +139,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYLEVELSAVE", nullptr, kSurvey, "surveySaveLevel"},
     {"SURVEYLEVELLIST", nullptr, kSurvey, "surveyListLevel"},
     {"SURVEYLEVELREDUCE", nullptr, kSurvey, "surveyReduceLevel"},
-    {"SURVEYERRORNEW", nullptr, kSurvey, "surveyNewErrorFigure"},
-    {"SURVEYERRORLOAD", nullptr, kSurvey, "surveyLoadErrorFigure"},
-    {"SURVEYERRORSAVE", nullptr, kSurvey, "surveySaveErrorFigure"},
-    {"SURVEYERRORLIST", nullptr, kSurvey, "surveyListErrorFigure"},
+    {"SURVEYERRORNEW", surveyNewErrorFigure, kSurvey, "surveyNewErrorFigure"},
+    {"SURVEYERRORLOAD", surveyLoadErrorFigure, kSurvey, "surveyLoadErrorFigure"},
+    {"SURVEYERRORSAVE", surveySaveErrorFigure, kSurvey, "surveySaveErrorFigure"},
+    {"SURVEYERRORLIST", surveyListErrorFigure, kSurvey, "surveyListErrorFigure"},
     {"SURVEYERRORLEAST", nullptr, kSurvey, "surveyLeastSquares"},
     {"SURVEYCONTROLNEW", surveyNewControl, kSurvey, "surveyNewControl"},
     {"SURVEYCONTROLLOAD", surveyLoadControl, kSurvey, "surveyLoadControl"},

@@ -68,7 +68,9 @@ void CFieldBook::ReadFile(FILE* file) {
         ++lineNumber;
         line = Trimmed(line);
         const char letter = line.empty() ? ' ' : line[0] == ',' ? ' ' : line[0];
-        const bool accepted = std::strchr(m_kind.letters, letter) != nullptr && letter != '\0';
+        bool accepted = std::strchr(m_kind.letters, letter) != nullptr && letter != '\0';
+        if (accepted && m_kind.acceptLine != nullptr && !m_kind.acceptLine(*m_window, filled, line.c_str()))
+            accepted = false;
         if (!accepted && !m_kind.rowPerLine)
             continue;
         if (filled == m_kind.rowCount()) {
@@ -116,7 +118,12 @@ bool CFieldBook::SaveBook() {
             return false;
         fileName = path;
     }
-    if (!WriteFile(fileName)) {
+    if (m_kind.saveStatus != nullptr)
+        dbfDispStatus(m_kind.saveStatus, 4);
+    const bool written = WriteFile(fileName);
+    if (m_kind.saveStatus != nullptr)
+        dbfDispStatus(nullptr, 5);
+    if (!written) {
         ErrorMessage("Error saving spreadsheet data", surveyFieldBookOwner());
         return false;
     }

@@ -22,7 +22,7 @@ void CFieldBook::List() {
     output->Setup(TRUE);
     if (!m_kind.listHeading(*output))
         return;
-    dbfDispStatus("Listing fieldbook (Esc to cancel)", 4);
+    dbfDispStatus(m_kind.listStatus != nullptr ? m_kind.listStatus : "Listing fieldbook (Esc to cancel)", 4);
     int r = 1;
     bool escaped = false;
     for (char code = '\0'; !escaped && m_kind.readCode(r, code) != 0; ++r) {

@@ -56,6 +56,13 @@ struct FieldBookKind {
     void (*listRow)(int r, COutputWnd& output);
     // Save and List say nothing without a book.
     bool quietWithoutBook = false;
+    // Whether a line with one of the letters is taken, after the filled rows
+    // of the sheet; null takes every one.
+    bool (*acceptLine)(CSpreadFrame& sheet, int filled, const char* line) = nullptr;
+    // Shown while the listing runs; null for "Listing fieldbook (Esc to cancel)".
+    const char* listStatus = nullptr;
+    // Shown while the book is written; null for none.
+    const char* saveStatus = nullptr;
 };
 
 class CFieldBook {
