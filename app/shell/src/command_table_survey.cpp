@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "survey/adjustments/heighting.h"
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
@@ -96,10 +97,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCALCPARALLEL", nullptr, kSurvey, "surveyParallelLineIntersect"},
     {"SURVEYCALCDOUBLEPOLAR", nullptr, kSurvey, "surveyDoublePolar"},
     {"SURVEYCALCPLACINGJOIN", nullptr, kSurvey, "surveyPlacingJoins"},
-    {"SURVEYHGTFORWARD", nullptr, kSurvey, "surveyHeightingForward"},
-    {"SURVEYHGTSIMUL", nullptr, kSurvey, "surveyHeightingSimultaneous"},
-    {"SURVEYHGTMEANELEV", nullptr, kSurvey, "surveyHeightingMean"},
-    {"SURVEYHGTTRAVERSE", nullptr, kSurvey, "surveyHeightingTraverse"},
+    {"SURVEYHGTFORWARD", surveyHeightingForward, kSurvey, "surveyHeightingForward"},
+    {"SURVEYHGTSIMUL", surveyHeightingSimultaneous, kSurvey, "surveyHeightingSimultaneous"},
+    {"SURVEYHGTMEANELEV", surveyHeightingMean, kSurvey, "surveyHeightingMean"},
+    {"SURVEYHGTTRAVERSE", surveyHeightingTraverse, kSurvey, "surveyHeightingTraverse"},
     {"SURVEYHELMERTINDIVIDUAL", nullptr, kSurvey, "surveyTransformIndividual"},
     {"SURVEYHELMERTGROUP", nullptr, kSurvey, "surveyTransformGroup"},
     {"SURVEYVLKINDIVIDUAL", nullptr, kSurvey, "surveyVLKTransformIndividual"},

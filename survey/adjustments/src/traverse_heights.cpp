@@ -9,15 +9,12 @@
 #include "survey/adjustments/traverse_angles.h"
 #include "survey/adjustments/traverse_listing.h"
 #include "survey/adjustments/traverse_orientation.h"
+#include "survey/entry/curvature_refraction.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/fieldbooks/field_book.h"
 #include "survey/fieldbooks/traverse_row.h"
 
 namespace {
-// (1 - 0.13) / (2 × 6,370,000): refraction coefficient 0.13 on an Earth of
-// 6,370 km.
-constexpr double kCurvatureRefraction = 6.828885400313972e-8;
-
 struct HeightSight {
     double angle = 0;
     double instrument = 0;
@@ -84,7 +81,7 @@ int surveyTraverseHeights(TraverseStations& stations, int n) {
         const std::string bName = surveyStationName(stations, r);
         double distance = 0, direction = 0;
         coreSurvJoin(a.y, a.x, b.y, b.x, distance, direction);
-        const double curvature = distance * distance * kCurvatureRefraction;
+        const double curvature = surveyCurvatureRefraction(distance);
         const HeightLeg& leg = legs[r];
         const bool forward = !surveyIsZero(leg.forward.angle);
         const bool back = !surveyIsZero(leg.back.angle);

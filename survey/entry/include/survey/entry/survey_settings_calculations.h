@@ -33,6 +33,15 @@ struct HeightingCommandSettings {
     // Zenith readings, radians.
     double circleLeft = 0;
     double circleRight = 0;
+    // Metres; simultaneous heighting keeps its two stations' instrument
+    // heights in instrumentHeight and targetHeight.
+    double instrumentHeight = 0;
+    double targetHeight = 0;
+    double slopeDistance = 0;
+    // Radians.
+    double rejectionLimit = 0;
+    // Set by Esc (dbfCheckEscape); cleared at every command's start.
+    int escape = 0;
     // The last starting station and the last point the heighting dialogs
     // took, and the last value typed with that point.
     std::string baseStation;
