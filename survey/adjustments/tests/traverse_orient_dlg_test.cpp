@@ -21,7 +21,7 @@ double RadiansOf(double degrees, double minutes, double seconds) {
     return (degrees + minutes / 60 + seconds / 3600) * std::numbers::pi / 180;
 }
 
-class TraverseOrientation : public tSurveyDialogTest {
+class TraverseOrientDialog : public tSurveyDialogTest {
 protected:
     void SetUp() override {
         tSurveyDialogTest::SetUp();
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(TraverseOrientation, ShowsTheCorrectionInDmsToWholeSeconds) {
+TEST_F(TraverseOrientDialog, ShowsTheCorrectionInDmsToWholeSeconds) {
     struct Case {
         double radians;
         const char* shown;
@@ -47,7 +47,7 @@ TEST_F(TraverseOrientation, ShowsTheCorrectionInDmsToWholeSeconds) {
         EXPECT_EQ(Shown(c.radians), c.shown) << c.radians;
 }
 
-TEST_F(TraverseOrientation, OkTakesTheTypedDmsBackInRadians) {
+TEST_F(TraverseOrientDialog, OkTakesTheTypedDmsBackInRadians) {
     traverseBookSettings().orientation = 0.0123;
     uiQueueAnswer(IDOK);  // accepting the value shown
     EXPECT_EQ(surveyTraverseOrientDialog(), 1);
@@ -59,14 +59,14 @@ TEST_F(TraverseOrientation, OkTakesTheTypedDmsBackInRadians) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(TraverseOrientation, CancelKeepsTheComputedCorrection) {
+TEST_F(TraverseOrientDialog, CancelKeepsTheComputedCorrection) {
     traverseBookSettings().orientation = 0.0123;
     uiQueueAnswer(IDCANCEL, "type 1107 5.3000");
     EXPECT_EQ(surveyTraverseOrientDialog(), 0);
     EXPECT_EQ(traverseBookSettings().orientation, 0.0123);
 }
 
-TEST_F(TraverseOrientation, AValueOutOfRangeIsShownAtItsLimitBeforeItIsTaken) {
+TEST_F(TraverseOrientDialog, AValueOutOfRangeIsShownAtItsLimitBeforeItIsTaken) {
     TO dialog(&Frame(), 0.0);
     ASSERT_TRUE(dialog.Create(&Frame()));
     dialog.SetDlgItemText(TO::kCorrection, "400");
