@@ -7,6 +7,7 @@
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
+#include "survey/fieldbooks/level_book.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
@@ -135,10 +136,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYTRAVERSEFLAT", surveyReduceFlatTraverse, kSurvey, "surveyReduceFlatTraverse"},
     {"SURVEYTRAVERSESLOPE", surveyReduceSlopeTraverse, kSurvey, "surveyReduceSlopeTraverse"},
     {"SURVEYTRAVERSEFULL", surveyReduceFullTraverse, kSurvey, "surveyReduceFullTraverse"},
-    {"SURVEYLEVELNEW", nullptr, kSurvey, "surveyNewLevel"},
-    {"SURVEYLEVELLOAD", nullptr, kSurvey, "surveyLoadLevel"},
-    {"SURVEYLEVELSAVE", nullptr, kSurvey, "surveySaveLevel"},
-    {"SURVEYLEVELLIST", nullptr, kSurvey, "surveyListLevel"},
+    {"SURVEYLEVELNEW", surveyNewLevel, kSurvey, "surveyNewLevel"},
+    {"SURVEYLEVELLOAD", surveyLoadLevel, kSurvey, "surveyLoadLevel"},
+    {"SURVEYLEVELSAVE", surveySaveLevel, kSurvey, "surveySaveLevel"},
+    {"SURVEYLEVELLIST", surveyListLevel, kSurvey, "surveyListLevel"},
     {"SURVEYLEVELREDUCE", nullptr, kSurvey, "surveyReduceLevel"},
     {"SURVEYERRORNEW", surveyNewErrorFigure, kSurvey, "surveyNewErrorFigure"},
     {"SURVEYERRORLOAD", surveyLoadErrorFigure, kSurvey, "surveyLoadErrorFigure"},

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 #include "core/atomic_file.h"
 #include "core/file_functions.h"
@@ -34,6 +35,10 @@ bool NotANumber(const std::string& cell) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     return *end != '\0' || !std::isfinite(value);
+}
+
+bool EndsInDat(const std::string& path) {
+    return path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".dat") == 0;
 }
 
 }  // namespace
@@ -112,7 +117,7 @@ bool CFieldBook::SaveBook() {
         return false;
     }
     std::string& fileName = m_kind.fileName();
-    if (fileName.empty()) {
+    if (fileName.empty() || (m_kind.savesAsDatOnly && !EndsInDat(fileName))) {
         char path[kPathSize + 1] = "";
         if (dbfSelectSaveFile(path, m_kind.saveTitle, "Data", "dat", 1) == 0)
             return false;

@@ -32,9 +32,14 @@ struct LevelBookSettings {
     int maxRows = 0;
     // Of the heights the book shows and reduces.
     int heightDecimals = 0;
+    // The bend point a loop is re-adjusted onto: its name and elevation,
+    // kept from one reduction to the next.
     std::string startStation;
+    double bendElevation = 0;
     std::string secondStation;
     std::string extension;
+    // The book's file; empty until it is loaded or first saved.
+    std::string name;
 };
 
 struct TraverseBookSettings {

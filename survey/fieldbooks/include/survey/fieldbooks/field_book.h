@@ -63,6 +63,8 @@ struct FieldBookKind {
     const char* listStatus = nullptr;
     // Shown while the book is written; null for none.
     const char* saveStatus = nullptr;
+    // Save asks for a name also when the book's file does not end in ".dat".
+    bool savesAsDatOnly = false;
 };
 
 class CFieldBook {
