@@ -5,6 +5,7 @@
 // record (no working value carried over from the last command) and reads its
 // keys again.
 
+#include <array>
 #include <string>
 
 #include "survey/entry/survey_records.h"
@@ -51,9 +52,24 @@ struct HeightingCommandSettings {
     int legCount = 0;
 };
 
+// The point arrays of a transformation hold as many points as its point
+// selection takes.
+inline constexpr int kTransformPoints = 100;
+
 struct TransformCommandSettings {
     char dmsSeparator = '\0';
     std::string pointName;
+    // 1 transforms points picked one by one, 2 every point a filter passes.
+    int mode = 0;
+    // The fit's common points: their count and their old-system points.
+    int commonCount = 0;
+    std::array<unsigned, kTransformPoints> commonPoints{};
+    // Of the fit as the common points dialog last read it; swing in radians.
+    double scale = 0;
+    double swing = 0;
+    int selectedCount = 0;
+    std::array<unsigned, kTransformPoints> selectedPoints{};
+    int escapeFlag = 0;
 };
 
 CalcCommandSettings& calcCommandSettings();
