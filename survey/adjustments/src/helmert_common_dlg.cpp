@@ -159,7 +159,8 @@ bool CTransformCommonDlg::AddPair(const char* oldNameIn, const char* newNameIn) 
     std::strncpy(oldName, oldNameIn, 16);
     SURVCOORD from{};
     const unsigned oldPoint = dbfLookup(kLookupAsk, oldName, from);
-    if (oldPoint == 0) {
+    // A point entered on asking is read back as it was stored.
+    if (oldPoint == 0 || !dbfGrabCoord(from, oldPoint)) {
         ErrorMessage("Base point not found", Owner());
         return true;
     }
