@@ -4,6 +4,7 @@
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
 #include "survey/adjustments/heighting.h"
+#include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
@@ -102,8 +103,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYHGTSIMUL", surveyHeightingSimultaneous, kSurvey, "surveyHeightingSimultaneous"},
     {"SURVEYHGTMEANELEV", surveyHeightingMean, kSurvey, "surveyHeightingMean"},
     {"SURVEYHGTTRAVERSE", surveyHeightingTraverse, kSurvey, "surveyHeightingTraverse"},
-    {"SURVEYHELMERTINDIVIDUAL", nullptr, kSurvey, "surveyTransformIndividual"},
-    {"SURVEYHELMERTGROUP", nullptr, kSurvey, "surveyTransformGroup"},
+    {"SURVEYHELMERTINDIVIDUAL", surveyTransformIndividual, kSurvey, "surveyTransformIndividual"},
+    {"SURVEYHELMERTGROUP", surveyTransformGroup, kSurvey, "surveyTransformGroup"},
     {"SURVEYVLKINDIVIDUAL", nullptr, kSurvey, "surveyVLKTransformIndividual"},
     {"SURVEYVLKGROUP", nullptr, kSurvey, "surveyVLKTransformGroup"},
     {"SURVEYCONVGEOTOPO", nullptr, kSurvey, "surveyConvertGeoTopo"},
