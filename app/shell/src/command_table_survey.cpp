@@ -9,6 +9,7 @@
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/level_book.h"
+#include "survey/fieldbooks/level_reduce.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
@@ -141,7 +142,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYLEVELLOAD", surveyLoadLevel, kSurvey, "surveyLoadLevel"},
     {"SURVEYLEVELSAVE", surveySaveLevel, kSurvey, "surveySaveLevel"},
     {"SURVEYLEVELLIST", surveyListLevel, kSurvey, "surveyListLevel"},
-    {"SURVEYLEVELREDUCE", nullptr, kSurvey, "surveyReduceLevel"},
+    {"SURVEYLEVELREDUCE", surveyReduceLevel, kSurvey, "surveyReduceLevel"},
     {"SURVEYERRORNEW", surveyNewErrorFigure, kSurvey, "surveyNewErrorFigure"},
     {"SURVEYERRORLOAD", surveyLoadErrorFigure, kSurvey, "surveyLoadErrorFigure"},
     {"SURVEYERRORSAVE", surveySaveErrorFigure, kSurvey, "surveySaveErrorFigure"},
