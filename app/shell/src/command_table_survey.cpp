@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "survey/adjustments/error_figure.h"
 #include "survey/adjustments/heighting.h"
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/traverse_reduce.h"
@@ -147,7 +148,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYERRORLOAD", surveyLoadErrorFigure, kSurvey, "surveyLoadErrorFigure"},
     {"SURVEYERRORSAVE", surveySaveErrorFigure, kSurvey, "surveySaveErrorFigure"},
     {"SURVEYERRORLIST", surveyListErrorFigure, kSurvey, "surveyListErrorFigure"},
-    {"SURVEYERRORLEAST", nullptr, kSurvey, "surveyLeastSquares"},
+    {"SURVEYERRORLEAST", surveyLeastSquares, kSurvey, "surveyLeastSquares"},
     {"SURVEYCONTROLNEW", surveyNewControl, kSurvey, "surveyNewControl"},
     {"SURVEYCONTROLLOAD", surveyLoadControl, kSurvey, "surveyLoadControl"},
     {"SURVEYCONTROLSAVE", surveySaveControl, kSurvey, "surveySaveControl"},
