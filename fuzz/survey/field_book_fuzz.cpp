@@ -1,5 +1,5 @@
-// The same bytes loaded as a traverse, a control network and an error-figure
-// field book,
+// The same bytes loaded as a traverse, a control network, an error-figure
+// and a tacheometric section field book,
 // each through the book's own Load, on the target's own main frame with a
 // point database open: every name in the sheet at most 16 characters, every
 // numeric cell a finite number, the rows the book's own, and the book saved,
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "../database/fuzz_site_project.h"
 #include "cad/base/all_paths.h"
@@ -25,6 +26,7 @@
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/error_figure_row.h"
+#include "survey/fieldbooks/section_book.h"
 #include "survey/fieldbooks/traverse_book.h"
 
 namespace {
@@ -103,10 +105,20 @@ void CheckErrorFigureRows(CSpreadFrame& sheet) {
     }
 }
 
+// Only chainages, set-ups and observations take rows.
+void CheckSectionRows(CSpreadFrame& sheet) {
+    for (int r = 1; r <= sheet.LastFilledRow(); ++r) {
+        const std::string code = sheet.TextRC(r, 1);
+        if (code.size() != 1 || std::string_view("#{et").find(code[0]) == std::string_view::npos)
+            Fail("a section row of another letter");
+    }
+}
+
 constexpr Book kBooks[] = {
     {surveyTraverseBook, surveyLoadTraverse, surveySaveTraverse, CheckTraverseRows},
     {surveyControlBook, surveyLoadControl, surveySaveControl, CheckControlRows},
     {surveyErrorFigureBook, surveyLoadErrorFigure, surveySaveErrorFigure, CheckErrorFigureRows},
+    {surveySectionBook, surveyLoadSection, surveySaveSection, CheckSectionRows},
 };
 
 void LoadBook(const Book& book, const std::string& path) {

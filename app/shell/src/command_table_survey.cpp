@@ -11,6 +11,8 @@
 #include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/level_book.h"
 #include "survey/fieldbooks/level_reduce.h"
+#include "survey/fieldbooks/section_book.h"
+#include "survey/fieldbooks/section_reduce.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
@@ -127,11 +129,11 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYTACHESAVE", nullptr, kSurvey, "surveySaveTache"},
     {"SURVEYTACHELIST", nullptr, kSurvey, "surveyListTache"},
     {"SURVEYTACHEREDUCE", nullptr, kSurvey, "surveyReduceTache"},
-    {"SURVEYSECTIONNEW", nullptr, kSurvey, "surveyNewSection"},
-    {"SURVEYSECTIONLOAD", nullptr, kSurvey, "surveyLoadSection"},
-    {"SURVEYSECTIONSAVE", nullptr, kSurvey, "surveySaveSection"},
-    {"SURVEYSECTIONLIST", nullptr, kSurvey, "surveyListSection"},
-    {"SURVEYSECTIONREDUCE", nullptr, kSurvey, "surveyReduceSection"},
+    {"SURVEYSECTIONNEW", surveyNewSection, kSurvey, "surveyNewSection"},
+    {"SURVEYSECTIONLOAD", surveyLoadSection, kSurvey, "surveyLoadSection"},
+    {"SURVEYSECTIONSAVE", surveySaveSection, kSurvey, "surveySaveSection"},
+    {"SURVEYSECTIONLIST", surveyListSection, kSurvey, "surveyListSection"},
+    {"SURVEYSECTIONREDUCE", surveyReduceSection, kSurvey, "surveyReduceSection"},
     {"SURVEYTRAVERSENEW", surveyNewTraverse, kSurvey, "surveyNewTraverse"},
     {"SURVEYTRAVERSELOAD", surveyLoadTraverse, kSurvey, "surveyLoadTraverse"},
     {"SURVEYTRAVERSESAVE", surveySaveTraverse, kSurvey, "surveySaveTraverse"},
