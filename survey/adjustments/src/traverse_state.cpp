@@ -24,15 +24,15 @@ std::string surveyStationName(const TraverseStations& stations, int k) {
     return surveyTraverseRow(stations[k].row).name;
 }
 
-bool surveyTraverseLookUp(const std::string& name, SURVCOORD& rec) {
+unsigned surveyTraverseLookUp(const std::string& name, SURVCOORD& rec) {
     char key[17] = "";
     std::strncpy(key, name.c_str(), 16);
     const unsigned ref = dbfLookup(kLookupAsk, key, rec);
     // A point asked for comes back by reference only: its record is read.
     if (ref == 0)
-        return false;
+        return 0;
     dbfGrabCoord(rec, ref);
-    return true;
+    return ref;
 }
 
 bool surveyTraverseEscape() {

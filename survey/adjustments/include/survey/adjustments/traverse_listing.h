@@ -7,11 +7,16 @@
 // between them ("%3d%c%02d%c%02d"); the degrees carry the sign of a negative
 // angle, a minus before a zero too.
 std::string surveyTraverseAngle(double radians);
+// The same with the given separator; zeroPadded false pads the minutes and
+// seconds with blanks instead ("%3d %2d %2d" with a blank separator).
+std::string surveyListAngle(double radians, char separator, bool zeroPadded = true);
 // The angle reduced below a full turn first.
 std::string surveyTraverseDirection(double radians);
 
 // One line to the output window, formatted as printf does.
 void surveyTraverseWrite(const char* format, ...);
+// Whether the drawing uses north-east coordinates: listings give x first.
+bool surveyListNorthEast();
 // The two coordinates of a point in listing order: x first in a north-east
 // drawing, y first otherwise.
 void surveyTraverseListOrder(double y, double x, double& first, double& second);

@@ -53,8 +53,9 @@ TraverseRow surveyTraverseRow(int r);
 // The name of the set-up of table entry k.
 std::string surveyStationName(const TraverseStations& stations, int k);
 // The stored point of that name into rec, asked for when missing (the user
-// may pick another point or type its coordinates in); false when refused.
-bool surveyTraverseLookUp(const std::string& name, SURVCOORD& rec);
+// may pick another point or type its coordinates in); its reference, 0 when
+// refused.
+unsigned surveyTraverseLookUp(const std::string& name, SURVCOORD& rec);
 // Esc asked of the user; once pressed it stays pressed until the book's next
 // command.
 bool surveyTraverseEscape();
