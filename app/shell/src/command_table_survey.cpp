@@ -6,6 +6,7 @@
 #include "survey/adjustments/error_figure.h"
 #include "survey/adjustments/heighting.h"
 #include "survey/adjustments/helmert_transform.h"
+#include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
@@ -128,7 +129,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYTACHELOAD", nullptr, kSurvey, "surveyLoadTache"},
     {"SURVEYTACHESAVE", nullptr, kSurvey, "surveySaveTache"},
     {"SURVEYTACHELIST", nullptr, kSurvey, "surveyListTache"},
-    {"SURVEYTACHEREDUCE", nullptr, kSurvey, "surveyReduceTache"},
+    {"SURVEYTACHEREDUCE", surveyReduceTache, kSurvey, "surveyReduceTache"},
     {"SURVEYSECTIONNEW", surveyNewSection, kSurvey, "surveyNewSection"},
     {"SURVEYSECTIONLOAD", surveyLoadSection, kSurvey, "surveyLoadSection"},
     {"SURVEYSECTIONSAVE", surveySaveSection, kSurvey, "surveySaveSection"},

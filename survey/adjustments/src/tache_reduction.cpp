@@ -64,7 +64,7 @@ void surveyTacheCorrectDistance(double& s, double bearing, double elevation, dou
     s = s - seaLevel + scale + heat;
 }
 
-TacheReducedPoint surveyTacheReducePoint(const TacheSight& sight, const TacheReductionState& state) {
+TacheReducedPoint surveyTacheReducePoint(const TacheObservation& sight, const TacheReductionState& state) {
     TacheReducedPoint point;
     point.bearing = surveyTacheBearing(sight.horizontal, state.orientation);
     const double elevation = surveyTacheElevation(sight.vertical, state.index);

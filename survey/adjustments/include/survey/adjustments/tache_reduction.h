@@ -7,6 +7,7 @@
 
 #include "database/points/survey_coord.h"
 #include "survey/adjustments/tache_orientation.h"
+#include "survey/fieldbooks/tache_row.h"
 
 // The distance corrections a set-up applies (flags, combined).
 inline constexpr unsigned char kTacheSeaLevel = 1;
@@ -52,15 +53,6 @@ double surveyTacheHorizontalDistance(char code, double distance, double elevatio
 void surveyTacheCorrectDistance(double& s, double bearing, double elevation, double temperature, double yConstant,
                                 const SURVCOORD& station, unsigned char flags);
 
-struct TacheSight {
-    char code = '\0';
-    double horizontal = 0.0;
-    double vertical = 0.0;
-    double distance = 0.0;
-    // The target height; for code 'p' the height difference to add.
-    double height = 0.0;
-};
-
 struct TacheReducedPoint {
     double bearing = 0.0;
     // The horizontal distance, corrected.
@@ -70,5 +62,6 @@ struct TacheReducedPoint {
     double z = 0.0;
 };
 
-// The point the sight observes from the state's station.
-TacheReducedPoint surveyTacheReducePoint(const TacheSight& sight, const TacheReductionState& state);
+// The point an observation row ('t', 'e' or 'p') observes from the state's
+// station; a 'p' row's height is the height difference to the point.
+TacheReducedPoint surveyTacheReducePoint(const TacheObservation& sight, const TacheReductionState& state);
