@@ -48,6 +48,14 @@ bool surveyTacheAddOrientation(TacheOrientSet& set, const char* name, double dir
     return true;
 }
 
+double surveyTacheCorrectionNear(double correction, double reference) {
+    while (correction < (reference - kPi) - coreTolerance(reference - kPi))
+        correction += kTurn;
+    while (correction > (reference + kPi) + coreTolerance(reference + kPi))
+        correction -= kTurn;
+    return correction;
+}
+
 TacheOrientProposal surveyTacheProposeOrientation(TacheOrientSet& set) {
     const int count = std::clamp(set.count, 0, kTacheMaxOrientations);
     std::array<Join, kTacheMaxOrientations> joins{};
@@ -81,11 +89,7 @@ TacheOrientProposal surveyTacheProposeOrientation(TacheOrientSet& set) {
         const Join& join = joins[i];
         // Corrections either side of the zero direction are taken on the
         // smallest one's side of it.
-        double correction = join.bearing - entry.direction;
-        if (correction < (minimum - kPi) - coreTolerance(minimum - kPi))
-            correction += kTurn;
-        else if (correction > (minimum + kPi) + coreTolerance(minimum + kPi))
-            correction -= kTurn;
+        const double correction = surveyTacheCorrectionNear(join.bearing - entry.direction, minimum);
         std::snprintf(line, sizeof line, "%-16s  %s  %s  %s  %9.3lf", entry.name, Angle(entry.direction).c_str(),
                       Angle(join.bearing).c_str(), Angle(correction).c_str(), join.distance);
         proposal.lines.emplace_back(line);

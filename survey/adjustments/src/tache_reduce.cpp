@@ -109,8 +109,10 @@ int surveyTacheOrientStation(TacheReductionState& state) {
             continue;
         double distance = 0.0, bearing = 0.0;
         coreSurvJoin(set.stationY, set.stationX, rec.y, rec.x, distance, bearing);
+        // Listed as the correction taken, not a full turn away from it.
+        const double c = surveyTacheCorrectionNear(bearing - entry.direction, state.orientation);
         surveyTraverseWrite("  %-16s  %s   %s   %s  %9.3lf", entry.name, Angle(entry.direction).c_str(),
-                            Angle(bearing).c_str(), Angle(bearing - entry.direction).c_str(), distance);
+                            Angle(bearing).c_str(), Angle(c).c_str(), distance);
     }
     return 1;
 }

@@ -35,6 +35,10 @@ void surveyTacheStartOrientations(TacheOrientSet& set, const char* station, doub
 // The observation added as a new enabled entry; false when the set is full.
 bool surveyTacheAddOrientation(TacheOrientSet& set, const char* name, double direction);
 
+// One observation's correction (join bearing less observed direction)
+// turned by full turns to lie within half a turn of reference.
+double surveyTacheCorrectionNear(double correction, double reference);
+
 struct TacheOrientProposal {
     // Radians, in [0, 2π); 0 without an entry to use.
     double correction = 0.0;

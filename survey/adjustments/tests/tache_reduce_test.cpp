@@ -1,0 +1,233 @@
+// The tacheometric reduction on books typed into the tacheometry sheet and a
+// point database holding the stations and orientation points: the points
+// observed added as new points with the book's suffix, the station stored
+// back as confirmed, the orientation dialog only after orientation rows, and
+// Cancel ending the run with what was added kept.
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "database/points/surfaces.h"
+#include "survey/adjustments/tache_reduce.h"
+#include "survey/entry/survey_settings_books.h"
+#include "tache_book_fixture.h"
+
+namespace {
+
+double TacheDegrees(double d) {
+    return d * std::numbers::pi / 180;
+}
+
+class TacheReduceTest : public TacheBookTest {
+protected:
+    void SetUp() override {
+        TacheBookTest::SetUp();
+        NorthEast(false);
+        dbfSetSurfaceStatus(1, 3, 0);
+        dbfSetSurfaceStatus(2, 3, 0);
+        AddPoint("S1", 1000.0, 2000.0, 100.0);
+        AddPoint("R1", 1000.0, 2500.0);  // due north of S1
+        AddPoint("S2", 1200.0, 1800.0, 95.0);
+        surveyNewTache();
+        ASSERT_NE(surveyTacheBook().Window(), nullptr);
+        uiClearAnswers();
+    }
+    // Row r: the angles in D.MMSS as the sheet holds them.
+    void Row(int r, const char* code, const char* name, double h = 0, double v = 0, double d = 0, double height = 0) {
+        TacheSheet().TextRC(r, 1, code);
+        TacheSheet().TextRC(r, 2, name);
+        TacheSheet().NumberRC(r, 3, h);
+        TacheSheet().NumberRC(r, 4, v);
+        TacheSheet().NumberRC(r, 5, d);
+        TacheSheet().NumberRC(r, 6, height);
+    }
+    // The first set-up: S1 oriented on R1 read at 340, so the correction is 20.
+    void FirstSetup() {
+        Row(1, "{", "S1", 0, 0, 0, 1.55);
+        Row(2, "%", "R1", 340.0);
+        Row(3, "t", "T1", 350.0, 84.0, 100.0, 1.55);
+        Row(4, "e", "T2", 90.0, 84.0, 100.0, 1.2);
+        Row(5, "p", "T3", 180.0, 71.0, 40.0, -2.5);
+    }
+    // The reduction's dialogs answered in turn, after the report's Print
+    // Manager.
+    void Answer(int result, const std::string& steps = {}) { m_answers.push_back({result, steps}); }
+    void Reduce() {
+        m_report.Clear();
+        uiQueueAnswer(IDOK);
+        for (const ModalAnswer& answer : m_answers)
+            uiQueueAnswer(answer.result, answer.text);
+        m_answers.clear();
+        surveyReduceTache();
+    }
+    bool Listed(const std::string& text) const {
+        for (const std::string& line : ReportLines())
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    static std::vector<SURVCOORD> PointsNamed(const char* name) {
+        std::vector<SURVCOORD> found;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            if (std::string(rec.name) == name)
+                found.push_back(rec);
+        return found;
+    }
+    // The reduction's dialogs, the Print Manager left out.
+    static std::vector<std::string> DialogsShown() {
+        std::vector<std::string> captions;
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "Dialog" && record.caption != "Print Manager")
+                captions.push_back(record.caption);
+        return captions;
+    }
+
+private:
+    std::vector<ModalAnswer> m_answers;
+};
+
+TEST_F(TacheReduceTest, ThePointsOfASetUpAreAddedWithTheSuffixFromTheOrientedStation) {
+    FirstSetup();
+    Answer(IDOK);                  // "Orientation Details": the proposed 20 degrees
+    Answer(IDOK, "type 1268 a");  // "Station setup details": suffix a
+    Reduce();
+    EXPECT_EQ(tacheBookSettings().suffix, 'a');
+    const std::vector<SURVCOORD> t1 = PointsNamed("T1a");
+    ASSERT_EQ(t1.size(), 1u);
+    // 350 + 20 = 10 degrees, s = 100 cos² 6 = 98.907.
+    const double s = 100 * std::pow(std::cos(TacheDegrees(6)), 2);
+    EXPECT_NEAR(t1[0].y, 1000.0 + s * std::sin(TacheDegrees(10)), 1e-6);
+    EXPECT_NEAR(t1[0].x, 2000.0 + s * std::cos(TacheDegrees(10)), 1e-6);
+    EXPECT_NEAR(t1[0].z, 100.0 + s * std::tan(TacheDegrees(6)) + 6.828885400313972e-8 * s * s, 1e-6);
+    const std::vector<SURVCOORD> t2 = PointsNamed("T2a");
+    ASSERT_EQ(t2.size(), 1u);
+    const double e = 100 * std::cos(TacheDegrees(6));  // 99.452, at bearing 110
+    EXPECT_NEAR(t2[0].y, 1000.0 + e * std::sin(TacheDegrees(110)), 1e-6);
+    EXPECT_NEAR(t2[0].x, 2000.0 + e * std::cos(TacheDegrees(110)), 1e-6);
+    const std::vector<SURVCOORD> t3 = PointsNamed("T3a");
+    ASSERT_EQ(t3.size(), 1u);
+    EXPECT_NEAR(t3[0].x, 2000.0 - 40.0 * std::cos(TacheDegrees(20)), 1e-6);
+    EXPECT_NEAR(t3[0].z, 100.0 + 1.55 - 2.5, 1e-9);
+    EXPECT_EQ(t3[0].surface & 0xff, 1);
+    EXPECT_TRUE(PointsNamed("T1").empty());
+
+    EXPECT_TRUE(Listed("  Tacheometric Reduction"));
+    EXPECT_TRUE(Listed("  Orientation Corrections from S1"));
+    // The correction listed as the one used, not as 0 - 340.
+    EXPECT_TRUE(Listed("  R1                340 00 00     0 00 00    20 00 00    500.000"));
+    EXPECT_TRUE(Listed("  Reductions From ....... S1"));
+    EXPECT_TRUE(Listed("  Instrument Height  1.550"));
+    EXPECT_TRUE(Listed("  T1a               10 00 00      98.907"));
+    EXPECT_TRUE(Listed("  T2a              110 00 00      99.452"));
+    const std::vector<std::string> dialogs = DialogsShown();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0], "Orientation Details");
+    EXPECT_EQ(dialogs[1], "Station setup details");
+}
+
+TEST_F(TacheReduceTest, TheSheetIsOnlyReadAndTheStationStoredAsConfirmed) {
+    FirstSetup();
+    TacheSheet().Modified(0);
+    Answer(IDOK);
+    Answer(IDOK, "type 1040 101.250");  // the station's height
+    Reduce();
+    EXPECT_EQ(TacheSheet().Modified(), 0);
+    EXPECT_EQ(TacheSheet().TextRC(3, 2), "T1");
+    const std::vector<SURVCOORD> station = PointsNamed("S1");
+    ASSERT_EQ(station.size(), 1u);
+    EXPECT_NEAR(station[0].z, 101.25, 1e-9);
+    EXPECT_NEAR(PointsNamed("T3")[0].z, 101.25 + 1.55 - 2.5, 1e-9);
+}
+
+TEST_F(TacheReduceTest, ASecondPointOfTheSameNameIsAddedBesideTheFirst) {
+    AddPoint("T1a", 5.0, 5.0);
+    Row(1, "{", "S2", 0, 0, 0, 1.5);
+    Row(2, "e", "T1", 0.0, 90.0, 30.0, 1.5);
+    Answer(IDOK, "type 1268 a");
+    Reduce();
+    const std::vector<SURVCOORD> found = PointsNamed("T1a");
+    ASSERT_EQ(found.size(), 2u);
+    const bool placed = std::fabs(found[0].x - 1830.0) < 1e-6 || std::fabs(found[1].x - 1830.0) < 1e-6;
+    EXPECT_TRUE(placed);
+}
+
+TEST_F(TacheReduceTest, WithoutOrientationRowsOnlyTheSetUpDialogAndTheCorrectionTyped) {
+    Row(1, "{", "S2", 0, 0, 0, 1.5);
+    Row(2, "e", "P1", 10.0, 90.0, 50.0, 1.5);
+    Answer(IDOK, "type 1110 5.0000");  // 5 degrees typed
+    Reduce();
+    EXPECT_EQ(DialogsShown(), std::vector<std::string>{"Station setup details"});
+    const std::vector<SURVCOORD> p = PointsNamed("P1");
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NEAR(p[0].y, 1200.0 + 50.0 * std::sin(TacheDegrees(15)), 1e-6);
+    EXPECT_NEAR(p[0].z, 95.0 + 6.828885400313972e-8 * 50.0 * 50.0, 1e-9);
+}
+
+TEST_F(TacheReduceTest, OrientationRowsAfterObservationsOpenBothDialogsAgainOnTheEnlargedSet) {
+    AddPoint("R2", 1500.0, 2000.0);  // due east of S1
+    Row(1, "{", "S1", 0, 0, 0, 1.55);
+    Row(2, "%", "R1", 340.0);
+    Row(3, "e", "A", 0.0, 90.0, 10.0, 1.55);
+    Row(4, "%", "R2", 70.0);  // also 20 degrees
+    Row(5, "e", "B", 0.0, 90.0, 10.0, 1.55);
+    for (int i = 0; i < 4; ++i)
+        Answer(IDOK);
+    Reduce();
+    const std::vector<std::string> dialogs = DialogsShown();
+    ASSERT_EQ(dialogs.size(), 4u);
+    EXPECT_EQ(dialogs[2], "Orientation Details");
+    ASSERT_EQ(PointsNamed("B").size(), 1u);
+    EXPECT_NEAR(PointsNamed("B")[0].y, 1000.0 + 10.0 * std::sin(TacheDegrees(20)), 1e-6);
+    EXPECT_TRUE(Listed("  R2                 70:00:00    90:00:00    20:00:00    500.000") ||
+                Listed("  R2                 70 00 00    90 00 00    20 00 00    500.000"));
+}
+
+TEST_F(TacheReduceTest, CancelEndsTheRunKeepingThePointsAddedBefore) {
+    struct Case {
+        int answered;  // dialogs answered OK before the Cancel
+        std::vector<std::string> kept, absent;
+    };
+    const Case cases[] = {
+        {0, {}, {"T1", "U1"}},           // the orientation dialog
+        {1, {}, {"T1", "U1"}},           // the first set-up dialog
+        {2, {"T1", "T3"}, {"U1"}},       // the second set-up's
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        FirstSetup();
+        Row(6, "{", "S2", 0, 0, 0, 1.5);
+        Row(7, "e", "U1", 0.0, 90.0, 20.0, 1.5);
+        for (int i = 0; i < c.answered; ++i)
+            Answer(IDOK);
+        Answer(IDCANCEL);
+        Reduce();
+        for (const std::string& name : c.kept)
+            EXPECT_EQ(PointsNamed(name.c_str()).size(), 1u) << c.answered << " " << name;
+        for (const std::string& name : c.absent)
+            EXPECT_TRUE(PointsNamed(name.c_str()).empty()) << c.answered << " " << name;
+    }
+}
+
+TEST_F(TacheReduceTest, AStationNotObtainedEndsTheRun) {
+    Row(1, "{", "NOWHERE", 0, 0, 0, 1.5);
+    Row(2, "e", "P1", 10.0, 90.0, 50.0, 1.5);
+    Answer(IDCANCEL);  // the point dialog asking for NOWHERE
+    Reduce();
+    EXPECT_TRUE(PointsNamed("P1").empty());
+    EXPECT_EQ(DialogsShown().size(), 1u);
+}
+
+TEST_F(TacheReduceTest, WithoutABookLoadedNothingIsReduced) {
+    TacheSheet().Modified(0);
+    TacheSheet().DestroyWindow();
+    uiClearAnswers();
+    surveyReduceTache();
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords()[0].text, "No fieldbook loaded");
+}
+
+}  // namespace
