@@ -13,8 +13,9 @@
 
 namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
+}  // namespace
 
-void WriteFinal(const std::string& name, const TraverseStation& station) {
+void surveyTraverseWriteFinal(const std::string& name, const TraverseStation& station) {
     double first = 0, second = 0;
     surveyTraverseListOrder(station.y, station.x, first, second);
     surveyTraverseWrite("                Final %-16s %11.3lf %12.3lf", name.c_str(), first, second);
@@ -22,10 +23,7 @@ void WriteFinal(const std::string& name, const TraverseStation& station) {
     surveyTraverseWrite("");
 }
 
-// The set-up at its adjusted position: a point of that name moved there with
-// its height and surface kept, a new one added with height 0 on the
-// reduction's surface.
-void StoreStation(const std::string& name, const TraverseStation& station) {
+void surveyTraverseStoreStation(const std::string& name, const TraverseStation& station) {
     char key[17] = "";
     std::strncpy(key, name.c_str(), 16);
     SURVCOORD found{};
@@ -37,7 +35,6 @@ void StoreStation(const std::string& name, const TraverseStation& station) {
                   static_cast<std::uint16_t>(traverseReduction().surface), rec);
     dbfLookup(kLookupReplace | kLookupKeepSurface, key, rec);
 }
-}  // namespace
 
 void surveyTraverseAngularAdjust(TraverseStations& stations, int n, double e) {
     while (std::fabs(e) > kTurn)
@@ -60,7 +57,7 @@ void surveyTraverseBowditch(TraverseStations& stations, int n, double totalDista
     surveyTraverseWrite("  Final Horizontal Adjustment");
     surveyTraverseWrite("  ===========================");
     surveyTraverseWrite("");
-    WriteFinal(surveyStationName(stations, 0), stations[0]);
+    surveyTraverseWriteFinal(surveyStationName(stations, 0), stations[0]);
     if (surveyTraverseEscape())
         return;
     double run = 0;
@@ -79,9 +76,9 @@ void surveyTraverseBowditch(TraverseStations& stations, int n, double totalDista
         surveyTraverseWrite("");
         if (surveyTraverseEscape())
             return;
-        WriteFinal(name, to);
+        surveyTraverseWriteFinal(name, to);
         if (r < n - 1)
-            StoreStation(name, to);
+            surveyTraverseStoreStation(name, to);
         if (surveyTraverseEscape())
             return;
     }

@@ -17,6 +17,7 @@
 #include "survey/adjustments/traverse_heights.h"
 #include "survey/adjustments/traverse_leg.h"
 #include "survey/adjustments/traverse_listing.h"
+#include "survey/adjustments/traverse_network.h"
 #include "survey/adjustments/traverse_orientation.h"
 #include "survey/entry/surface_select_runner.h"
 #include "survey/entry/survey_state.h"
@@ -235,6 +236,10 @@ void Reduce() {
         return Finish();
     if (vertical)
         surveyTraverseVerticalAdjust(stations, n, startName, start.z, dz, total);
+    NetAdjustWeights weights;
+    if (state.networkObservations && Ask("Proceed with network adjustment", "Adjustment") &&
+        surveyNetAdjustDialog(weights) != 0)
+        surveyTraverseNetwork(n, stations, circular, weights);
     Finish();
 }
 

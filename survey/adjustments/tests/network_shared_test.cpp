@@ -221,3 +221,24 @@ TEST_F(EllipseDisplay, EscThroughTheWindowEndsTheDisplayAndANewSetReplacesTheOld
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NetworkConvergence, ACorrectionOfExactlyTheClosureHasConvergedAndOrientationsAreNotTested) {
+    const double closure = 0.001;
+    const struct {
+        const char* what;
+        std::vector<double> solution;  // two orientations, then coordinates
+        bool converged;
+    } cases[] = {
+        {"all within", {0, 0, 0.0004, -0.0009}, true},
+        {"exactly the closure", {0, 0, 0.001, -0.001}, true},
+        {"just past it", {0, 0, 0.001, -std::nextafter(0.001, 1.0)}, false},
+        {"a large orientation", {250.0, -3600.0, 0.0001, 0.0}, true},
+        {"the first coordinate", {0, 0, 0.0011, 0}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(surveyCorrectionsWithin(4, c.solution.data(), 2, closure), c.converged) << c.what;
+}
+
+}  // namespace

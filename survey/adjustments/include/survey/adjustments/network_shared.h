@@ -46,6 +46,23 @@ int surveyStationUnknown(std::string_view name, int count, std::span<const Netwo
 // factorisation is not positive, the matrix then being left part-worked.
 int surveyInvertNormals(int m, double* matrix);
 
+// One iteration's least squares on the weighted design matrix A (rows x u,
+// row order) and right-hand sides l: N = At A (u x u) and g = At l. A
+// network's rows hold a handful of cells each; the zero cells are passed by.
+void surveyFormNormals(int rows, int u, const double* design, const double* rhs, double* normals, double* g);
+// solution = N-1 g of the inverted normal matrix.
+void surveySolveNormals(int u, const double* inverse, const double* g, double* solution);
+// Whether no coordinate correction (solution[first] to solution[u - 1])
+// exceeds the closure: one of exactly the closure has converged.
+bool surveyCorrectionsWithin(int u, const double* solution, int first, double closure);
+// weighted[i] = (A solution - l)[i], the residual of row i times its weight.
+void surveyWeightedResiduals(int rows, int u, const double* design, const double* rhs, const double* solution,
+                             double* weighted);
+// The unit weight's standard deviation: sqrt(sum of the squared weighted
+// residuals / (rows - u)); without redundancy the plain sum, zero but for
+// rounding.
+double surveyUnitWeightDeviation(int rows, int u, const double* weighted);
+
 // The axes of the error ellipse of a station's cofactors scaled by the unit
 // weight's standard deviation.
 struct EllipseAxes {

@@ -1,6 +1,8 @@
 #pragma once
 // The horizontal adjustments of a reduced traverse's misclosures.
 
+#include <string>
+
 #include "survey/adjustments/traverse_state.h"
 
 // The angular misclosure e spread over the n-1 legs: leg r turned by r
@@ -13,3 +15,10 @@ void surveyTraverseAngularAdjust(TraverseStations& stations, int n, double e);
 // listed, and every set-up but the closing one stored in the point database
 // (an existing point keeps its height and surface).
 void surveyTraverseBowditch(TraverseStations& stations, int n, double totalDistance, double dy, double dx);
+
+// A set-up's "Final" line with its coordinates in listing order, underlined.
+void surveyTraverseWriteFinal(const std::string& name, const TraverseStation& station);
+// The set-up stored at its adjusted position: a point of that name moved
+// there with its height and surface kept, a new one added with height 0 on
+// the reduction's surface.
+void surveyTraverseStoreStation(const std::string& name, const TraverseStation& station);
