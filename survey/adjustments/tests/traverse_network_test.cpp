@@ -287,6 +287,33 @@ TEST_F(TraverseNetworkTest, EscAfterTheAdjustmentTakesTheEllipsesAway) {
     EXPECT_EQ(cad.GetStandardPrompt(), "");
 }
 
+TEST_F(TraverseNetworkTest, ObservationsThatFailTheirCheckAreListedAndTheUserMayQuit) {
+    const NetworkWorked worked = AdjustedByNumpy(std::string("closed") + kReferenceArgs);
+    // Metres off, and one iteration taken as enough: the linearised step
+    // leaves the observations seconds of arc from the coordinates.
+    std::vector<std::pair<double, double>> far = worked.provisional;
+    for (std::size_t j = 1; j + 1 < far.size(); ++j)
+        far[j] = {far[j].first + 6.0 * static_cast<double>(j), far[j].second - 4.0};
+    const NetAdjustWeights oneStep{kWeights.direction, kWeights.distance, 1000};
+    for (const int quit : {IDYES, IDNO}) {
+        SCOPED_TRACE(quit);
+        Fresh();
+        m_report.Clear();
+        Book(worked.points, worked.rows);
+        TraverseStations stations = Table(far);
+        uiQueueAnswer(IDOK);  // "Proceed" in the observation matrix
+        uiQueueAnswer(quit);
+        const TraverseNetworkResult result = surveyTraverseNetwork(5, stations, false, oneStep);
+        EXPECT_EQ(result.iterations, 1);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Observation check failures.\n\nQuit calculation ?"});
+        EXPECT_TRUE(Listed("  Error in direction check "));
+        EXPECT_EQ(result.adjusted, quit == IDNO);
+        EXPECT_EQ(StoredPoints().count("P2"), quit == IDNO ? 1u : 0u);
+        EXPECT_EQ(surveyShownEllipses().empty(), quit == IDYES);
+        EXPECT_EQ(Listed("<--- Provisional ---->"), quit == IDNO);
+    }
+}
+
 // The reduction of the reference book up to its final adjustment, the
 // network adjustment then offered.
 class TraverseNetworkOffer : public TraverseNetworkTest {
