@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +28,8 @@
 #include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/error_figure_row.h"
 #include "survey/fieldbooks/section_book.h"
+#include "survey/fieldbooks/level_book.h"
+#include "survey/fieldbooks/level_row.h"
 #include "survey/fieldbooks/traverse_book.h"
 
 namespace {
@@ -114,11 +117,28 @@ void CheckSectionRows(CSpreadFrame& sheet) {
     }
 }
 
+// Every row one of the level letters; a constant holds only its value, a
+// section only its chainage.
+void CheckLevelRows(CSpreadFrame& sheet) {
+    const int last = sheet.LastFilledRow();
+    for (int r = 1; r <= last; ++r) {
+        LevelObservation row;
+        surveyLevelReadRow(row, r);
+        if (row.code == '\0' || std::strchr(kLevelLetters, row.code) == nullptr)
+            Fail("a level row of another letter");
+        if (row.code != 'c' && row.code != 'i' && (row.intermediate != 0 || row.foresight != 0))
+            Fail("a level constant or section with readings");
+        if (row.code == '#' && row.backsight != 0)
+            Fail("a level section with a value");
+    }
+}
+
 constexpr Book kBooks[] = {
     {surveyTraverseBook, surveyLoadTraverse, surveySaveTraverse, CheckTraverseRows},
     {surveyControlBook, surveyLoadControl, surveySaveControl, CheckControlRows},
     {surveyErrorFigureBook, surveyLoadErrorFigure, surveySaveErrorFigure, CheckErrorFigureRows},
     {surveySectionBook, surveyLoadSection, surveySaveSection, CheckSectionRows},
+    {surveyLevelBook, surveyLoadLevel, surveySaveLevel, CheckLevelRows},
 };
 
 void LoadBook(const Book& book, const std::string& path) {
