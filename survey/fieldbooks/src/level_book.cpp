@@ -90,8 +90,8 @@ std::string LevelRecordLine(int r) {
     else if (surveyLevelIsConstant(row.code))
         std::snprintf(line, sizeof line, "%c,%.*lf,,,", row.code, p, row.backsight);
     else
-        std::snprintf(line, sizeof line, "%c,%.*lf,%.*lf,%.*lf,%s", row.code, p, row.backsight, p, row.intermediate,
-                      p, row.foresight, row.name);
+        std::snprintf(line, sizeof line, "%c,%.*lf,%.*lf,%.*lf,%s", row.code, p, row.backsight, p,
+                      row.intermediate, p, row.foresight, row.name);
     return line;
 }
 
@@ -116,10 +116,13 @@ void LevelListRow(int r, COutputWnd& output) {
     if (row.code == '#')
         std::snprintf(line, sizeof line, "  Chainage : %s", row.name);
     else if (surveyLevelIsConstant(row.code))
-        std::snprintf(line, sizeof line, "  Variable : %c = %.*lf", row.code, surveyLevelDecimals(), row.backsight);
+        std::snprintf(line, sizeof line, "  Variable : %c = %.*lf", row.code, surveyLevelDecimals(),
+                      row.backsight);
     else
-        std::snprintf(line, sizeof line, "  %-16s  %9s  %9s  %9s", row.name, surveyBookListValue(row.backsight, ReadingFormat()).c_str(),
-                      surveyBookListValue(row.intermediate, ReadingFormat()).c_str(), surveyBookListValue(row.foresight, ReadingFormat()).c_str());
+        std::snprintf(line, sizeof line, "  %-16s  %9s  %9s  %9s", row.name,
+                      surveyBookListValue(row.backsight, ReadingFormat()).c_str(),
+                      surveyBookListValue(row.intermediate, ReadingFormat()).c_str(),
+                      surveyBookListValue(row.foresight, ReadingFormat()).c_str());
     output.Add(line);
 }
 

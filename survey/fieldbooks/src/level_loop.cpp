@@ -3,7 +3,6 @@
 // to it in equal steps over the change points and back down to the last one,
 // then each point seen on the way out is meaned with its return.
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +11,6 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "output/output_wnd.h"
-#include "platform/ui/message_box.h"
 #include "survey/entry/survey_settings_books.h"
 #include "survey/entry/survey_state.h"
 #include "survey/fieldbooks/level_book.h"
@@ -141,8 +139,7 @@ void surveyLevelLoopCheck(int bendRow, bool trace, LevelReduction& reduction) {
         SayLoop("");
         SayLoop("      Fore        Back       Diff       Elev     Station");
         SayLoop("      ====        ====       ====       ====     =======");
-        reduction.writeLevels = MessageBox(surveyFieldBookOwner(), "Write levels to points in survey file", "Levels",
-                                           MB_YESNO | MB_ICONQUESTION) == IDYES;
+        reduction.writeLevels = surveyLevelAsked("Write levels to points in survey file", "Levels");
     }
     LevelObservation row;
     for (int r = 1; r <= bendRow && surveyLevelReadRow(row, r) != 0; ++r) {
@@ -153,8 +150,8 @@ void surveyLevelLoopCheck(int bendRow, bool trace, LevelReduction& reduction) {
         const double back = partner != 0 ? reduction.Row(partner).elevation : 0;
         char line[2048];
         if (trace && partner != 0)
-            std::snprintf(line, sizeof line, "  %10.*lf  %10.*lf %10.*lf   %s", p, fore, p, back, p, fore - back,
-                          row.name);
+            std::snprintf(line, sizeof line, "  %10.*lf  %10.*lf %10.*lf   %s", p, fore, p, back, p,
+                          fore - back, row.name);
         else if (trace)
             std::snprintf(line, sizeof line, "  %10.*lf%26s%s", p, fore, "", row.name);
         const double value = partner != 0 ? (fore + back) / 2 : fore;
@@ -162,8 +159,8 @@ void surveyLevelLoopCheck(int bendRow, bool trace, LevelReduction& reduction) {
             std::snprintf(line, sizeof line, "  %10.*lf  %10.*lf %10.*lf %10.*lf   %s", p, fore, p, back, p,
                           fore - back, p, value, row.name);
         else if (!trace)
-            std::snprintf(line, sizeof line, "  %10.*lf                        %10.*lf   %s", p, fore, p, value,
-                          row.name);
+            std::snprintf(line, sizeof line, "  %10.*lf                        %10.*lf   %s", p, fore, p,
+                          value, row.name);
         SayLoop(line);
         if (!trace && reduction.writeLevels)
             surveyLevelStoreHeight(row.name, value);

@@ -1,7 +1,6 @@
 #include "survey/fieldbooks/level_reduce.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,10 +75,6 @@ std::string PointColumn(const LevelObservation& row, double chainage, const Leve
     return text;
 }
 
-bool Asked(const char* question, const char* caption) {
-    return MessageBox(surveyFieldBookOwner(), question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
 }  // namespace
 
 void surveyLevelStoreHeight(const char* name, double elevation) {
@@ -91,6 +86,10 @@ void surveyLevelStoreHeight(const char* name, double elevation) {
         return;
     rec.z = elevation;
     dbfStoreCoord(rec, ref, 1);
+}
+
+bool surveyLevelAsked(const char* question, const char* caption) {
+    return MessageBox(surveyFieldBookOwner(), question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool surveyLevelEscaped() {
@@ -187,9 +186,10 @@ void surveyLevelReduceRows(int firstRow, int lastRow, double startElevation, dou
             const double elevation = reduced + adjustment;
             if (listing) {
                 char line[2048];
-                std::snprintf(line, sizeof line, "  %9s  %9s  %9s  %7s  %7s  %7.*lf  %9.*lf  %-s", backsight.c_str(),
-                              intermediate.c_str(), foresight.c_str(), rise.c_str(), fall.c_str(), p, adjustment, p,
-                              elevation, PointColumn(row, chainage, reduction).c_str());
+                std::snprintf(line, sizeof line, "  %9s  %9s  %9s  %7s  %7s  %7.*lf  %9.*lf  %-s",
+                              backsight.c_str(), intermediate.c_str(), foresight.c_str(), rise.c_str(),
+                              fall.c_str(), p, adjustment, p, elevation,
+                              PointColumn(row, chainage, reduction).c_str());
                 Say(line);
             }
             reduction.Row(r).elevation = elevation;
@@ -212,7 +212,8 @@ void surveyReduceLevel() {
     try {
         reduction.rows.resize(static_cast<std::size_t>(rowCount));
     } catch (const std::bad_alloc&) {
-        const std::string text = "Unable to allocate memory for " + std::to_string(rowCount) + " level observations";
+        const std::string text =
+            "Unable to allocate memory for " + std::to_string(rowCount) + " level observations";
         ErrorMessage(text.c_str(), surveyFieldBookOwner());
         return;
     }
@@ -222,15 +223,16 @@ void surveyReduceLevel() {
     surveyLevelMisclosure(reduction, firstRow, lastRow, start, correction);
     if (book.EscapeFlag() == 0) {
         const int middle = (firstRow + lastRow) / 2;
-        if (Asked("OK to proceed with adjustment", "Adjust")) {
-            if (!reduction.sections && Asked("Write levels to points in survey file", "Levels"))
+        if (surveyLevelAsked("OK to proceed with adjustment", "Adjust")) {
+            if (!reduction.sections && surveyLevelAsked("Write levels to points in survey file", "Levels"))
                 reduction.writeLevels = true;
             surveyLevelReduceRows(firstRow, lastRow, start, correction, true, reduction);
-            if (book.EscapeFlag() == 0 && reduction.loop && Asked("RE-ADJUST onto loop turning point", "Readjust"))
+            if (book.EscapeFlag() == 0 && reduction.loop &&
+                surveyLevelAsked("RE-ADJUST onto loop turning point", "Readjust"))
                 surveyLevelReadjust(middle, false, reduction);
-            if (book.EscapeFlag() == 0 && reduction.sections && Asked("Store sections", "Store"))
+            if (book.EscapeFlag() == 0 && reduction.sections && surveyLevelAsked("Store sections", "Store"))
                 surveyLevelStoreSections(reduction);
-        } else if (reduction.loop && Asked("Error trace on loop", "Trace")) {
+        } else if (reduction.loop && surveyLevelAsked("Error trace on loop", "Trace")) {
             surveyLevelReduceRows(firstRow, lastRow, start, 0, false, reduction);
             surveyLevelReadjust(middle, true, reduction);
         }

@@ -25,7 +25,8 @@ int surveyLevelReadRow(LevelObservation& row, int r) {
     row.backsight = surveyBookCellNumber(*sheet, r, kBacksight);
     row.intermediate = surveyBookCellNumber(*sheet, r, kIntermediate);
     row.foresight = surveyBookCellNumber(*sheet, r, kForesight);
-    const bool anyNumber = surveyBookObserved(row.backsight) || surveyBookObserved(row.intermediate) || surveyBookObserved(row.foresight);
+    const bool anyNumber = surveyBookObserved(row.backsight) || surveyBookObserved(row.intermediate) ||
+                           surveyBookObserved(row.foresight);
     return row.code != '\0' || row.name[0] != '\0' || anyNumber ? 1 : 0;
 }
 

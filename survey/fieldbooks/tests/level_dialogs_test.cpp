@@ -27,7 +27,8 @@ TEST_F(LevelDialogs, TheBendPointShowsTheLevelBooksDecimals) {
         double elevation;
         const char* shown;
     };
-    for (const Case& c : {Case{3, 99.9055, "99.906"}, Case{4, 99.9055, "99.9055"}, Case{3, -12.5, "-12.500"}}) {
+    for (const Case& c :
+         {Case{3, 99.9055, "99.906"}, Case{4, 99.9055, "99.9055"}, Case{3, -12.5, "-12.500"}}) {
         BP dialog(&Frame(), "T2", c.elevation, c.decimals);
         ASSERT_TRUE(dialog.Create(&Frame()));
         std::string name, elevation;

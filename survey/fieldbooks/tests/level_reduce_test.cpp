@@ -172,7 +172,8 @@ TEST_F(LevelReduceTest, RiseAndFallChecksAndSpreadsTheMisclosure) {
         ASSERT_EQ(lines.size(), c.reduced.size());
         double backsights = 0, foresights = 0, rises = 0, falls = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ((std::vector<std::string>{lines[i].point, lines[i].adjustment, lines[i].elevation}), c.reduced[i])
+            EXPECT_EQ((std::vector<std::string>{lines[i].point, lines[i].adjustment, lines[i].elevation}),
+                      c.reduced[i])
                 << i;
             backsights += lines[i].backsight;
             foresights += lines[i].foresight;
@@ -221,13 +222,15 @@ TEST_F(LevelReduceTest, ALoopIsReadjustedOntoTheBendPointGiven) {
     const std::vector<Case> cases{
         {"the bend point as proposed",
          {""},
-         {"     100.000     100.000      0.000    100.000   A", "     100.203     100.209     -0.006    100.206   T1",
+         {"     100.000     100.000      0.000    100.000   A",
+          "     100.203     100.209     -0.006    100.206   T1",
           "      99.906                            99.906   T2"},
          100.206,
          99.906},
         {"a name refused, then T2 at 99.950",
          {"type 1178 NOPE", "type 1178 T2; type 1179 99.950"},
-         {"     100.000     100.000      0.000    100.000   A", "     100.225     100.231     -0.006    100.228   T1",
+         {"     100.000     100.000      0.000    100.000   A",
+          "     100.225     100.231     -0.006    100.228   T1",
           "      99.950                            99.950   T2"},
          100.228,
          99.950},
@@ -284,12 +287,12 @@ TEST_F(LevelReduceTest, TheErrorTraceListsTheLoopUnadjusted) {
     surveyReduceLevel();
     EXPECT_TRUE(ReportBlock("  Level Reduction", 3).empty());
     const std::vector<std::string> block = ReportBlock("  Loop Error Check", 2);
-    EXPECT_EQ(block, (std::vector<std::string>{"  Loop Error Check", "  ================", "",
-                                               "     Fore        Back       Diff     Station",
-                                               "     ====        ====       ====     =======",
-                                               "     100.000      99.988      0.012   A",
-                                               "     100.200     100.200      0.000   T1",
-                                               "      99.900                          T2"}));
+    EXPECT_EQ(
+        block,
+        (std::vector<std::string>{
+            "  Loop Error Check", "  ================", "", "     Fore        Back       Diff     Station",
+            "     ====        ====       ====     =======", "     100.000      99.988      0.012   A",
+            "     100.200     100.200      0.000   T1", "      99.900                          T2"}));
     EXPECT_EQ(StoredPoints()["T1"].z, 0.0);
 }
 

@@ -88,10 +88,10 @@ TEST_F(LevelSectionsTest, TheListingNamesTheSectionsAndTheConstantsPoints) {
     EXPECT_EQ(questions, (std::vector<std::string>{"Adjust", "Store"}));
     EXPECT_EQ(StoredPoints()["TP"].z, 0.0);
     EXPECT_EQ(ReportBlock("  Section Listing", 3),
-              (std::vector<std::string>{"  Section Listing", "  ===============", "", "  Chainage   100.000 Pts    3",
-                                        "       0.000    50.000", "       2.500    50.300", "       3.500    49.700", "",
-                                        "  Chainage   100.000 Pts    2", "      -4.000    49.600",
-                                        "       6.000    49.500"}));
+              (std::vector<std::string>{
+                  "  Section Listing", "  ===============", "", "  Chainage   100.000 Pts    3",
+                  "       0.000    50.000", "       2.500    50.300", "       3.500    49.700", "",
+                  "  Chainage   100.000 Pts    2", "      -4.000    49.600", "       6.000    49.500"}));
     const std::vector<std::string> reduction = ReportBlock("  Level Reduction", 3);
     ASSERT_EQ(reduction.size(), 15u);
     // The Point column of a point named by a constant: the chainage and the offset.

@@ -12,7 +12,7 @@ struct XSECTION;
 
 // What one reduction keeps of each sheet row, rows[r - 1] for row r.
 struct LevelRowResult {
-    double elevation = 0;  // adjusted
+    double elevation = 0;     // adjusted
     unsigned char taken = 0;  // a "#" row already gathered into a section
 };
 
@@ -56,5 +56,7 @@ void surveyLevelCollectSection(const char* chainage, int firstRow, XSECTION& sec
 
 // The height of the point of that name, when there is one, set and stored.
 void surveyLevelStoreHeight(const char* name, double elevation);
+// A Yes or No question over the main frame; true on Yes.
+bool surveyLevelAsked(const char* question, const char* caption);
 // Esc polled on the level book's escape flag.
 bool surveyLevelEscaped();
