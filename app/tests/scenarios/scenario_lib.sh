@@ -573,15 +573,51 @@ road_steps_alone() {
 }
 
 # Survey, Traverse, New, then Load of the book at $1 through the file dialog.
-load_traverse_book() {
+# A field book started from its menu under Survey (the popup's letter) and
+# loaded through its file dialog (its caption) with the file given.
+load_field_book() {
   local dialog
-  keys "$frame" alt+u r n
+  keys "$frame" alt+u "$1" n
   sleep 1
-  dialog=$(window_by_menu "^Select Traverse fieldbook$" alt+u r l) || fail "Survey, Traverse, Load shows no file dialog"
+  dialog=$(window_by_menu "^$2$" alt+u "$1" l) || fail "Survey, Load shows no \"$2\" file dialog"
   keys "$dialog" ctrl+a
-  type_text "$1"
+  type_text "$3"
   keys "$dialog" Return
-  wait_window_gone "^Select Traverse fieldbook$" 10 || fail "the book's name leaves the file dialog open"
+  wait_window_gone "^$2$" 10 || fail "the book's name leaves the file dialog open"
+}
+load_traverse_book() { load_field_book r "Select Traverse fieldbook" "$1"; }
+# The message box of that caption answered with the key; the next question
+# may have the same caption, so this box must go first.
+answer_box() {
+  local box
+  box=$(wait_window "^$1$" 10) || fail "no \"$1\" question is asked"
+  keys "$box" "$2"
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^$1$" 2>/dev/null | grep -qx "$box" || return 0
+    sleep 0.2
+  done
+  fail "$2 leaves the \"$1\" question open"
+}
+# A point the database lacks typed into "Enter Coordinate": name, y, x, z.
+enter_coordinate() {
+  local dialog
+  dialog=$(wait_window "^Enter Coordinate$" 10) || fail "no point $1 is asked for"
+  # The dialog opens with its y field selected; activating it again would
+  # put the focus back on the name.
+  sleep 0.5
+  for value in "$2" "$3" "$4"; do
+    xdotool key ctrl+a
+    type_text "$value"
+    xdotool key Tab
+    sleep 0.2
+  done
+  xdotool key alt+o
+  # The next point's dialog has the same caption: this one must go.
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^Enter Coordinate$" 2>/dev/null | grep -qx "$dialog" || return 0
+    sleep 0.2
+  done
+  fail "OK leaves \"Enter Coordinate\" open for $1"
 }
 
 # File, Exit with the coordinated road saved: Yes to the exit question when

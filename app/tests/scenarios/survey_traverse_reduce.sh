@@ -27,39 +27,10 @@ known() { awk -v n="$1" '$1 == "point" && $2 == n {printf "%.3f %.3f %.3f\n", $3
 
 load_traverse_book "$book"
 
-# A point the database lacks is typed into "Enter Coordinate": y, x and z.
 enter_point() {
-  local dialog y x z
-  dialog=$(wait_window "^Enter Coordinate$" 10) || fail "the reduction asks for no point $1"
+  local y x z
   read -r y x z < <(known "$1")
-  # The dialog opens with its y field selected; activating it again would
-  # put the focus back on the name.
-  sleep 0.5
-  for value in "$y" "$x" "$z"; do
-    xdotool key ctrl+a
-    type_text "$value"
-    xdotool key Tab
-    sleep 0.2
-  done
-  xdotool key alt+o
-  # The next point's dialog has the same caption: this one must go.
-  for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "^Enter Coordinate$" 2>/dev/null | grep -qx "$dialog" || return 0
-    sleep 0.2
-  done
-  fail "OK leaves \"Enter Coordinate\" open for $1"
-}
-# The message box of that caption answered with the key; the next question
-# may have the same caption, so this box must go first.
-answer() {
-  local box
-  box=$(wait_window "^$1$" 10) || fail "the reduction asks no \"$1\" question"
-  keys "$box" "$2"
-  for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "^$1$" 2>/dev/null | grep -qx "$box" || return 0
-    sleep 0.2
-  done
-  fail "$2 leaves the \"$1\" question open"
+  enter_coordinate "$1" "$y" "$x" "$z"
 }
 
 : >"$report"
@@ -69,14 +40,14 @@ sleep 1
 keys "$frame" Escape
 keys "$frame" alt+u r f
 # The new stations go onto the project's surface, as the dialog opens.
-answer "Destination Surface" Return
+answer_box "Destination Surface" Return
 enter_point A
 enter_point B
-answer Orientation n
+answer_box Orientation n
 print_manager_if_asked
 enter_point R1
-answer Adjustment y
-answer Adjustment y
+answer_box Adjustment y
+answer_box Adjustment y
 report_lists "^  Final Vertical Adjustments" "Survey, Traverse, Reduce Flat"
 report_settled
 report_lists "^  Preliminary Misclosures are       Angular   0 00 20" "Survey, Traverse, Reduce Flat"
