@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "survey/adjustments/control_reduce.h"
 #include "survey/adjustments/error_figure.h"
 #include "survey/adjustments/heighting.h"
 #include "survey/adjustments/helmert_transform.h"
@@ -156,7 +157,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCONTROLLOAD", surveyLoadControl, kSurvey, "surveyLoadControl"},
     {"SURVEYCONTROLSAVE", surveySaveControl, kSurvey, "surveySaveControl"},
     {"SURVEYCONTROLLIST", surveyListControl, kSurvey, "surveyListControl"},
-    {"SURVEYCONTROLREDUCE", nullptr, kSurvey, "surveyReduceControl"},
+    {"SURVEYCONTROLREDUCE", surveyReduceControl, kSurvey, "surveyReduceControl"},
     {"SURVEYTOOLSFILE", nullptr, kSurvey, "surveyFileFormat"},
     {"SURVEYTOOLSVIEW", nullptr, kSurvey, "surveyViewAscii"},
     {"TERRAININSERTPOINT", terrainInsertPoint, kTerrain, "terrainInsertPoint"},

@@ -13,6 +13,7 @@
 #include "platform/ui/win_app.h"
 #include "survey/entry/name_settings_dlg.h"
 #include "survey/entry/point_dialog_runners.h"
+#include "free_cell_clicker.h"
 #include "survey_dialog_fixture.h"
 
 namespace {
@@ -25,47 +26,6 @@ std::vector<ADJ_STATION> StationsNamed(const std::vector<std::string>& names) {
         stations.push_back({name, 7, 7});  // what the caller had before
     return stations;
 }
-
-// Right clicks the "Free" cells of the rows (1-based) of the station dialog
-// shown modal, as the user does while the dialog waits. Handles are handed
-// out in order, so the dialog's grid, made after this window, has one of the
-// handles after this window's.
-class tFreeCellClicker : public CWnd {
-public:
-    explicit tFreeCellClicker(std::vector<long> rows) : m_rows(std::move(rows)) {
-        Create(nullptr, "clicker", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
-        SetTimer(1, 5);
-    }
-    ~tFreeCellClicker() override {
-        KillTimer(1);
-        DestroyWindow();
-    }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_TIMER && !clicked) {
-            if (CGridWindow* grid = StationGrid()) {
-                clicked = true;
-                for (const long row : m_rows)
-                    ugRightClick(*grid, NS::kFreeColumn - 1, row - 1);
-            }
-            return 0;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    bool clicked = false;
-
-private:
-    CGridWindow* StationGrid() const {
-        const auto first = reinterpret_cast<std::uintptr_t>(m_hWnd);
-        for (std::uintptr_t handle = first + 1; handle < first + 1000; ++handle) {
-            auto* grid = dynamic_cast<CGridWindow*>(CWnd::FromHandle(reinterpret_cast<HWND>(handle)));
-            if (grid != nullptr && grid->GetDlgCtrlID() == NS::kGrid)
-                return grid;
-        }
-        return nullptr;
-    }
-
-    std::vector<long> m_rows;
-};
 
 class StationStatus : public tSurveyDialogTest {};
 
