@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -274,6 +275,156 @@ TEST_F(ControlReduceTest, TheCommandListsStoresAndShowsTheEllipses) {
     // Esc ends the display.
     Cad().EndFunc();
     EXPECT_TRUE(surveyShownEllipses().empty());
+}
+
+// Books the reduction refuses, each with what it says, before any dialog
+// but the point types; nothing is listed, stored or shown.
+TEST_F(ControlReduceTest, BooksThatCannotBeAdjustedAreRefusedNamingWhy) {
+    const ControlReference shortRef = RunControlReference("short");
+    std::string many;
+    for (int i = 0; i < 200; ++i)
+        many += "{,S" + std::to_string(i) + "\nn,T,10.0000\n";
+    struct Case {
+        const char* what;
+        std::string book;
+        bool typesAsked;  // "Point Type Details" shown before the refusal
+        std::string message;
+    };
+    std::string shortBook;
+    for (const std::string& row : shortRef.rows)
+        shortBook += row + "\n";
+    const std::vector<Case> cases = {
+        {"no set-up", "n,A,10.0000\nn,B,20.0000\n", false, "No set-up in fieldbook"},
+        {"200 set-ups", many, false, "Too many set-ups in fieldbook: 200 (at most 199)"},
+        {"a set-up without a name", "{,A\nn,B,10.0000\n{,\nn,A,20.0000\n", false,
+         "Row 3 of the fieldbook is a set-up without a station name"},
+        {"a nameless observation", "{,A\nn,B,10.0000\nn,,20.0000,0,5.000\n", false,
+         "Row 3 of the fieldbook is an observation without a station name"},
+        {"its own station", "{,A\nn,B,10.0000\nn,A,0,0,5.000\n", false,
+         "Row 3 of the fieldbook observes its own set-up station A"},
+        {"fewer observations than unknowns", shortBook, true,
+         "Too few observations to adjust the network: 5 observations for 6 unknowns"},
+    };
+    for (const auto& [name, p] : shortRef.stored)
+        AddPoint(name.c_str(), p.y, p.x);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadControl(WriteBook("refused.dat", c.book));
+        uiClearAnswers();
+        m_report.Clear();
+        std::unique_ptr<tFreeCellClicker> clicker;
+        if (c.typesAsked) {
+            clicker = std::make_unique<tFreeCellClicker>(FixedRows(Network(shortRef)));
+            uiQueueAnswer(IDOK, "wait 200");
+        }
+        surveyReduceControl();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(ShownCount("Dialog"), c.typesAsked ? 1 : 0);
+        EXPECT_TRUE(ReportLines().empty());
+        EXPECT_TRUE(surveyShownEllipses().empty());
+        double y = 0, x = 0, z = 0;
+        Point("P", y, x, z);
+        EXPECT_EQ(y, shortRef.stored.at("P").y);
+    }
+}
+
+TEST_F(ControlReduceTest, WithoutABookTheReductionSaysSo) {
+    surveyReduceControl();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No fieldbook loaded"});
+}
+
+// Cancel in any of its dialogs, or No to the acceptance, ends the reduction
+// without a message; the point database keeps its coordinates and no
+// ellipse is shown.
+TEST_F(ControlReduceTest, CancelOrNoEndsWithNothingStored) {
+    const ControlReference ref = RunControlReference("textbook");
+    struct Case {
+        const char* what;
+        std::vector<int> answers;  // after "Point Type Details"
+        bool typesCancelled;
+        bool listed;  // the reduction's heading reached the report
+    };
+    const std::vector<Case> cases = {
+        {"point types", {}, true, false},
+        {"settings", {IDCANCEL}, false, false},
+        {"inspection", {IDOK, IDOK, IDCANCEL}, false, true},
+        {"acceptance", {IDOK, IDOK, IDOK, IDOK, IDNO}, false, true},
+    };
+    Book(ref);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        uiClearAnswers();
+        m_report.Clear();
+        const tFreeCellClicker clicker(FixedRows(Network(ref)));
+        uiQueueAnswer(c.typesCancelled ? IDCANCEL : IDOK, "wait 200");
+        for (const int answer : c.answers)
+            uiQueueAnswer(answer);
+        surveyReduceControl();
+        const std::vector<std::string> asked = Messages();
+        EXPECT_TRUE(asked.empty() || asked == std::vector<std::string>{"Accept final coordinates ?"});
+        EXPECT_EQ(Listed("  Control Network Reduction"), c.listed);
+        for (const std::string& name : ref.freeNames) {
+            double y = 0, x = 0, z = 0;
+            Point(name, y, x, z);
+            EXPECT_EQ(y, ref.stored.at(name).y) << name;
+            EXPECT_EQ(x, ref.stored.at(name).x) << name;
+        }
+        EXPECT_TRUE(surveyShownEllipses().empty());
+    }
+}
+
+// A station the point database lacks is asked for; Cancel there ends the
+// reduction before its settings.
+TEST_F(ControlReduceTest, AMissingStationIsAskedForAndCancelEnds) {
+    ControlReference ref = RunControlReference("exact");
+    const ControlReference::Point q = ref.stored.at("Q");
+    ref.stored.erase("Q");
+    Book(ref);
+    ref.stored["Q"] = q;
+    const tFreeCellClicker clicker(FixedRows(Network(ref)));
+    uiQueueAnswer(IDOK, "wait 200");
+    uiQueueAnswer(IDCANCEL);  // the point entry of Q
+    surveyReduceControl();
+    EXPECT_EQ(ShownCount("Dialog"), 2);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(ReportLines().empty());
+}
+
+// A set-up whose rows hold distances only has no direction to fix its
+// orientation: the normal matrix cannot be inverted.
+TEST_F(ControlReduceTest, ASetupWithoutADirectionCannotBeInverted) {
+    ControlReference ref = RunControlReference("exact");
+    ref.rows.push_back("{,C,0,0,0,0,0");
+    ref.rows.push_back("n,P,0,0,380.000,0,0");
+    Book(ref);
+    ControlNetwork network = Network(ref);
+    EXPECT_EQ(surveyControlSolve(network, DefaultWeights(), AcceptAll).end, ControlSolveEnd::Singular);
+    const tFreeCellClicker clicker(FixedRows(network));
+    uiQueueAnswer(IDOK, "wait 200");
+    uiQueueAnswer(IDOK);  // settings
+    uiQueueAnswer(IDOK);  // the print manager
+    uiQueueAnswer(IDOK);  // the inspection
+    surveyReduceControl();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error inverting matrix"});
+    EXPECT_FALSE(Listed("  Final Horizontal Adjustment"));
+}
+
+// The iteration stops on corrections within the closure, a correction of
+// exactly the closure included; the orientations are not looked at.
+TEST(ControlConvergence, ACorrectionOfExactlyTheClosureHasConverged) {
+    struct Case {
+        std::vector<double> solution;  // two orientations, then x and y
+        bool converged;
+    };
+    const double e = 0.001;
+    const std::vector<Case> cases = {
+        {{0, 0, e, -e}, true},
+        {{0, 0, std::nextafter(e, 1.0), 0}, false},
+        {{0, 0, 0, -std::nextafter(e, 1.0)}, false},
+        {{500, -900, 0.0002, -0.0009}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(surveyControlConverged(c.solution, 2, e), c.converged) << c.solution[2] << " " << c.solution[3];
 }
 
 }  // namespace
