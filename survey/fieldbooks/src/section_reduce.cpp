@@ -245,7 +245,10 @@ bool surveySectionList(int chainageRow, int endRow, const SectionReduction& redu
                 offset = reduction.offset[setupStation] + (code[0] == 'R' ? s : -s);
                 elevation = reduction.elevation[setupStation] + dh;
                 std::snprintf(label, sizeof label, "%d", ++number);
-                points.push_back({offset, elevation});
+                // Placed from a station of no height it would lie near 0:
+                // listed, and the survey said incomplete, but kept out.
+                if (Known(reduction.elevation[setupStation]))
+                    points.push_back({offset, elevation});
             }
             WriteRow(label, code, row, offset, elevation, comment);
         }

@@ -229,4 +229,24 @@ TEST_F(SectionBookTest, RepeatedSightsOfOnePairAreMeaned) {
     EXPECT_EQ(ReadBook("meaned.DAT"), "Chainage,10.000,Pts,2\n0.000,50.000\n11.000,50.150\n \n");
 }
 
+// R3 is set up on but tied to no known station: the survey is said
+// incomplete there and its side shot, placed from a height of nothing, is
+// kept out of the section.
+TEST_F(SectionBookTest, ASetUpOfNoHeightIsSaidAndItsSideShotsKeptOut) {
+    AddPoint("20", 0, 0, 60);
+    LoadSections(WriteBook("untied.dat",
+                           "#,,0.0000,20.000,0.000\n"
+                           "{,CL,0.0000,0.000,1.500\n"
+                           "e,R/step,90.0000,4.000,1.500\n"
+                           "{,R3,0.0000,0.000,1.500\n"
+                           "e,R/far,90.0000,3.000,0.500\n"));
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, BookPath("untied-sections.DAT"));
+    uiQueueAnswer(IDOK);
+    surveyReduceSection();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your survey is incomplete"});
+    EXPECT_EQ(ReadBook("untied-sections.DAT"), "Chainage,20.000,Pts,2\n4.000,60.000\n0.000,60.000\n \n");
+}
+
 }  // namespace

@@ -56,7 +56,8 @@ void surveySectionStore(double value, int setupStation, int observedStation, Sec
 bool surveySectionPropagate(SectionReduction& reduction);
 // Lists the chainage of row chainageRow (its rows up to endRow) and gathers
 // its points: side shots in book order, then the known stations by index.
-// False on Esc (no points).
+// Side shots from a set-up whose station has no height are listed but not
+// gathered. False on Esc (no points).
 bool surveySectionList(int chainageRow, int endRow, const SectionReduction& reduction,
                        std::vector<SectionPoint>& points);
 // One block of the sections file; false when a write failed.
