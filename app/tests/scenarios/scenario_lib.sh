@@ -195,8 +195,9 @@ wait_file() {
   return 1
 }
 
-# Text typed where the keyboard is.
-type_text() { xdotool type --delay 15 "$1"; }
+# Text typed where the keyboard is; a text that begins with a minus is typed
+# too, not taken as an option.
+type_text() { xdotool type --delay 15 -- "$1"; }
 
 # Keys that ask a question (screenshot $1) over the waiting command's
 # prompt: the prompt field along the frame's top changes.
