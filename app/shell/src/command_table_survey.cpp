@@ -5,6 +5,7 @@
 #include "shell/terrain_commands.h"
 #include "survey/adjustments/control_reduce.h"
 #include "survey/adjustments/error_figure.h"
+#include "survey/adjustments/error_figure_graphic.h"
 #include "survey/adjustments/heighting.h"
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/tache_reduce.h"
@@ -74,7 +75,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYLISTYXZC", nullptr, kSurvey, "surveyListYXZC"},
     {"SURVEYLISTYXPC", nullptr, kSurvey, "surveyListYXPC"},
     {"SURVEYLISTYXZPC", nullptr, kSurvey, "surveyListYXZPC"},
-    {"SURVEYERRORFIGURE", nullptr, kSurvey, "surveyErrorFigure"},
+    {"SURVEYERRORFIGURE", surveyErrorFigure, kSurvey, "surveyErrorFigure"},
     {"SURVEYIMPORTYXZ", nullptr, kSurvey, "surveyImportAscii"},
     {"SURVEYIMPORTASCIIHGTS", nullptr, kSurvey, "surveyImportHeight"},
     {"SURVEYIMPORTBREAK", nullptr, kSurvey, "surveyImportBreaklines"},
