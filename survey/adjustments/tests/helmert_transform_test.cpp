@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
+#include "core/helmert.h"
 #include "database/points/point_lines.h"
 #include "helmert_fixture.h"
+#include "survey/adjustments/helmert_listing.h"
 #include "survey/adjustments/helmert_transform.h"
 
 namespace {
@@ -175,6 +178,37 @@ TEST_F(HelmertCommands, ANorthEastDrawingHasXFirstEverywhere) {
     EXPECT_EQ(shifts[0], "  Origin shifts       V            H");
     EXPECT_EQ(shifts[1], "           From   120876.500   -45123.250");
     EXPECT_EQ(shifts[2], "           To      48700.750   -12250.125");
+}
+
+TEST_F(HelmertCommands, TypedParametersAreListedUnderTheAxisLetters) {
+    const struct {
+        const char* label;
+        const char* listed;
+    } cases[] = {
+        {"E,N", "  Origin shifts       E            N"},
+        {",N", "  Origin shifts                    N"},  // no letter: a blank, the line kept whole
+        {"", "  Origin shifts       H            V"},
+    };
+    void* transform = nullptr;
+    ASSERT_EQ(helmertInitUserTransform(&transform, 1.5, -2.25, 3, 4, 1.0000012345, -0.0000054321), 1);
+    for (const auto& c : cases) {
+        coreSetDefault("Global", "NHAxisLabel", c.label);
+        coreSetDefault("Global", "SHAxisLabel", c.label);
+        m_report.Clear();
+        surveyHelmertListParameters(transform, nullptr, true);
+        EXPECT_EQ(ReportLines(),
+                  (std::vector<std::string>{"  Coordinate Transformation.   (Least square fit)",
+                                            "  ===============================================", "", c.listed,
+                                            "           From        1.500       -2.250",
+                                            "           To          3.000        4.000",
+                                            "  Constants           a            b",
+                                            "                1.0000012345 -0.0000054321", "",
+                                            "                          Old system                  New system",
+                                            "                   =========================   ========================="}))
+            << c.label;
+    }
+    EXPECT_TRUE(Messages().empty()) << "typed parameters are not offered for saving";
+    helmertFreeTransform(transform);
 }
 
 TEST_F(HelmertCommands, EndedOnTheWayNothingIsWritten) {
