@@ -59,9 +59,15 @@ bool Observe(TacheReductionState& state, const TacheObservation& row) {
 }
 
 // false when the run ends at this row.
-bool Step(TacheReductionState& state, const TacheObservation& row) {
+bool Step(TacheReductionState& state, const TacheObservation& row, int r) {
     if (row.code == '{')
         return StartSetup(state, row);
+    // Without a station there is nothing to orient or reduce from.
+    if (state.stationRef == 0) {
+        if (row.code == '%' || IsObservation(row.code))
+            surveyTraverseWrite("  Row %d before the first set-up is not reduced", r);
+        return true;
+    }
     if (row.code == '%') {
         surveyTacheAddOrientation(state.orientations, row.name, row.horizontal);
         return true;
@@ -80,7 +86,7 @@ void Reduce() {
     TacheReductionState state;
     for (int r = 1;; ++r) {
         TacheObservation row;
-        if (surveyTacheReadRow(row, r) == 0 || !Step(state, row))
+        if (surveyTacheReadRow(row, r) == 0 || !Step(state, row, r))
             break;
         state.previousCode = row.code;
         if (Escape())

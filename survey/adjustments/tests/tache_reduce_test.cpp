@@ -221,6 +221,20 @@ TEST_F(TacheReduceTest, AStationNotObtainedEndsTheRun) {
     EXPECT_EQ(DialogsShown().size(), 1u);
 }
 
+TEST_F(TacheReduceTest, RowsBeforeTheFirstSetUpAreNotReducedFromNowhere) {
+    Row(1, "%", "R1", 340.0);
+    Row(2, "e", "LOOSE", 0.0, 90.0, 25.0, 1.5);
+    Row(3, "{", "S2", 0, 0, 0, 1.5);
+    Row(4, "e", "P1", 0.0, 90.0, 50.0, 1.5);
+    Answer(IDOK);  // the set-up dialog of S2, the only dialog
+    Reduce();
+    EXPECT_TRUE(PointsNamed("LOOSE").empty());
+    EXPECT_EQ(PointsNamed("P1").size(), 1u);
+    EXPECT_EQ(DialogsShown(), std::vector<std::string>{"Station setup details"});
+    EXPECT_TRUE(Listed("  Row 1 before the first set-up is not reduced"));
+    EXPECT_TRUE(Listed("  Row 2 before the first set-up is not reduced"));
+}
+
 TEST_F(TacheReduceTest, WithoutABookLoadedNothingIsReduced) {
     TacheSheet().Modified(0);
     TacheSheet().DestroyWindow();
