@@ -76,8 +76,10 @@ BOOL CForwardHeightDlg::OnInitDialog() {
     Fields& f = *m_fields;
     surveyHeightingNameField(f.base, *this, kBase, s.baseStation.c_str());
     surveyHeightingNameField(f.target, *this, kTarget, s.targetStation.c_str());
-    surveyHeightingMetresField(f.instrument, *this, kInstrument, -kHeightLimit, kHeightLimit, s.instrumentHeight);
-    surveyHeightingMetresField(f.targetHeight, *this, kTargetHeight, -kHeightLimit, kHeightLimit, s.targetHeight);
+    surveyHeightingMetresField(f.instrument, *this, kInstrument, -kHeightLimit, kHeightLimit,
+                               s.instrumentHeight);
+    surveyHeightingMetresField(f.targetHeight, *this, kTargetHeight, -kHeightLimit, kHeightLimit,
+                               s.targetHeight);
     surveyHeightingAngleField(f.limit, *this, kLimit, s.rejectionLimit);
     surveyHeightingAngleField(f.circleLeft, *this, kCircleLeft, s.circleLeft);
     surveyHeightingAngleField(f.circleRight, *this, kCircleRight, s.circleRight);

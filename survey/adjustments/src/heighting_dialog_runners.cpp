@@ -15,6 +15,6 @@ int surveySimulHeightDialog(CSimulHeightDlg::Process process) {
 }
 
 int surveyMeanHeightDialog(std::span<MeanHeightObservation> observations, MeanHeightInput& input) {
-    return RunSurveyDialogCopyBack<CMeanHeightDlg>([&](const CMeanHeightDlg& dialog) { input = dialog.Input(); },
-                                                   observations);
+    return RunSurveyDialogCopyBack<CMeanHeightDlg>(
+        [&](const CMeanHeightDlg& dialog) { input = dialog.Input(); }, observations);
 }

@@ -22,7 +22,8 @@ double surveyHeightingAngle(CFloatEdit& edit) {
     return surveyDmsToRadians(edit.GetValue());
 }
 
-void surveyHeightingMetresField(CFloatEdit& edit, CDialog& dialog, int id, double low, double high, double value) {
+void surveyHeightingMetresField(CFloatEdit& edit, CDialog& dialog, int id, double low, double high,
+                                double value) {
     edit.SubclassDlgItem(id, &dialog);
     edit.SetParameters(low, high, "%.3lf");
     edit.SetValue(value);

@@ -74,11 +74,13 @@ bool ProcessForward(std::optional<unsigned>& lastBase) {
         surveyTraverseWrite("");
         surveyTraverseWrite("  Verticals from %s", pair.first.name);
         surveyTraverseWrite("");
-        surveyTraverseWrite("  Name                   C/L        C/R        Dist      IH      TH    CR    Ht Diff");
+        surveyTraverseWrite(
+            "  Name                   C/L        C/R        Dist      IH      TH    CR    Ht Diff");
     }
     WriteObservation(pair.second.name, s.circleLeft, s.circleRight, pair.distance, s.instrumentHeight,
                      s.targetHeight, pair.curvature, difference);
-    surveyTraverseWrite("  ================   =========  =========  ========== ======= ======= ===== =========");
+    surveyTraverseWrite(
+        "  ================   =========  =========  ========== ======= ======= ===== =========");
     return true;
 }
 
@@ -99,13 +101,14 @@ bool ProcessSimultaneous(double targetLeft, double targetRight) {
     const double forward = pair.distance * std::tan(first) + instrument1 - instrument2 + pair.curvature;
     const double back = pair.distance * std::tan(second) + instrument2 - instrument1 + pair.curvature;
     surveyTraverseWrite("  Verticals between %s and %s", pair.first.name, pair.second.name);
-    surveyTraverseWrite("  Name                  C/L        C/R        Dist      IH      TH     CR    Ht Diff");
-    WriteObservation(pair.first.name, s.circleLeft, s.circleRight, pair.distance, instrument1, instrument2, pair.curvature,
-                     forward);
-    WriteObservation(pair.second.name, targetLeft, targetRight, pair.distance, instrument2, instrument1, pair.curvature,
-                     back);
-    surveyTraverseWrite("         Simultaneous Reciprocal %9.3lf                         %10.3lf", s.slopeDistance,
-                        reciprocal);
+    surveyTraverseWrite(
+        "  Name                  C/L        C/R        Dist      IH      TH     CR    Ht Diff");
+    WriteObservation(pair.first.name, s.circleLeft, s.circleRight, pair.distance, instrument1, instrument2,
+                     pair.curvature, forward);
+    WriteObservation(pair.second.name, targetLeft, targetRight, pair.distance, instrument2, instrument1,
+                     pair.curvature, back);
+    surveyTraverseWrite("         Simultaneous Reciprocal %9.3lf                         %10.3lf",
+                        s.slopeDistance, reciprocal);
     surveyTraverseWrite("");
     return true;
 }

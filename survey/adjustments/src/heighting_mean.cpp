@@ -47,7 +47,8 @@ void ListAndStore(std::span<const MeanHeightObservation> observations, unsigned 
     surveyTraverseWrite("  Final elevation for %-16s %10.3lf", base.name, height);
     surveyTraverseWrite("                      ================ ==========");
     surveyTraverseWrite("");
-    if (MessageBox(surveyFieldBookOwner(), "Save adjusted elevation", "Save", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(surveyFieldBookOwner(), "Save adjusted elevation", "Save", MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
         return;
     base.z = height;
     dbfLookup(kLookupReplace | kLookupKeepSurface, base.name, base);

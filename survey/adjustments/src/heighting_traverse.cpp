@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "core/messages.h"
-#include "database/points/point_records.h"
 #include "database/points/database_utilities.h"
-#include "database/points/site_display.h"
+#include "database/points/point_records.h"
 #include "platform/ui/message_box.h"
 #include "survey/adjustments/adjustment_dialog_runners.h"
 #include "survey/adjustments/heighting.h"
@@ -30,8 +29,8 @@ void Finish() {
 }
 
 void WriteHeight(const char* name, double height) {
-    surveyTraverseWrite("                                                                  %-16s %10.3lf", name,
-                        height);
+    surveyTraverseWrite("                                                                  %-16s %10.3lf",
+                        name, height);
 }
 
 bool Ask(const char* text) {
@@ -46,8 +45,10 @@ std::string NameOf(unsigned ref) {
 
 }  // namespace
 
-void surveyHeightTraverseAdjust(std::span<const HeightTraverseLeg> legs, double totalDistance, double misclosure) {
-    surveyTraverseWrite("                                         Dist      Hgt     Adj                        Elev");
+void surveyHeightTraverseAdjust(std::span<const HeightTraverseLeg> legs, double totalDistance,
+                                double misclosure) {
+    surveyTraverseWrite(
+        "                                         Dist      Hgt     Adj                        Elev");
     surveyTraverseWrite("");
     SURVCOORD previous{};
     dbfGrabCoord(previous, legs[0].ref);
@@ -55,7 +56,8 @@ void surveyHeightTraverseAdjust(std::span<const HeightTraverseLeg> legs, double 
     double height = previous.z;
     for (std::size_t p = 1; p < legs.size() && !surveyHeightingEscaped(); ++p) {
         const HeightTraverseLeg& leg = legs[p];
-        const double correction = totalDistance > kSurveyTolerance ? leg.distance / totalDistance * misclosure : 0;
+        const double correction =
+            totalDistance > kSurveyTolerance ? leg.distance / totalDistance * misclosure : 0;
         height += leg.difference + correction;
         SURVCOORD point{};
         dbfGrabCoord(point, leg.ref);

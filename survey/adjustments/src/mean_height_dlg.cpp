@@ -79,7 +79,8 @@ BOOL CMeanHeightDlg::OnInitDialog() {
     Fields& f = *m_fields;
     surveyHeightingNameField(f.base, *this, kBase, s.baseStation.c_str());
     surveyHeightingNameField(f.known, *this, kKnown, s.targetStation.c_str());
-    surveyHeightingMetresField(f.difference, *this, kDifference, -kDifferenceLimit, kDifferenceLimit, s.lastValue);
+    surveyHeightingMetresField(f.difference, *this, kDifference, -kDifferenceLimit, kDifferenceLimit,
+                               s.lastValue);
     return TRUE;
 }
 
@@ -165,7 +166,9 @@ void CMeanHeightDlg::OnOK() {
             continue;
         MeanHeightObservation& o = m_observations[count++];
         o.ref = ref;
-        o.difference = line.size() > kNameColumns ? std::atof(line.substr(kNameColumns + 1, kDifferenceColumns).c_str()) : 0;
+        o.difference = line.size() > kNameColumns
+                           ? std::atof(line.substr(kNameColumns + 1, kDifferenceColumns).c_str())
+                           : 0;
         o.distance = surveyPlanDistance(base.y, base.x, rec.y, rec.x);
     }
     if (count == 0)

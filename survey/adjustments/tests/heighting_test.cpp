@@ -100,9 +100,10 @@ TEST_F(Heighting, ForwardHeightingTakesEachProcessedTarget) {
         m_report.Clear();
         uiClearAnswers();
         ToScreen();
-        uiQueueAnswer(IDCANCEL, std::string("type 1159 A; type 1004 ") + c.target + "; type 1160 " + c.instrument +
-                                    "; type 1161 " + c.targetHeight + "; type 1162 " + c.limit + "; type 1163 " +
-                                    c.left + "; type 1164 " + c.right + "; press 1");
+        uiQueueAnswer(IDCANCEL, std::string("type 1159 A; type 1004 ") + c.target + "; type 1160 " +
+                                    c.instrument + "; type 1161 " + c.targetHeight + "; type 1162 " +
+                                    c.limit + "; type 1163 " + c.left + "; type 1164 " + c.right +
+                                    "; press 1");
         uiQueueAnswer(IDOK);  // a rejection's message
         surveyHeightingForward();
         const std::string line = LineStarting(std::string("  ") + c.target + " ");
@@ -123,9 +124,10 @@ TEST_F(Heighting, ForwardHeadsEachBaseOnceAndListsTheReadings) {
     AddPoint("B", 1000, 0, 0);
     AddPoint("C", 300, 400, 0);
     ToScreen();
-    uiQueueAnswer(IDCANCEL,
-                  "type 1159 A; type 1004 B; type 1162 0.0030; type 1163 85.1005; type 1164 274.4957; press 1; "
-                  "type 1004 C; press 1; type 1159 C; type 1004 B; press 1");
+    uiQueueAnswer(
+        IDCANCEL,
+        "type 1159 A; type 1004 B; type 1162 0.0030; type 1163 85.1005; type 1164 274.4957; press 1; "
+        "type 1004 C; press 1; type 1159 C; type 1004 B; press 1");
     surveyHeightingForward();
     EXPECT_EQ(CountLines("  Verticals from A"), 1);
     EXPECT_EQ(CountLines("  Verticals from C"), 1);
@@ -138,7 +140,8 @@ TEST_F(Heighting, ForwardHeadsEachBaseOnceAndListsTheReadings) {
 TEST_F(Heighting, ForwardSaysWhichPointIsMissing) {
     AddPoint("A", 0, 0, 100);
     ToScreen();
-    uiQueueAnswer(IDCANCEL, "type 1159 A; type 1004 NOPE; type 1162 0.0030; press 1; type 1159 GONE; press 1");
+    uiQueueAnswer(IDCANCEL,
+                  "type 1159 A; type 1004 NOPE; type 1162 0.0030; press 1; type 1159 GONE; press 1");
     uiQueueAnswer(IDCANCEL);  // the point dialog asking for NOPE
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDCANCEL);  // and for GONE
@@ -177,10 +180,11 @@ TEST_F(Heighting, SimultaneousAgreesWithTheMarksObserved) {
     AddPoint("B", number("B", 0), number("B", 1), number("B", 2));
     const double truth = number("B", 2) - number("A", 2);
     ToScreen();
-    uiQueueAnswer(IDCANCEL, "type 1159 A; type 1004 B; type 1228 " + ref["IH1"][0] + "; type 1231 " + ref["IH2"][0] +
-                                "; type 1162 0.0005; type 1221 " + ref["slope"][0] + "; type 1226 " + ref["left1"][0] +
-                                "; type 1227 " + ref["right1"][0] + "; type 1229 " + ref["left2"][0] +
-                                "; type 1230 " + ref["right2"][0] + "; press 1");
+    uiQueueAnswer(IDCANCEL, "type 1159 A; type 1004 B; type 1228 " + ref["IH1"][0] + "; type 1231 " +
+                                ref["IH2"][0] + "; type 1162 0.0005; type 1221 " + ref["slope"][0] +
+                                "; type 1226 " + ref["left1"][0] + "; type 1227 " + ref["right1"][0] +
+                                "; type 1229 " + ref["left2"][0] + "; type 1230 " + ref["right2"][0] +
+                                "; press 1");
     surveyHeightingSimultaneous();
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(LineStarting("  Verticals between "), "  Verticals between A and B");
@@ -340,11 +344,13 @@ TEST_F(HeightTraverse, NoLengthIsRefusedByName) {
     AddPoint("Q1", 0, 0, 0);
     AddPoint("Q2", 0, 0, 51);
     ToScreen();
-    uiQueueAnswer(IDOK, "type 1159 S; type 1004 Q1; type 1072 0.4; press 1117; type 1004 Q2; type 1072 0.5; "
-                        "press 1117");
+    uiQueueAnswer(IDOK,
+                  "type 1159 S; type 1004 Q1; type 1072 0.4; press 1117; type 1004 Q2; type 1072 0.5; "
+                  "press 1117");
     uiQueueAnswer(IDOK);
     surveyHeightingTraverse();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"The height traverse from S to Q2 has no length: it cannot be adjusted"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "The height traverse from S to Q2 has no length: it cannot be adjusted"});
     EXPECT_NEAR(LastNumber("  Misclosure "), 0.1, 1e-9);
     EXPECT_EQ(HeightOf("Q1"), 0);
     EXPECT_EQ(HeightOf("Q2"), 51);
@@ -360,8 +366,10 @@ TEST_F(Heighting, F1OpensEachDialogsOwnPage) {
         int field;
         std::function<int()> run;
     } cases[] = {
-        {"Forward_Heighting_Dialog.htm", CForwardHeightDlg::kBase, [] { return surveyForwardHeightDialog({}); }},
-        {"Simultaneous_Heighting_Dialog.htm", CSimulHeightDlg::kSlope, [] { return surveySimulHeightDialog({}); }},
+        {"Forward_Heighting_Dialog.htm", CForwardHeightDlg::kBase,
+         [] { return surveyForwardHeightDialog({}); }},
+        {"Simultaneous_Heighting_Dialog.htm", CSimulHeightDlg::kSlope,
+         [] { return surveySimulHeightDialog({}); }},
         {"Mean_Heighting_Dialog.htm", CMeanHeightDlg::kKnown,
          [&] { return surveyMeanHeightDialog(observations, input); }},
     };

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -92,8 +91,8 @@ bool Carry(int i, int j, SectionReduction& s) {
 
 void WriteRow(const char* number, const std::string& code, const SectionObservation& row, double offset,
               double elevation, const std::string& comment) {
-    Write("  %-4s  %-2.2s  %7.3lf  %7.3lf  %s   %7.3lf %8.3lf   %s", number, code.c_str(), row.distance, row.stadia,
-          surveySectionReading(row.vertical).c_str(), offset, elevation, comment.c_str());
+    Write("  %-4s  %-2.2s  %7.3lf  %7.3lf  %s   %7.3lf %8.3lf   %s", number, code.c_str(), row.distance,
+          row.stadia, surveySectionReading(row.vertical).c_str(), offset, elevation, comment.c_str());
 }
 
 void Finish(FILE* file) {
@@ -111,8 +110,8 @@ bool CentreLine(double chainage, double& elevation) {
     const unsigned ref = dbfLookup(kLookupAsk, name, rec);
     if (ref == 0) {
         char message[160];
-        std::snprintf(message, sizeof message, "No centre line point %s: the section at chainage %.3lf is skipped",
-                      name, chainage);
+        std::snprintf(message, sizeof message,
+                      "No centre line point %s: the section at chainage %.3lf is skipped", name, chainage);
         ErrorMessage(message, surveyFieldBookOwner());
         return false;
     }
@@ -143,8 +142,8 @@ bool ReduceChainage(int r, int end, SectionReduction& reduction, FILE* file) {
     if (static_cast<int>(points.size()) > kSectionMostPoints) {
         char message[160];
         std::snprintf(message, sizeof message,
-                      "The section at chainage %.3lf has %d points, more than %d: it is not written", chainage,
-                      static_cast<int>(points.size()), kSectionMostPoints);
+                      "The section at chainage %.3lf has %d points, more than %d: it is not written",
+                      chainage, static_cast<int>(points.size()), kSectionMostPoints);
         ErrorMessage(message, surveyFieldBookOwner());
         return !Escape();
     }
@@ -157,7 +156,8 @@ void surveySectionMeasure(double& heightDifference, double& horizontal, int r, i
     const SectionObservation row = RowOf(r);
     const double v = row.vertical;
     constexpr double pi = std::numbers::pi;
-    const double a = v < pi - (pi * kSurveyTolerance + kSurveyTolerance) ? pi / 2 - v + 1e-21 : v - 3 * pi / 2;
+    const double a =
+        v < pi - (pi * kSurveyTolerance + kSurveyTolerance) ? pi / 2 - v + 1e-21 : v - 3 * pi / 2;
     horizontal = row.code == 'e' ? row.distance * std::cos(a) : row.distance * std::cos(a) * std::cos(a);
     heightDifference = horizontal * std::tan(a) + RowOf(setupRow).stadia - row.stadia +
                        surveyCurvatureRefraction(horizontal);
@@ -197,7 +197,8 @@ bool surveySectionPropagate(SectionReduction& reduction) {
         changed = false;
         for (int i = 1; i <= kSectionStations; ++i)
             for (int j = 1; j <= kSectionStations; ++j) {
-                const bool entered = !surveyIsZero(reduction.heights[i][j]) || !surveyIsZero(reduction.offsets[i][j]);
+                const bool entered =
+                    !surveyIsZero(reduction.heights[i][j]) || !surveyIsZero(reduction.offsets[i][j]);
                 if (entered && Carry(i, j, reduction))
                     changed = true;
                 if (Escape())
@@ -285,7 +286,8 @@ void surveyReduceSection() {
     if (COutputWnd* output = surveyState().output)
         output->Setup(TRUE);
     char path[kPathSize + 1] = "";
-    if (dbfSelectSaveFile(path, "Save ASCII Sections As...", "Data", sectionBookSettings().extension.c_str(), 1) == 0)
+    if (dbfSelectSaveFile(path, "Save ASCII Sections As...", "Data", sectionBookSettings().extension.c_str(),
+                          1) == 0)
         return;
     FILE* file = coreFileOpen(path, "wt");
     if (file == nullptr)

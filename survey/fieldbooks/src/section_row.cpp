@@ -53,7 +53,8 @@ void surveySectionSplitName(const char* name, std::string& code, std::string& co
 int surveySectionStationIndex(const std::string& code) {
     if (code.size() < 2)
         return 0;
-    const auto found = std::find(kStationCodes.begin(), kStationCodes.end(), std::string_view(code).substr(0, 2));
+    const auto found =
+        std::find(kStationCodes.begin(), kStationCodes.end(), std::string_view(code).substr(0, 2));
     return found == kStationCodes.end() ? 0 : static_cast<int>(found - kStationCodes.begin()) + 1;
 }
 

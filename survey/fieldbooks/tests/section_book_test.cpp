@@ -51,10 +51,10 @@ TEST(SectionNames, SplitIntoCodeAndCommentAndStation) {
         {"CL", "CL", "CL", 1},
         {"R5/edge/far", "R5", "edge/far", 11},
         {"L5", "L5", "L5", 6},
-        {"R1X", "R1X", " ", 7},   // only the first two characters count
-        {"LA", "LA", " ", 0},     // a side shot
+        {"R1X", "R1X", " ", 7},  // only the first two characters count
+        {"LA", "LA", " ", 0},    // a side shot
         {"L", "L", " ", 0},
-        {"1L", "1L", "1L", 0},    // within the run of codes, yet no station
+        {"1L", "1L", "1L", 0},  // within the run of codes, yet no station
         {"R/kerb", "R", "kerb", 0},
         {"", "", " ", 0},
     };
@@ -171,9 +171,10 @@ std::string ReducedBook() {
         "{,CL,0.0000,0.000,1.500\n";
     for (int i = 1; i <= 200; ++i)
         book += "e,R,90.0000," + std::to_string(i) + ".000,1.500\n";
-    book += "#,,0.0000,1270.000,0.000\n"
-            "e,R,90.0000,3.000,1.500\n"
-            "#,,0.0000,1280.000,0.000\n";
+    book +=
+        "#,,0.0000,1270.000,0.000\n"
+        "e,R,90.0000,3.000,1.500\n"
+        "#,,0.0000,1280.000,0.000\n";
     return book;
 }
 
@@ -183,15 +184,16 @@ TEST_F(SectionBookTest, ReducesEachChainageToABlockOfTheSectionsFile) {
     AddPoint("1280", 0, 40, 102);
     LoadSections(WriteBook("sections.dat", ReducedBook()));
     uiClearAnswers();
-    uiQueueAnswer(IDOK);                                 // the print manager
-    uiQueueAnswer(IDOK, BookPath("reduced.DAT"));        // the sections file
-    uiQueueAnswer(IDOK);                                 // 1260 refused
-    uiQueueAnswer(IDCANCEL);                             // the point 1270 asked for
-    uiQueueAnswer(IDOK);                                 // 1270 skipped
+    uiQueueAnswer(IDOK);                           // the print manager
+    uiQueueAnswer(IDOK, BookPath("reduced.DAT"));  // the sections file
+    uiQueueAnswer(IDOK);                           // 1260 refused
+    uiQueueAnswer(IDCANCEL);                       // the point 1270 asked for
+    uiQueueAnswer(IDOK);                           // 1270 skipped
     surveyReduceSection();
     EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"The section at chainage 1260.000 has 201 points, more than 200: it is not written",
-                                        "No centre line point 1270: the section at chainage 1270.000 is skipped"}));
+              (std::vector<std::string>{
+                  "The section at chainage 1260.000 has 201 points, more than 200: it is not written",
+                  "No centre line point 1270: the section at chainage 1270.000 is skipped"}));
     EXPECT_EQ(ReadBook("reduced.DAT"),
               "Chainage,1250.400,Pts,6\n"
               "4.981,99.564\n"
@@ -205,7 +207,9 @@ TEST_F(SectionBookTest, ReducesEachChainageToABlockOfTheSectionsFile) {
               "0.000,102.000\n"
               " \n");
     const std::vector<std::string> lines = ReportLines();
-    auto listed = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    auto listed = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
     EXPECT_TRUE(listed("  Reductions From : bank"));
     EXPECT_TRUE(listed("  Elevation 100.000  H.I. 1.400"));
     EXPECT_TRUE(listed("  1     R1   20.000    2.000   80 00 00    19.397  102.920   kerb"));

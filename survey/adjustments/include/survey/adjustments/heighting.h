@@ -36,4 +36,5 @@ struct HeightTraverseLeg {
 // in proportion to their distances of totalDistance, each point's height
 // stored and listed. A totalDistance of 0 has no proportion to spread by:
 // the caller refuses the adjustment.
-void surveyHeightTraverseAdjust(std::span<const HeightTraverseLeg> legs, double totalDistance, double misclosure);
+void surveyHeightTraverseAdjust(std::span<const HeightTraverseLeg> legs, double totalDistance,
+                                double misclosure);

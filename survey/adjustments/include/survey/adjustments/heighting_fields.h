@@ -14,6 +14,7 @@ void surveyHeightingAngleField(CFloatEdit& edit, CDialog& dialog, int id, double
 // The angle of the field in radians.
 double surveyHeightingAngle(CFloatEdit& edit);
 // The edit of id in dialog as metres from low to high ("%.3lf"), showing value.
-void surveyHeightingMetresField(CFloatEdit& edit, CDialog& dialog, int id, double low, double high, double value);
+void surveyHeightingMetresField(CFloatEdit& edit, CDialog& dialog, int id, double low, double high,
+                                double value);
 // The text of the name edit, at most 16 characters.
 const char* surveyHeightingName(const CNamesEdit& edit, char (&buffer)[17]);
