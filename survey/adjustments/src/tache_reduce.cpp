@@ -52,6 +52,10 @@ bool Observe(TacheReductionState& state, const TacheObservation& row) {
     if (state.previousCode == '{' || state.previousCode == '%') {
         if (surveyTacheSetupStation(state) == 0)
             return false;
+        // Orientation rows after these observations orient from where the
+        // station was confirmed to be.
+        state.orientations.stationY = state.station.y;
+        state.orientations.stationX = state.station.x;
         dbfStoreCoord(state.station, state.stationRef, 1);
         surveyTacheListSetup(state);
     }

@@ -185,6 +185,23 @@ TEST_F(TacheReduceTest, OrientationRowsAfterObservationsOpenBothDialogsAgainOnTh
                 Listed("  R2                 70 00 00    90 00 00    20 00 00    500.000"));
 }
 
+TEST_F(TacheReduceTest, AFurtherOrientationIsFromTheStationAsConfirmed) {
+    AddPoint("R2", 1500.0, 2000.0);
+    Row(1, "{", "S1", 0, 0, 0, 1.55);
+    Row(2, "%", "R1", 340.0);
+    Row(3, "e", "A", 0.0, 90.0, 10.0, 1.55);
+    Row(4, "%", "R2", 70.0);
+    Row(5, "e", "B", 0.0, 90.0, 10.0, 1.55);
+    Answer(IDOK);
+    Answer(IDOK, "type 1038 1100.000");  // S1 moved 100 east, towards R2
+    Answer(IDOK);
+    Answer(IDOK);
+    Reduce();
+    // From 1100, 2000: R1 510 away at 348 41 24, R2 400 due east.
+    EXPECT_TRUE(Listed("  R2                 70 00 00    90 00 00    20 00 00    400.000"));
+    EXPECT_TRUE(Listed("  R1                340 00 00   348 41 24     8 41 24    509.902"));
+}
+
 TEST_F(TacheReduceTest, CancelEndsTheRunKeepingThePointsAddedBefore) {
     struct Case {
         int answered;  // dialogs answered OK before the Cancel
