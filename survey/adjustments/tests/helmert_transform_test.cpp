@@ -14,6 +14,7 @@
 #include "core/defaults.h"
 #include "core/helmert.h"
 #include "database/points/point_lines.h"
+#include "database/points/site_display.h"
 #include "helmert_fixture.h"
 #include "survey/adjustments/helmert_listing.h"
 #include "survey/adjustments/helmert_transform.h"
@@ -209,6 +210,18 @@ TEST_F(HelmertCommands, TypedParametersAreListedUnderTheAxisLetters) {
     }
     EXPECT_TRUE(Messages().empty()) << "typed parameters are not offered for saving";
     helmertFreeTransform(transform);
+}
+
+TEST_F(HelmertCommands, WithoutAPointDatabaseNothingIsAsked) {
+    uiQueueAnswer(IDNO);  // the work copy not saved
+    dbfTerrainInit(0);
+    uiClearAnswers();
+    transformCommandSettings().mode = 7;
+    surveyTransformIndividual();
+    surveyTransformGroup();
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_EQ(transformCommandSettings().mode, 7) << "the state is left to the next command that runs";
 }
 
 TEST_F(HelmertCommands, EndedOnTheWayNothingIsWritten) {
