@@ -52,8 +52,8 @@ CTacheOrientDlg::CTacheOrientDlg(CWnd* parent, const TacheOrientSet& set)
     : CSurveyDialog(kTemplate, parent, "Tache_Orientation_Corrections_Dialog.htm", kTips),
       m_set(set),
       m_correction(std::make_unique<CFloatEdit>()) {
-    m_font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_TT_ALWAYS, DEFAULT_QUALITY,
-                      kListPitchAndFamily, "Courier New");
+    m_font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_TT_ALWAYS,
+                      DEFAULT_QUALITY, kListPitchAndFamily, "Courier New");
 }
 
 CTacheOrientDlg::~CTacheOrientDlg() = default;

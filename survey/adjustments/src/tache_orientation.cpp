@@ -90,8 +90,9 @@ TacheOrientProposal surveyTacheProposeOrientation(TacheOrientSet& set) {
         // Corrections either side of the zero direction are taken on the
         // smallest one's side of it.
         const double correction = surveyTacheCorrectionNear(join.bearing - entry.direction, minimum);
-        std::snprintf(line, sizeof line, "%-16s  %s  %s  %s  %9.3lf", entry.name, Angle(entry.direction).c_str(),
-                      Angle(join.bearing).c_str(), Angle(correction).c_str(), join.distance);
+        std::snprintf(line, sizeof line, "%-16s  %s  %s  %s  %9.3lf", entry.name,
+                      Angle(entry.direction).c_str(), Angle(join.bearing).c_str(), Angle(correction).c_str(),
+                      join.distance);
         proposal.lines.emplace_back(line);
         sum += correction;
         ++used;

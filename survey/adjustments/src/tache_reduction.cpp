@@ -46,8 +46,8 @@ double surveyTacheHorizontalDistance(char code, double distance, double elevatio
     }
 }
 
-void surveyTacheCorrectDistance(double& s, double bearing, double elevation, double temperature, double yConstant,
-                                const SURVCOORD& station, unsigned char flags) {
+void surveyTacheCorrectDistance(double& s, double bearing, double elevation, double temperature,
+                                double yConstant, const SURVCOORD& station, unsigned char flags) {
     const double e = station.y + yConstant;
     const double f = std::floor(e + s * std::sin(bearing));
     const double meanY = (e + f) / 2;
@@ -72,8 +72,8 @@ TacheReducedPoint surveyTacheReducePoint(const TacheObservation& sight, const Ta
     // From the distance as observed, before its corrections.
     const double curvature = kTacheCurvatureRefraction * s * s;
     if (state.corrections != 0)
-        surveyTacheCorrectDistance(s, point.bearing, elevation, state.temperature, state.yConstant, state.station,
-                                   state.corrections);
+        surveyTacheCorrectDistance(s, point.bearing, elevation, state.temperature, state.yConstant,
+                                   state.station, state.corrections);
     point.distance = s;
     point.y = state.station.y + s * std::sin(point.bearing);
     point.x = state.station.x + s * std::cos(point.bearing);

@@ -55,8 +55,10 @@ void surveyTacheListSetup(const TacheReductionState& state) {
     const char second = northEast ? book.axis.horizontal : book.axis.vertical;
     double a = 0, b = 0;
     surveyTraverseListOrder(state.station.y, state.station.x, a, b);
-    surveyTraverseWrite("  Coordinates (%c,%c,Z)  %12.3lf %12.3lf %9.3lf", first, second, a, b, state.station.z);
+    surveyTraverseWrite("  Coordinates (%c,%c,Z)  %12.3lf %12.3lf %9.3lf", first, second, a, b,
+                        state.station.z);
     surveyTraverseWrite("");
-    surveyTraverseWrite("  Comment          Direction    Distance      %c Ord        %c Ord     Z Ord", first, second);
+    surveyTraverseWrite("  Comment          Direction    Distance      %c Ord        %c Ord     Z Ord", first,
+                        second);
     surveyTraverseWrite("  ================ =========    ========      =====        =====     =====");
 }

@@ -168,8 +168,8 @@ void CTacheSetupDlg::OnOK() {
     taken.instrumentHeight = f.instrumentHeight.GetValue();
     taken.temperature = f.temperature.GetValue();
     taken.yConstant = f.yConstant.GetValue();
-    if (surveyFieldsCorrected({&f.y, &f.x, &f.z, &f.orientation, &f.index, &f.instrumentHeight, &f.temperature,
-                               &f.yConstant}))
+    if (surveyFieldsCorrected(
+            {&f.y, &f.x, &f.z, &f.orientation, &f.index, &f.instrumentHeight, &f.temperature, &f.yConstant}))
         return;
     taken.orientation = coreDmsRad(orientation);
     taken.index = coreDmsRad(index);

@@ -251,7 +251,8 @@ TEST_F(TacheOrientDialogs, EachDialogOpensItsOwnHelpPageAndAnswersWithItsTips) {
          }},
         {"Tache_Orientation_Observation_Dialog.htm", CTacheOrientEditDlg::kDirection,
          [&] { return surveyTacheOrientEditDialog(m_set); }},
-        {"Station_Setup_Details_Dialog.htm", TS::kIndex, [] {
+        {"Station_Setup_Details_Dialog.htm", TS::kIndex,
+         [] {
              TacheSetup setup;
              return surveyTacheSetupDialog(setup);
          }},
@@ -281,7 +282,8 @@ TEST_F(TacheOrientDialogs, EachDialogOpensItsOwnHelpPageAndAnswersWithItsTips) {
     } tips[] = {
         {orientation, TO::kDisable, "Remove the highlighted item from the calculation"},
         {orientation, TO::kList, "List of orienting observations"},
-        {edit, CTacheOrientEditDlg::kStation, "Name of the point to which the orientation observation was made"},
+        {edit, CTacheOrientEditDlg::kStation,
+         "Name of the point to which the orientation observation was made"},
         {setup, TS::kX, "Coordinates of the setup station"},
         {setup, TS::kSuffix, "Optional character that will be added to the names of reduced points"},
         {setup, TS::kSeaLevelCheck, "Apply height above sea level corrections"},

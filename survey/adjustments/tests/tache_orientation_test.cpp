@@ -86,7 +86,8 @@ TEST_F(TacheOrientationProposal, TheMeanOfTheCorrectionsAgreesWithNumpysCircular
         const std::string& name = worked.names[i];
         const auto [y, x] = worked.points.at(name);
         char distance[32];
-        std::snprintf(distance, sizeof distance, "%9.3lf", std::hypot(y - worked.stationY, x - worked.stationX));
+        std::snprintf(distance, sizeof distance, "%9.3lf",
+                      std::hypot(y - worked.stationY, x - worked.stationX));
         EXPECT_EQ(proposal.lines[i].rfind(name, 0), 0u) << proposal.lines[i];
         EXPECT_NE(proposal.lines[i].find(distance), std::string::npos) << proposal.lines[i];
         const long seconds = std::lround(worked.corrections.at(name) / kOrientSecond) - 359 * 3600;
@@ -111,7 +112,8 @@ TEST_F(TacheOrientationProposal, DisabledObservationsAndPointsNotObtainedAreLeft
     EXPECT_EQ(set.entries[1].enabled, 1);
     ASSERT_EQ(proposal.lines.size(), 5u);
     for (const int i : {0, 4})
-        EXPECT_NE(proposal.lines[i].find("*** ** **  *** ** **  *****.***"), std::string::npos) << proposal.lines[i];
+        EXPECT_NE(proposal.lines[i].find("*** ** **  *** ** **  *****.***"), std::string::npos)
+            << proposal.lines[i];
     EXPECT_EQ(proposal.lines[4].rfind("LOST", 0), 0u);
 }
 

@@ -35,7 +35,8 @@ protected:
         uiClearAnswers();
     }
     // Row r: the angles in D.MMSS as the sheet holds them.
-    void Row(int r, const char* code, const char* name, double h = 0, double v = 0, double d = 0, double height = 0) {
+    void Row(int r, const char* code, const char* name, double h = 0, double v = 0, double d = 0,
+             double height = 0) {
         TacheSheet().TextRC(r, 1, code);
         TacheSheet().TextRC(r, 2, name);
         TacheSheet().NumberRC(r, 3, h);
@@ -91,7 +92,7 @@ private:
 
 TEST_F(TacheReduceTest, ThePointsOfASetUpAreAddedWithTheSuffixFromTheOrientedStation) {
     FirstSetup();
-    Answer(IDOK);                  // "Orientation Details": the proposed 20 degrees
+    Answer(IDOK);                 // "Orientation Details": the proposed 20 degrees
     Answer(IDOK, "type 1268 a");  // "Station setup details": suffix a
     Reduce();
     EXPECT_EQ(tacheBookSettings().suffix, 'a');
@@ -208,9 +209,9 @@ TEST_F(TacheReduceTest, CancelEndsTheRunKeepingThePointsAddedBefore) {
         std::vector<std::string> kept, absent;
     };
     const Case cases[] = {
-        {0, {}, {"T1", "U1"}},           // the orientation dialog
-        {1, {}, {"T1", "U1"}},           // the first set-up dialog
-        {2, {"T1", "T3"}, {"U1"}},       // the second set-up's
+        {0, {}, {"T1", "U1"}},      // the orientation dialog
+        {1, {}, {"T1", "U1"}},      // the first set-up dialog
+        {2, {"T1", "T3"}, {"U1"}},  // the second set-up's
     };
     for (const Case& c : cases) {
         TearDown();

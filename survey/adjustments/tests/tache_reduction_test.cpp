@@ -12,7 +12,7 @@
 
 namespace {
 
-double Degrees(double d) {
+double TacheRadiansOf(double d) {
     return d * std::numbers::pi / 180;
 }
 
@@ -21,22 +21,23 @@ TEST(TacheReduction, TheElevationOfAZenithOnEitherFace) {
         double zenith, index, elevation;
     };
     const Case cases[] = {
-        {90, 0, 0},          // face left, level
-        {270, 0, 0},         // face right, level
-        {84, 0, 6},          // face left above the level
-        {276, 0, 6},         // face right above the level
-        {95.5, 0, -5.5},     // face left below it
-        {89.99, 0.01, 0},    // the index correction first
-        {179.9, 0.2, -89.9}, // corrected past half a turn: face right
-        {180, 0, -90},       // half a turn itself is face right
+        {90, 0, 0},           // face left, level
+        {270, 0, 0},          // face right, level
+        {84, 0, 6},           // face left above the level
+        {276, 0, 6},          // face right above the level
+        {95.5, 0, -5.5},      // face left below it
+        {89.99, 0.01, 0},     // the index correction first
+        {179.9, 0.2, -89.9},  // corrected past half a turn: face right
+        {180, 0, -90},        // half a turn itself is face right
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(surveyTacheElevation(Degrees(c.zenith), Degrees(c.index)), Degrees(c.elevation), 1e-12)
+        EXPECT_NEAR(surveyTacheElevation(TacheRadiansOf(c.zenith), TacheRadiansOf(c.index)),
+                    TacheRadiansOf(c.elevation), 1e-12)
             << c.zenith << " " << c.index;
 }
 
 TEST(TacheReduction, StadiaSlopeAndHorizontalDistances) {
-    const double six = Degrees(6);
+    const double six = TacheRadiansOf(6);
     EXPECT_NEAR(surveyTacheHorizontalDistance('t', 100.0, six), 98.907, 0.0005);
     EXPECT_NEAR(surveyTacheHorizontalDistance('e', 100.0, six), 99.452, 0.0005);
     EXPECT_EQ(surveyTacheHorizontalDistance('p', 100.0, six), 100.0);
@@ -48,14 +49,15 @@ TEST(TacheReduction, TheBearingPastAFullTurnComesBackOnceANegativeOneStays) {
         double horizontal, correction, bearing;
     };
     const Case cases[] = {
-        {350, 20, 10},
+        {350, 20, 10},    // past a full turn
         {10, -20, -10},   // used as it stands
         {340, 20, 360},   // a full turn is not past it
         {359, 725, 724},  // brought back once only
         {45.5, 0, 45.5},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(surveyTacheBearing(Degrees(c.horizontal), Degrees(c.correction)), Degrees(c.bearing), 1e-12)
+        EXPECT_NEAR(surveyTacheBearing(TacheRadiansOf(c.horizontal), TacheRadiansOf(c.correction)),
+                    TacheRadiansOf(c.bearing), 1e-12)
             << c.horizontal << " + " << c.correction;
 }
 
@@ -86,8 +88,8 @@ TEST(TacheReduction, TheDistanceCorrectionsWorkedByHand) {
         station.x = 5000.0;
         station.z = c.z;
         double s = c.s;
-        surveyTacheCorrectDistance(s, Degrees(c.bearing), Degrees(c.elevation), c.temperature, c.yConstant, station,
-                                   c.flags);
+        surveyTacheCorrectDistance(s, TacheRadiansOf(c.bearing), TacheRadiansOf(c.elevation), c.temperature,
+                                   c.yConstant, station, c.flags);
         EXPECT_NEAR(s, c.corrected, 1e-8) << c.s << " flags " << int(c.flags);
     }
 }
@@ -99,13 +101,14 @@ protected:
         m_state.station.x = -3000.25;
         m_state.station.z = 1234.5;
         m_state.instrumentHeight = 1.55;
-        m_state.orientation = Degrees(20);
+        m_state.orientation = TacheRadiansOf(20);
     }
-    static TacheObservation Sight(char code, double horizontal, double zenith, double distance, double height) {
+    static TacheObservation Sight(char code, double horizontal, double zenith, double distance,
+                                  double height) {
         TacheObservation row;
         row.code = code;
-        row.horizontal = Degrees(horizontal);
-        row.vertical = Degrees(zenith);
+        row.horizontal = TacheRadiansOf(horizontal);
+        row.vertical = TacheRadiansOf(zenith);
         row.distance = distance;
         row.height = height;
         return row;
@@ -119,10 +122,11 @@ TEST_F(TachePointPlacing, AStadiaPointFromTheStationWithCurvatureAndRefraction) 
     const TacheReducedPoint p = surveyTacheReducePoint(Sight('t', 10, 84, 100.0, 1.2), m_state);
     const double s = 98.907380037;
     EXPECT_NEAR(p.distance, s, 1e-8);
-    EXPECT_NEAR(p.bearing, Degrees(30), 1e-12);
+    EXPECT_NEAR(p.bearing, TacheRadiansOf(30), 1e-12);
     EXPECT_NEAR(p.y, 21000.4 + s * 0.5, 1e-8);
     EXPECT_NEAR(p.x, -3000.25 + s * std::sqrt(3.0) / 2, 1e-8);
-    EXPECT_NEAR(p.z, 1234.5 + 1.55 - 1.2 + s * std::tan(Degrees(6)) + 6.828885400313972e-8 * s * s, 1e-9);
+    EXPECT_NEAR(p.z, 1234.5 + 1.55 - 1.2 + s * std::tan(TacheRadiansOf(6)) + 6.828885400313972e-8 * s * s,
+                1e-9);
     EXPECT_NEAR(p.z, 1245.246253, 1e-6);
 }
 
@@ -139,12 +143,15 @@ TEST_F(TachePointPlacing, TheCurvatureTermIsOfTheDistanceBeforeItsCorrectionsThe
     m_state.orientation = 0;
     // Elevation 2 at 250 slope: s = 249.847695, then less the sea-level
     // correction (1234.5 + floor(1243.225)) / 2 / 6373000 × s.
-    const TacheReducedPoint p = surveyTacheReducePoint(Sight('e', 30, 88, 250 / std::cos(Degrees(2)), 0.0), m_state);
+    const TacheReducedPoint p =
+        surveyTacheReducePoint(Sight('e', 30, 88, 250 / std::cos(TacheRadiansOf(2)), 0.0), m_state);
     const double raw = 250.0;
     const double corrected = raw - 1238.75 / 6373000 * raw;
     EXPECT_NEAR(p.distance, corrected, 1e-8);
     EXPECT_NEAR(p.y, 21000.4 + corrected * 0.5, 1e-8);
-    EXPECT_NEAR(p.z, 1234.5 + 1.55 + corrected * std::tan(Degrees(2)) + 6.828885400313972e-8 * raw * raw, 1e-9);
+    EXPECT_NEAR(p.z,
+                1234.5 + 1.55 + corrected * std::tan(TacheRadiansOf(2)) + 6.828885400313972e-8 * raw * raw,
+                1e-9);
 }
 
 }  // namespace

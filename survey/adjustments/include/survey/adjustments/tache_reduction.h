@@ -50,8 +50,8 @@ double surveyTacheHorizontalDistance(char code, double distance, double elevatio
 // The horizontal distance s corrected for height above sea level (flag 1),
 // scale (2) and temperature (4), from the station's own height and its y
 // with the Y constant added; temperature in degrees.
-void surveyTacheCorrectDistance(double& s, double bearing, double elevation, double temperature, double yConstant,
-                                const SURVCOORD& station, unsigned char flags);
+void surveyTacheCorrectDistance(double& s, double bearing, double elevation, double temperature,
+                                double yConstant, const SURVCOORD& station, unsigned char flags);
 
 struct TacheReducedPoint {
     double bearing = 0.0;
