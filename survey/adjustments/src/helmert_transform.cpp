@@ -38,13 +38,13 @@ void* FittedTransform(TransformCommandSettings& state) {
 
 }  // namespace
 
-void surveyHelmertTransform(int mode) {
+bool surveyBeginTransform(int mode) {
     if (CCadWindow* cad = surveyState().cad) {
         cad->EndFunc();
         cad->SetAbortFlag(false);
     }
     if (dbfTerrainIsOpen() == 0)
-        return;
+        return false;
     surveyInitTransformCommand();
     TransformCommandSettings& state = transformCommandSettings();
     state.escapeFlag = 0;
@@ -54,7 +54,13 @@ void surveyHelmertTransform(int mode) {
     state.commonCount = 0;
     state.scale = 1;
     state.swing = 1;
+    return true;
+}
 
+void surveyHelmertTransform(int mode) {
+    if (!surveyBeginTransform(mode))
+        return;
+    TransformCommandSettings& state = transformCommandSettings();
     const bool own = OwnParameters();
     void* transform = nullptr;
     if (own) {
