@@ -125,13 +125,12 @@ void surveyLevelMisclosure(LevelReduction& reduction, int& firstRow, int& lastRo
     double start = 0;
     if (!EndHeight(first.name, start))
         return;
-    reduction.loop = true;
     double end = start;
-    if (std::strcmp(first.name, last.name) != 0) {
-        if (!EndHeight(last.name, end))
-            return;
-        reduction.loop = false;
-    }
+    // A line whose end is not obtained stays open: re-adjusting it as a loop
+    // would write levels reduced from 0 into its points.
+    if (std::strcmp(first.name, last.name) != 0 && !EndHeight(last.name, end))
+        return;
+    reduction.loop = std::strcmp(first.name, last.name) == 0;
     startElevation = start;
     const int n = std::max(changes - 1, 0);
     const double misclosure = (end - start) - (backsights - foresights);

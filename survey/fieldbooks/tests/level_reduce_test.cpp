@@ -317,4 +317,25 @@ TEST_F(LevelReduceTest, WithoutABookNothingIsReduced) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"No fieldbook loaded"});
 }
 
+// An open line whose end point is not obtained is no loop: nothing offers
+// to re-adjust it, so no loop adjustment can write its start point's height.
+TEST_F(LevelReduceTest, AnOpenLineWithoutItsEndPointIsNoLoop) {
+    Book("c,1.000,0,0,A\nc,1.200,0,0.500,T\nc,0,0,0.250,NOWHERE\n", {{"A", 10.0}});
+    uiQueueAnswer(IDOK);      // the print manager
+    uiQueueAnswer(IDCANCEL);  // the point dialog asking for NOWHERE
+    uiQueueAnswer(IDYES);     // "OK to proceed with adjustment"
+    uiQueueAnswer(IDNO);      // "Write levels to points in survey file"
+    uiQueueAnswer(IDYES);     // "RE-ADJUST onto loop turning point", were it asked
+    uiQueueAnswer(IDOK);      // "Bend Point Details", as proposed
+    uiQueueAnswer(IDYES);     // "Write levels to points in survey file"
+    surveyReduceLevel();
+    std::vector<std::string> questions;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "MessageBox")
+            questions.push_back(record.caption);
+    EXPECT_EQ(questions, (std::vector<std::string>{"Adjust", "Levels"}));
+    EXPECT_TRUE(ReportBlock("  Loop Adjustment", 2).empty());
+    EXPECT_EQ(StoredPoints()["A"].z, 10.0);
+}
+
 }  // namespace
