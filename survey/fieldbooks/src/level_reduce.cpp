@@ -175,7 +175,7 @@ void surveyLevelReduceRows(int firstRow, int lastRow, double startElevation, dou
             previous = row.intermediate;
             reduced += riseOrFall;
         } else if (row.code == '#') {
-            chainage = std::atof(row.name);
+            chainage = surveyLevelChainage(row.name);
         } else if (surveyLevelIsConstant(row.code)) {
             reduction.constants[row.code - 'A'] = row.backsight;
         }

@@ -107,7 +107,7 @@ void surveyLevelStoreSections(LevelReduction& reduction) {
             reduction.constants[row.code - 'A'] = row.backsight;
         } else if (row.code == '#' && reduction.Row(r).taken == 0) {
             section->count = 0;
-            section->chainage = std::atof(row.name);
+            section->chainage = surveyLevelChainage(row.name);
             surveyLevelCollectSection(row.name, r, *section, reduction.constants, reduction);
             if (section->count > 0)
                 written = WriteSection(*section, section->chainage, out);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,31 @@ TEST_F(LevelSectionsTest, AFailedWriteKeepsTheOldSectionsFile) {
     EXPECT_EQ(ReadBook("old.asc"), "Chainage,5.000,Pts,1\n1.000,2.000\n \n");
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back(), "Error writing to file " + BookPath("old.asc"));
+}
+
+// A chainage text that is no decimal number, or one too large for a
+// number, is chainage 0 and never "nan" or "inf" in the sections file.
+TEST_F(LevelSectionsTest, AChainageIsTheTextsLeadingDecimalNumber) {
+    AddPoint("BM", 0, 0, 50.0);
+    AddPoint("BM2", 0, 0, 50.0);
+    LoadLevel(WriteBook("chainages.dat",
+                        "c,1.000,0,0,BM\n#,,,,nan\ni,0,1.000,0,1\n#,,,,inf\ni,0,1.000,0,2\n"
+                        "#,,,,1e999\ni,0,1.000,0,3\n#,,,,0x1A\ni,0,1.000,0,4\n#,,,,12.5 L\ni,0,1.000,0,5\n"
+                        "#,,,,-3e2\ni,0,1.000,0,6\nc,0,0,1.000,BM2\n"));
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);   // the print manager
+    uiQueueAnswer(IDYES);  // "OK to proceed with adjustment"
+    uiQueueAnswer(IDYES);  // "Store sections"
+    uiQueueAnswer(IDOK, BookPath("chainages.asc"));
+    surveyReduceLevel();
+    std::vector<std::string> chainages;
+    std::istringstream file(ReadBook("chainages.asc"));
+    for (std::string line; std::getline(file, line);)
+        if (line.rfind("Chainage,", 0) == 0)
+            chainages.push_back(line);
+    EXPECT_EQ(chainages, (std::vector<std::string>{"Chainage,0.000,Pts,1", "Chainage,0.000,Pts,1",
+                                                   "Chainage,0.000,Pts,1", "Chainage,0.000,Pts,1",
+                                                   "Chainage,12.500,Pts,1", "Chainage,-300.000,Pts,1"}));
 }
 
 }  // namespace

@@ -28,3 +28,6 @@ inline bool surveyLevelIsConstant(char code) {
 }
 // 1 when text is not empty and every character is one of "0123456789+-. ".
 int surveyIsNumericName(const char* text);
+// A "#" row's chainage: the leading decimal number of its text; 0 when it
+// has none or it is too large for a number.
+double surveyLevelChainage(const char* text);
