@@ -4,6 +4,7 @@
 // files read back against what was listed.
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/helmert.h"
 #include "database/points/point_lines.h"
@@ -43,6 +45,31 @@ const HelmertModel kTyped{-45123.25, 120876.5, -12250.125, 48700.75, 0.999399438
 const char* const kTypedAnswer =
     "type 1434 -45123.25; type 1379 120876.5; type 1380 -12250.125; type 1381 48700.75; "
     "type 1382 0.9993994388; type 1383 -0.0388129390";
+
+// Presses Escape, as the CAD window takes it, at the first message pump
+// after pressed() holds: it looks each time the waiting messages run.
+class HelmertEscapeWindow : public CWnd {
+public:
+    HelmertEscapeWindow(CCadWindow& cad, std::function<bool()> pressed) : m_cad(cad), m_pressed(std::move(pressed)) {
+        Create(nullptr, "Escape", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
+        PostMessage(kLook, 0, 0);
+    }
+    ~HelmertEscapeWindow() override { DestroyWindow(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kLook) {
+            if (m_pressed())
+                m_cad.SetAbortFlag(true);
+            else
+                PostMessage(kLook, 0, 0);
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static constexpr UINT kLook = WM_USER + 94;
+    CCadWindow& m_cad;
+    std::function<bool()> m_pressed;
+};
 
 class HelmertCommands : public HelmertTest {
 protected:
@@ -157,6 +184,30 @@ TEST_F(HelmertCommands, PickedPointsFollowTheCommonPointsInTheFile) {
     model.Move(555.5, 777.25, Y, X);
     EXPECT_EQ(lines[4], (HelmertFileLine{"S1", Three(Y), Three(X), "12.500", "2"}));
     EXPECT_EQ(Listed("S1"), (std::vector<std::string>{"S1", "555.500", "777.250", Three(Y), Three(X)}));
+}
+
+TEST_F(HelmertCommands, EscapeStopsAfterThePickedPointInHand) {
+    const HelmertModel model = HelmertModel::Of(1.00021, HelmertRadians(3, 20, 0), 500, 800, 9500, 7800);
+    const std::vector<HelmertPair> pairs =
+        StorePairs(model, {{420.5, 760.25, 0, 0}, {610.75, 905.5, 0, 0}, {380.0, 990.125, 0, 0}});
+    AddPoint("S1", 555.5, 777.25);
+    AddPoint("S2", 444.25, 888.75);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK, AddingPairs(pairs));
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK, "type 1004 S1; press 1117; type 1004 S2; press 1117");
+    uiQueueAnswer(IDOK, File().string());
+    uiQueueAnswer(IDOK);
+    // Escape pressed as soon as the first common point is listed: the
+    // common points are written whole, the picked point in hand finished.
+    HelmertEscapeWindow escape(*m_cad, [&] { return !Listed("O1").empty(); });
+    surveyTransformIndividual();
+    std::vector<std::string> names;
+    for (const HelmertFileLine& line : ReadHelmertFile(File()))
+        names.push_back(line.at(0));
+    EXPECT_EQ(names, (std::vector<std::string>{"O1", "O2", "O3", "S1"}));
 }
 
 TEST_F(HelmertCommands, ANorthEastDrawingHasXFirstEverywhere) {
