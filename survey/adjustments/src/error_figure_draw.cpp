@@ -25,8 +25,12 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTurn = 2.0 * kPi;
-// The labels' and legend's size, in the CAD window's text units.
-constexpr float kTextSize = 30.0F;
+// The labels and the legend at a fixed size on the screen (a negative
+// height, some 13 pixels): the figure spans decimetres, which a text of a
+// size in drawing units would dwarf or shrink to a dot.
+constexpr float kTextSize = -45.0F;
+// The legend's lines in the view's height.
+constexpr double kLegendLines = 40.0;
 constexpr short kLeftBottom = 1, kRightBottom = 7, kLeftTop = 3, kCentreTop = 6;
 
 void Line(double y1, double x1, double y2, double x2, int pen) {
@@ -120,9 +124,10 @@ void surveyErrorFigureLegend(int index, const char* name, double distance, int p
     RRect view;
     dbfGetViewRect(view);
     const double t = errorFigureState().tick;
+    const double pitch = view.SizeX() / kLegendLines;
     char text[96];
     std::snprintf(text, sizeof text, "%-8s = %.1lf km", name, distance / 1000.0);
-    Text(text, view.minY + t, view.maxX - t * (1.0 + 1.5 * (index - 2)), pen, kLeftTop);
+    Text(text, view.minY + t, view.maxX - pitch * (index - 1), pen, kLeftTop);
 }
 
 void surveyErrorFigureDraw(int rows) {

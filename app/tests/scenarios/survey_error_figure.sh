@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The graphical error figure in Survey mode on the example project: an
+# error-figure book (directions at the station to fix and at a known
+# station, a distance) made from a position 15 cm off the station's stored
+# one, loaded through Survey, Error Figure, Load; Graphical Figure asks for
+# the four points it does not find (typed in), zooms onto the station and
+# draws the figure; a pick inside it lists the observations against the
+# picked position, and No to "Save new coordinates" keeps the point.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+start_reporting_on_example_project
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+open_project "$project"
+mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+
+book="$work/figure.dat"
+"$python" - "$book" <<'PY'
+import math, sys
+P = (4300.0, 4400.0)          # stored, provisional
+T = (4300.12, 4399.91)        # where the observations put it
+K = {"A": (4650.4, 4710.7), "B": (3920.3, 4605.2), "C": (4405.6, 3955.1)}
+def bearing(f, t):
+    return math.atan2(t[0] - f[0], t[1] - f[1]) % (2 * math.pi)
+def dms(a):
+    s = round(math.degrees(a % (2 * math.pi)) * 3600)
+    return "%d.%02d%02d" % (s // 3600, s % 3600 // 60, s % 60)
+circle = 0.7
+rows = ["{,P"]
+rows += ["%%,P,%s,%s" % (n, dms(bearing(T, K[n]) - circle + e * math.pi / 648000))
+         for n, e in (("A", 0), ("B", 6), ("C", -4))]
+rows.append("%%,B,P,%s" % dms(bearing(K["B"], T)))
+rows.append("*,C,P,%.3f" % (math.dist(K["C"], T) + 0.03))
+open(sys.argv[1], "w").write("\n".join(rows) + "\n")
+PY
+load_field_book f "Select Error Figure field book..." "$book"
+
+: >"$report"
+sleep 1
+keys "$frame" Escape
+keys "$frame" alt+u f g
+print_manager_if_asked
+enter_coordinate P 4300.000 4400.000 12.5
+enter_coordinate A 4650.400 4710.700 0
+enter_coordinate B 3920.300 4605.200 0
+enter_coordinate C 4405.600 3955.100 0
+wait_prompt figure_prompt || fail "Survey, Error Figure, Graphical Figure asks for no position"
+# The book and the drawing side by side.
+keys "$frame" alt+w v
+sleep 1.5
+shot graphical_figure
+
+# A pick inside the figure, in the drawing window on the right.
+read -r cx cy < <(xdotool getwindowgeometry --shell "$frame" |
+  awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print int(x + w * 0.76), int(y + h * 0.55)}')
+click_screen "$cx" "$cy"
+answer_box Save n
+report_lists "^  Fixed Point : P" "Survey, Error Figure, Graphical Figure"
+report_lists "^  Prov.  4300.000   4400.000" "Survey, Error Figure, Graphical Figure"
+report_lists "^  C  *P  *457\\.175  *457\\.2" "Survey, Error Figure, Graphical Figure"
+
+quit_program_saving_nothing
