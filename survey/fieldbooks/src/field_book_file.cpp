@@ -50,16 +50,67 @@ void CFieldBook::Load() {
     std::string& fileName = m_kind.fileName();
     fileName.clear();
     char path[kPathSize + 1] = "";
-    if (dbfSelectOpenFile(path, kPathSize, m_kind.loadTitle, "Data", "dat", 0) == 0)
+    const FieldBookImport* import = m_kind.import;
+    const bool chosen = import != nullptr ? import->selectFile(path, kPathSize)
+                                          : dbfSelectOpenFile(path, kPathSize, m_kind.loadTitle, "Data", "dat", 0) != 0;
+    if (!chosen)
         return;
     fileName = path;
     FILE* file = coreFileOpen(path, "r+t");
     if (file == nullptr)
         return;
+    if (import != nullptr)
+        import->startReading();
     dbfDispStatus("Loading fieldbook data", 4);
     m_window->StartLongOp();
-    ReadFile(file);
+    if (import != nullptr)
+        ReadImport(file);
+    else
+        ReadFile(file);
     coreFileClose(file);
+}
+
+void CFieldBook::ReadImport(FILE* file) {
+    int filled = 0;
+    int lineNumber = 0;
+    int damaged = 0;
+    int firstDamaged = 0;
+    bool tooLong = false;
+    for (;;) {
+        ++lineNumber;
+        bool cutShort = false;
+        const int read = m_kind.import->readLine(file, cutShort);
+        if (read < 0)
+            break;
+        if (cutShort && damaged++ == 0)
+            firstDamaged = lineNumber;
+        if (read == 0)
+            continue;
+        if (filled == m_kind.rowCount()) {
+            if (filled >= kFieldBookMostRows) {
+                tooLong = true;
+                break;
+            }
+            m_window->MaxRow(++m_kind.rowCount());
+        }
+        m_kind.import->fillRecord(*m_window, ++filled);
+    }
+    m_window->Modified(0);
+    m_window->EndLongOp();
+    dbfDispStatus(nullptr, 5);
+    m_loaded = true;
+    if (damaged > 0) {
+        const std::string text = std::to_string(damaged) +
+                                 " lines too short for their records, or without their marks, were skipped; the first "
+                                 "on line " +
+                                 std::to_string(firstDamaged);
+        ErrorMessage(text.c_str(), surveyFieldBookOwner());
+    }
+    if (tooLong) {
+        const std::string text = "The fieldbook holds more than " + std::to_string(kFieldBookMostRows) +
+                                 " rows; the lines from line " + std::to_string(lineNumber) + " on were not read";
+        ErrorMessage(text.c_str(), surveyFieldBookOwner());
+    }
 }
 
 void CFieldBook::ReadFile(FILE* file) {
@@ -109,6 +160,10 @@ void CFieldBook::ReadFile(FILE* file) {
     }
 }
 
+bool CFieldBook::Keeps(char code) const {
+    return code != '\0' && (m_kind.keepsEveryCode || std::strchr(m_kind.letters, code) != nullptr);
+}
+
 // True when the book was written.
 bool CFieldBook::SaveBook() {
     m_escape = 0;
@@ -116,8 +171,11 @@ bool CFieldBook::SaveBook() {
         ErrorMessage("No fieldbook loaded", surveyFieldBookOwner());
         return false;
     }
+    const int ask = m_kind.import != nullptr ? m_kind.import->beforeSave() : 0;
+    if (ask < 0)
+        return false;
     std::string& fileName = m_kind.fileName();
-    if (fileName.empty() || (m_kind.savesAsDatOnly && !EndsInDat(fileName))) {
+    if (fileName.empty() || ask > 0 || (m_kind.savesAsDatOnly && !EndsInDat(fileName))) {
         char path[kPathSize + 1] = "";
         if (dbfSelectSaveFile(path, m_kind.saveTitle, "Data", "dat", 1) == 0)
             return false;
@@ -133,6 +191,8 @@ bool CFieldBook::SaveBook() {
         return false;
     }
     m_window->Modified(0);
+    if (m_kind.import != nullptr)
+        m_kind.import->saved();
     SayUnsoundCell();
     return true;
 }
@@ -159,7 +219,7 @@ bool CFieldBook::WriteFile(const std::string& path) {
     m_unsoundRow = 0;
     for (int r = 1; r <= last && written; ++r) {
         char code = '\0';
-        if (m_kind.readCode(r, code) == 0 || code == '\0' || std::strchr(m_kind.letters, code) == nullptr)
+        if (m_kind.readCode(r, code) == 0 || !Keeps(code))
             continue;
         for (const FieldBookFormat& format : m_kind.formats)
             for (int c = format.firstColumn; c <= format.lastColumn && m_unsoundRow == 0; ++c)

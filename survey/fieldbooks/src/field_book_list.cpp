@@ -1,4 +1,3 @@
-#include <cstring>
 #include <string>
 
 #include "database/points/database_utilities.h"
@@ -26,7 +25,7 @@ void CFieldBook::List() {
     int r = 1;
     bool escaped = false;
     for (char code = '\0'; !escaped && m_kind.readCode(r, code) != 0; ++r) {
-        if (code != '\0' && std::strchr(m_kind.letters, code) != nullptr)
+        if (Keeps(code))
             m_kind.listRow(r, *output);
         escaped = dbfCheckEscape(m_escape, 1) != 0;
     }

@@ -3,6 +3,7 @@
 // the same for every kind; a kind gives only what is its own (captions,
 // columns, record letters, how a row is read, written and listed).
 
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -22,6 +23,26 @@ struct FieldBookFormat {
     int firstColumn;
     int lastColumn;
     const char* pattern;  // "0.000": three decimals
+};
+
+// What a kind whose books also come from other files than its own does on
+// Load and Save.
+struct FieldBookImport {
+    // The file to load into path (its kind asked first); false on Cancel.
+    bool (*selectFile)(char* path, int size);
+    // Made ready for the file's first line.
+    void (*startReading)();
+    // The next line of the file: 1 with a record to put in the sheet, 0 for
+    // a line passed over (damaged set when the line was too short for, or
+    // without, what its record needs), -1 at the end of the data.
+    int (*readLine)(FILE* file, bool& damaged);
+    // The record readLine gave into sheet row r.
+    void (*fillRecord)(CSpreadFrame& sheet, int r);
+    // Before Save: -1 not to save (the user said so), 1 to save under a new
+    // name, 0 to save as every kind does.
+    int (*beforeSave)();
+    // After the book was written whole.
+    void (*saved)();
 };
 
 struct FieldBookKind {
@@ -44,7 +65,7 @@ struct FieldBookKind {
     // Sheet row r (from 1): 0 when the book has no such row, else 1 with the
     // row's record letter ('\0' when it has none).
     int (*readCode)(int r, char& code);
-    // Sheet row r filled from an accepted line; returns how many of its
+    // Sheet row r filled from an accepted line (null with an import); returns how many of its
     // values were unsound (no number, an angle beyond a turn) and put as 0.
     int (*fillRow)(CSpreadFrame& sheet, int r, const char* line);
     // The file line of row r, a row with one of the letters.
@@ -65,6 +86,10 @@ struct FieldBookKind {
     const char* saveStatus = nullptr;
     // Save asks for a name also when the book's file does not end in ".dat".
     bool savesAsDatOnly = false;
+    // Null for a kind that loads its own files only.
+    const FieldBookImport* import = nullptr;
+    // Save and List take rows of any code, not the letters' only.
+    bool keepsEveryCode = false;
 };
 
 class CFieldBook {
@@ -98,6 +123,9 @@ private:
     bool WriteFile(const std::string& path);
     void SayUnsoundCell() const;
     void ReadFile(FILE* file);
+    void ReadImport(FILE* file);
+    // A row with this code is saved and listed.
+    bool Keeps(char code) const;
 
     const FieldBookKind& m_kind;
     CSpreadFrame* m_window = nullptr;
