@@ -1,5 +1,6 @@
-// The same bytes loaded as a traverse, a control network, an error-figure
-// and a tacheometric section field book,
+// The same bytes loaded as a traverse, a control network, an error-figure,
+// a tacheometric section, a level and a tacheometry field book (its own file
+// type chosen),
 // each through the book's own Load, on the target's own main frame with a
 // point database open: every name in the sheet at most 16 characters, every
 // numeric cell a finite number, the rows the book's own, and the book saved,
@@ -30,6 +31,8 @@
 #include "survey/fieldbooks/section_book.h"
 #include "survey/fieldbooks/level_book.h"
 #include "survey/fieldbooks/level_row.h"
+#include "survey/fieldbooks/tache_book.h"
+#include "survey/fieldbooks/tache_row.h"
 #include "survey/fieldbooks/traverse_book.h"
 
 namespace {
@@ -67,6 +70,8 @@ struct Book {
     void (*save)();
     // What the kind's own tables promise of the loaded sheet.
     void (*checkRows)(CSpreadFrame& sheet);
+    // The answer to the file-type dialog a kind asks first; null for none.
+    const char* fileType = nullptr;
 };
 
 void CheckTraverseRows(CSpreadFrame&) {}
@@ -133,16 +138,29 @@ void CheckLevelRows(CSpreadFrame& sheet) {
     }
 }
 
+// Only rows of the book's letters, the load having dropped all others.
+void CheckTacheRows(CSpreadFrame& sheet) {
+    const int last = sheet.LastFilledRow();
+    for (int r = 1; r <= last; ++r) {
+        TacheObservation row;
+        if (surveyTacheReadRow(row, r) != 1 || row.code == '\0' || std::strchr("{%etp", row.code) == nullptr)
+            Fail("a tacheometry row of another letter");
+    }
+}
+
 constexpr Book kBooks[] = {
     {surveyTraverseBook, surveyLoadTraverse, surveySaveTraverse, CheckTraverseRows},
     {surveyControlBook, surveyLoadControl, surveySaveControl, CheckControlRows},
     {surveyErrorFigureBook, surveyLoadErrorFigure, surveySaveErrorFigure, CheckErrorFigureRows},
     {surveySectionBook, surveyLoadSection, surveySaveSection, CheckSectionRows},
     {surveyLevelBook, surveyLoadLevel, surveySaveLevel, CheckLevelRows},
+    {surveyTacheBook, surveyLoadTache, surveySaveTache, CheckTacheRows, ""},
 };
 
 void LoadBook(const Book& book, const std::string& path) {
     uiClearAnswers();
+    if (book.fileType != nullptr)
+        uiQueueAnswer(IDOK, book.fileType);
     uiQueueAnswer(IDOK, path);
     book.load();
     if (!book.book().Loaded())

@@ -16,6 +16,7 @@
 #include "survey/fieldbooks/level_reduce.h"
 #include "survey/fieldbooks/section_book.h"
 #include "survey/fieldbooks/section_reduce.h"
+#include "survey/fieldbooks/tache_book.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
@@ -127,10 +128,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCONVUSERUNITS", nullptr, kSurvey, "surveyConvertUserUnit"},
     {"SURVEYCONVCOORDS", nullptr, kSurvey, "surveyConvertCoord"},
     {"SURVEYCONVUSERCOORDS", nullptr, kSurvey, "surveyConvertUserCoord"},
-    {"SURVEYTACHENEW", nullptr, kSurvey, "surveyNewTache"},
-    {"SURVEYTACHELOAD", nullptr, kSurvey, "surveyLoadTache"},
-    {"SURVEYTACHESAVE", nullptr, kSurvey, "surveySaveTache"},
-    {"SURVEYTACHELIST", nullptr, kSurvey, "surveyListTache"},
+    {"SURVEYTACHENEW", surveyNewTache, kSurvey, "surveyNewTache"},
+    {"SURVEYTACHELOAD", surveyLoadTache, kSurvey, "surveyLoadTache"},
+    {"SURVEYTACHESAVE", surveySaveTache, kSurvey, "surveySaveTache"},
+    {"SURVEYTACHELIST", surveyListTache, kSurvey, "surveyListTache"},
     {"SURVEYTACHEREDUCE", surveyReduceTache, kSurvey, "surveyReduceTache"},
     {"SURVEYSECTIONNEW", surveyNewSection, kSurvey, "surveyNewSection"},
     {"SURVEYSECTIONLOAD", surveyLoadSection, kSurvey, "surveyLoadSection"},

@@ -149,6 +149,8 @@ const FieldBookKind kTacheKind{
     .recordLine = TacheRecordLine,
     .listHeading = surveyTacheListHeading,
     .listRow = surveyTacheListRow,
+    .listStatus = "Listing field book (Esc to cancel)",
+    .saveStatus = "Saving fieldbook data",
     .import = &kTacheImport,
     .keepsEveryCode = true,
 };
