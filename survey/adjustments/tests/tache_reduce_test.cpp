@@ -143,6 +143,24 @@ TEST_F(TacheReduceTest, TheSheetIsOnlyReadAndTheStationStoredAsConfirmed) {
     EXPECT_NEAR(PointsNamed("T3")[0].z, 101.25 + 1.55 - 2.5, 1e-9);
 }
 
+TEST_F(TacheReduceTest, ANorthEastDrawingListsXBeforeY) {
+    Row(1, "{", "S2", 0, 0, 0, 1.5);
+    Row(2, "e", "P1", 90.0, 90.0, 50.0, 1.5);  // due east: y 1250
+    for (const bool northEast : {false, true}) {
+        NorthEast(northEast);
+        Answer(IDOK);
+        Reduce();
+        const char* heading = northEast ? "  Coordinates (V,H,Z)      1800.000     1200.000    95.000"
+                                        : "  Coordinates (H,V,Z)      1200.000     1800.000    95.000";
+        const char* columns =
+            northEast ? "      V Ord        H Ord     Z Ord" : "      H Ord        V Ord     Z Ord";
+        const char* point = northEast ? "    1800.000     1250.000" : "    1250.000     1800.000";
+        EXPECT_TRUE(Listed(heading)) << northEast;
+        EXPECT_TRUE(Listed(columns)) << northEast;
+        EXPECT_TRUE(Listed(point)) << northEast;
+    }
+}
+
 TEST_F(TacheReduceTest, ASecondPointOfTheSameNameIsAddedBesideTheFirst) {
     AddPoint("T1a", 5.0, 5.0);
     Row(1, "{", "S2", 0, 0, 0, 1.5);
