@@ -242,3 +242,70 @@ TEST(NetworkConvergence, ACorrectionOfExactlyTheClosureHasConvergedAndOrientatio
 }
 
 }  // namespace
+
+#include <memory>
+
+namespace {
+
+// An ellipse the display painted: centre and axis end in the CAD window's
+// world (across, up), ratio and rotation as given.
+struct PaintedEllipse {
+    double cx, cy, ax, ay;
+    float ratio, rotation;
+    long pen;
+    short lineType;
+};
+
+std::vector<PaintedEllipse> PaintedEllipses(CCadWindow& copy, CCadWindow& cad) {
+    std::vector<PaintedEllipse> found;
+    const long handle = copy.gsGetListHandle(0, -1, 0, 0, 0, 0, 0, 0, 0);
+    for (int type; (type = copy.gsGetNextPrim(handle)) > 0;) {
+        if (type != 4)
+            continue;
+        short t = 0, mark = 0, layer = 0, lineType = 0, symbol = 0, reverse = 0;
+        long identifier = 0, pen = 0, fill = 0;
+        float width = 0;
+        copy.gsGetPrimHeader(t, identifier, mark, layer, pen, lineType, width, fill, symbol);
+        PaintedEllipse e{};
+        double ex = 0, ey = 0;
+        copy.gsGetArc(e.ax, e.ay, e.cx, e.cy, ex, ey, reverse, e.ratio, e.rotation);
+        copy.Engine().WorldToDrawing(e.cx, e.cy);
+        copy.Engine().WorldToDrawing(e.ax, e.ay);
+        cad.Engine().DrawingToWorld(e.cx, e.cy);
+        cad.Engine().DrawingToWorld(e.ax, e.ay);
+        e.pen = pen;
+        e.lineType = lineType;
+        found.push_back(e);
+    }
+    return found;
+}
+
+TEST_F(EllipseDisplay, TheRedrawPaintsEachEllipseInTheDefaultPen) {
+    surveyState().defaultPen = 7;
+    const std::vector<ErrorEllipse> shown = Two();
+    surveyShowEllipses(shown);
+    auto copy = std::make_unique<CCadWindow>(nullptr);
+    ASSERT_TRUE(copy->CreateView(200, 200));
+    CCadWindow* cad = surveyState().cad;
+    cad->gsSetDisplayToCopy(copy.get());
+    surveyEllipseRedraw(nullptr);
+    cad->gsSetDisplayToCopy(nullptr);
+    const std::vector<PaintedEllipse> painted = PaintedEllipses(*copy, *cad);
+    ASSERT_EQ(painted.size(), shown.size());
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        SCOPED_TRACE(k);
+        // The window runs across in y and up in x.
+        EXPECT_NEAR(painted[k].cx, shown[k].centreY, 1e-9);
+        EXPECT_NEAR(painted[k].cy, shown[k].centreX, 1e-9);
+        EXPECT_NEAR(painted[k].ax, shown[k].axisY, 1e-9);
+        EXPECT_NEAR(painted[k].ay, shown[k].axisX, 1e-9);
+        EXPECT_FLOAT_EQ(painted[k].ratio, static_cast<float>(shown[k].ratio));
+        EXPECT_FLOAT_EQ(painted[k].rotation, static_cast<float>(shown[k].rotation));
+        EXPECT_EQ(painted[k].pen, 7);
+        EXPECT_EQ(painted[k].lineType, 1);
+    }
+    copy.reset();
+    surveyState().defaultPen = 255;
+}
+
+}  // namespace

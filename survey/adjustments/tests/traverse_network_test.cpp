@@ -314,6 +314,55 @@ TEST_F(TraverseNetworkTest, ObservationsThatFailTheirCheckAreListedAndTheUserMay
     }
 }
 
+TEST_F(TraverseNetworkTest, AnAdjustmentThatCannotFinishStoresNothing) {
+    const NetworkWorked worked = AdjustedByNumpy(std::string("closed") + kReferenceArgs);
+    // P2's rows with their horizontal readings taken away: its orientation
+    // has no observation.
+    std::vector<std::string> blind = worked.rows;
+    bool underP2 = false;
+    for (std::string& row : blind) {
+        if (row[0] == '{')
+            underP2 = row.rfind("{,P2,", 0) == 0;
+        else if (underP2) {
+            std::vector<std::string> fields;
+            std::stringstream in(row);
+            for (std::string field; std::getline(in, field, ',');)
+                fields.push_back(field);
+            fields[2] = fields[3] = "0";
+            row.clear();
+            for (const std::string& field : fields)
+                row += (row.empty() ? "" : ",") + field;
+        }
+    }
+    const struct {
+        const char* what;
+        bool blindSetup;
+        int matrixAnswer;
+        double closure;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"cancelled at the observation matrix", false, IDCANCEL, kWeights.closure, {}},
+        {"no closure reached", false, IDOK, 0.0, {"Solution does not converge after 10 iterations"}},
+        {"a set-up without a direction", true, IDOK, kWeights.closure, {"Error inverting matrix"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        m_report.Clear();
+        Book(worked.points, c.blindSetup ? blind : worked.rows);
+        TraverseStations stations = Table(worked.provisional);
+        uiQueueAnswer(c.matrixAnswer);
+        uiQueueAnswer(IDOK);  // the message
+        const TraverseNetworkResult result =
+            surveyTraverseNetwork(5, stations, false, {kWeights.direction, kWeights.distance, c.closure});
+        EXPECT_FALSE(result.adjusted);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(StoredPoints().count("P1"), 0u);
+        EXPECT_TRUE(surveyShownEllipses().empty());
+        EXPECT_FALSE(Listed("<--- Provisional ---->"));
+    }
+}
+
 // The reduction of the reference book up to its final adjustment, the
 // network adjustment then offered.
 class TraverseNetworkOffer : public TraverseNetworkTest {
