@@ -575,18 +575,27 @@ road_steps_alone() {
 
 # Survey, Traverse, New, then Load of the book at $1 through the file dialog.
 # A field book started from its menu under Survey (the popup's letter) and
-# loaded through its file dialog (its caption) with the file given.
+# loaded through its file dialog (its caption) with the file given; a dialog
+# Load shows first (its caption, fourth) accepted as it opens.
 load_field_book() {
-  local dialog
+  local dialog first
   keys "$frame" alt+u "$1" n
   sleep 1
-  dialog=$(window_by_menu "^$2$" alt+u "$1" l) || fail "Survey, Load shows no \"$2\" file dialog"
+  if [[ -n "${4:-}" ]]; then
+    first=$(window_by_menu "^$4$" alt+u "$1" l) || fail "Survey, Load shows no \"$4\""
+    keys "$first" Return
+    dialog=$(wait_window "^$2$" 10) || fail "OK in \"$4\" shows no \"$2\" file dialog"
+  else
+    dialog=$(window_by_menu "^$2$" alt+u "$1" l) || fail "Survey, Load shows no \"$2\" file dialog"
+  fi
   keys "$dialog" ctrl+a
   type_text "$3"
   keys "$dialog" Return
   wait_window_gone "^$2$" 10 || fail "the book's name leaves the file dialog open"
 }
 load_traverse_book() { load_field_book r "Select Traverse fieldbook" "$1"; }
+# In the book's own format, the one "Tache File" opens on.
+load_tache_book() { load_field_book a "Select Tache fieldbook\\.\\.\\." "$1" "Tache File"; }
 # The message box of that caption answered with the key; the next question
 # may have the same caption, so this box must go first.
 answer_box() {
