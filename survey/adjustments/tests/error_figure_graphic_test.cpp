@@ -23,6 +23,7 @@ constexpr UINT kFigureInput = WM_USER + 31;
 // CAD window does when the user clicks, or closes the book (kCloseBook);
 // until then the message waits again, past the dialogs before the figure.
 constexpr short kCloseBook = -1;
+constexpr short kNewBook = -2;
 
 class tFigureInput : public CDialog {
 public:
@@ -36,6 +37,8 @@ public:
             Post(code);
         else if (code == kCloseBook)
             surveyErrorFigureBook().Window()->SendMessage(WM_CLOSE);
+        else if (code == kNewBook)
+            surveyNewErrorFigure();
         else
             surveyErrorFigureHook(cad, code, y, x);
         return 0;
@@ -149,11 +152,12 @@ TEST_F(ErrorFigureGraphicTest, APickIsListedAndStoredOnYes) {
     EXPECT_TRUE(found);
 }
 
-// The right button, the function ended before a pick, and the book closed
-// during the pick each end the figure with nothing listed or stored.
+// The right button, the function ended before a pick, the book closed and a
+// new book started during the pick each end the figure with nothing listed
+// or stored.
 TEST_F(ErrorFigureGraphicTest, AFigureEndedWithoutAPickIsCancelled) {
     Store();
-    for (const char* how : {"right button", "ended", "book closed"}) {
+    for (const char* how : {"right button", "ended", "new book", "book closed"}) {
         SCOPED_TRACE(how);
         LoadFigure(Book(0.25));
         m_report.Clear();
@@ -163,10 +167,15 @@ TEST_F(ErrorFigureGraphicTest, AFigureEndedWithoutAPickIsCancelled) {
             m_input.Post(kCodeRightDown);
         else if (std::string(how) == "ended")
             m_input.Post(kCodeEnd);
+        else if (std::string(how) == "new book")
+            m_input.Post(kNewBook);
         else
             m_input.Post(kCloseBook);
         surveyErrorFigure();
-        EXPECT_TRUE(errorFigureState().cancelled);
+        // A new book empties the figure's state with its own.
+        if (std::string(how) != "new book") {
+            EXPECT_TRUE(errorFigureState().cancelled);
+        }
         EXPECT_FALSE(errorFigureState().active);
         EXPECT_FALSE(Listed());
         EXPECT_TRUE(Messages().empty());
