@@ -161,6 +161,21 @@ TEST_F(TacheReduceTest, ANorthEastDrawingListsXBeforeY) {
     }
 }
 
+TEST_F(TacheReduceTest, TheCorrectionsCheckedInTheSetUpApplyToItsPoints) {
+    Row(1, "{", "S2", 0, 0, 0, 1.5);
+    Row(2, "e", "P1", 90.0, 90.0, 1000.0, 1.5);
+    Row(3, "{", "S2", 0, 0, 0, 1.5);
+    Row(4, "e", "P2", 90.0, 90.0, 1000.0, 1.5);
+    Answer(IDOK, "check 1272");  // sea level: 1000 less 95 / 6373000 of it
+    Answer(IDOK);                // the next set-up's boxes start unchecked
+    Reduce();
+    ASSERT_EQ(PointsNamed("P1").size(), 1u);
+    ASSERT_EQ(PointsNamed("P2").size(), 1u);
+    EXPECT_NEAR(PointsNamed("P1")[0].y, 1200.0 + 1000.0 - 95.0 / 6373000 * 1000.0, 1e-6);
+    EXPECT_NEAR(PointsNamed("P2")[0].y, 1200.0 + 1000.0, 1e-6);
+    EXPECT_TRUE(Listed("  P1                90 00 00     999.985"));
+}
+
 TEST_F(TacheReduceTest, ASecondPointOfTheSameNameIsAddedBesideTheFirst) {
     AddPoint("T1a", 5.0, 5.0);
     Row(1, "{", "S2", 0, 0, 0, 1.5);
