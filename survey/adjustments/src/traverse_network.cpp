@@ -1,8 +1,6 @@
 #include "survey/adjustments/traverse_network.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <new>
@@ -11,45 +9,16 @@
 
 #include "core/messages.h"
 #include "core/survey_functions.h"
-#include "database/points/point_records.h"
 #include "platform/ui/message_box.h"
 #include "survey/adjustments/adjustment_dialog_runners.h"
-#include "survey/adjustments/traverse_adjust.h"
-#include "survey/adjustments/traverse_angles.h"
-#include "survey/adjustments/traverse_distance.h"
 #include "survey/adjustments/traverse_listing.h"
-#include "survey/entry/survey_settings_books.h"
-#include "survey/entry/survey_tolerance.h"
 #include "survey/fieldbooks/field_book.h"
-#include "survey/fieldbooks/traverse_row.h"
+#include "traverse_network_parts.h"
 
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr int kMaxIterations = 10;
-// Of a name with the circular closing suffix.
-constexpr std::size_t kCutName = 13;
-
-// One observation row of the book: its set-up, its target and what it holds.
-struct Sight {
-    int setup = 0;
-    std::string target;
-    // The set-up table entry of a target that is a set-up, else -1 with the
-    // stored point's coordinates.
-    int targetSetup = -1;
-    double targetY = 0;
-    double targetX = 0;
-    bool direction = false;
-    bool distance = false;
-    // The mean direction and the horizontal distance as observed.
-    double mean = 0;
-    double horizontal = 0;
-};
-
-struct Point {
-    double y = 0;
-    double x = 0;
-};
 
 // The unknowns of a station: its x and y correction columns, -1 when fixed.
 int FreeColumn(const std::vector<NetworkStation>& list, const std::string& name, int n) {
@@ -63,10 +32,6 @@ void Tell(const std::string& text) {
     ErrorMessage(text.c_str(), surveyFieldBookOwner());
 }
 
-bool Observed(double value) {
-    return !surveyIsZero(value);
-}
-
 bool Exceeds(double value, double limit) {
     return std::fabs(value) > limit + limit * 1e-12 + 1e-12;
 }
@@ -75,66 +40,10 @@ double FoldHalfTurn(double angle) {
     return std::fabs(angle) > std::numbers::pi ? angle - std::copysign(kTurn, angle) : angle;
 }
 
-std::string SignedDms(double radians) {
-    int degrees = 0, minutes = 0, seconds = 0;
-    coreSurvBreak(radians, degrees, minutes, seconds);
-    const char separator = traverseBookSettings().dmsSeparator;
-    char text[48];
-    if (radians < 0 && degrees == 0)
-        std::snprintf(text, sizeof text, "  -0%c%02d%c%02d", separator, std::abs(minutes), separator,
-                      std::abs(seconds));
-    else
-        std::snprintf(text, sizeof text, "%4d%c%02d%c%02d", degrees, separator, std::abs(minutes), separator,
-                      std::abs(seconds));
-    return text;
-}
-
-// The book's observation rows, each under its set-up; false, after a
-// message naming it, when a target is neither a set-up nor a stored point.
-bool CollectSights(int n, const TraverseStations& stations, const std::vector<NetworkStation>& list,
-                   std::vector<Sight>& sights) {
-    const bool flat = traverseReduction().mode == kTraverseFlat;
-    const int count = static_cast<int>(list.size());
-    std::map<std::string, Point> stored;
-    for (int k = 0; k < n; ++k) {
-        const std::string from = surveyStationName(stations, k);
-        for (int r = stations[k].row + 1; r < stations[k + 1].row; ++r) {
-            const TraverseRow row = surveyTraverseRow(r);
-            if (row.code == '\0' || row.name[0] == '\0')
-                continue;
-            Sight s;
-            s.setup = k;
-            s.target = row.name;
-            s.targetSetup = surveyTraverseSetupIndex(s.target, n, stations);
-            if (s.targetSetup < 0) {
-                auto found = stored.find(s.target);
-                if (found == stored.end()) {
-                    char key[17] = "";
-                    std::memcpy(key, row.name, sizeof key);
-                    unsigned ref = 0;
-                    SURVCOORD rec{};
-                    if (dbfFindName(key, ref, rec) == 0) {
-                        Tell("Point " + s.target + " is neither a set-up nor a stored point");
-                        return false;
-                    }
-                    found = stored.emplace(s.target, Point{rec.y, rec.x}).first;
-                }
-                s.targetY = found->second.y;
-                s.targetX = found->second.x;
-            }
-            s.direction = Observed(row.horizontalLeft) || Observed(row.horizontalRight);
-            const bool eitherFree =
-                surveyStationIsFree(count, list, from) != 0 || surveyStationIsFree(count, list, s.target) != 0;
-            s.distance = Observed(row.distance) && eitherFree;
-            s.mean = surveyMeanDirection(row.horizontalLeft, row.horizontalRight);
-            s.horizontal = flat ? row.distance
-                                : row.distance * std::cos(surveyVerticalAngle(row.verticalLeft, row.verticalRight));
-            if (s.direction || s.distance)
-                sights.push_back(std::move(s));
-        }
-    }
-    return true;
-}
+struct NetworkPoint {
+    double y = 0;
+    double x = 0;
+};
 
 // The arrays of one iteration.
 struct System {
@@ -168,16 +77,16 @@ struct System {
 class Network {
 public:
     Network(int n, TraverseStations& stations, const std::vector<NetworkStation>& list,
-            const std::vector<Sight>& sights, const NetAdjustWeights& weights)
+            const std::vector<TraverseNetworkSight>& sights, const NetAdjustWeights& weights)
         : m_n(n), m_stations(stations), m_list(list), m_sights(sights), m_weights(weights) {}
 
-    Point From(const Sight& s) const { return {m_stations[s.setup].y, m_stations[s.setup].x}; }
-    Point To(const Sight& s) const {
+    NetworkPoint From(const TraverseNetworkSight& s) const { return {m_stations[s.setup].y, m_stations[s.setup].x}; }
+    NetworkPoint To(const TraverseNetworkSight& s) const {
         if (s.targetSetup >= 0)
             return {m_stations[s.targetSetup].y, m_stations[s.targetSetup].x};
         return {s.targetY, s.targetX};
     }
-    const std::string& SetupName(int k) {
+    const std::string& SetupName(int k) const {
         auto found = m_names.find(k);
         if (found == m_names.end())
             found = m_names.emplace(k, surveyStationName(m_stations, k)).first;
@@ -191,8 +100,8 @@ public:
         std::vector<bool> oriented(static_cast<std::size_t>(m_n), false);
         const double wd = m_weights.direction, ws = m_weights.distance;
         int i = 0;
-        for (const Sight& s : m_sights) {
-            const Point p = From(s), q = To(s);
+        for (const TraverseNetworkSight& s : m_sights) {
+            const NetworkPoint p = From(s), q = To(s);
             double d0 = 0, t0 = 0;
             coreSurvJoin(p.y, p.x, q.y, q.x, d0, t0);
             const std::string& from = SetupName(s.setup);
@@ -245,8 +154,8 @@ public:
         const double sigmaD = 1 / m_weights.direction, sigmaS = 1 / m_weights.distance;
         bool passed = true;
         int i = 0;
-        for (const Sight& s : m_sights) {
-            const Point p = From(s), q = To(s);
+        for (const TraverseNetworkSight& s : m_sights) {
+            const NetworkPoint p = From(s), q = To(s);
             double d = 0, t = 0;
             coreSurvJoin(p.y, p.x, q.y, q.x, d, t);
             const std::string& from = SetupName(s.setup);
@@ -256,7 +165,7 @@ public:
                 check = FoldHalfTurn(check) - residuals[static_cast<std::size_t>(i)] / kSurveyRho;
                 if (Exceeds(check, sigmaD / kSurveyRho)) {
                     surveyTraverseWrite("  Error in direction check %s to %s = %s", from.c_str(), s.target.c_str(),
-                                        SignedDms(check).c_str());
+                                        surveyTraverseNetworkAngle(check).c_str());
                     passed = false;
                 }
                 ++i;
@@ -297,52 +206,16 @@ private:
     int m_n;
     TraverseStations& m_stations;
     const std::vector<NetworkStation>& m_list;
-    const std::vector<Sight>& m_sights;
+    const std::vector<TraverseNetworkSight>& m_sights;
     NetAdjustWeights m_weights;
-    std::map<int, std::string> m_names;
+    mutable std::map<int, std::string> m_names;
 };
 
-int CountObservations(const std::vector<Sight>& sights) {
+int CountObservations(const std::vector<TraverseNetworkSight>& sights) {
     int count = 0;
-    for (const Sight& s : sights)
+    for (const TraverseNetworkSight& s : sights)
         count += (s.direction ? 1 : 0) + (s.distance ? 1 : 0);
     return count;
-}
-
-void ListCoordinates(Network& network, int n, const TraverseStations& provisional, const TraverseStations& adjusted) {
-    surveyTraverseWrite("  Final Horizontal Adjustment");
-    surveyTraverseWrite("  ===========================");
-    surveyTraverseWrite("");
-    surveyTraverseWrite("                   <--- Provisional ----> <------ Final ------->");
-    char first = 0, second = 0;
-    double unused = 0;
-    surveyTraverseListAxes(0, 0, first, unused, second, unused);
-    surveyTraverseWrite("  Name             %c Coord    %c Coord     %c Coord    %c Coord       d%c      d%c", first,
-                        second, first, second, first, second);
-    surveyTraverseWrite("  ================ ========== =========== ========== =========== ======= =======");
-    for (int j = 1; j < n - 1; ++j) {
-        double p1 = 0, p2 = 0, f1 = 0, f2 = 0;
-        surveyTraverseListOrder(provisional[j].y, provisional[j].x, p1, p2);
-        surveyTraverseListOrder(adjusted[j].y, adjusted[j].x, f1, f2);
-        surveyTraverseWrite("  %-16s %10.3lf %11.3lf %10.3lf %11.3lf %7.3lf %7.3lf", network.SetupName(j).c_str(), p1,
-                            p2, f1, f2, f1 - p1, f2 - p2);
-    }
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Final Horizontal Coordinates");
-    surveyTraverseWrite("  ============================");
-    surveyTraverseWrite("");
-    surveyTraverseWriteFinal(network.SetupName(0), adjusted[0]);
-    for (int p = 1; p < n; ++p) {
-        double distance = 0, bearing = 0;
-        coreSurvJoin(adjusted[p - 1].y, adjusted[p - 1].x, adjusted[p].y, adjusted[p].x, distance, bearing);
-        surveyTraverseWrite("  %-16s to %-16s %s  %9.3lf", network.SetupName(p - 1).c_str(),
-                            network.SetupName(p).c_str(), surveyTraverseDirection(bearing).c_str(), distance);
-        surveyTraverseWrite("");
-        surveyTraverseWriteFinal(network.SetupName(p), adjusted[p]);
-        if (p < n - 1)
-            surveyTraverseStoreStation(network.SetupName(p), adjusted[p]);
-    }
-    surveyTraverseWrite("");
 }
 
 TraverseNetworkResult Adjust(int n, TraverseStations& stations, bool circular, const NetAdjustWeights& weights) {
@@ -351,8 +224,8 @@ TraverseNetworkResult Adjust(int n, TraverseStations& stations, bool circular, c
     const std::vector<NetworkStation> list = surveyTraverseNetworkStations(n, stations, circular);
     if (list.empty())
         return result;
-    std::vector<Sight> sights;
-    if (!CollectSights(n, stations, list, sights))
+    std::vector<TraverseNetworkSight> sights;
+    if (!surveyTraverseNetworkSights(n, stations, list, sights))
         return result;
     const int observations = CountObservations(sights);
     const int u = n + 2 * (n - 2);
@@ -399,7 +272,7 @@ TraverseNetworkResult Adjust(int n, TraverseStations& stations, bool circular, c
                        MB_YESNO | MB_ICONQUESTION) == IDYES)
             return result;
     }
-    ListCoordinates(network, n, provisional, stations);
+    surveyTraverseNetworkListing(n, provisional, stations);
 
     std::vector<ErrorEllipse> ellipses;
     const auto q = [&](int row, int column) {
@@ -417,50 +290,6 @@ TraverseNetworkResult Adjust(int n, TraverseStations& stations, bool circular, c
 }
 
 }  // namespace
-
-int surveyTraverseSetupIndex(std::string_view name, int n, const TraverseStations& stations) {
-    for (int k = 0; k < n; ++k)
-        if (surveyStationName(stations, k) == name)
-            return k;
-    return -1;
-}
-
-std::vector<NetworkStation> surveyTraverseNetworkStations(int n, const TraverseStations& stations, bool circular) {
-    const int lastRow = stations[static_cast<std::size_t>(n)].row;
-    std::vector<NetworkStation> list(static_cast<std::size_t>(std::max(lastRow, 1)) + 1);
-    int count = 0;
-    int unknown = 0;
-    const auto add = [&](const std::string& name, int free) {
-        const int answer = surveyAddStation(count, list, name, free, unknown);
-        if (answer == 0)
-            ++count;
-        return answer;
-    };
-    add(surveyStationName(stations, 0), 0);
-    std::string repeated;
-    for (int k = 1; k < n - 1 && repeated.empty(); ++k)
-        if (add(surveyStationName(stations, k), 1) != 0)
-            repeated = surveyStationName(stations, k);
-    std::string last = surveyStationName(stations, n - 1);
-    if (circular) {
-        if (last.size() == 16)
-            last.resize(kCutName);
-        last += "!*c";
-    }
-    if (repeated.empty() && add(last, 0) != 0)
-        repeated = last;
-    if (!repeated.empty()) {
-        Tell("Set-up " + repeated + " occurs more than once in the traverse");
-        return {};
-    }
-    for (int r = 1; r < lastRow; ++r) {
-        const TraverseRow row = surveyTraverseRow(r);
-        if (row.name[0] != '\0')
-            add(row.name, 0);
-    }
-    list.resize(static_cast<std::size_t>(count));
-    return list;
-}
 
 TraverseNetworkResult surveyTraverseNetwork(int n, TraverseStations& stations, bool circular,
                                             const NetAdjustWeights& weights) {
