@@ -36,7 +36,11 @@ int surveyTacheSetupStation(TacheReductionState& state) {
     state.station.z = setup.z;
     state.instrumentHeight = setup.instrumentHeight;
     state.orientation = setup.orientation;
-    state.index = setup.index > kPi ? setup.index - 2 * kPi : setup.index;
+    // Within half a turn either way: a correction typed as -350 would
+    // otherwise turn a face-right zenith into a face-left one.
+    state.index = setup.index > kPi    ? setup.index - 2 * kPi
+                  : setup.index < -kPi ? setup.index + 2 * kPi
+                                       : setup.index;
     state.corrections = setup.corrections;
     state.temperature = setup.corrections != 0 ? setup.temperature : 0.0;
     state.yConstant = setup.corrections != 0 ? setup.yConstant : 0.0;

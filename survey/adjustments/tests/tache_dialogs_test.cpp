@@ -146,9 +146,16 @@ TEST_F(TacheDialogs, TheSetUpStationTakesTheIndexCorrectionWithinHalfATurnAndNoS
     EXPECT_EQ(state.yConstant, 0.0);
 
     uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1266 -350.0000");
+    ASSERT_EQ(surveyTacheSetupStation(state), 1);
+    EXPECT_NEAR(state.index, TacheDialogRadians(10), 1e-12);
+    const double face = surveyTacheElevation(TacheDialogRadians(276), state.index);
+    EXPECT_NEAR(face, TacheDialogRadians(16), 1e-12);  // still face right
+
+    uiClearAnswers();
     uiQueueAnswer(IDCANCEL, "type 1266 1.0000");
     EXPECT_EQ(surveyTacheSetupStation(state), 0);
-    EXPECT_NEAR(state.index, -TacheDialogRadians(10), 1e-12);
+    EXPECT_NEAR(state.index, TacheDialogRadians(10), 1e-12);
 }
 
 class TacheOrientDialogs : public TacheDialogs {
