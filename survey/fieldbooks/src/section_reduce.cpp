@@ -6,13 +6,14 @@
 #include <numbers>
 #include <string>
 
-#include "core/file_functions.h"
+#include "core/atomic_file.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lookup.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "output/output_wnd.h"
+#include "platform/win/paths.h"
 #include "survey/entry/curvature_refraction.h"
 #include "survey/entry/survey_settings_books.h"
 #include "survey/entry/survey_state.h"
@@ -95,12 +96,6 @@ void WriteRow(const char* number, const std::string& code, const SectionObservat
           row.stadia, surveySectionReading(row.vertical).c_str(), offset, elevation, comment.c_str());
 }
 
-void Finish(FILE* file) {
-    coreFileClose(file);
-    Write("%s", "");
-    dbfDispStatus(nullptr, 5);
-}
-
 // The centre line's height from the point named by the chainage; false
 // when the user cancels its look-up.
 bool CentreLine(double chainage, double& elevation) {
@@ -120,8 +115,9 @@ bool CentreLine(double chainage, double& elevation) {
     return true;
 }
 
-// One chainage reduced, listed and written; false when the walk ends.
-bool ReduceChainage(int r, int end, SectionReduction& reduction, FILE* file) {
+// One chainage reduced, listed and written; false when the walk ends (Esc,
+// or a write that failed: written cleared).
+bool ReduceChainage(int r, int end, SectionReduction& reduction, FILE* file, bool& written) {
     const double chainage = RowOf(r).distance;
     reduction.elevation = {};
     reduction.offset = {};
@@ -147,7 +143,8 @@ bool ReduceChainage(int r, int end, SectionReduction& reduction, FILE* file) {
         ErrorMessage(message, surveyFieldBookOwner());
         return !Escape();
     }
-    return surveySectionWrite(chainage, points, file) && !Escape();
+    written = surveySectionWrite(chainage, points, file);
+    return written && !Escape();
 }
 
 }  // namespace
@@ -267,16 +264,11 @@ bool surveySectionList(int chainageRow, int endRow, const SectionReduction& redu
 }
 
 bool surveySectionWrite(double chainage, const std::vector<SectionPoint>& points, FILE* file) {
-    char line[128];
-    std::snprintf(line, sizeof line, "Chainage,%.3lf,Pts,%d", chainage, static_cast<int>(points.size()));
-    if (coreFileTxtWrite(line, file) == 0)
-        return false;
-    for (const SectionPoint& p : points) {
-        std::snprintf(line, sizeof line, "%.3lf,%.3lf", p.offset, p.elevation);
-        if (coreFileTxtWrite(line, file) == 0)
-            return false;
-    }
-    return coreFileTxtWrite(" ", file) != 0;
+    bool written =
+        std::fprintf(file, "Chainage,%.3lf,Pts,%d\n", chainage, static_cast<int>(points.size())) > 0;
+    for (const SectionPoint& p : points)
+        written = written && std::fprintf(file, "%.3lf,%.3lf\n", p.offset, p.elevation) > 0;
+    return written && std::fputs(" \n", file) >= 0;
 }
 
 void surveyReduceSection() {
@@ -289,24 +281,36 @@ void surveyReduceSection() {
     if (dbfSelectSaveFile(path, "Save ASCII Sections As...", "Data", sectionBookSettings().extension.c_str(),
                           1) == 0)
         return;
-    FILE* file = coreFileOpen(path, "wt");
-    if (file == nullptr)
+    // Written whole: the blocks before an Esc are kept, a failed write keeps
+    // the file as it was.
+    AtomicFile sections(winLocalPath(path));
+    FILE* file = sections.Open();
+    if (file == nullptr) {
+        const std::string text = std::string("Error opening :- ") + path;
+        ErrorMessage(text.c_str(), surveyFieldBookOwner());
         return;
+    }
     Write("  Level and Offset Reduction");
     Write("  ==========================");
     Write("%s", "");
     dbfDispStatus("Reducing sections (Esc to cancel)", 4);
     SectionReduction reduction;
     SectionObservation row;
+    bool written = true;
     for (int r = 1; surveySectionReadRow(row, r) != 0;) {
         if (row.code != '#') {
             ++r;
             continue;
         }
         const int end = EndOfChainage(r);
-        if (!ReduceChainage(r, end, reduction, file))
+        if (!ReduceChainage(r, end, reduction, file, written))
             break;
         r = end;
     }
-    Finish(file);
+    if (!written || !sections.Commit()) {
+        const std::string text = std::string("Error writing to file ") + path;
+        ErrorMessage(text.c_str(), surveyFieldBookOwner());
+    }
+    Write("%s", "");
+    dbfDispStatus(nullptr, 5);
 }

@@ -233,6 +233,23 @@ TEST_F(SectionBookTest, RepeatedSightsOfOnePairAreMeaned) {
     EXPECT_EQ(ReadBook("meaned.DAT"), "Chainage,10.000,Pts,2\n0.000,50.000\n11.000,50.150\n \n");
 }
 
+TEST_F(SectionBookTest, AFailedWriteKeepsTheSectionsFileAsItWasAndSaysSo) {
+    AddPoint("10", 0, 0, 50);
+    LoadSections(WriteBook("book.dat", "#,,0.0000,10.000,0.000\n"));
+    const std::string sections = WriteBook("old.DAT", "Chainage,5.000,Pts,0\n \n");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, sections);
+    uiQueueAnswer(IDYES);  // to replace it
+    uiQueueAnswer(IDOK);
+    SetAtomicFileFault(FailSectionSync);
+    surveyReduceSection();
+    SetAtomicFileFault(nullptr);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"old.DAT already exists.\nDo you want to replace it?",
+                                                    "Error writing to file " + sections}));
+    EXPECT_EQ(ReadBook("old.DAT"), "Chainage,5.000,Pts,0\n \n");
+}
+
 // R3 is set up on but tied to no known station: the survey is said
 // incomplete there and its side shot, placed from a height of nothing, is
 // kept out of the section.

@@ -60,5 +60,5 @@ bool surveySectionPropagate(SectionReduction& reduction);
 // gathered. False on Esc (no points).
 bool surveySectionList(int chainageRow, int endRow, const SectionReduction& reduction,
                        std::vector<SectionPoint>& points);
-// One block of the sections file; false when a write failed.
+// One block of the sections file; false when a write failed (nothing said).
 bool surveySectionWrite(double chainage, const std::vector<SectionPoint>& points, FILE* file);
