@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/defaults.h"
+#include "survey/entry/survey_settings_books.h"
 #include "survey/fieldbooks/tache_readers.h"
 #include "tache_book_fixture.h"
 #include "tache_lines.h"
@@ -222,6 +224,15 @@ TEST_F(TacheBookTest, DamagedLoggerLinesAreSkippedAndCounted) {
     EXPECT_STREQ(rows[0].name, "STN1");
     EXPECT_STREQ(rows[1].name, "P1");
     EXPECT_EQ(TacheSheet().Modified(), 0);
+}
+
+// Only the records take rows: the Wild line that gives no data does not.
+TEST_F(TacheBookTest, MoreRecordsThanRowsGrowTheSheetARecordAtATime) {
+    coreSetDefault("Terrain", "MaxTacheObs", "2");
+    LoadTache(1356, WriteBook("grow.gsi", WildFile()));
+    EXPECT_EQ(TacheSheet().LastFilledRow(), 3);
+    EXPECT_EQ(TacheSheet().MaxRow(), 3);
+    EXPECT_EQ(tacheBookSettings().maxRows, 3);
 }
 
 TEST_F(TacheBookTest, CancelInEitherDialogLeavesTheEmptiedBookOpen) {
