@@ -18,6 +18,9 @@ struct ListedAngle {
 ListedAngle ListAngle(double radians) {
     ListedAngle angle;
     coreSurvBreak(radians, angle.degrees, angle.minutes, angle.seconds);
+    // Seconds rounded up to a full turn are the zero direction.
+    if (angle.degrees == 360 || angle.degrees == -360)
+        angle.degrees = 0;
     return angle;
 }
 

@@ -281,6 +281,11 @@ TEST_F(TacheBookTest, TheListingAndTheFileKeepRowsOfOtherCodes) {
     TacheSheet().TextRC(4, 1, "x");
     TacheSheet().TextRC(4, 2, "NOTE");
     TacheSheet().NumberRC(4, 3, 359.5959);
+    // Typed beyond whole seconds, a reading that rounds up to a full turn.
+    TacheSheet().TextRC(5, 1, "e");
+    TacheSheet().TextRC(5, 2, "TURN");
+    TacheSheet().NumberRC(5, 3, 359.59599);
+    TacheSheet().NumberRC(5, 4, 90.0);
     surveyListTache();
     std::vector<std::string> lines = ReportLines();
     lines.erase(lines.begin(), std::find(lines.begin(), lines.end(), "  Field Book Listing"));
@@ -294,6 +299,7 @@ TEST_F(TacheBookTest, TheListingAndTheFileKeepRowsOfOtherCodes) {
         "  % RO1                45 30 00    0 00 00      0.000      0.000",
         "  e P1                123 45 56   84 00 01    100.000      1.500",
         "  x NOTE              359 59 59    0 00 00      0.000      0.000",
+        "  e TURN                0 00 00   90 00 00      0.000      0.000",
         "",
     };
     EXPECT_EQ(lines, expected);
@@ -301,9 +307,10 @@ TEST_F(TacheBookTest, TheListingAndTheFileKeepRowsOfOtherCodes) {
     surveySaveTache();
     EXPECT_EQ(ReadBook("list.dat"),
               "{,STN1,0.0000,0.0000,0.000,1.550\n%,RO1,45.3000,0.0000,0.000,0.000\n"
-              "e,P1,123.4556,84.0001,100.000,1.500\nx,NOTE,359.5959,0.0000,0.000,0.000\n");
+              "e,P1,123.4556,84.0001,100.000,1.500\nx,NOTE,359.5959,0.0000,0.000,0.000\n"
+              "e,TURN,360.0000,90.0000,0.000,0.000\n");
     LoadTache(0, BookPath("list.dat"));
-    EXPECT_EQ(TacheRows().size(), 3u);
+    EXPECT_EQ(TacheRows().size(), 4u);
 }
 
 TEST_F(TacheBookTest, ClosingAModifiedBookOffersTheConversion) {
