@@ -61,7 +61,9 @@ bool ProvisionalCoordinates(ControlNetwork& network) {
         char name[17] = {};
         s.name.copy(name, 16);
         SURVCOORD rec{};
-        if (dbfLookup(kLookupAsk, name, rec) == 0)
+        // A point asked for comes back by reference only: its record is read.
+        const unsigned ref = dbfLookup(kLookupAsk, name, rec);
+        if (ref == 0 || !dbfGrabCoord(rec, ref))
             return false;
         s.y = rec.y;
         s.x = rec.x;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "control_book_fixture.h"
+#include "database/points/lookup_dlg.h"
 #include "free_cell_clicker.h"
 #include "survey/adjustments/control_listing.h"
 #include "survey/adjustments/control_reduce.h"
@@ -373,21 +374,38 @@ TEST_F(ControlReduceTest, CancelOrNoEndsWithNothingStored) {
     }
 }
 
-// A station the point database lacks is asked for; Cancel there ends the
-// reduction before its settings.
-TEST_F(ControlReduceTest, AMissingStationIsAskedForAndCancelEnds) {
+// A station the point database lacks is asked for: typed in, the adjustment
+// starts from what was typed; cancelled, the reduction ends before its settings.
+TEST_F(ControlReduceTest, AMissingStationIsAskedFor) {
     ControlReference ref = RunControlReference("exact");
     const ControlReference::Point q = ref.stored.at("Q");
     ref.stored.erase("Q");
     Book(ref);
     ref.stored["Q"] = q;
+    {
+        const tFreeCellClicker clicker(FixedRows(Network(ref)));
+        uiQueueAnswer(IDOK, "wait 200");
+        uiQueueAnswer(IDCANCEL);  // the point entry of Q
+        surveyReduceControl();
+        EXPECT_EQ(ShownCount("Dialog"), 2);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_TRUE(ReportLines().empty());
+    }
+    uiClearAnswers();
     const tFreeCellClicker clicker(FixedRows(Network(ref)));
+    char typed[80];
+    std::snprintf(typed, sizeof typed, "type %d %.3f; type %d %.3f", CLookupDlg::kY, q.y, CLookupDlg::kX, q.x);
     uiQueueAnswer(IDOK, "wait 200");
-    uiQueueAnswer(IDCANCEL);  // the point entry of Q
+    uiQueueAnswer(IDOK, typed);  // the point entry of Q
+    for (int i = 0; i < 4; ++i)
+        uiQueueAnswer(IDOK);  // settings, print manager, inspection, print manager
+    uiQueueAnswer(IDYES);
     surveyReduceControl();
-    EXPECT_EQ(ShownCount("Dialog"), 2);
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Accept final coordinates ?"});
+    double y = 0, x = 0, z = 0;
+    ASSERT_EQ(Point("Q", y, x, z), "found");
+    EXPECT_NEAR(y, ref.adjusted.at("Q").y, 1e-9);
+    EXPECT_NEAR(x, ref.adjusted.at("Q").x, 1e-9);
 }
 
 // A set-up whose rows hold distances only has no direction to fix its
