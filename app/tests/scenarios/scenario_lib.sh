@@ -948,6 +948,25 @@ accept_and_report() {
   wait_window_gone "^$1$" 10 || fail "OK leaves \"$1\" open"
 }
 
+# The output bar drawn up by its top edge, just above its title, by the
+# pixels given: the listing shows above the frame's foot. Echoes the edge's
+# new height on the screen.
+draw_up_output_bar() {
+  local fy fh edge
+  read -r fy fh < <(xdotool getwindowgeometry --shell "$frame" |
+    awk -F= '/^Y=/{y=$2} /^HEIGHT=/{h=$2} END{print y, h}')
+  edge=$((fy + fh - 116))
+  xdotool mousemove --sync 700 "$edge" mousedown 1
+  sleep 0.3
+  xdotool mousemove --sync 700 $((edge - $1 / 2))
+  sleep 0.3
+  xdotool mousemove --sync 700 $((edge - $1))
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+  echo $((edge - $1))
+}
+
 # The list file $report once it holds a line matching $1; else the scenario
 # fails, naming $2 as what should have listed it.
 report_lists() {

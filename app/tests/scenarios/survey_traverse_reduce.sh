@@ -53,18 +53,8 @@ report_settled
 report_lists "^  Preliminary Misclosures are       Angular   0 00 20" "Survey, Traverse, Reduce Flat"
 # The output bar drawn up by its top edge, just above its title, to show the
 # listing; the listing paged back to the misclosures and the adjustment.
-read -r fy fh < <(xdotool getwindowgeometry --shell "$frame" |
-  awk -F= '/^Y=/{y=$2} /^HEIGHT=/{h=$2} END{print y, h}')
-edge=$((fy + fh - 116))
-xdotool mousemove --sync 700 "$edge" mousedown 1
-sleep 0.3
-xdotool mousemove --sync 700 $((edge - 200))
-sleep 0.3
-xdotool mousemove --sync 700 $((edge - 520))
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
-xdotool mousemove --sync 300 $((edge - 100)) click --repeat 12 --delay 100 4
+edge=$(draw_up_output_bar 520)
+xdotool mousemove --sync 300 $((edge + 420)) click --repeat 12 --delay 100 4
 shot traverse_reduction_listing
 
 # Each adjusted station as the hand-worked traverse has it, to the millimetre.
