@@ -91,6 +91,8 @@ TEST_F(Heighting, ForwardHeightingTakesEachProcessedTarget) {
         {"C", "1.5", "2.0", "0.0030", "85", "275", 43.261},
         // One face: 90° - 84°30'15" = 5°29'45": 500 tan = 48.108, + 0.017.
         {"D", "0", "0", "0", "84.3015", "0", 48.125},
+        // One face on face right, booked alone on face left: 275° is 5° up.
+        {"C", "1.5", "2.0", "0", "275", "0", 43.261},
         // 85° + 275°01' closes a minute over the turn: beyond 30".
         {"C", "0", "0", "0.0030", "85", "275.0100", NAN},
         // The limit 0 refuses every pair of two faces.

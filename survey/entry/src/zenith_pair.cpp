@@ -11,7 +11,9 @@
 int surveyReduceZenithPair(double& faceLeft, double faceRight, double rejectionLimit) {
     constexpr double kHalfPi = std::numbers::pi / 2;
     if (surveyIsZero(faceRight)) {
-        faceLeft = kHalfPi - faceLeft;
+        // A zenith booked alone past half a turn was read on face right.
+        faceLeft =
+            faceLeft < std::numbers::pi - kSurveyTolerance ? kHalfPi - faceLeft : faceLeft - 3 * kHalfPi;
         return 1;
     }
     const double excess = faceLeft + faceRight - 2 * std::numbers::pi;

@@ -27,6 +27,24 @@ TEST_F(ZenithPair, AFaceRightOfZeroReducesTheFaceLeftAloneWhateverTheLimit) {
     EXPECT_TRUE(uiModalRecords().empty());
 }
 
+// One face booked alone in the face-left column with face right 0: a zenith
+// past half a turn was read on face right, so it is not mistaken for a
+// face-left zenith below the horizon.
+TEST_F(ZenithPair, AZenithBookedAloneIsReadOnTheFaceItLiesOn) {
+    const struct {
+        double degrees;
+        double elevation;  // degrees
+    } cases[] = {
+        {85, 5}, {95, -5}, {275, 5}, {265, -5}, {180, -90}, {359.5, 89.5},
+    };
+    for (const auto& c : cases) {
+        double zenith = c.degrees * kPi / 180;
+        EXPECT_EQ(surveyReduceZenithPair(zenith, 0.0, 0.0), 1) << c.degrees;
+        EXPECT_NEAR(zenith, c.elevation * kPi / 180, 1e-12) << c.degrees;
+    }
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
 struct PairCase {
     double misclosure;  // face left + face right - 2 pi
     double limit;
