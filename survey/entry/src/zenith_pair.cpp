@@ -8,17 +8,25 @@
 #include "survey/entry/survey_state.h"
 #include "survey/entry/survey_tolerance.h"
 
-int surveyReduceZenithPair(double& faceLeft, double faceRight, double rejectionLimit) {
+namespace {
+
+// A zenith past half a turn was read on face right: booked alone on face
+// left, or the two faces booked in each other's columns.
+double ElevationOf(double zenith) {
     constexpr double kHalfPi = std::numbers::pi / 2;
+    return zenith < std::numbers::pi - kSurveyTolerance ? kHalfPi - zenith : zenith - 3 * kHalfPi;
+}
+
+}  // namespace
+
+int surveyReduceZenithPair(double& faceLeft, double faceRight, double rejectionLimit) {
     if (surveyIsZero(faceRight)) {
-        // A zenith booked alone past half a turn was read on face right.
-        faceLeft =
-            faceLeft < std::numbers::pi - kSurveyTolerance ? kHalfPi - faceLeft : faceLeft - 3 * kHalfPi;
+        faceLeft = ElevationOf(faceLeft);
         return 1;
     }
     const double excess = faceLeft + faceRight - 2 * std::numbers::pi;
     if (surveyWithinRadius(std::fabs(excess), rejectionLimit)) {
-        faceLeft = kHalfPi - (faceLeft - excess / 2);
+        faceLeft = ElevationOf(faceLeft - excess / 2);
         return 1;
     }
     CMDIFrameWnd* frame = surveyState().frame;

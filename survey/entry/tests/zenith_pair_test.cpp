@@ -45,6 +45,19 @@ TEST_F(ZenithPair, AZenithBookedAloneIsReadOnTheFaceItLiesOn) {
     EXPECT_TRUE(uiModalRecords().empty());
 }
 
+// The two faces booked in each other's columns: the mean zenith past half a
+// turn is the face-right one.
+TEST_F(ZenithPair, APairBookedFaceRightFirstKeepsItsElevation) {
+    const struct {
+        double left, right, elevation;  // degrees
+    } cases[] = {{275, 85, 5}, {265, 95, -5}, {274.99, 85.03, 4.98}};
+    for (const auto& c : cases) {
+        double zenith = c.left * kPi / 180;
+        EXPECT_EQ(surveyReduceZenithPair(zenith, c.right * kPi / 180, 0.1), 1) << c.left;
+        EXPECT_NEAR(zenith, c.elevation * kPi / 180, 1e-12) << c.left;
+    }
+}
+
 struct PairCase {
     double misclosure;  // face left + face right - 2 pi
     double limit;
