@@ -49,8 +49,12 @@ std::string LineField(const char* line, int field) {
 }
 
 // The first "{" line names the station to fix; after it only the
-// observations that join that station to another one.
+// observations that join that station to another one. Lines shorter than
+// three characters are passed over.
 bool AcceptErrorFigureLine(CSpreadFrame& sheet, int filled, const char* line) {
+    // Too short for a letter and a name: not even a lone "{" names a station.
+    if (std::strlen(line) < 3)
+        return false;
     const char letter = coreGetFieldChar(line, ' ', 1, ',');
     if (filled == 0 || letter == '{')
         return filled == 0 && letter == '{';

@@ -76,6 +76,16 @@ TEST_F(ErrorFigureBookTest, LoadTakesTheFirstStationToFixAndTheObservationsThatJ
     EXPECT_EQ(surveyErrorFigureReadRow(row, 5), 0);
 }
 
+// A line of fewer than three characters says nothing, not even a lone "{":
+// the station to fix comes from the first full "{" line.
+TEST_F(ErrorFigureBookTest, LinesShorterThanThreeCharactersAreSkipped) {
+    LoadFigure(WriteBook("short.dat", "{\n%,\n{,P\n*\n%,P,A,10.3000\n"));
+    ASSERT_TRUE(surveyErrorFigureBook().Loaded());
+    EXPECT_EQ(Figure().LastFilledRow(), 2);
+    EXPECT_EQ(RowText(1), "{|P||");
+    EXPECT_EQ(RowText(2), "%|P|A|10.3");
+}
+
 TEST_F(ErrorFigureBookTest, ABookLoadedAndSavedGivesBackItsFile) {
     LoadFigure(WriteBook("round.dat", kFigureBook));
     Figure().Modified(1);
