@@ -35,8 +35,12 @@ int StopOnEscape(COutputWnd& output) {
 }
 
 std::string DirectionLine(const ErrorFigureRow& row, double value, double bearing) {
+    // The orientation corrections of the fixing may carry a direction near
+    // north past either end of the turn.
     if (value > kTurn + kTurn * 1e-12 + 1e-12)
         value -= kTurn;
+    else if (value < 0.0)
+        value += kTurn;
     const double residual = surveyErrorFigureAngleGap(value, bearing);
     int d1 = 0, m1 = 0, s1 = 0, d2 = 0, m2 = 0, s2 = 0, d3 = 0, m3 = 0, s3 = 0;
     coreSurvBreak(value, d1, m1, s1);

@@ -151,6 +151,25 @@ TEST_F(ErrorFigureLeastSquaresTest, ExactObservationsGiveBackTheStation) {
     EXPECT_NEAR(Stored().x, truth.x, 0.003);
 }
 
+// Oriented from a provisional position east of north and re-oriented while
+// the station moves, a direction at the station ends just west of north: it
+// is listed there, not a minute east of it.
+TEST_F(ErrorFigureLeastSquaresTest, ADirectionReorientedAcrossNorthIsListedWestOfIt) {
+    const Spot fixed{1000.3, 1000.0}, n{1000.0, 1900.0}, e{1700.0, 600.0}, w{400.0, 500.0};
+    AddPoint("N", n.y, n.x);
+    AddPoint("E", e.y, e.x);
+    AddPoint("W", w.y, w.x);
+    m_station = AddPoint("P", 999.0, 1000.0);
+    const double circle = 17.0 * M_PI / 180.0;
+    LoadFigure({"{,P", Direction("P", "N", Bearing(fixed, n) - circle), Direction("P", "E", Bearing(fixed, e) - circle),
+                Direction("P", "W", Bearing(fixed, w) - circle), Length("P", "N", Distance(fixed, n))});
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDNO);
+    surveyLeastSquares();
+    const std::string listed = LineStarting("  P                N                ");
+    EXPECT_EQ(listed.substr(0, 71), "  P                N                359  58  51             359  58  51") << listed;
+}
+
 TEST_F(ErrorFigureLeastSquaresTest, GeometriesThatDoNotFixTheStationAreRefused) {
     struct Case {
         const char* what;
