@@ -1,7 +1,8 @@
 // The station to fix oriented and fixed by least squares: each direction
 // weighs as one second of arc, each distance as 5 mm; the orientation of a
-// station with two or more directions is eliminated from the normal
-// equations of the two coordinate corrections.
+// known station with two or more directions, and of the station to fix with
+// any, is eliminated from the normal equations of the two coordinate
+// corrections.
 
 #include <cmath>
 #include <cstdio>
@@ -150,8 +151,12 @@ int surveyErrorFigureLeastSquares(int rows, double& y, double& x) {
             if (dbfCheckEscape(escape, 1) != 0)
                 return EndLeastSquares(0);
         }
-        for (const OrientationSums& s : sums) {
-            if (s.count < 2)
+        for (std::size_t k = 1; k < sums.size(); ++k) {
+            // The station to fix is oriented from the position being fixed:
+            // even its single direction tells nothing of that position. A
+            // known station's single direction stays a bearing.
+            const OrientationSums& s = sums[k];
+            if (s.count < (k == 1 ? 1 : 2))
                 continue;
             n11 -= s.a * s.a / s.count;
             n22 -= s.b * s.b / s.count;

@@ -122,6 +122,25 @@ TEST_F(ErrorFigureLeastSquaresTest, TheStationIsFixedWhereTheObservationsAndNump
     EXPECT_NEAR(difference, observed - computed, 0.0015);
 }
 
+// A single direction at the station takes its orientation from the position
+// being fixed and so tells nothing of it: two exact distances fix the
+// station, however short that ray and whatever its circle reading.
+TEST_F(ErrorFigureLeastSquaresTest, ASingleDirectionAtTheStationDoesNotHoldItBack) {
+    const Spot fixed{3210.4, 8765.2}, near{3300.1, 8880.3}, east{2700.5, 9300.7}, south{3111.1, 7800.9};
+    AddPoint("N", near.y, near.x);
+    AddPoint("E", east.y, east.x);
+    AddPoint("S", south.y, south.x);
+    m_station = AddPoint("P", 3210.9, 8764.8);
+    LoadFigure({"{,P", Direction("P", "N", 0.2094), Length("P", "E", Distance(fixed, east)),
+                Length("S", "P", Distance(fixed, south))});
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDYES);
+    surveyLeastSquares();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Save new coordinates"});
+    EXPECT_NEAR(Stored().y, fixed.y, 0.001);
+    EXPECT_NEAR(Stored().x, fixed.x, 0.001);
+}
+
 // Directions either side of north differ by the angle between them, in the
 // fixing's misclosures and the listing's residuals alike.
 TEST(ErrorFigureAngleGap, DirectionsEitherSideOfNorthDifferByTheSmallAngle) {

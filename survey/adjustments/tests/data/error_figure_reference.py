@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A station fixed from an error-figure book by least squares, for the error
-figure's tests, on its own model: the station's two coordinates and, for each
-station with two or more directions, its orientation as unknowns; a station
-with a single direction keeps that direction as a bearing. Directions weigh
+figure's tests, on its own model: the station's two coordinates and, for the
+station to fix when it has directions and for each known station with two or
+more, its orientation as unknowns; a known station with a single direction
+keeps that direction as a bearing. Directions weigh
 1 per second of arc, distances 40000 per square metre. Solved by Gauss-Newton
 steps with numpy's lstsq on a Jacobian taken by central differences.
 
@@ -56,7 +57,7 @@ def main():
     for code, base, _, _ in observations:
         if code == "%":
             counts[base] = counts.get(base, 0) + 1
-    oriented = sorted(name for name, n in counts.items() if n >= 2)
+    oriented = sorted(name for name, n in counts.items() if n >= 2 or name == station)
 
     def place(name, params):
         return (params[0], params[1]) if name == station else known[name]
