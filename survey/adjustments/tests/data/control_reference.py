@@ -19,7 +19,9 @@ of inv(A'A) scaled by sigma0^2.
 
     control_reference.py CASE
 
-CASE textbook (the whole network, one station occupied twice), exact (as many
+CASE textbook (the whole network: one station occupied twice, a set-up whose
+first row has no direction, a distance between two fixed stations, which
+is no observation), exact (as many
 observations as unknowns), short (one observation fewer than unknowns; the
 book only). Prints the points to store, the free stations, the book's file
 lines and the answers.
@@ -46,14 +48,17 @@ FIXED = ["A", "B", "C"]
 PROVISIONAL = {"P": (1380.430, 2310.230), "Q": (1710.370, 2521.320)}
 
 # Set-up station, circle reading of the zero direction (degrees), then the
-# sights: target, face-left error (seconds), face-right error or None,
-# distance error (metres) or None, zenith reading (degrees) or None.
+# sights: target, face-left error (seconds) or None (no direction booked),
+# face-right error or None, distance error (metres) or None, zenith reading
+# (degrees) or None.
 TEXTBOOK = [
     ("A", 37.2, [("B", 2.0, -1.0, None, None), ("P", -3.0, None, 0.003, 89.5), ("C", 1.0, 2.0, None, None),
                  ("Q", -2.0, None, None, None)]),
     ("B", 301.7, [("C", -1.0, None, None, None), ("Q", 3.0, 1.0, -0.002, 91.25), ("P", -2.0, None, 0.004, None),
                   ("A", 1.0, None, None, None)]),
-    ("C", 355.0, [("A", 2.0, None, None, None), ("P", -1.0, None, None, None), ("Q", 3.0, None, -0.003, None)]),
+    # The first row without a direction; a distance between two fixed stations.
+    ("C", 355.0, [("Q", None, None, -0.003, None), ("A", 2.0, None, 0.005, 90.5), ("P", -1.0, None, None, None),
+                  ("Q", 3.0, None, None, None)]),
     ("P", 120.4, [("A", 1.0, None, -0.002, None), ("B", -2.0, None, None, None), ("Q", 2.0, -1.0, 0.003, 88.75),
                   ("C", -3.0, None, None, None)]),
     ("Q", 210.9, [("B", -1.0, None, None, None), ("C", 2.0, None, 0.002, None), ("P", -2.0, None, None, None)]),
@@ -117,7 +122,7 @@ def book(setups):
         for target, left_error, right_error, distance_error, zenith in observed:
             d, bearing = join(TRUE[station], TRUE[target])
             reading = math.degrees(bearing) - zero
-            left = dms(reading + left_error / 3600)
+            left = dms(reading + left_error / 3600) if left_error is not None else 0.0
             right = dms(reading + 180 + right_error / 3600) if right_error is not None else 0.0
             slope, z_left, z_right = 0.0, 0.0, 0.0
             if distance_error is not None:
@@ -126,7 +131,7 @@ def book(setups):
                 if zenith is not None:
                     z_left, z_right = dms(zenith), dms(360 - zenith)
             lines.append("n,%s,%.4f,%.4f,%.3f,%.4f,%.4f" % (target, left, right, slope, z_left, z_right))
-            direction = mean_direction(unpack(left), unpack(right))
+            direction = mean_direction(unpack(left), unpack(right)) if left or right else None
             horizontal = slope * math.cos(elevation(unpack(z_left), unpack(z_right)))
             sights.append((k, station, target, direction, slope != 0, horizontal))
     return lines, sights
@@ -145,20 +150,21 @@ def adjust(setups, sights):
         for k, s, t, m, has_distance, horizontal in sights:
             d0, beta = join(coords[s], coords[t])
             dy, dx = coords[t][0] - coords[s][0], coords[t][1] - coords[s][1]
-            if k not in omega:
-                omega[k] = beta - m + (TURN if beta - m < -1e-12 else 0)
-            l = m + omega[k] - beta
-            if abs(l) > math.pi:
-                l -= math.copysign(TURN, l)
-            a = np.zeros(u)
-            a[k] = -1
-            for name, sign in ((t, 1), (s, -1)):
-                if name in col:
-                    a[col[name]] += sign * RHO * -dy / d0 ** 2
-                    a[col[name] + 1] += sign * RHO * dx / d0 ** 2
-            rows.append(a * wd)
-            rhs.append(RHO * l * wd)
-            weights.append(wd)
+            if m is not None:
+                if k not in omega:
+                    omega[k] = beta - m + (TURN if beta - m < -1e-12 else 0)
+                l = m + omega[k] - beta
+                if abs(l) > math.pi:
+                    l -= math.copysign(TURN, l)
+                a = np.zeros(u)
+                a[k] = -1
+                for name, sign in ((t, 1), (s, -1)):
+                    if name in col:
+                        a[col[name]] += sign * RHO * -dy / d0 ** 2
+                        a[col[name] + 1] += sign * RHO * dx / d0 ** 2
+                rows.append(a * wd)
+                rhs.append(RHO * l * wd)
+                weights.append(wd)
             if has_distance and (s in col or t in col):
                 a = np.zeros(u)
                 for name, sign in ((t, 1), (s, -1)):
