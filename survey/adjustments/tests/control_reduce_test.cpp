@@ -22,6 +22,7 @@
 #include "survey/adjustments/control_listing.h"
 #include "survey/adjustments/control_reduce.h"
 #include "survey/adjustments/control_solve.h"
+#include "survey/entry/survey_settings_books.h"
 
 namespace {
 
@@ -443,6 +444,52 @@ TEST(ControlConvergence, ACorrectionOfExactlyTheClosureHasConverged) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(surveyControlConverged(c.solution, 2, e), c.converged) << c.solution[2] << " " << c.solution[3];
+}
+
+// Two stations on one point would divide by their distance: the sight
+// between them stops the adjustment, named, before anything is stored.
+TEST_F(ControlReduceTest, StationsOnOnePointStopTheAdjustment) {
+    ControlReference ref = RunControlReference("exact");
+    ref.stored["B"] = ref.stored.at("A");
+    Book(ref);
+    ControlNetwork network = Network(ref);
+    const ControlSolution solution = surveyControlSolve(network, DefaultWeights(), AcceptAll);
+    EXPECT_EQ(solution.end, ControlSolveEnd::Coincident);
+    EXPECT_EQ(solution.coincident, "A and B");
+    const tFreeCellClicker clicker(FixedRows(network));
+    uiQueueAnswer(IDOK, "wait 200");
+    uiQueueAnswer(IDOK);  // settings
+    uiQueueAnswer(IDOK);  // the print manager
+    surveyReduceControl();
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Stations A and B lie on the same point; no direction or distance joins them"});
+    double y = 0, x = 0, z = 0;
+    Point("P", y, x, z);
+    EXPECT_EQ(y, ref.stored.at("P").y);
+    EXPECT_FALSE(Listed("  Final Horizontal Adjustment"));
+}
+
+// An ellipse's bearing under a degree either side of the x axis keeps its sign.
+TEST_F(ControlReduceTest, ASmallNegativeEllipseBearingIsListedWithItsSign) {
+    surveyNewControl();  // the book's separator
+    ControlNetwork network;
+    network.stations = {{"FIX", -1, 0, 0, 0}, {"NEW", 0, 1, 10, 20}};
+    network.setupStations = {0};
+    ControlSolution solution;
+    solution.sigma0 = 1;
+    // One orientation, then x and y of NEW: Qxx 4, Qyy 1, Qxy -0.006.
+    solution.inverse = {1, 0, 0, 0, 4, -0.006, 0, -0.006, 1};
+    m_report.Clear();
+    surveyControlEllipses(network, solution, m_report);
+    const double theta = 0.5 * std::atan2(-0.012, 3.0);
+    int seconds = static_cast<int>(std::lround(-theta * 180 / std::numbers::pi * 3600));
+    const char separator = controlBookSettings().dmsSeparator;
+    char expected[80];
+    const double h = std::sqrt(1.5 * 1.5 + 0.006 * 0.006);
+    std::snprintf(expected, sizeof expected, "  %-16s   %8.5lf   %8.5lf  -0%c%02d%c%02d", "NEW", std::sqrt(2.5 + h),
+                  std::sqrt(2.5 - h), separator,
+                  seconds / 60, separator, seconds % 60);
+    EXPECT_TRUE(Listed(expected)) << expected;
 }
 
 }  // namespace
