@@ -28,6 +28,10 @@ bool IsObservation(char code) {
     return code == 't' || code == 'e' || code == 'p';
 }
 
+bool IsBooked(char code) {
+    return code == '{' || code == '%' || IsObservation(code);
+}
+
 bool Escape() {
     int& escape = surveyTacheBook().EscapeFlag();
     return escape != 0 || dbfCheckEscape(escape, 1) != 0;
@@ -92,7 +96,10 @@ void Reduce() {
         TacheObservation row;
         if (surveyTacheReadRow(row, r) == 0 || !Step(state, row, r))
             break;
-        state.previousCode = row.code;
+        // A remark between a set-up or its orientation rows and the first
+        // observation leaves the set-up waiting for its dialogs.
+        if (IsBooked(row.code))
+            state.previousCode = row.code;
         if (Escape())
             break;
     }

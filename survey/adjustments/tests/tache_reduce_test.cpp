@@ -219,6 +219,29 @@ TEST_F(TacheReduceTest, OrientationRowsAfterObservationsOpenBothDialogsAgainOnTh
                 Listed("  R2                 70 00 00    90 00 00    20 00 00    500.000"));
 }
 
+TEST_F(TacheReduceTest, ARemarkRowLeavesTheSetUpWaitingForItsFirstObservation) {
+    AddPoint("R3", 1700.0, 1800.0);  // due east of S2
+    Row(1, "{", "S1", 0, 0, 0, 1.55);
+    Row(2, "%", "R1", 340.0);
+    Row(3, "c", "after the backsight");
+    Row(4, "e", "A", 0.0, 90.0, 10.0, 1.55);
+    Row(5, "{", "S2", 0, 0, 0, 1.5);
+    Row(6, "%", "R3", 80.0);  // a correction of 10
+    Row(7, "x", "new hub");
+    Row(8, "e", "B", 0.0, 90.0, 10.0, 1.5);
+    for (int i = 0; i < 4; ++i)
+        Answer(IDOK);
+    Reduce();
+    const std::vector<std::string> expected{"Orientation Details", "Station setup details", "Orientation Details",
+                                            "Station setup details"};
+    EXPECT_EQ(DialogsShown(), expected);
+    ASSERT_EQ(PointsNamed("A").size(), 1u);
+    EXPECT_NEAR(PointsNamed("A")[0].y, 1000.0 + 10.0 * std::sin(TacheDegrees(20)), 1e-6);
+    ASSERT_EQ(PointsNamed("B").size(), 1u);
+    EXPECT_NEAR(PointsNamed("B")[0].y, 1200.0 + 10.0 * std::sin(TacheDegrees(10)), 1e-6);
+    EXPECT_TRUE(Listed("  Reductions From ....... S2"));
+}
+
 TEST_F(TacheReduceTest, AFurtherOrientationIsFromTheStationAsConfirmed) {
     AddPoint("R2", 1500.0, 2000.0);
     Row(1, "{", "S1", 0, 0, 0, 1.55);

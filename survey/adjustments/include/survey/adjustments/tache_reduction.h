@@ -34,7 +34,8 @@ struct TacheReductionState {
     // Metres added to the y ordinates for the scale correction.
     double yConstant = 0.0;
     TacheOrientSet orientations;
-    // The code of the row before; a blank at the start.
+    // The code of the last set-up, orientation or observation row; a blank
+    // at the start.
     char previousCode = ' ';
 };
 
