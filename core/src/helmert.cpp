@@ -87,11 +87,12 @@ void HelmertTransform::Solve() {
     b = cross / d;
     scale = std::sqrt(a * a + b * b);
     rotation = coreGetAngle(a, b);
-    double change = std::floor((previousScale - scale) * 100.0 / (previousScale + 1e-21) * 1000.0) / 1000.0;
-    if (std::fabs(change) < 0.001 - coreTolerance(0.001) || std::fabs(change) > 1000.0 + coreTolerance(1000.0)) {
-        change = 0.0;
-    }
-    scaleChange = change;
+    // Too small a change is none before it is cut down: the floor would turn
+    // the rounding of an unchanged scale, just above it, into -0.001 %.
+    const double change = (previousScale - scale) * 100.0 / (previousScale + 1e-21);
+    const bool none =
+        std::fabs(change) < 0.001 - coreTolerance(0.001) || std::fabs(change) > 1000.0 + coreTolerance(1000.0);
+    scaleChange = none ? 0.0 : std::floor(change * 1000.0) / 1000.0;
 }
 
 HelmertTransform* from(void* handle) {

@@ -257,6 +257,33 @@ TEST_F(Helmert, ScaleChangeInPercent) {
     EXPECT_EQ(change, std::floor((1.0 - scale) * 100.0 / (1.0 + 1e-21) * 1000.0) / 1000.0);
 }
 
+// A fourth pair (10, 10) -> (10 + 10k, 10 + 10k) on an exact square of side 10
+// makes the scale 1 + k/2, a change of -50k percent.
+TEST_F(Helmert, ScaleChangeBelowAThousandthOfAPercentIsNone) {
+    const struct {
+        double k;
+        double change;
+    } cases[] = {
+        {2e-12, 0},       // rounding, not a change
+        {1e-5, 0},        // -0.0005 %
+        {3e-5, -0.002},   // -0.0015 %: still cut down
+        {-3e-5, 0.001},   // +0.0015 %
+    };
+    for (const auto& c : cases) {
+        void* handle = nullptr;
+        ASSERT_EQ(helmertInitTransform(&handle), 1);
+        for (const Pair& p : std::vector<Pair>{{0, 0, 0, 0}, {10, 0, 10, 0}, {0, 10, 0, 10},
+                                               {10, 10, 10 + 10 * c.k, 10 + 10 * c.k}})
+            helmertAddCommonPoint(handle, p.x, p.y, p.X, p.Y, 1);
+        int count = 0;
+        double scale = 0, rotation = 0, change = 0;
+        helmertGetAccumulators(handle, count, scale, rotation, change);
+        EXPECT_NEAR(scale, 1 + c.k / 2, 1e-15) << c.k;
+        EXPECT_NEAR(change, c.change, 1e-12) << c.k;
+        helmertFreeTransform(handle);
+    }
+}
+
 TEST(HelmertUser, GivenParametersTransformAtOnceUntilAPointIsAdded) {
     void* handle = nullptr;
     ASSERT_EQ(helmertInitUserTransform(&handle, 0, 0, 100, 200, 1, 0), 1);

@@ -21,7 +21,8 @@ int helmertAddCommonPoint(void* handle, double sourceX, double sourceY, double t
 // 0 when the index is out of range.
 int helmertRemoveCommonPoint(void* handle, int index, int weight);
 int helmertGetPointCount(void* handle);
-// Scale change: the change of the scale at the last solution, in percent.
+// Scale change: the change of the scale at the last solution, in percent
+// (previous less new), cut down to three decimals; 0 below 0.001 %.
 void helmertGetAccumulators(void* handle, int& count, double& scale, double& rotation, double& scaleChange);
 void helmertGetTransformParams(void* handle, double& sourceCentreX, double& sourceCentreY,
                                double& targetCentreX, double& targetCentreY, double& a, double& b);

@@ -165,6 +165,26 @@ TEST_F(CommonPoints, RemovingAPairRefitsAtOnce) {
     Close();
 }
 
+TEST_F(CommonPoints, PairsThatKeepTheScaleShowNoChangeOfIt) {
+    // Exact pairs: every fit from two on has the model's scale, up to rounding.
+    std::vector<std::array<double, 4>> points = kCommonPoints;
+    points.push_back({455.5, 1020.75, 0, 0});
+    for (auto& p : points)
+        p[2] = p[3] = 0;
+    const std::vector<HelmertPair> pairs = StorePairs(kCommonModel, points);
+    Open();
+    for (const HelmertPair& p : pairs) {
+        Add(p.oldName, p.newName);
+        EXPECT_EQ(Text(CP::kPercentage), "0.000%") << "after adding " << p.oldName;
+    }
+    while (List().GetCount() > 2) {
+        List().SetCurSel(0);
+        Press(CP::kRemove);
+        EXPECT_EQ(Text(CP::kPercentage), "0.000%") << "with " << List().GetCount() << " pairs left";
+    }
+    Close();
+}
+
 TEST_F(CommonPoints, RemoveWithNothingSelectedSaysSo) {
     const std::vector<HelmertPair> pairs = StorePairs(kCommonModel, kCommonPoints);
     Open();
