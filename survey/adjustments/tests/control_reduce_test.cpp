@@ -492,4 +492,40 @@ TEST_F(ControlReduceTest, ASmallNegativeEllipseBearingIsListedWithItsSign) {
     EXPECT_TRUE(Listed(expected)) << expected;
 }
 
+// A closure of 1000 m takes the first solution from a start metres out: on
+// the adjusted coordinates the observations miss by more than their
+// accuracies, each is listed, and Yes to quitting stores nothing.
+TEST_F(ControlReduceTest, ObservationsMissingOnTheAdjustedCoordinatesAreListedAndTheUserMayQuit) {
+    ControlReference ref = RunControlReference("textbook");
+    ref.stored["P"] = {ref.stored.at("P").y + 6.0, ref.stored.at("P").x - 5.0};
+    Book(ref);
+    ControlNetwork network = Network(ref);
+    const NetAdjustWeights loose{1 / 5.0, 1 / 0.004, 1000};
+    const ControlSolution solution = surveyControlSolve(network, loose, AcceptAll);
+    ASSERT_EQ(solution.end, ControlSolveEnd::Converged);
+    EXPECT_EQ(solution.iterations, 1);
+    m_report.Clear();
+    EXPECT_FALSE(surveyControlCheckObservations(network, solution, loose, m_report));
+    ASSERT_FALSE(ReportLines().empty());
+    for (const std::string& line : ReportLines())
+        EXPECT_TRUE(line.rfind("  Error in direction check ", 0) == 0 || line.rfind("  Error in distance check ", 0) == 0)
+            << line;
+    m_report.Clear();
+    uiClearAnswers();
+    const tFreeCellClicker clicker(FixedRows(network));
+    uiQueueAnswer(IDOK, "wait 200");
+    uiQueueAnswer(IDOK, "type 1391 1000");  // settings
+    uiQueueAnswer(IDOK);                    // the print manager
+    uiQueueAnswer(IDOK);                    // the inspection
+    uiQueueAnswer(IDYES);                   // quit
+    surveyReduceControl();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Observation check failures.\n\nQuit calculation ?"});
+    EXPECT_EQ(uiModalRecords().back().caption, "Errors");
+    EXPECT_TRUE(ListedStarting("  Error in direction check A to P = "));
+    EXPECT_FALSE(Listed("  Final Horizontal Adjustment"));
+    double y = 0, x = 0, z = 0;
+    Point("P", y, x, z);
+    EXPECT_EQ(y, ref.stored.at("P").y);
+}
+
 }  // namespace
