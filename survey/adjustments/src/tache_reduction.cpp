@@ -71,9 +71,14 @@ TacheReducedPoint surveyTacheReducePoint(const TacheObservation& sight, const Ta
     double s = surveyTacheHorizontalDistance(sight.code, sight.distance, elevation);
     // From the distance as observed, before its corrections.
     const double curvature = kTacheCurvatureRefraction * s * s;
-    if (state.corrections != 0)
-        surveyTacheCorrectDistance(s, point.bearing, elevation, state.temperature, state.yConstant,
-                                   state.station, state.corrections);
+    if (state.corrections != 0) {
+        // A horizontal-distance row's height comes from its height column,
+        // not its vertical angle, and so does its mean height: a vertical
+        // angle left at 0 would put it out of reach.
+        const double rise = sight.code == 'p' ? std::atan2(sight.height, s) : elevation;
+        surveyTacheCorrectDistance(s, point.bearing, rise, state.temperature, state.yConstant, state.station,
+                                   state.corrections);
+    }
     point.distance = s;
     point.y = state.station.y + s * std::sin(point.bearing);
     point.x = state.station.x + s * std::cos(point.bearing);

@@ -138,6 +138,20 @@ TEST_F(TachePointPlacing, AHorizontalDistanceRowAddsItsHeightAndIgnoresTheVertic
     EXPECT_NEAR(p.z, 1234.5 + 1.55 - 2.25, 1e-12);
 }
 
+TEST_F(TachePointPlacing, AHorizontalDistanceRowsHeightAboveSeaLevelIsItsHeightNotItsVerticalAngles) {
+    // The vertical angle left at 0 (straight up) or booked at 70: either
+    // way the point lies 2.25 below the station, mean height
+    // (1234.5 + floor(1232.25)) / 2 = 1233.25.
+    m_state.corrections = kTacheSeaLevel;
+    for (const double zenith : {0.0, 70.0, 180.0}) {
+        const TacheReducedPoint p = surveyTacheReducePoint(Sight('p', 340, zenith, 50.0, -2.25), m_state);
+        const double corrected = 50.0 - 1233.25 / 6373000 * 50.0;
+        EXPECT_NEAR(p.distance, corrected, 1e-9) << zenith;
+        EXPECT_NEAR(p.x, -3000.25 + corrected, 1e-9) << zenith;
+        EXPECT_NEAR(p.z, 1234.5 + 1.55 - 2.25, 1e-12) << zenith;
+    }
+}
+
 TEST_F(TachePointPlacing, TheCurvatureTermIsOfTheDistanceBeforeItsCorrectionsTheRestOfTheCorrectedOne) {
     m_state.corrections = kTacheSeaLevel;
     m_state.orientation = 0;

@@ -64,5 +64,6 @@ struct TacheReducedPoint {
 };
 
 // The point an observation row ('t', 'e' or 'p') observes from the state's
-// station; a 'p' row's height is the height difference to the point.
+// station; a 'p' row's height is the height difference to the point, in
+// the corrections' mean height too.
 TacheReducedPoint surveyTacheReducePoint(const TacheObservation& sight, const TacheReductionState& state);
