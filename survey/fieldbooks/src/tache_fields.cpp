@@ -40,12 +40,21 @@ double tacheNumber(std::string_view text) {
     return std::isfinite(value) ? value : 0.0;
 }
 
+namespace {
+
+// A number near the largest double passes it on its way into radians.
+double FiniteAngle(double radians) {
+    return std::isfinite(radians) ? radians : 0.0;
+}
+
+}  // namespace
+
 double tacheDmsAngle(std::string_view text) {
-    return coreDmsRad(tacheNumber(text));
+    return FiniteAngle(coreDmsRad(tacheNumber(text)));
 }
 
 double tacheDegreesAngle(std::string_view text) {
-    return tacheNumber(text) * M_PI / 180.0;
+    return FiniteAngle(tacheNumber(text) * M_PI / 180.0);
 }
 
 void tacheSetName(TacheObservation& record, std::string_view text) {

@@ -16,7 +16,8 @@ std::string_view tacheTrimmed(std::string_view text);
 // The number the text begins with (blanks first allowed); 0 when none or
 // not finite.
 double tacheNumber(std::string_view text);
-// Angles of a file: a DDD.MMSS number or decimal degrees, into radians.
+// Angles of a file: a DDD.MMSS number or decimal degrees, into radians;
+// 0 when the radians would not be finite.
 double tacheDmsAngle(std::string_view text);
 double tacheDegreesAngle(std::string_view text);
 // The record's name: the text trimmed and cut to 16 characters.

@@ -275,4 +275,19 @@ TEST(TacheReaders, EveryStartOfALineReadsInsideIt) {
             }
 }
 
+// An angle whose radians pass the largest double is no angle: it reads as
+// 0 like any other value that is no number, in degrees and DDD.MMSS alike.
+TEST(TacheReaders, AnglesTooLargeForRadiansReadAsZero) {
+    const ReadCase cases[] = {
+        {"own", kTacheOwn, 0, "e,P1,1e308,-1e308,100.000,1.500", 1, 'e', "P1", 0, 0, 100.0, 1.5, 0},
+        {"Osmend", kTacheBookerOsmend, 1, "A\tP1\te\t1e308\t-1e308\t100.000\t1.500", 1, 'e', "P1", 0, 0, 100.0, 1.5,
+         0},
+        {"Geodos", kTacheGeodos, 1, "3\tId=P1\t-1e308\t1e308\t100.000\t1.500", 1, 'e', "P1", 0, 0, 100.0, 1.5, 0},
+        {"SDR", kTacheSdr, 0, tacheSdrRecord("09", {"STN1", "P1", "100.000", "1e308", "-1e308"}), 1, 'e', "P1", 0, 0,
+         100.0, 0, 0},
+    };
+    for (const ReadCase& c : cases)
+        ExpectReads(c);
+}
+
 }  // namespace
