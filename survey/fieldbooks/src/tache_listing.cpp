@@ -10,17 +10,21 @@
 namespace {
 
 struct ListedAngle {
-    int degrees = 0;
+    // Signed: under a degree below zero the whole degrees alone would lose it.
+    char degrees[16] = {};
     int minutes = 0;
     int seconds = 0;
 };
 
 ListedAngle ListAngle(double radians) {
     ListedAngle angle;
-    coreSurvBreak(radians, angle.degrees, angle.minutes, angle.seconds);
+    int degrees = 0;
+    coreSurvBreak(radians, degrees, angle.minutes, angle.seconds);
     // Seconds rounded up to a full turn are the zero direction.
-    if (angle.degrees == 360 || angle.degrees == -360)
-        angle.degrees = 0;
+    if (degrees == 360 || degrees == -360)
+        degrees = 0;
+    const bool belowZero = radians < 0.0 && (degrees != 0 || angle.minutes != 0 || angle.seconds != 0);
+    std::snprintf(angle.degrees, sizeof angle.degrees, "%s%d", belowZero && degrees == 0 ? "-" : "", degrees);
     return angle;
 }
 
@@ -48,7 +52,7 @@ void surveyTacheListRow(int r, COutputWnd& output) {
     const char s = tacheBookSettings().dmsSeparator;
     const ListedAngle h = ListAngle(row.horizontal);
     const ListedAngle v = ListAngle(row.vertical);
-    std::snprintf(line, sizeof line, "  %c %-16s  %3d%c%02d%c%02d  %3d%c%02d%c%02d  %9.3lf  %9.3lf", row.code, row.name,
+    std::snprintf(line, sizeof line, "  %c %-16s  %3s%c%02d%c%02d  %3s%c%02d%c%02d  %9.3lf  %9.3lf", row.code, row.name,
                   h.degrees, s, h.minutes, s, h.seconds, v.degrees, s, v.minutes, s, v.seconds, row.distance,
                   row.height);
     output.Add(line);

@@ -328,4 +328,14 @@ TEST_F(TacheBookTest, ClosingAModifiedBookOffersTheConversion) {
     EXPECT_EQ(ReadBook("closed.dat").substr(0, 7), "{,Stn1,");
 }
 
+// A direction less than a degree below zero keeps its sign in the listing.
+TEST_F(TacheBookTest, TheListingKeepsTheSignOfAnAngleUnderADegreeBelowZero) {
+    LoadTache(0, WriteBook("negative.dat", "{,STN1,0,0,0,1.5\ne,P1,-0.3000,-10.3000,10.000,1.500\n"));
+    surveyListTache();
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "  e P1                 -0 30 00  -10 30 00     10.000      1.500"),
+              lines.end());
+}
+
 }  // namespace
