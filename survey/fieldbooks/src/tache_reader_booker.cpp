@@ -26,25 +26,28 @@ std::string_view From(std::string_view line, std::size_t from) {
 std::string surveyTacheConvertBooker(std::string_view kelvar) {
     std::string line(kelvar);
     std::replace(line.begin(), line.end(), ';', '\t');
+    const std::size_t setUp = CodeAt(line, '2');
+    const std::size_t orientation = CodeAt(line, '4');
+    const std::size_t observation = CodeAt(line, '5');
+    // The code field comes before the readings: a later field of 2, 4 or 5
+    // is a reading, not a second code.
+    const std::size_t code = std::min({setUp, orientation, observation});
     std::string result;
-    if (const std::size_t a = CodeAt(line, '2'); a != std::string::npos)
-        result.append(line, 0, a).append("\t{\t").append(From(line, a + 3));
-    if (const std::size_t b = CodeAt(line, '4'); b != std::string::npos)
-        result.append(line, 0, b).append("\t?\t").append(From(line, b + 3));
-    if (const std::size_t c = CodeAt(line, '5'); c != std::string::npos) {
-        const std::string_view before(line.data(), c);
-        // The observation's first two fields turned round, the second
-        // without its first two characters.
-        if (const std::size_t d = before.find('\t'); d != std::string_view::npos) {
-            if (d + 3 < c)
-                result.append(before.substr(d + 3));
-            result.append("\t").append(before.substr(0, d));
-        } else {
-            result.append(before);
-        }
-        result.append("\te\t").append(From(line, c + 3));
+    if (code == std::string::npos)
+        return result;
+    if (code != observation)
+        return result.append(line, 0, code).append(code == setUp ? "\t{\t" : "\t?\t").append(From(line, code + 3));
+    const std::string_view before(line.data(), code);
+    // The observation's first two fields turned round, the second
+    // without its first two characters.
+    if (const std::size_t d = before.find('\t'); d != std::string_view::npos) {
+        if (d + 3 < code)
+            result.append(before.substr(d + 3));
+        result.append("\t").append(before.substr(0, d));
+    } else {
+        result.append(before);
     }
-    return result;
+    return result.append("\te\t").append(From(line, code + 3));
 }
 
 int surveyTacheParseBooker(std::string_view osmend, TacheObservation& record, TacheReading& reading) {

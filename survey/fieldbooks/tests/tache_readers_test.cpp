@@ -129,6 +129,13 @@ TEST(TacheReaders, BookerLinesGoByTheirRecordType) {
         {"Kelvar observation", kTacheBookerKelvar, 1, "P7;CDxyz;5;123.4556;84.0001;100.000;1.500", 1, 'e', "P7",
          Dms(123, 45, 56), Dms(84, 0, 1), 100.0, 1.5, 0},
         {"Kelvar without a code", kTacheBookerKelvar, 1, "P7;x;3;1", 0, 0, "", 0, 0, 0, 0, 1},
+        // A reading of 2, 4 or 5 after the code is no second code.
+        {"Kelvar observation of 4 m", kTacheBookerKelvar, 1, "P7;CDxyz;5;123.4556;84.0001;4;1.500", 1, 'e', "P7",
+         Dms(123, 45, 56), Dms(84, 0, 1), 4.0, 1.5, 0},
+        {"Kelvar observation at 2 degrees", kTacheBookerKelvar, 1, "P8;CDxyz;5;2;90;100.000;1.500", 1, 'e', "P8",
+         Dms(2, 0, 0), Dms(90, 0, 0), 100.0, 1.5, 0},
+        {"Kelvar orientation before a 2", kTacheBookerKelvar, 1, "RO1;;4;45.3000;2;0", 1, '%', "RO1", Dms(45, 30, 0), 0,
+         0, 0, 1},
     };
     for (const ReadCase& c : cases)
         ExpectReads(c);
