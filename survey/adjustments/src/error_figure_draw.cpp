@@ -19,6 +19,7 @@
 #include "survey/entry/survey_settings_books.h"
 #include "survey/entry/survey_state.h"
 #include "survey/fieldbooks/error_figure_book.h"
+#include "survey/fieldbooks/field_book_cells.h"
 #include "survey/fieldbooks/error_figure_row.h"
 
 namespace {
@@ -114,7 +115,7 @@ void surveyErrorFigureArrow(int sense, double tick, double direction, const char
     Line(leftY, leftX, rightY, rightX, pen);
     Line(rightY, rightX, apexY, apexX, pen);
     Line(ey, ex, labelY, labelX, pen);
-    const std::string name = surveyErrorFigureName(label);
+    const std::string name = surveyBookName(label);
     const double below = std::fmod(std::fmod(direction, kTurn) + kTurn, kTurn);
     const bool leftward = below > 2.356194490192345 && below < 5.497787143782138;
     Text(name.c_str(), labelY, labelX, pen, leftward ? kRightBottom : kLeftBottom);

@@ -13,6 +13,7 @@
 #include "survey/entry/survey_settings_books.h"
 #include "survey/entry/survey_state.h"
 #include "survey/fieldbooks/error_figure_row.h"
+#include "survey/fieldbooks/field_book_cells.h"
 #include "survey/fieldbooks/traverse_book.h"
 
 namespace {
@@ -45,7 +46,7 @@ std::string LineField(const char* line, int field) {
     std::string text(std::strlen(line) + 1, '\0');
     coreGetField(line, "", text.data(), static_cast<int>(text.size()), field, ',');
     text.resize(std::strlen(text.c_str()));
-    return surveyErrorFigureName(text);
+    return surveyBookName(text);
 }
 
 // The first "{" line names the station to fix; after it only the
@@ -58,7 +59,7 @@ bool AcceptErrorFigureLine(CSpreadFrame& sheet, int filled, const char* line) {
     const char letter = coreGetFieldChar(line, ' ', 1, ',');
     if (filled == 0 || letter == '{')
         return filled == 0 && letter == '{';
-    const std::string station = surveyErrorFigureName(sheet.TextRC(1, 2));
+    const std::string station = surveyBookName(sheet.TextRC(1, 2));
     const std::string base = LineField(line, 2);
     const std::string target = LineField(line, 3);
     return base != target && (base == station || target == station);

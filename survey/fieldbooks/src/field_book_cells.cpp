@@ -11,23 +11,44 @@
 #include "spread/spread_frame.h"
 #include "survey/fieldbooks/traverse_book.h"
 
-std::string surveyBookCellName(CSpreadFrame& sheet, int r, int column) {
-    std::string text = sheet.TextRC(r, column);
+std::string surveyBookName(std::string text) {
     std::replace(text.begin(), text.end(), ',', ' ');
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    return coreUtf8Within(text, 16);
-}
-
-double surveyBookCellNumber(CSpreadFrame& sheet, int r, int column) {
-    const double value = sheet.NumberRC(r, column);
-    return std::isfinite(value) ? value : 0.0;
+    text = coreUtf8Within(text.substr(first), 16);
+    // The cut may end on a blank.
+    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 bool surveyBookObserved(double value) {
     return std::fabs(value) >= 1e-12;
+}
+
+FieldBookRowCells::FieldBookRowCells(CSpreadFrame* sheet, int r)
+    : sheet_(sheet != nullptr && r >= 1 && r <= sheet->LastFilledRow() ? sheet : nullptr), r_(r) {}
+
+char FieldBookRowCells::letter(int column) {
+    const std::string text = sheet_->TextRC(r_, column);
+    filled_ = filled_ || !text.empty();
+    return text.empty() ? '\0' : text[0];
+}
+
+void FieldBookRowCells::name(int column, char (&into)[17]) {
+    const std::string text = surveyBookName(sheet_->TextRC(r_, column));
+    filled_ = filled_ || !text.empty();
+    *std::copy(text.begin(), text.end(), into) = '\0';
+}
+
+double FieldBookRowCells::number(int column) {
+    const double value = sheet_->NumberRC(r_, column);
+    const double read = std::isfinite(value) ? value : 0.0;
+    filled_ = filled_ || surveyBookObserved(read);
+    return read;
+}
+
+double FieldBookRowCells::angle(int column) {
+    return coreDmsRad(number(column));
 }
 
 int surveyBookFillRow(CSpreadFrame& sheet, int r, const char* line, std::span<const FieldBookNumberField> fields) {

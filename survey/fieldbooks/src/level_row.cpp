@@ -1,10 +1,8 @@
 #include "survey/fieldbooks/level_row.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
-#include <string>
 
 #include "survey/fieldbooks/field_book_cells.h"
 #include "survey/fieldbooks/level_book.h"
@@ -17,19 +15,15 @@ enum LevelColumn { kCode = 1, kName, kBacksight, kIntermediate, kForesight };
 
 int surveyLevelReadRow(LevelObservation& row, int r) {
     row = LevelObservation{};
-    CSpreadFrame* sheet = surveyLevelBook().Window();
-    if (sheet == nullptr || r < 1 || r > sheet->LastFilledRow())
+    FieldBookRowCells cells(surveyLevelBook().Window(), r);
+    if (!cells.inSheet())
         return 0;
-    const std::string code = sheet->TextRC(r, kCode);
-    row.code = code.empty() ? '\0' : code[0];
-    const std::string name = surveyBookCellName(*sheet, r, kName);
-    std::copy(name.begin(), name.end(), row.name);
-    row.backsight = surveyBookCellNumber(*sheet, r, kBacksight);
-    row.intermediate = surveyBookCellNumber(*sheet, r, kIntermediate);
-    row.foresight = surveyBookCellNumber(*sheet, r, kForesight);
-    const bool anyNumber = surveyBookObserved(row.backsight) || surveyBookObserved(row.intermediate) ||
-                           surveyBookObserved(row.foresight);
-    return row.code != '\0' || row.name[0] != '\0' || anyNumber ? 1 : 0;
+    row.code = cells.letter(kCode);
+    cells.name(kName, row.name);
+    row.backsight = cells.number(kBacksight);
+    row.intermediate = cells.number(kIntermediate);
+    row.foresight = cells.number(kForesight);
+    return cells.empty() ? 0 : 1;
 }
 
 int surveyIsNumericName(const char* text) {

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string_view>
 
-#include "core/survey_functions.h"
 #include "survey/fieldbooks/field_book_cells.h"
 #include "survey/fieldbooks/section_book.h"
 
@@ -22,20 +20,15 @@ constexpr std::string_view kStationRun = "CLL1L2L3L4L5R1R2R3R4R5";
 
 int surveySectionReadRow(SectionObservation& row, int r) {
     row = SectionObservation{};
-    CSpreadFrame* sheet = surveySectionBook().Window();
-    if (sheet == nullptr || r < 1 || r > sheet->LastFilledRow())
+    FieldBookRowCells cells(surveySectionBook().Window(), r);
+    if (!cells.inSheet())
         return 0;
-    const std::string code = sheet->TextRC(r, kCode);
-    row.code = code.empty() ? '\0' : code[0];
-    const std::string name = surveyBookCellName(*sheet, r, kName);
-    std::copy(name.begin(), name.end(), row.name);
-    const double vertical = surveyBookCellNumber(*sheet, r, kVertical);
-    row.vertical = coreDmsRad(vertical);
-    row.distance = surveyBookCellNumber(*sheet, r, kDistance);
-    row.stadia = surveyBookCellNumber(*sheet, r, kStadia);
-    const bool anyNumber =
-        surveyBookObserved(vertical) || surveyBookObserved(row.distance) || surveyBookObserved(row.stadia);
-    return row.code != '\0' || row.name[0] != '\0' || anyNumber ? 1 : 0;
+    row.code = cells.letter(kCode);
+    cells.name(kName, row.name);
+    row.vertical = cells.angle(kVertical);
+    row.distance = cells.number(kDistance);
+    row.stadia = cells.number(kStadia);
+    return cells.empty() ? 0 : 1;
 }
 
 void surveySectionSplitName(const char* name, std::string& code, std::string& comment) {

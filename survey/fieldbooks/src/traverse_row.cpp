@@ -1,8 +1,6 @@
 #include "survey/fieldbooks/traverse_row.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "core/survey_functions.h"
 #include "survey/fieldbooks/field_book_cells.h"
@@ -22,25 +20,16 @@ double surveyTraverseSheetDms(double radians) {
 
 int surveyTraverseReadRow(TraverseRow& row, int r) {
     row = TraverseRow{};
-    CSpreadFrame* sheet = surveyTraverseBook().Window();
-    if (sheet == nullptr || r < 1 || r > sheet->LastFilledRow())
+    FieldBookRowCells cells(surveyTraverseBook().Window(), r);
+    if (!cells.inSheet())
         return 0;
-    const std::string code = sheet->TextRC(r, kCode);
-    row.code = code.empty() ? '\0' : code[0];
-    const std::string name = surveyBookCellName(*sheet, r, kName);
-    std::copy(name.begin(), name.end(), row.name);
-    const double horLeft = surveyBookCellNumber(*sheet, r, kHorLeft);
-    const double horRight = surveyBookCellNumber(*sheet, r, kHorRight);
-    const double verLeft = surveyBookCellNumber(*sheet, r, kVerLeft);
-    const double verRight = surveyBookCellNumber(*sheet, r, kVerRight);
-    row.distance = surveyBookCellNumber(*sheet, r, kDist);
-    row.height = surveyBookCellNumber(*sheet, r, kHeight);
-    row.horizontalLeft = coreDmsRad(horLeft);
-    row.horizontalRight = coreDmsRad(horRight);
-    row.verticalLeft = coreDmsRad(verLeft);
-    row.verticalRight = coreDmsRad(verRight);
-    const bool anyNumber = surveyBookObserved(horLeft) || surveyBookObserved(horRight) ||
-                           surveyBookObserved(verLeft) || surveyBookObserved(verRight) ||
-                           surveyBookObserved(row.distance) || surveyBookObserved(row.height);
-    return row.code != '\0' || row.name[0] != '\0' || anyNumber ? 1 : 0;
+    row.code = cells.letter(kCode);
+    cells.name(kName, row.name);
+    row.horizontalLeft = cells.angle(kHorLeft);
+    row.horizontalRight = cells.angle(kHorRight);
+    row.distance = cells.number(kDist);
+    row.verticalLeft = cells.angle(kVerLeft);
+    row.verticalRight = cells.angle(kVerRight);
+    row.height = cells.number(kHeight);
+    return cells.empty() ? 0 : 1;
 }

@@ -45,6 +45,17 @@ TEST_F(FieldBookTest, TheRowReaderGivesNoRowOutsideTheSheetOrForAnEmptyOne) {
     EXPECT_EQ(surveyTraverseReadRow(row, 5), 0);
 }
 
+TEST_F(FieldBookTest, ANameCutAtSixteenCharactersEndsOnALetterAndCommasAloneAreNoName) {
+    surveyNewTraverse();
+    Sheet().TextRC(1, 2, " STATION,ABCDEFG HIJ");  // the 16th character a blank
+    Sheet().TextRC(2, 2, " ,, ,");
+    TraverseRow row;
+    ASSERT_EQ(surveyTraverseReadRow(row, 1), 1);
+    EXPECT_STREQ(row.name, "STATION ABCDEFG");
+    EXPECT_EQ(surveyTraverseReadRow(row, 2), 0);
+    EXPECT_STREQ(row.name, "");
+}
+
 TEST_F(FieldBookTest, WithoutABookThereIsNoRow) {
     TraverseRow row;
     EXPECT_EQ(surveyTraverseReadRow(row, 1), 0);

@@ -2,8 +2,6 @@
 // One row of the error-figure field book as its commands read it: the
 // direction in radians, the distance in metres.
 
-#include <string>
-
 struct ErrorFigureRow {
     // The record letter of column 1; '\0' when the cell is empty.
     char code = '\0';
@@ -17,7 +15,3 @@ struct ErrorFigureRow {
 // Row r (from 1) of the open error-figure book into row; 0 when r is outside
 // the sheet's filled rows or the row is empty, else 1.
 int surveyErrorFigureReadRow(ErrorFigureRow& row, int r);
-
-// A station name as the book keeps it: commas made blanks, trimmed, cut to
-// 16 bytes between two letters.
-std::string surveyErrorFigureName(std::string text);

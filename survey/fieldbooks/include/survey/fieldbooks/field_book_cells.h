@@ -1,19 +1,42 @@
 #pragma once
-// What the books of observations share about their cells: a station name and
-// a number as the reductions read them, a file line's numbers put into the
-// sheet, and a value as the listing shows it. A value within 1e-12 of zero
-// was not observed.
+// What the books of observations share about their cells: a row read as the
+// reductions read it, a file line's numbers put into the sheet, and a value
+// as the listing shows it. A value within 1e-12 of zero was not observed.
 
 #include <span>
 #include <string>
 
 class CSpreadFrame;
 
-// The name in a cell: commas made blanks, trimmed, at most 16 characters.
-std::string surveyBookCellName(CSpreadFrame& sheet, int r, int column);
-// The number in a cell; one typed that is none (an overflow, "nan") is 0.
-double surveyBookCellNumber(CSpreadFrame& sheet, int r, int column);
+// A station name as the books keep it: commas made blanks, trimmed, cut to
+// 16 bytes between two letters.
+std::string surveyBookName(std::string text);
 bool surveyBookObserved(double value);
+
+// One row of a book's sheet read cell by cell. A row is empty when it has no
+// record letter, no name and no observed number; each kind reads only its
+// own columns and asks at the end.
+class FieldBookRowCells {
+public:
+    // Row r (from 1) of sheet; outside the sheet when there is none or r is
+    // not among its filled rows.
+    FieldBookRowCells(CSpreadFrame* sheet, int r);
+    bool inSheet() const { return sheet_ != nullptr; }
+    // The record letter; '\0' when the cell is empty.
+    char letter(int column);
+    // The cell's name into a row's 17 bytes.
+    void name(int column, char (&into)[17]);
+    // The number in the cell; one typed that is none (an overflow, "nan") is 0.
+    double number(int column);
+    // A DDD.MMSS reading in radians.
+    double angle(int column);
+    bool empty() const { return !filled_; }
+
+private:
+    CSpreadFrame* sheet_;
+    int r_;
+    bool filled_ = false;
+};
 
 // A file line's field (from 1) and the sheet column it fills; an angle is a
 // DDD.MMSS reading shown to whole seconds.
