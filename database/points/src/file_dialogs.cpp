@@ -15,6 +15,7 @@
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/paths.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ std::string ChosenPath(const CFileDialog& dialog, const char* ext, int fixExt) {
 }
 
 // The dialog asked before replacing the file chosen, not the one its fixed
-// extension names; No chooses again.
+// extension names (unless both name one file, case aside); No chooses again.
 bool MayReplace(const std::string& path, const CFileDialog& dialog, const char* title) {
-    if (path == dialog.GetPathName() || !coreFileExist(path.c_str()))
+    if (winLocalPath(path) == winLocalPath(dialog.GetPathName()) || !coreFileExist(path.c_str()))
         return true;
     const std::string name = std::filesystem::path(path).filename().string();
     CMDIFrameWnd* frame = dbfMainFrame();

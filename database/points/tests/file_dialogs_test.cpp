@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <filesystem>
 #include <fstream>
@@ -115,9 +116,40 @@ TEST_F(FileDialogs, AFileTheFixedExtensionNamesIsReplacedOnlyWhenTheUserSaysSo) 
         EXPECT_EQ(dbfSelectSaveFile(buf, "Export", "Survey", "dat", 1), c.result);
         EXPECT_EQ(std::string(buf), c.result == 1 ? pegs : "keep");
         int questions = 0;
+        // Asked by the dialog under the name typed, or after it under the fixed one.
         for (const ModalRecord& record : uiModalRecords())
-            questions += record.text == "pegs.dat already exists.\nDo you want to replace it?";
+            questions +=
+                strcasecmp(record.text.c_str(), "pegs.dat already exists.\nDo you want to replace it?") == 0;
         EXPECT_EQ(questions, c.questions);
+    }
+}
+
+// A name that differs from an existing file's only in case writes that file:
+// it is replaced only when the user says so, and asked about once.
+TEST_F(FileDialogs, AFileANameOfAnotherCaseReachesIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::filesystem::path folder = Survey();
+    const struct {
+        std::string typed;
+        const char* ext;
+        std::vector<int> answers;
+        int result;
+    } cases[] = {
+        {"pegs", "DAT", {IDOK, IDYES}, 1},
+        {"pegs", "DAT", {IDOK, IDNO, IDCANCEL}, 0},
+        {"PEGS.DAT", "dat", {IDOK, IDYES}, 1},
+        {"PEGS.txt", "DAT", {IDOK, IDNO, IDCANCEL}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + " " + c.ext + " " + std::to_string(c.answers.size()));
+        uiClearAnswers();
+        for (int answer : c.answers)
+            uiQueueAnswer(answer, answer == IDOK ? (folder / c.typed).string() : "");
+        char buf[MAX_PATH] = "keep";
+        EXPECT_EQ(dbfSelectSaveFile(buf, "Export", "Survey", c.ext, 1), c.result);
+        int questions = 0;
+        for (const ModalRecord& record : uiModalRecords())
+            questions += record.text.find("already exists.\nDo you want to replace it?") != std::string::npos;
+        EXPECT_EQ(questions, 1);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "platform/gdi/vector_state.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/win/paths.h"
 #include "qt_app.h"
 #include "window_impl.h"
 
@@ -101,7 +102,9 @@ bool CFileDialog::Accept(std::string& path) const {
     path = chosen.string();
     const std::string title = m_ofn.lpstrTitle != nullptr ? m_ofn.lpstrTitle : (m_open ? "Open" : "Save As");
     std::error_code error;
-    const bool exists = fs::exists(chosen, error);
+    // Files are opened by a name matched without regard to case: the file
+    // another case names is the one that would be replaced.
+    const bool exists = fs::exists(winLocalPath(path), error);
     const fs::path folder = chosen.has_parent_path() ? chosen.parent_path() : fs::current_path();
     if ((m_ofn.Flags & OFN_FILEMUSTEXIST) && !exists) {
         MessageBox(HandleOf(m_parent),

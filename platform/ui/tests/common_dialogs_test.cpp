@@ -64,6 +64,24 @@ TEST_F(CommonDialogTest, SaveAsksBeforeReplacingAndAddsTheDefaultExtension) {
     EXPECT_EQ(records[1].text, "existing.txt already exists.\nDo you want to replace it?");
 }
 
+// Files are opened and written by a name matched without regard to case, so
+// the file another case names is the one replaced or opened.
+TEST_F(CommonDialogTest, TheFileANameOfAnotherCaseReachesCountsAsExisting) {
+    CFileDialog save(FALSE, "TXT", nullptr, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
+    uiQueueAnswer(IDOK, (folder / "Existing").string());
+    uiQueueAnswer(IDNO);  // do not replace: choose again
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(save.DoModal(), IDCANCEL);
+    const auto& records = uiModalRecords();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].text, "Existing.TXT already exists.\nDo you want to replace it?");
+
+    CFileDialog open(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+    uiQueueAnswer(IDOK, (folder / "EXISTING.txt").string());
+    ASSERT_EQ(open.DoModal(), IDOK);
+    EXPECT_EQ(open.GetPathName(), (folder / "EXISTING.txt").string());
+}
+
 TEST_F(CommonDialogTest, OpenRefusesMissingFilesAndMissingFolders) {
     CFileDialog open(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
     uiQueueAnswer(IDOK, (folder / "missing.txt").string());
