@@ -56,9 +56,9 @@ int surveyTacheParseGeodos(std::string_view line, TacheObservation& record, Tach
 int surveyTacheParseSdr(std::string_view line, TacheObservation& record, TacheReading& reading);
 
 // A Kelvar line as the Osmend reader reads it: its ";" made tabs and its
-// set-up ("2"), orientation ("4") and observation ("5") codes made "{", "?"
-// and "e", the observation's first two fields turned round; empty when it
-// holds none of the three.
+// set-up ("2"), orientation ("4") or observation ("5") code, the first of
+// them in the line, made "{", "?" or "e", the observation's first two fields
+// turned round; empty when it holds none of the three.
 std::string surveyTacheConvertBooker(std::string_view line);
 // A Wild data word's point name: from its ninth character, leading zeros gone.
 std::string surveyTacheWildName(std::string_view word);
