@@ -54,75 +54,37 @@ struct CPointSelectDlg::Controls {
 };
 
 CPointSelectDlg::CPointSelectDlg(CWnd* parent, int maximum)
-    : CSurveyDialog(kTemplate, parent, "Point_Selection_Dialog.htm", kTips),
+    : CSurveyListDialog(kTemplate, parent, "Point_Selection_Dialog.htm", kTips),
       m_maximum(std::max(maximum, 0)),
       m_controls(std::make_unique<Controls>()) {}
 
 CPointSelectDlg::~CPointSelectDlg() = default;
 
 BOOL CPointSelectDlg::OnInitDialog() {
-    CSurveyDialog::OnInitDialog();
+    CSurveyListDialog::OnInitDialog();
     m_controls->name.SubclassDlgItem(kName, this);
     m_controls->name.SetAllowSuffixes(true);
     m_controls->name.SetName("P1");
     return TRUE;
 }
 
-BOOL CPointSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kAdd) {
-        OnAdd();
-        return TRUE;
-    }
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kDelete) {
-        OnDelete();
-        return TRUE;
-    }
-    return CSurveyDialog::OnCommand(wParam, lParam);
-}
-
-void CPointSelectDlg::OnAdd() {
+bool CPointSelectDlg::OnAdd() {
     char name[sizeof SURVCOORD::name] = {};
     m_controls->name.GetName(name);
-    if (LookUp(name) != 0) {
+    if (LookUp(name) != 0)
         List().AddString(name);
-        EnableListButtons();
-    } else {
-        ErrorMessage("Point not found",
-                     surveyState().frame != nullptr ? surveyState().frame->m_hWnd : nullptr);
-    }
-    ReturnToName();
+    else
+        ErrorMessage("Point not found", surveyState().frame != nullptr ? surveyState().frame->m_hWnd : nullptr);
+    return true;
 }
 
-void CPointSelectDlg::OnDelete() {
-    CListBox& list = List();
-    const int selected = list.GetCurSel();
-    if (selected >= 0)
-        list.DeleteString(static_cast<UINT>(selected));
-    EnableListButtons();
-}
-
-CListBox& CPointSelectDlg::List() const {
-    return *static_cast<CListBox*>(GetDlgItem(kList));
-}
-
-void CPointSelectDlg::EnableListButtons() {
-    const BOOL any = List().GetCount() > 0 ? TRUE : FALSE;
-    GetDlgItem(kDelete)->EnableWindow(any);
-    GetDlgItem(IDOK)->EnableWindow(any);
-}
-
-void CPointSelectDlg::ReturnToName() {
-    GotoDlgCtrl(&m_controls->name);
-    m_controls->name.SetSel(0, -1);
+CEdit& CPointSelectDlg::EntryField() {
+    return m_controls->name;
 }
 
 void CPointSelectDlg::OnOK() {
-    const CListBox& list = List();
-    const int count = std::min(list.GetCount(), m_maximum);
     m_references.clear();
-    for (int i = 0; i < count; ++i) {
-        std::string entry;
-        list.GetText(i, entry);
+    for (const std::string& entry : ListLines(m_maximum)) {
         char name[sizeof SURVCOORD::name] = {};
         entry.copy(name, sizeof name - 1);
         if (const unsigned ref = LookUp(name))
@@ -132,5 +94,5 @@ void CPointSelectDlg::OnOK() {
         EndDialog(IDCANCEL);
         return;
     }
-    CSurveyDialog::OnOK();
+    CSurveyListDialog::OnOK();
 }

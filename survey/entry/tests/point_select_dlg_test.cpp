@@ -141,6 +141,32 @@ TEST_F(PointSelection, AfterAddTheNameIsSelectedForTheNextOne) {
     dialog.DestroyWindow();
 }
 
+TEST_F(PointSelection, AfterDeleteTheNameIsSelectedAndAnEmptiedListOffersNeitherDeleteNorOk) {
+    AddPoint("A1", 1, 1);
+    PS dialog(&Frame(), 100);
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    dialog.SetDlgItemText(PS::kName, "A1");
+    dialog.SendMessage(WM_COMMAND, MAKELONG(PS::kAdd, BN_CLICKED), 0);
+    auto* list = static_cast<CListBox*>(dialog.GetDlgItem(PS::kList));
+    list->SetCurSel(0);
+    dialog.GetDlgItem(PS::kDelete)->SetFocus();
+    PeekAndPump();
+    dialog.SendMessage(WM_COMMAND, MAKELONG(PS::kDelete, BN_CLICKED), 0);
+    PeekAndPump();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_FALSE(dialog.GetDlgItem(PS::kDelete)->IsWindowEnabled());
+    EXPECT_FALSE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(PS::kName));
+    ASSERT_NE(CWnd::GetFocus(), nullptr);
+    EXPECT_EQ(CWnd::GetFocus()->m_hWnd, edit->m_hWnd);
+    int start = -1;
+    int end = -1;
+    edit->GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 2);
+    dialog.DestroyWindow();
+}
+
 TEST_F(PointSelection, ListedPointsGoneByOkLeaveNothingToHandBack) {
     const unsigned a = AddPoint("A1", 1, 1);
     PS dialog(&Frame(), 100);

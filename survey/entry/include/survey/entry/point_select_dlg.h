@@ -7,31 +7,25 @@
 #include <memory>
 #include <vector>
 
-#include "survey/entry/survey_dialog.h"
+#include "survey/entry/survey_list_dialog.h"
 
-class CListBox;
-
-class CPointSelectDlg : public CSurveyDialog {
+class CPointSelectDlg : public CSurveyListDialog {
 public:
     static constexpr int kResourceId = 141;
-    static constexpr int kName = 1004, kAdd = 1117, kList = 1195, kDelete = 1186;
+    static constexpr int kName = 1004;
 
     CPointSelectDlg(CWnd* parent, int maximum);
     ~CPointSelectDlg() override;
 
     BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
 
     // The references OK stored, in list order.
     const std::vector<unsigned>& References() const { return m_references; }
 
 private:
-    CListBox& List() const;
-    void OnAdd();
-    void OnDelete();
-    void EnableListButtons();
-    void ReturnToName();
+    bool OnAdd() override;
+    CEdit& EntryField() override;
 
     int m_maximum;
     std::vector<unsigned> m_references;
