@@ -75,7 +75,7 @@ void CFieldBook::ReadImport(FILE* file) {
     int lineNumber = 0;
     int damaged = 0;
     int firstDamaged = 0;
-    bool tooLong = false;
+    int stoppedAt = 0;
     for (;;) {
         ++lineNumber;
         bool cutShort = false;
@@ -86,31 +86,18 @@ void CFieldBook::ReadImport(FILE* file) {
             firstDamaged = lineNumber;
         if (read == 0)
             continue;
-        if (filled == m_kind.rowCount()) {
-            if (filled >= kFieldBookMostRows) {
-                tooLong = true;
-                break;
-            }
-            m_window->MaxRow(++m_kind.rowCount());
+        if (!RoomForRow(filled)) {
+            stoppedAt = lineNumber;
+            break;
         }
         m_kind.import->fillRecord(*m_window, ++filled);
     }
-    m_window->Modified(0);
-    m_window->EndLongOp();
-    dbfDispStatus(nullptr, 5);
-    m_loaded = true;
-    if (damaged > 0) {
-        const std::string text = std::to_string(damaged) +
-                                 " lines too short for their records, or without their marks, were skipped; the first "
-                                 "on line " +
-                                 std::to_string(firstDamaged);
-        ErrorMessage(text.c_str(), surveyFieldBookOwner());
-    }
-    if (tooLong) {
-        const std::string text = "The fieldbook holds more than " + std::to_string(kFieldBookMostRows) +
-                                 " rows; the lines from line " + std::to_string(lineNumber) + " on were not read";
-        ErrorMessage(text.c_str(), surveyFieldBookOwner());
-    }
+    EndLoad(damaged == 0 ? std::string()
+                         : std::to_string(damaged) +
+                               " lines too short for their records, or without their marks, were skipped; the first "
+                               "on line " +
+                               std::to_string(firstDamaged),
+            stoppedAt);
 }
 
 void CFieldBook::ReadFile(FILE* file) {
@@ -118,7 +105,7 @@ void CFieldBook::ReadFile(FILE* file) {
     int lineNumber = 0;
     int notFinite = 0;
     int firstNotFinite = 0;
-    bool tooLong = false;
+    int stoppedAt = 0;
     std::string line;
     while (coreFileLineRead(file, line)) {
         ++lineNumber;
@@ -129,12 +116,9 @@ void CFieldBook::ReadFile(FILE* file) {
             accepted = false;
         if (!accepted && !m_kind.rowPerLine)
             continue;
-        if (filled == m_kind.rowCount()) {
-            if (filled >= kFieldBookMostRows) {
-                tooLong = true;
-                break;
-            }
-            m_window->MaxRow(++m_kind.rowCount());
+        if (!RoomForRow(filled)) {
+            stoppedAt = lineNumber;
+            break;
         }
         if (!accepted)
             continue;
@@ -144,18 +128,32 @@ void CFieldBook::ReadFile(FILE* file) {
         notFinite += bad;
         ++filled;
     }
+    EndLoad(notFinite == 0 ? std::string()
+                           : "Fieldbook values that are not numbers or angles beyond 360 degrees were read as 0, "
+                             "the first on line " +
+                                 std::to_string(firstNotFinite),
+            stoppedAt);
+}
+
+bool CFieldBook::RoomForRow(int filled) {
+    if (filled != m_kind.rowCount())
+        return true;
+    if (filled >= kFieldBookMostRows)
+        return false;
+    m_window->MaxRow(++m_kind.rowCount());
+    return true;
+}
+
+void CFieldBook::EndLoad(const std::string& aboutLines, int stoppedAt) {
     m_window->Modified(0);
     m_window->EndLongOp();
     dbfDispStatus(nullptr, 5);
     m_loaded = true;
-    if (notFinite > 0) {
-        const std::string text = "Fieldbook values that are not numbers or angles beyond 360 degrees were read as 0, the first on line " +
-                                 std::to_string(firstNotFinite);
-        ErrorMessage(text.c_str(), surveyFieldBookOwner());
-    }
-    if (tooLong) {
+    if (!aboutLines.empty())
+        ErrorMessage(aboutLines.c_str(), surveyFieldBookOwner());
+    if (stoppedAt > 0) {
         const std::string text = "The fieldbook holds more than " + std::to_string(kFieldBookMostRows) +
-                                 " rows; the lines from line " + std::to_string(lineNumber) + " on were not read";
+                                 " rows; the lines from line " + std::to_string(stoppedAt) + " on were not read";
         ErrorMessage(text.c_str(), surveyFieldBookOwner());
     }
 }

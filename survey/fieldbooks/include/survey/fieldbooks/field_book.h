@@ -124,6 +124,13 @@ private:
     void SayUnsoundCell() const;
     void ReadFile(FILE* file);
     void ReadImport(FILE* file);
+    // The sheet grown by a row when the filled rows fill it; false when it
+    // already holds as many rows as a book may.
+    bool RoomForRow(int filled);
+    // A load's end: the sheet unmodified, the book loaded, then what the
+    // reader has to say of its lines (nothing when empty) and, when the rows
+    // ran out at line stoppedAt (0 when they did not), that the rest was not read.
+    void EndLoad(const std::string& aboutLines, int stoppedAt);
     // A row with this code is saved and listed.
     bool Keeps(char code) const;
 
