@@ -69,13 +69,24 @@ BOOL CSpreadFrame::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
 }
 
 void CSpreadFrame::OnClose() {
+    m_keepOpen = false;
     if (m_closeHook != nullptr) {
         m_closeHook();
+    }
+    if (m_keepOpen) {
+        m_keepOpen = false;
+        return;
     }
     CMDIChildWnd::OnClose();
 }
 
+bool CSpreadFrame::KeepOpen() {
+    m_keepOpen = !m_destroying;
+    return m_keepOpen;
+}
+
 void CSpreadFrame::OnDestroy() {
+    m_destroying = true;
     CMDIChildWnd::OnDestroy();
     if (m_closeHook != nullptr) {
         m_closeHook();

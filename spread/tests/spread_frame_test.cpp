@@ -428,6 +428,27 @@ TEST_F(SpreadFrame, AFrameTheUserClosesCallsItsCloseHookTwice) {
     EXPECT_EQ(HookCalls::closes, 1);
 }
 
+// A close hook that could not keep the sheet's data asks for the window to
+// stay.
+struct KeepingHook {
+    static inline CSpreadFrame* frame = nullptr;
+    static inline std::vector<bool> answers;
+    static void Close() { answers.push_back(frame->KeepOpen()); }
+};
+
+TEST_F(SpreadFrame, AHookThatCouldNotKeepTheDataKeepsTheWindowOpenUntilDestroyed) {
+    CSpreadFrame& frame = Frame();
+    KeepingHook::frame = &frame;
+    KeepingHook::answers.clear();
+    frame.SetCloseHook(&KeepingHook::Close);
+    frame.SendMessage(WM_CLOSE);
+    EXPECT_EQ(main.MDIGetActive(), &frame);
+    EXPECT_EQ(KeepingHook::answers, std::vector<bool>{true});
+    // Taken down with the main window it cannot stay, and the hook is told.
+    main.DestroyWindow();
+    EXPECT_EQ(KeepingHook::answers, (std::vector<bool>{true, false}));
+}
+
 TEST_F(SpreadFrame, HelpOpensTheTopicOfTheHelpFileBesideTheLibrary) {
     CSpreadFrame& frame = Frame();
     const std::string saved = spreadApp().m_helpFilePath;

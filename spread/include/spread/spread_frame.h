@@ -28,6 +28,10 @@ public:
 
     void SetCloseHook(SpreadHook hook);
     void SetEditHook(SpreadHook hook);
+    // Called by the close hook when the sheet's data could not be kept (its
+    // save failed or was given up): a window the user closes then stays
+    // open. False when the window is being destroyed and cannot stay.
+    bool KeepOpen();
     // The context menu offers "&Kerb Selector" from firstSheet on; -1 and null turn it off.
     void AllowKerbsMenu(int firstSheet, SpreadKerbCallback callback);
     // The help file's name (no folder or extension) and the topic inside it.
@@ -122,6 +126,8 @@ private:
     std::unique_ptr<CSpreadView> m_view;
     SpreadHook m_closeHook = nullptr;
     SpreadHook m_editHook = nullptr;
+    bool m_destroying = false;
+    bool m_keepOpen = false;
     std::string m_helpFile;
     std::string m_helpTopic;
 };

@@ -111,11 +111,13 @@ bool CFieldBook::QuietWithoutBook() const {
 void CFieldBook::CloseHook() {
     if (m_window == nullptr)
         return;
+    // Edits the user wanted kept but could not be written stay in the
+    // window, unless it is being destroyed.
+    if (m_window->Modified() != 0 && AnswersSave() && !SaveBook() && m_window->KeepOpen())
+        return;
     // The window calls it on closing and again on being destroyed.
     m_window->SetCloseHook(nullptr);
     m_window->SetEditHook(nullptr);
-    if (m_window->Modified() != 0 && AnswersSave())
-        SaveBook();
     m_window = nullptr;
     m_loaded = false;
 }

@@ -330,6 +330,29 @@ TEST_F(FieldBookTest, AFailedWriteKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_NE(ReadBook("keep.dat").find("{,CHANGED,"), std::string::npos);
 }
 
+TEST_F(FieldBookTest, EditsThatCannotBeSavedOnClosingStayInTheWindow) {
+    const std::string path = WriteBook("stay.dat", kSmallBook);
+    Load(path);
+    Sheet().TextRC(1, 2, "CHANGED");
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    SetAtomicFileFault(FailSync);
+    Sheet().SendMessage(WM_CLOSE);
+    SetAtomicFileFault(nullptr);
+    EXPECT_EQ(CountOf(Messages(), "Error saving spreadsheet data"), 1);
+    ASSERT_NE(surveyTraverseBook().Window(), nullptr);
+    EXPECT_TRUE(surveyTraverseBook().Loaded());
+    EXPECT_EQ(Sheet().TextRC(1, 2), "CHANGED");
+    EXPECT_EQ(ReadBook("stay.dat"), kSmallBook);
+    // Asked again on the next close, and then written.
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Sheet().SendMessage(WM_CLOSE);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Data has been modified!\nSave"});
+    EXPECT_EQ(surveyTraverseBook().Window(), nullptr);
+    EXPECT_NE(ReadBook("stay.dat").find("{,CHANGED,"), std::string::npos);
+}
+
 TEST_F(FieldBookTest, AModifiedBookClosingAsksOnce) {
     Load(WriteBook("close.dat", kSmallBook));
     uiClearAnswers();
