@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/survey_functions.h"
+#include "survey/adjustments/network_shared.h"
 
 namespace {
 
@@ -118,51 +119,28 @@ bool BuildSystem(const ControlNetwork& network, const NetAdjustWeights& weights,
 
 // N = AtA inverted in place and s = N^-1 Atl; false when N is singular.
 bool Solve(const Iteration& it, int u, std::vector<double>& inverse, std::vector<double>& solution) {
-    const int n = static_cast<int>(it.rows.size());
-    inverse.assign(static_cast<std::size_t>(u) * u, 0.0);
-    std::vector<double> g(static_cast<std::size_t>(u), 0.0);
-    for (int i = 0; i < u; ++i) {
-        for (int j = 0; j < u; ++j) {
-            double sum = 0;
-            for (int k = 0; k < n; ++k)
-                sum += it.design[static_cast<std::size_t>(k) * u + i] * it.design[static_cast<std::size_t>(k) * u + j];
-            inverse[static_cast<std::size_t>(i) * u + j] = sum;
-        }
-        for (int k = 0; k < n; ++k)
-            g[i] += it.design[static_cast<std::size_t>(k) * u + i] * it.rhs[k];
-    }
+    const std::size_t size = static_cast<std::size_t>(u);
+    inverse.assign(size * size, 0.0);
+    std::vector<double> g(size, 0.0);
+    surveyFormNormals(static_cast<int>(it.rows.size()), u, it.design.data(), it.rhs.data(), inverse.data(),
+                      g.data());
     if (surveyInvertNormals(u, inverse.data()) == 0)
         return false;
-    solution.assign(static_cast<std::size_t>(u), 0.0);
-    for (int i = 0; i < u; ++i)
-        for (int j = 0; j < u; ++j)
-            solution[i] += inverse[static_cast<std::size_t>(i) * u + j] * g[j];
+    solution.assign(size, 0.0);
+    surveySolveNormals(u, inverse.data(), g.data(), solution.data());
     return true;
 }
 
 void Residuals(const Iteration& it, int u, ControlSolution& result) {
     const int n = static_cast<int>(it.rows.size());
     result.residuals.assign(static_cast<std::size_t>(n), 0.0);
-    double sum = 0;
-    for (int k = 0; k < n; ++k) {
-        double as = 0;
-        for (int j = 0; j < u; ++j)
-            as += it.design[static_cast<std::size_t>(k) * u + j] * result.solution[j];
-        const double weighted = as - it.rhs[k];
-        result.residuals[k] = weighted / it.rows[k].weight;
-        sum += weighted * weighted;
-    }
-    result.sigma0 = n > u ? std::sqrt(sum / (n - u)) : sum;
+    surveyWeightedResiduals(n, u, it.design.data(), it.rhs.data(), result.solution.data(), result.residuals.data());
+    result.sigma0 = surveyUnitWeightDeviation(n, u, result.residuals.data());
+    for (int k = 0; k < n; ++k)
+        result.residuals[static_cast<std::size_t>(k)] /= it.rows[static_cast<std::size_t>(k)].weight;
 }
 
 }  // namespace
-
-bool surveyControlConverged(std::span<const double> solution, int setups, double closure) {
-    for (std::size_t j = static_cast<std::size_t>(setups); j < solution.size(); ++j)
-        if (std::fabs(solution[j]) > closure)
-            return false;
-    return true;
-}
 
 ControlSolution surveyControlSolve(ControlNetwork& network, const NetAdjustWeights& weights,
                                    const ControlInspection& inspect) {
@@ -190,7 +168,7 @@ ControlSolution surveyControlSolve(ControlNetwork& network, const NetAdjustWeigh
                 station.x += result.solution[r + 2 * station.unknown];
                 station.y += result.solution[r + 2 * station.unknown + 1];
             }
-        if (surveyControlConverged(result.solution, r, weights.closure)) {
+        if (surveyCorrectionsWithin(u, result.solution.data(), r, weights.closure)) {
             Residuals(it, u, result);
             result.rows = std::move(it.rows);
             result.end = ControlSolveEnd::Converged;

@@ -22,6 +22,7 @@
 #include "survey/adjustments/control_listing.h"
 #include "survey/adjustments/control_reduce.h"
 #include "survey/adjustments/control_solve.h"
+#include "survey/adjustments/network_shared.h"
 #include "survey/entry/survey_settings_books.h"
 
 namespace {
@@ -443,7 +444,7 @@ TEST(ControlConvergence, ACorrectionOfExactlyTheClosureHasConverged) {
         {{500, -900, 0.0002, -0.0009}, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(surveyControlConverged(c.solution, 2, e), c.converged) << c.solution[2] << " " << c.solution[3];
+        EXPECT_EQ(surveyCorrectionsWithin(4, c.solution.data(), 2, e), c.converged) << c.solution[2] << " " << c.solution[3];
 }
 
 // Two stations on one point would divide by their distance: the sight

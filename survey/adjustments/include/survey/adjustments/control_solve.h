@@ -52,7 +52,3 @@ using ControlInspection =
 // Converged they are the adjusted ones.
 ControlSolution surveyControlSolve(ControlNetwork& network, const NetAdjustWeights& weights,
                                    const ControlInspection& inspect);
-
-// No coordinate correction (those past the setups orientations) greater
-// than the closure.
-bool surveyControlConverged(std::span<const double> solution, int setups, double closure);
