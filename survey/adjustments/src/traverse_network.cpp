@@ -36,8 +36,11 @@ bool Exceeds(double value, double limit) {
     return std::fabs(value) > limit + limit * 1e-12 + 1e-12;
 }
 
+// Within half a turn either way. An orientation just under a full turn with
+// a reading just west of north sums to nearly two turns past a bearing just
+// east of it, which one turn off would leave a turn out.
 double FoldHalfTurn(double angle) {
-    return std::fabs(angle) > std::numbers::pi ? angle - std::copysign(kTurn, angle) : angle;
+    return std::remainder(angle, kTurn);
 }
 
 struct NetworkPoint {

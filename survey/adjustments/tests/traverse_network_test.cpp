@@ -36,10 +36,13 @@ struct NetworkWorked {
         double a = 0, b = 0, theta = 0;
     };
     std::map<std::string, Axes> ellipses;
+    bool flat = false;
+    bool circular = false;
 };
 
-NetworkWorked AdjustedByNumpy(const std::string& args) {
-    const std::string command = "/usr/bin/python3 " TV_TEST_DATA_DIR "/traverse_network_reference.py " + args;
+NetworkWorked AdjustedByNumpy(const std::string& args,
+                              const std::string& script = "traverse_network_reference.py") {
+    const std::string command = "/usr/bin/python3 " TV_TEST_DATA_DIR "/" + script + " " + args;
     NetworkWorked worked;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -50,7 +53,12 @@ NetworkWorked AdjustedByNumpy(const std::string& args) {
         std::string kind, name;
         line >> kind;
         double y = 0, x = 0;
-        if (kind == "point") {
+        if (kind == "mode") {
+            line >> name;
+            worked.flat = name == "flat";
+        } else if (kind == "circular") {
+            line >> worked.circular;
+        } else if (kind == "point") {
             line >> name >> y >> x;
             worked.points[name] = {y, x};
         } else if (kind == "row") {
@@ -187,6 +195,57 @@ TEST_F(TraverseNetworkTest, AdjustsAsNumpysLeastSquaresOnTheSameEquations) {
             EXPECT_LT(result.sigma0, 1e-12);
         }
         EXPECT_TRUE(Listed("<--- Provisional ---->"));
+    }
+}
+
+TEST_F(TraverseNetworkTest, SightsAcrossTheZeroDirectionInEitherSenseAdjustAsNumpys) {
+    for (const char* shape : {"south_west", "reverse", "circular_flat", "grid_north"}) {
+        SCOPED_TRACE(shape);
+        Fresh();
+        const NetworkWorked worked =
+            AdjustedByNumpy(std::string(shape) + " 5 0.004", "traverse_network_north_reference.py");
+        ASSERT_FALSE(worked.rows.empty());
+        traverseReduction().mode = worked.flat ? kTraverseFlat : kTraverseSlope;
+        // A set-up stored already, metres from where the traverse puts it:
+        // the adjustment takes the set-up's table entry, and the point keeps
+        // its height and surface when stored.
+        AddPoint("T3", 30925.0, -2870620.0, 7.25, 2);
+        Book(worked.points, worked.rows);
+        TraverseStations stations = Table(worked.provisional);
+        const int n = static_cast<int>(stations.size()) - 1;
+        uiQueueAnswer(IDOK);  // "Proceed" in the observation matrix
+        const TraverseNetworkResult result = surveyTraverseNetwork(n, stations, worked.circular, kWeights);
+        ASSERT_TRUE(result.adjusted);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_FALSE(Listed("Error in "));
+        EXPECT_EQ(result.observations, worked.observations);
+        EXPECT_EQ(result.unknowns, worked.unknowns);
+        EXPECT_NEAR(result.sigma0, worked.sigma0, 1e-9);
+
+        const std::map<std::string, SURVCOORD> stored = StoredPoints();
+        const std::vector<ErrorEllipse>& ellipses = surveyShownEllipses();
+        ASSERT_EQ(ellipses.size(), static_cast<std::size_t>(n - 2));
+        for (int j = 1; j < n - 1; ++j) {
+            const std::string name = surveyStationName(stations, j);
+            SCOPED_TRACE(name);
+            const auto& [y, x] = worked.stations.at(name);
+            EXPECT_NEAR(stations[j].y, y, 1e-7);
+            EXPECT_NEAR(stations[j].x, x, 1e-7);
+            const SURVCOORD& p = stored.at(name);
+            EXPECT_DOUBLE_EQ(p.y, stations[j].y);
+            EXPECT_DOUBLE_EQ(p.x, stations[j].x);
+            EXPECT_EQ(p.z, name == "T3" ? 7.25 : 0.0);
+            EXPECT_EQ(p.surface & 0xff, name == "T3" ? 2 : 1);
+
+            const NetworkWorked::Axes& axes = worked.ellipses.at(name);
+            const ErrorEllipse& e = ellipses[static_cast<std::size_t>(j - 1)];
+            EXPECT_NEAR(e.majorAxis / 2, axes.a, 1e-9);
+            EXPECT_NEAR(e.majorAxis / 2 / e.ratio, axes.b, 1e-9);
+            const double bearing = (90 - e.rotation) * std::numbers::pi / 180;
+            EXPECT_NEAR(std::remainder(bearing - axes.theta, std::numbers::pi), 0.0, 1e-7);
+            EXPECT_NEAR(e.axisY, e.centreY + axes.a * std::sin(bearing), 1e-9);
+            EXPECT_NEAR(e.axisX, e.centreX + axes.a * std::cos(bearing), 1e-9);
+        }
     }
 }
 
