@@ -45,6 +45,9 @@ int dbfCheckEscape(int& cancelled, int reset) {
 void dbfSetRedrawHook(tSiteRedrawHook hook) {
     g_redrawHook = hook;
 }
+tSiteRedrawHook dbfGetRedrawHook() {
+    return g_redrawHook;
+}
 void dbfSetErrorRedrawHook(tSiteRedrawHook hook) {
     g_errorRedrawHook = hook;
 }

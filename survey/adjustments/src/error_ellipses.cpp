@@ -87,7 +87,10 @@ void surveyEllipseHook(CCadWindow* cad, short code, double, double) {
             ReleasePrompt(*cad);
             break;
         case kCodeEnd:
-            dbfSetRedrawHook(nullptr);
+            // Another display hooking its function over the ellipses has
+            // installed its redraw first.
+            if (dbfGetRedrawHook() == surveyEllipseRedraw)
+                dbfSetRedrawHook(nullptr);
             ReleasePrompt(*cad);
             Shown().clear();
             Shown().shrink_to_fit();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "database/points/site_display.h"
 #include "survey/adjustments/network_shared.h"
 #include "survey_dialog_fixture.h"
 
@@ -218,6 +219,28 @@ TEST_F(EllipseDisplay, EscThroughTheWindowEndsTheDisplayAndANewSetReplacesTheOld
     EXPECT_TRUE(surveyShownEllipses().empty());
     EXPECT_STREQ(Prompt(), "");
     EXPECT_FALSE(cad->GetFunctionActive());
+}
+
+void OtherDisplayRedraw(_bsRECT*) {}
+void OtherDisplayFunction(CCadWindow*, short, double, double) {}
+
+// Another display started while the ellipses are shown installs its redraw
+// and then its function, as the tache rays, the fences and the graphical
+// error figure do: the ellipses end and the new display's redraw stays.
+TEST_F(EllipseDisplay, ADisplayStartedOverTheEllipsesKeepsItsRedraw) {
+    CCadWindow* cad = surveyState().cad;
+    surveyShowEllipses(Two());
+    ASSERT_EQ(dbfGetRedrawHook(), &surveyEllipseRedraw);
+    dbfSetRedrawHook(OtherDisplayRedraw);
+    cad->FunctionHook(OtherDisplayFunction);
+    EXPECT_TRUE(surveyShownEllipses().empty());
+    EXPECT_EQ(dbfGetRedrawHook(), &OtherDisplayRedraw);
+    cad->EndFunc();
+    dbfSetRedrawHook(nullptr);
+    // Ended on its own, the display takes its redraw away.
+    surveyShowEllipses(Two());
+    cad->EndFunc();
+    EXPECT_EQ(dbfGetRedrawHook(), nullptr);
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ void dbfGetPlotWindow(RRect& window);
 
 // Repaint hooks called after the drawing with the plot window.
 void dbfSetRedrawHook(tSiteRedrawHook hook);
+// The repaint hook installed now, none when there is none: a display ending
+// takes its own away, not one another command has installed since.
+tSiteRedrawHook dbfGetRedrawHook();
 void dbfSetErrorRedrawHook(tSiteRedrawHook hook);
 // The error marker's painter while a marker is set, else none.
 void dbfSetErrorHook();
