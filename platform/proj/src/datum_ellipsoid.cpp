@@ -16,15 +16,6 @@ std::map<int, Ellipsoid>& Found() {
     return found;
 }
 
-std::string Identification(const std::string& record) {
-    const auto comma = record.find(',');
-    if (comma == std::string::npos)
-        return {};
-    const auto first = record.find_first_not_of(" \t", comma + 1);
-    const auto last = record.find_last_not_of(" \t\r\n");
-    return first == std::string::npos ? std::string() : record.substr(first, last - first + 1);
-}
-
 // Call with ProjMutex held.
 bool Resolve(const std::string& identification, Ellipsoid& ellipsoid) {
     PJ_CONTEXT* context = ProjContext();
@@ -55,7 +46,7 @@ Ellipsoid DatumEllipsoid(int datumNumber) {
             return it->second;
     }
     // The record is read outside the lock: the source may show a message.
-    const std::string identification = Identification(DatumRecord(datumNumber));
+    const std::string identification = DatumIdentification(datumNumber);
     std::lock_guard lock(ProjMutex());
     Ellipsoid ellipsoid = kWgs84;
     if (!identification.empty() && !Resolve(identification, ellipsoid))

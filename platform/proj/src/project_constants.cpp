@@ -86,4 +86,14 @@ std::string DatumRecord(int datumNumber) {
     return buffer;
 }
 
+std::string DatumIdentification(int datumNumber) {
+    const std::string record = DatumRecord(datumNumber);
+    const auto comma = record.find(',');
+    if (comma == std::string::npos)
+        return {};
+    const auto first = record.find_first_not_of(" \t", comma + 1);
+    const auto last = record.find_last_not_of(" \t\r\n");
+    return first == std::string::npos ? std::string() : record.substr(first, last - first + 1);
+}
+
 }  // namespace tvproj

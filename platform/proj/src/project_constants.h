@@ -15,5 +15,8 @@ void ReadProjectConstants();
 LOLATCONST Constants(const LOLATCONST* c);
 // The value of "Datum%d" in [Datums]; empty when not listed.
 std::string DatumRecord(int datumNumber);
+// What PROJ is to resolve for the datum: the record after its name, trimmed;
+// empty when the record is missing or has no second field.
+std::string DatumIdentification(int datumNumber);
 
 }  // namespace tvproj

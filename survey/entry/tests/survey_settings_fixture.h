@@ -28,10 +28,12 @@ protected:
     void MakeDefaults(const std::string& lines) {
         tWriteWhole(m_user / "Tevan6.INI", "[Main]\nJobPath=" + m_project.string() + "\n" + lines);
     }
-    // The project file of these lines (a local projection) made and opened.
-    void MakeProject(const std::string& lines) {
+    // The project file of these lines made and opened, on a local projection
+    // unless the test names another.
+    void MakeProject(const std::string& lines, int projection = -1) {
         coreEndProject();
-        tWriteWhole(m_project, "[Global]\nQuorvale=" + m_project.string() + "\nProjection=-1\n" + lines);
+        tWriteWhole(m_project, "[Global]\nQuorvale=" + m_project.string() +
+                                   "\nProjection=" + std::to_string(projection) + "\n" + lines);
         coreStartProject();
         projInitGlobalConstants();
     }

@@ -49,6 +49,10 @@ unsigned short projGetDatumNumber(LOLATCONST* c = nullptr);
 // The datum's name (the first field of "Datum%d" of the datums file), cut to
 // size - 1 characters; "Unknown datum %d" when the file does not list it.
 void projGetDatumName(int datumNumber, char* buffer, int size);
+// The name of the datum's prime meridian ("Greenwich", "Paris"), for the
+// headings of listings, cut to size - 1 characters; "Greenwich" for a datum
+// PROJ cannot resolve, as such a datum is taken as WGS 84.
+void projGetPrimaryMeridian(char* buffer, int size, LOLATCONST* c = nullptr);
 short projGetProjectionNumber(LOLATCONST* c = nullptr);
 double projGetScaleFactor(LOLATCONST* c = nullptr);
 double projGetLatitudeOrigin(LOLATCONST* c = nullptr);
