@@ -36,8 +36,9 @@ void surveySolveNormals(int u, const double* inverse, const double* g, double* s
 }
 
 bool surveyCorrectionsWithin(int u, const double* solution, int first, double closure) {
+    // A correction that is no number (an overflow) is not within anything.
     for (int k = first; k < u; ++k)
-        if (std::fabs(solution[k]) > closure)
+        if (!(std::fabs(solution[k]) <= closure))
             return false;
     return true;
 }

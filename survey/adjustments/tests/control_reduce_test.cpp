@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -429,6 +430,27 @@ TEST_F(ControlReduceTest, ASetupWithoutADirectionCannotBeInverted) {
     EXPECT_FALSE(Listed("  Final Horizontal Adjustment"));
 }
 
+// A distance booked beyond what the arithmetic holds makes the corrections
+// infinite: they are not taken as converged, and the adjustment stops at the
+// inversion of what they leave instead of listing and offering to store them.
+TEST_F(ControlReduceTest, CorrectionsThatAreNoNumbersStopTheAdjustment) {
+    ControlReference ref = RunControlReference("exact");
+    ref.rows.push_back("n,P,0,0,1e306,0,0");
+    Book(ref);
+    ControlNetwork network = Network(ref);
+    EXPECT_EQ(surveyControlSolve(network, DefaultWeights(), AcceptAll).end, ControlSolveEnd::Singular);
+    const tFreeCellClicker clicker(FixedRows(network));
+    uiQueueAnswer(IDOK, "wait 200");
+    uiQueueAnswer(IDOK);  // settings
+    uiQueueAnswer(IDOK);  // the print manager
+    uiQueueAnswer(IDOK);  // the inspection
+    uiQueueAnswer(IDYES);
+    surveyReduceControl();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error inverting matrix"});
+    EXPECT_FALSE(Listed("  Final Horizontal Adjustment"));
+    EXPECT_TRUE(surveyShownEllipses().empty());
+}
+
 // The iteration stops on corrections within the closure, a correction of
 // exactly the closure included; the orientations are not looked at.
 TEST(ControlConvergence, ACorrectionOfExactlyTheClosureHasConverged) {
@@ -442,6 +464,8 @@ TEST(ControlConvergence, ACorrectionOfExactlyTheClosureHasConverged) {
         {{0, 0, std::nextafter(e, 1.0), 0}, false},
         {{0, 0, 0, -std::nextafter(e, 1.0)}, false},
         {{500, -900, 0.0002, -0.0009}, true},
+        {{0, 0, std::nan(""), 0}, false},
+        {{0, 0, 0, -std::numeric_limits<double>::infinity()}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(surveyCorrectionsWithin(4, c.solution.data(), 2, e), c.converged) << c.solution[2] << " " << c.solution[3];

@@ -259,6 +259,7 @@ TEST(NetworkConvergence, ACorrectionOfExactlyTheClosureHasConvergedAndOrientatio
         {"just past it", {0, 0, 0.001, -std::nextafter(0.001, 1.0)}, false},
         {"a large orientation", {250.0, -3600.0, 0.0001, 0.0}, true},
         {"the first coordinate", {0, 0, 0.0011, 0}, false},
+        {"not a number", {0, 0, 0, std::nan("")}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(surveyCorrectionsWithin(4, c.solution.data(), 2, closure), c.converged) << c.what;

@@ -53,7 +53,8 @@ void surveyFormNormals(int rows, int u, const double* design, const double* rhs,
 // solution = N-1 g of the inverted normal matrix.
 void surveySolveNormals(int u, const double* inverse, const double* g, double* solution);
 // Whether no coordinate correction (solution[first] to solution[u - 1])
-// exceeds the closure: one of exactly the closure has converged.
+// exceeds the closure: one of exactly the closure has converged, one that
+// is no number has not.
 bool surveyCorrectionsWithin(int u, const double* solution, int first, double closure);
 // weighted[i] = (A solution - l)[i], the residual of row i times its weight.
 void surveyWeightedResiduals(int rows, int u, const double* design, const double* rhs, const double* solution,
