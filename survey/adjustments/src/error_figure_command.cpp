@@ -1,16 +1,14 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
-#include "output/output_wnd.h"
 #include "survey/adjustments/error_figure.h"
-#include "survey/entry/survey_state.h"
+#include "survey/entry/survey_output.h"
 #include "survey/fieldbooks/error_figure_book.h"
 
 void surveyLeastSquares() {
     if (!surveyErrorFigureBook().BeginBookCommand())
         return;
-    if (COutputWnd* output = surveyState().output)
-        output->Setup(TRUE);
+    surveyOutputSetup();
     dbfDispStatus("Reducing field book", 4);
     const int rows = surveyErrorFigureCollect();
     if (rows < 2) {

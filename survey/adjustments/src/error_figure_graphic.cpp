@@ -13,8 +13,8 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
-#include "output/output_wnd.h"
 #include "survey/adjustments/error_figure.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_pump_messages.h"
 #include "survey/entry/survey_state.h"
 #include "survey/fieldbooks/error_figure_book.h"
@@ -151,8 +151,7 @@ void surveyErrorFigure() {
     if (!surveyErrorFigureBook().BeginBookCommand())
         return;
     CCadWindow* cad = surveyState().cad;
-    if (COutputWnd* output = surveyState().output)
-        output->Setup(TRUE);
+    surveyOutputSetup();
     dbfDispStatus("Reducing field book", 4);
     const int rows = surveyErrorFigureCollect();
     SURVCOORD station{};

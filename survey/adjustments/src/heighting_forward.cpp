@@ -11,8 +11,8 @@
 #include "survey/adjustments/heighting_dialog_runners.h"
 #include "survey/adjustments/heighting_listing.h"
 #include "survey/adjustments/heighting_points.h"
-#include "survey/adjustments/traverse_listing.h"
 #include "survey/entry/curvature_refraction.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/entry/zenith_pair.h"
@@ -54,9 +54,9 @@ PairFound LookUpPair(const std::string& first, const std::string& second, Statio
 
 void WriteObservation(const char* name, double left, double right, double distance, double instrument,
                       double target, double curvature, double difference) {
-    surveyTraverseWrite("  %-16s   %s  %s  %10.3lf %7.3lf %7.3lf %5.3lf %9.3lf", name,
-                        surveyHeightingReading(left).c_str(), surveyHeightingReading(right).c_str(), distance,
-                        instrument, target, curvature, difference);
+    surveyOutputLine("  %-16s   %s  %s  %10.3lf %7.3lf %7.3lf %5.3lf %9.3lf", name,
+                     surveyHeightingReading(left).c_str(), surveyHeightingReading(right).c_str(), distance,
+                     instrument, target, curvature, difference);
 }
 
 bool ProcessForward(std::optional<unsigned>& lastBase) {
@@ -71,16 +71,15 @@ bool ProcessForward(std::optional<unsigned>& lastBase) {
         pair.distance * std::tan(angle) + s.instrumentHeight - s.targetHeight + pair.curvature;
     if (lastBase != pair.firstRef) {
         lastBase = pair.firstRef;
-        surveyTraverseWrite("");
-        surveyTraverseWrite("  Verticals from %s", pair.first.name);
-        surveyTraverseWrite("");
-        surveyTraverseWrite(
+        surveyOutputNewLine();
+        surveyOutputLine("  Verticals from %s", pair.first.name);
+        surveyOutputNewLine();
+        surveyOutputLine(
             "  Name                   C/L        C/R        Dist      IH      TH    CR    Ht Diff");
     }
     WriteObservation(pair.second.name, s.circleLeft, s.circleRight, pair.distance, s.instrumentHeight,
                      s.targetHeight, pair.curvature, difference);
-    surveyTraverseWrite(
-        "  ================   =========  =========  ========== ======= ======= ===== =========");
+    surveyOutputLine("  ================   =========  =========  ========== ======= ======= ===== =========");
     return true;
 }
 
@@ -100,16 +99,15 @@ bool ProcessSimultaneous(double targetLeft, double targetRight) {
     const double reciprocal = s.slopeDistance * std::sin((first - second) / 2) + instrument1 - instrument2;
     const double forward = pair.distance * std::tan(first) + instrument1 - instrument2 + pair.curvature;
     const double back = pair.distance * std::tan(second) + instrument2 - instrument1 + pair.curvature;
-    surveyTraverseWrite("  Verticals between %s and %s", pair.first.name, pair.second.name);
-    surveyTraverseWrite(
-        "  Name                  C/L        C/R        Dist      IH      TH     CR    Ht Diff");
+    surveyOutputLine("  Verticals between %s and %s", pair.first.name, pair.second.name);
+    surveyOutputLine("  Name                  C/L        C/R        Dist      IH      TH     CR    Ht Diff");
     WriteObservation(pair.first.name, s.circleLeft, s.circleRight, pair.distance, instrument1, instrument2,
                      pair.curvature, forward);
     WriteObservation(pair.second.name, targetLeft, targetRight, pair.distance, instrument2, instrument1,
                      pair.curvature, back);
-    surveyTraverseWrite("         Simultaneous Reciprocal %9.3lf                         %10.3lf",
-                        s.slopeDistance, reciprocal);
-    surveyTraverseWrite("");
+    surveyOutputLine("         Simultaneous Reciprocal %9.3lf                         %10.3lf",
+                     s.slopeDistance, reciprocal);
+    surveyOutputNewLine();
     return true;
 }
 
@@ -118,19 +116,19 @@ bool ProcessSimultaneous(double targetLeft, double targetRight) {
 void surveyHeightingForward() {
     if (!surveyBeginHeighting())
         return;
-    surveyTraverseWrite("  Forward Vertical Readings");
-    surveyTraverseWrite("  =========================");
+    surveyOutputLine("  Forward Vertical Readings");
+    surveyOutputLine("  =========================");
     std::optional<unsigned> lastBase;
     surveyForwardHeightDialog([&] { return ProcessForward(lastBase); });
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
 }
 
 void surveyHeightingSimultaneous() {
     if (!surveyBeginHeighting())
         return;
-    surveyTraverseWrite("  Simultaneous Vertical Readings");
-    surveyTraverseWrite("  ==============================");
-    surveyTraverseWrite("");
+    surveyOutputLine("  Simultaneous Vertical Readings");
+    surveyOutputLine("  ==============================");
+    surveyOutputNewLine();
     surveySimulHeightDialog(ProcessSimultaneous);
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
 }

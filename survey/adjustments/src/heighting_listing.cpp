@@ -5,9 +5,8 @@
 
 #include "core/survey_functions.h"
 #include "database/points/site_display.h"
-#include "output/output_wnd.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_calculations.h"
-#include "survey/entry/survey_state.h"
 #include "survey/fieldbooks/field_book.h"
 
 bool surveyBeginHeighting() {
@@ -15,8 +14,7 @@ bool surveyBeginHeighting() {
         return false;
     surveyInitHeightingCommand();
     heightingCommandSettings().escape = 0;
-    if (COutputWnd* output = surveyState().output)
-        output->Setup(TRUE);
+    surveyOutputSetup();
     return true;
 }
 

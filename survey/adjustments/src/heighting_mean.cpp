@@ -8,7 +8,7 @@
 #include "survey/adjustments/heighting.h"
 #include "survey/adjustments/heighting_dialog_runners.h"
 #include "survey/adjustments/heighting_listing.h"
-#include "survey/adjustments/traverse_listing.h"
+#include "survey/entry/survey_output.h"
 #include "survey/fieldbooks/field_book.h"
 
 namespace {
@@ -31,22 +31,22 @@ void ListAndStore(std::span<const MeanHeightObservation> observations, unsigned 
         weights += w;
     }
     const double height = weighted / (weights + 1e-21);
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Mean Elevations.");
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Name               Elev   Ht Diff    Dist       Value     Resid");
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
+    surveyOutputLine("  Mean Elevations.");
+    surveyOutputNewLine();
+    surveyOutputLine("  Name               Elev   Ht Diff    Dist       Value     Resid");
+    surveyOutputNewLine();
     for (const MeanHeightObservation& o : observations) {
         SURVCOORD known{};
         dbfGrabCoord(known, o.ref);
         const double value = known.z - o.difference;
-        surveyTraverseWrite("  %-16s %7.3lf %8.3lf %10.3lf %11.3lf %8.3lf", known.name, known.z, o.difference,
-                            o.distance, value, height - value);
+        surveyOutputLine("  %-16s %7.3lf %8.3lf %10.3lf %11.3lf %8.3lf", known.name, known.z, o.difference,
+                         o.distance, value, height - value);
     }
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Final elevation for %-16s %10.3lf", base.name, height);
-    surveyTraverseWrite("                      ================ ==========");
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
+    surveyOutputLine("  Final elevation for %-16s %10.3lf", base.name, height);
+    surveyOutputLine("                      ================ ==========");
+    surveyOutputNewLine();
     if (MessageBox(surveyFieldBookOwner(), "Save adjusted elevation", "Save", MB_YESNO | MB_ICONQUESTION) !=
         IDYES)
         return;
@@ -59,12 +59,12 @@ void ListAndStore(std::span<const MeanHeightObservation> observations, unsigned 
 void surveyHeightingMean() {
     if (!surveyBeginHeighting())
         return;
-    surveyTraverseWrite("  Mean Elevations");
-    surveyTraverseWrite("  ===============");
-    surveyTraverseWrite("");
+    surveyOutputLine("  Mean Elevations");
+    surveyOutputLine("  ===============");
+    surveyOutputNewLine();
     std::array<MeanHeightObservation, kHeightingMostObservations> observations{};
     MeanHeightInput input;
     if (surveyMeanHeightDialog(observations, input) != 0)
         ListAndStore(std::span(observations).first(input.count), input.base);
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
 }

@@ -14,7 +14,7 @@
 #include "survey/adjustments/heighting.h"
 #include "survey/adjustments/heighting_listing.h"
 #include "survey/adjustments/heighting_points.h"
-#include "survey/adjustments/traverse_listing.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/fieldbooks/field_book.h"
@@ -24,13 +24,13 @@ namespace {
 constexpr int kTraverseTable = 100;
 
 void Finish() {
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
 }
 
 void WriteHeight(const char* name, double height) {
-    surveyTraverseWrite("                                                                  %-16s %10.3lf",
-                        name, height);
+    surveyOutputLine("                                                                  %-16s %10.3lf", name,
+                     height);
 }
 
 bool Ask(const char* text) {
@@ -47,9 +47,9 @@ std::string NameOf(unsigned ref) {
 
 void surveyHeightTraverseAdjust(std::span<const HeightTraverseLeg> legs, double totalDistance,
                                 double misclosure) {
-    surveyTraverseWrite(
+    surveyOutputLine(
         "                                         Dist      Hgt     Adj                        Elev");
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     SURVCOORD previous{};
     dbfGrabCoord(previous, legs[0].ref);
     WriteHeight(previous.name, previous.z);
@@ -63,8 +63,8 @@ void surveyHeightTraverseAdjust(std::span<const HeightTraverseLeg> legs, double 
         dbfGrabCoord(point, leg.ref);
         point.z = height;
         dbfStoreCoord(point, leg.ref, 1);
-        surveyTraverseWrite("  %-16s to %-16s %8.3lf %8.3lf %7.3lf", previous.name, point.name, leg.distance,
-                            leg.difference, correction);
+        surveyOutputLine("  %-16s to %-16s %8.3lf %8.3lf %7.3lf", previous.name, point.name, leg.distance,
+                         leg.difference, correction);
         WriteHeight(point.name, height);
         previous = point;
     }
@@ -83,10 +83,10 @@ void surveyHeightingTraverse() {
     if (legs[0].ref == 0)
         return Finish();
     dbfDispStatus("Reducing level traverse (Esc to cancel)", 4);
-    surveyTraverseWrite("  Height Traverse");
-    surveyTraverseWrite("  ===============");
-    surveyTraverseWrite("");
-    surveyTraverseWrite("                     %16s %8.3lf", previous.name, previous.z);
+    surveyOutputLine("  Height Traverse");
+    surveyOutputLine("  ===============");
+    surveyOutputNewLine();
+    surveyOutputLine("                     %16s %8.3lf", previous.name, previous.z);
     double height = previous.z;
     double total = 0;
     SURVCOORD point{};
@@ -102,18 +102,18 @@ void surveyHeightingTraverse() {
         height += leg.difference;
         total += leg.distance;
         legs.push_back(leg);
-        surveyTraverseWrite("     %9.3lf %8.3lf", leg.difference, leg.distance);
-        surveyTraverseWrite("                     %16s %8.3lf", point.name, height);
+        surveyOutputLine("     %9.3lf %8.3lf", leg.difference, leg.distance);
+        surveyOutputLine("                     %16s %8.3lf", point.name, height);
         previous = point;
     }
     double misclosure = point.z - height;
     if (surveyIsZero(misclosure))
         misclosure = 1e-21;
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Misclosure    %12.3lf", misclosure);
-    surveyTraverseWrite("  Distance      %12.3lf", total);
-    surveyTraverseWrite("  Proportional  %12.3lf", std::fabs(total / misclosure));
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
+    surveyOutputLine("  Misclosure    %12.3lf", misclosure);
+    surveyOutputLine("  Distance      %12.3lf", total);
+    surveyOutputLine("  Proportional  %12.3lf", std::fabs(total / misclosure));
+    surveyOutputNewLine();
     // No length to share the misclosure by: nothing is stored.
     if (surveyIsZero(total)) {
         const std::string message = "The height traverse from " + NameOf(legs.front().ref) + " to " +
@@ -122,13 +122,13 @@ void surveyHeightingTraverse() {
         return Finish();
     }
     if (Ask("OK to add to data base")) {
-        surveyTraverseWrite("");
-        surveyTraverseWrite("  Height Traverse Adjustment");
-        surveyTraverseWrite("  ==========================");
-        surveyTraverseWrite("");
+        surveyOutputNewLine();
+        surveyOutputLine("  Height Traverse Adjustment");
+        surveyOutputLine("  ==========================");
+        surveyOutputNewLine();
         surveyHeightTraverseAdjust(legs, total, misclosure);
-        surveyTraverseWrite("");
-        surveyTraverseWrite("  Distance %9.3lf m     Misclosure %6.3lf m", total, misclosure);
+        surveyOutputNewLine();
+        surveyOutputLine("  Distance %9.3lf m     Misclosure %6.3lf m", total, misclosure);
     }
     Finish();
 }

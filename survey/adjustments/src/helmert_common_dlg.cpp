@@ -17,6 +17,7 @@
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/adjustments/traverse_listing.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey/entry/survey_state.h"
 
@@ -106,10 +107,10 @@ BOOL CTransformCommonDlg::OnInitDialog() {
     state.commonCount = 0;
     state.scale = 0;
     ShowStatistics();
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Common Points");
-    surveyTraverseWrite("  =============");
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
+    surveyOutputLine("  Common Points");
+    surveyOutputLine("  =============");
+    surveyOutputNewLine();
     return TRUE;
 }
 
@@ -268,9 +269,9 @@ void CTransformCommonDlg::OnOK() {
         double oldFirst = 0, oldSecond = 0, newFirst = 0, newSecond = 0;
         surveyTraverseListOrder(oldY, oldX, oldFirst, oldSecond);
         surveyTraverseListOrder(newY, newX, newFirst, newSecond);
-        surveyTraverseWrite("  %-16s %11.3lf %13.3lf - %-16s %11.3lf %13.3lf", pair->oldName, oldFirst, oldSecond,
-                            pair->newName, newFirst, newSecond);
+        surveyOutputLine("  %-16s %11.3lf %13.3lf - %-16s %11.3lf %13.3lf", pair->oldName, oldFirst,
+                         oldSecond, pair->newName, newFirst, newSecond);
     }
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     CSurveyDialog::OnOK();
 }

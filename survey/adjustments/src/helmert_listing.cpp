@@ -9,6 +9,7 @@
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "survey/adjustments/traverse_listing.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_runner_keys.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey/entry/survey_settings_readings.h"
@@ -25,10 +26,10 @@ char Letter(char letter) {
 }
 
 void ListCommonPoints(void* transform, const unsigned* points) {
-    surveyTraverseWrite("  Common Points :-");
-    surveyTraverseWrite("");
-    surveyTraverseWrite("                         Old system               New system            Residuals");
-    surveyTraverseWrite("                   ======================== ========================  ==============");
+    surveyOutputLine("  Common Points :-");
+    surveyOutputNewLine();
+    surveyOutputLine("                         Old system               New system            Residuals");
+    surveyOutputLine("                   ======================== ========================  ==============");
     const int count = helmertGetPointCount(transform);
     for (int index = 0; index >= 0 && index < count;) {
         double oldY = 0, oldX = 0, newY = 0, newX = 0, residualY = 0, residualX = 0;
@@ -40,22 +41,22 @@ void ListCommonPoints(void* transform, const unsigned* points) {
         surveyTraverseListOrder(oldY, oldX, o[0], o[1]);
         surveyTraverseListOrder(newY, newX, n[0], n[1]);
         surveyTraverseListOrder(residualY, residualX, r[0], r[1]);
-        surveyTraverseWrite("  %-16s %11.3lf%13.3lf %11.3lf%13.3lf%8.3lf%8.3lf", rec.name, o[0], o[1], n[0], n[1],
-                            r[0], r[1]);
+        surveyOutputLine("  %-16s %11.3lf%13.3lf %11.3lf%13.3lf%8.3lf%8.3lf", rec.name, o[0], o[1], n[0],
+                         n[1], r[0], r[1]);
         index = next;
     }
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     int used = 0;
     double scale = 0, swing = 0, change = 0;
     helmertGetAccumulators(transform, used, scale, swing, change);
-    surveyTraverseWrite("  Common points        %4d", used);
-    surveyTraverseWrite("  Scale factor   %10.6lf", scale);
+    surveyOutputLine("  Common points        %4d", used);
+    surveyOutputLine("  Scale factor   %10.6lf", scale);
     int degrees = 0, minutes = 0, seconds = 0;
     coreSurvBreak(std::fabs(swing), degrees, minutes, seconds);
     const char separator = transformCommandSettings().dmsSeparator;
-    surveyTraverseWrite("  Swing (d.mmss) %c%3d%c%02d%c%02d", swing < -kSignedSwing ? '-' : ' ', degrees, separator,
-                        minutes, separator, seconds);
-    surveyTraverseWrite("");
+    surveyOutputLine("  Swing (d.mmss) %c%3d%c%02d%c%02d", swing < -kSignedSwing ? '-' : ' ', degrees,
+                     separator, minutes, separator, seconds);
+    surveyOutputNewLine();
 }
 
 bool KeepParameters() {
@@ -67,9 +68,9 @@ bool KeepParameters() {
 }  // namespace
 
 void surveyHelmertListParameters(void* transform, const unsigned* points, bool ownParameters) {
-    surveyTraverseWrite("  Coordinate Transformation.   (Least square fit)");
-    surveyTraverseWrite("  ===============================================");
-    surveyTraverseWrite("");
+    surveyOutputLine("  Coordinate Transformation.   (Least square fit)");
+    surveyOutputLine("  ===============================================");
+    surveyOutputNewLine();
     HelmertParameters p;
     // Core takes each origin with its survey y first.
     helmertGetTransformParams(transform, p.sourceY, p.sourceX, p.targetY, p.targetX, p.a, p.b);
@@ -81,18 +82,19 @@ void surveyHelmertListParameters(void* transform, const unsigned* points, bool o
     const SurveyAxisLetters axis = surveyReadAxisLetters();
     CCadWindow* cad = surveyState().cad;
     const bool northEast = cad != nullptr && cad->gsIsNorthEast() != 0;
-    surveyTraverseWrite("  Origin shifts       %c            %c", Letter(northEast ? axis.vertical : axis.horizontal),
-                        Letter(northEast ? axis.horizontal : axis.vertical));
+    surveyOutputLine("  Origin shifts       %c            %c",
+                     Letter(northEast ? axis.vertical : axis.horizontal),
+                     Letter(northEast ? axis.horizontal : axis.vertical));
     double first = 0, second = 0;
     surveyTraverseListOrder(p.sourceY, p.sourceX, first, second);
-    surveyTraverseWrite("           From  %11.3lf%13.3lf", first, second);
+    surveyOutputLine("           From  %11.3lf%13.3lf", first, second);
     surveyTraverseListOrder(p.targetY, p.targetX, first, second);
-    surveyTraverseWrite("           To    %11.3lf%13.3lf", first, second);
-    surveyTraverseWrite("  Constants           a            b");
-    surveyTraverseWrite("                %12.10lf %12.10lf", p.a, p.b);
-    surveyTraverseWrite("");
-    surveyTraverseWrite("                          Old system                  New system");
-    surveyTraverseWrite("                   =========================   =========================");
+    surveyOutputLine("           To    %11.3lf%13.3lf", first, second);
+    surveyOutputLine("  Constants           a            b");
+    surveyOutputLine("                %12.10lf %12.10lf", p.a, p.b);
+    surveyOutputNewLine();
+    surveyOutputLine("                          Old system                  New system");
+    surveyOutputLine("                   =========================   =========================");
 }
 
 void surveyHelmertTransformPoint(void* transform, const SURVCOORD& in, SURVCOORD& out) {
@@ -101,6 +103,6 @@ void surveyHelmertTransformPoint(void* transform, const SURVCOORD& in, SURVCOORD
     double oldFirst = 0, oldSecond = 0, newFirst = 0, newSecond = 0;
     surveyTraverseListOrder(in.y, in.x, oldFirst, oldSecond);
     surveyTraverseListOrder(out.y, out.x, newFirst, newSecond);
-    surveyTraverseWrite("  %16s %11.3lf %13.3lf   %11.3lf %13.3lf", in.name, oldFirst, oldSecond, newFirst,
-                        newSecond);
+    surveyOutputLine("  %16s %11.3lf %13.3lf   %11.3lf %13.3lf", in.name, oldFirst, oldSecond, newFirst,
+                     newSecond);
 }

@@ -12,13 +12,13 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/road/ground_sections.h"
-#include "output/output_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/win/windefs.h"
 #include "survey/adjustments/helmert_listing.h"
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/traverse_listing.h"
 #include "survey/entry/point_dialog_runners.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey/entry/survey_state.h"
 #include "survey/entry/survey_work.h"
@@ -71,13 +71,12 @@ bool Escaped() {
 }
 
 void StartTransforming() {
-    if (COutputWnd* output = surveyState().output)
-        output->Setup(TRUE);
+    surveyOutputSetup();
     dbfDispStatus("Transforming points (Esc to cancel)", 4);
 }
 
 void EndTransforming() {
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
 }
 

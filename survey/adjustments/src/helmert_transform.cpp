@@ -3,12 +3,11 @@
 #include "cad/window/cad_window.h"
 #include "core/helmert.h"
 #include "database/points/site_display.h"
-#include "output/output_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "survey/adjustments/helmert_dialog_runners.h"
 #include "survey/adjustments/helmert_listing.h"
-#include "survey/adjustments/traverse_listing.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey/entry/survey_state.h"
 
@@ -48,8 +47,7 @@ bool surveyBeginTransform(int mode) {
     surveyInitTransformCommand();
     TransformCommandSettings& state = transformCommandSettings();
     state.escapeFlag = 0;
-    if (COutputWnd* output = surveyState().output)
-        output->Setup(TRUE);
+    surveyOutputSetup();
     state.mode = mode;
     state.commonCount = 0;
     state.scale = 1;
@@ -74,7 +72,7 @@ void surveyHelmertTransform(int mode) {
         surveyHelmertTransformSelected(transform, state.commonPoints.data());
     else if (state.mode == kGroup)
         surveyHelmertTransformFiltered(transform);
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     helmertFreeTransform(transform);
 }
 

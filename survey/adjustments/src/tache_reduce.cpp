@@ -7,14 +7,13 @@
 #include "database/points/point_lookup.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
-#include "output/output_wnd.h"
 #include "survey/adjustments/tache_dialog_runners.h"
 #include "survey/adjustments/tache_reduction.h"
 #include "survey/adjustments/tache_setup.h"
 #include "survey/adjustments/traverse_listing.h"
 #include "survey/adjustments/traverse_state.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_books.h"
-#include "survey/entry/survey_state.h"
 #include "survey/fieldbooks/tache_book.h"
 #include "survey/fieldbooks/tache_row.h"
 
@@ -73,7 +72,7 @@ bool Step(TacheReductionState& state, const TacheObservation& row, int r) {
     // Without a station there is nothing to orient or reduce from.
     if (state.stationRef == 0) {
         if (row.code == '%' || IsObservation(row.code))
-            surveyTraverseWrite("  Row %d before the first set-up is not reduced", r);
+            surveyOutputLine("  Row %d before the first set-up is not reduced", r);
         return true;
     }
     if (row.code == '%') {
@@ -86,10 +85,9 @@ bool Step(TacheReductionState& state, const TacheObservation& row, int r) {
 }
 
 void Reduce() {
-    if (COutputWnd* output = surveyState().output)
-        output->Setup(TRUE);
-    surveyTraverseWrite("  Tacheometric Reduction");
-    surveyTraverseWrite("  ======================");
+    surveyOutputSetup();
+    surveyOutputLine("  Tacheometric Reduction");
+    surveyOutputLine("  ======================");
     dbfDispStatus("Reducing field book (Esc to cancel)", 4);
     TacheReductionState state;
     for (int r = 1;; ++r) {
@@ -103,7 +101,7 @@ void Reduce() {
         if (Escape())
             break;
     }
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
 }
 
@@ -115,10 +113,10 @@ int surveyTacheOrientStation(TacheReductionState& state) {
     if (surveyTacheOrientDialog(set, correction) == 0)
         return 0;
     state.orientation = correction;
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Orientation Corrections from %s", set.station);
-    surveyTraverseWrite("");
-    surveyTraverseWrite("                     Observed      Join    Correction   Distance");
+    surveyOutputNewLine();
+    surveyOutputLine("  Orientation Corrections from %s", set.station);
+    surveyOutputNewLine();
+    surveyOutputLine("                     Observed      Join    Correction   Distance");
     for (int i = 0; i < set.count && i < kTacheMaxOrientations; ++i) {
         const TacheOrientEntry& entry = set.entries[i];
         SURVCOORD rec{};
@@ -128,8 +126,8 @@ int surveyTacheOrientStation(TacheReductionState& state) {
         coreSurvJoin(set.stationY, set.stationX, rec.y, rec.x, distance, bearing);
         // Listed as the correction taken, not a full turn away from it.
         const double c = surveyTacheCorrectionNear(bearing - entry.direction, state.orientation);
-        surveyTraverseWrite("  %-16s  %s   %s   %s  %9.3lf", entry.name, Angle(entry.direction).c_str(),
-                            Angle(bearing).c_str(), Angle(c).c_str(), distance);
+        surveyOutputLine("  %-16s  %s   %s   %s  %9.3lf", entry.name, Angle(entry.direction).c_str(),
+                         Angle(bearing).c_str(), Angle(c).c_str(), distance);
     }
     return 1;
 }
@@ -152,8 +150,8 @@ int surveyTacheReduceObservation(const TacheObservation& row, const TacheReducti
         return 0;
     double first = 0.0, second = 0.0;
     surveyTraverseListOrder(point.y, point.x, first, second);
-    surveyTraverseWrite("  %-16s %s  %10.3lf %11.3lf %12.3lf %9.3lf", name, Angle(point.bearing).c_str(),
-                        point.distance, first, second, point.z);
+    surveyOutputLine("  %-16s %s  %10.3lf %11.3lf %12.3lf %9.3lf", name, Angle(point.bearing).c_str(),
+                     point.distance, first, second, point.z);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "survey/adjustments/tache_dialog_runners.h"
 #include "survey/adjustments/tache_reduction.h"
 #include "survey/adjustments/traverse_listing.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_books.h"
 
 namespace {
@@ -49,20 +50,19 @@ int surveyTacheSetupStation(TacheReductionState& state) {
 
 void surveyTacheListSetup(const TacheReductionState& state) {
     const TacheBookSettings& book = tacheBookSettings();
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Reductions From ....... %s", state.station.name);
-    surveyTraverseWrite("  Instrument Height %6.3lf", state.instrumentHeight);
-    surveyTraverseWrite("  Index Error %c%s    Correction Angle %s", state.index < 0 ? '-' : ' ',
-                        Angle(std::fabs(state.index)).c_str(), Angle(state.orientation).c_str());
+    surveyOutputNewLine();
+    surveyOutputLine("  Reductions From ....... %s", state.station.name);
+    surveyOutputLine("  Instrument Height %6.3lf", state.instrumentHeight);
+    surveyOutputLine("  Index Error %c%s    Correction Angle %s", state.index < 0 ? '-' : ' ',
+                     Angle(std::fabs(state.index)).c_str(), Angle(state.orientation).c_str());
     const bool northEast = surveyListNorthEast();
     const char first = northEast ? book.axis.vertical : book.axis.horizontal;
     const char second = northEast ? book.axis.horizontal : book.axis.vertical;
     double a = 0, b = 0;
     surveyTraverseListOrder(state.station.y, state.station.x, a, b);
-    surveyTraverseWrite("  Coordinates (%c,%c,Z)  %12.3lf %12.3lf %9.3lf", first, second, a, b,
-                        state.station.z);
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Comment          Direction    Distance      %c Ord        %c Ord     Z Ord", first,
-                        second);
-    surveyTraverseWrite("  ================ =========    ========      =====        =====     =====");
+    surveyOutputLine("  Coordinates (%c,%c,Z)  %12.3lf %12.3lf %9.3lf", first, second, a, b, state.station.z);
+    surveyOutputNewLine();
+    surveyOutputLine("  Comment          Direction    Distance      %c Ord        %c Ord     Z Ord", first,
+                     second);
+    surveyOutputLine("  ================ =========    ========      =====        =====     =====");
 }

@@ -10,6 +10,7 @@
 #include "database/points/point_lookup.h"
 #include "database/points/point_records.h"
 #include "survey/adjustments/traverse_listing.h"
+#include "survey/entry/survey_output.h"
 
 namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
@@ -18,9 +19,9 @@ constexpr double kTurn = 2 * std::numbers::pi;
 void surveyTraverseWriteFinal(const std::string& name, const TraverseStation& station) {
     double first = 0, second = 0;
     surveyTraverseListOrder(station.y, station.x, first, second);
-    surveyTraverseWrite("                Final %-16s %11.3lf %12.3lf", name.c_str(), first, second);
-    surveyTraverseWrite("                      ================ =========== ============");
-    surveyTraverseWrite("");
+    surveyOutputLine("                Final %-16s %11.3lf %12.3lf", name.c_str(), first, second);
+    surveyOutputLine("                      ================ =========== ============");
+    surveyOutputNewLine();
 }
 
 void surveyTraverseStoreStation(const std::string& name, const TraverseStation& station) {
@@ -54,9 +55,9 @@ void surveyTraverseAngularAdjust(TraverseStations& stations, int n, double e) {
 }
 
 void surveyTraverseBowditch(TraverseStations& stations, int n, double totalDistance, double dy, double dx) {
-    surveyTraverseWrite("  Final Horizontal Adjustment");
-    surveyTraverseWrite("  ===========================");
-    surveyTraverseWrite("");
+    surveyOutputLine("  Final Horizontal Adjustment");
+    surveyOutputLine("  ===========================");
+    surveyOutputNewLine();
     surveyTraverseWriteFinal(surveyStationName(stations, 0), stations[0]);
     if (surveyTraverseEscape())
         return;
@@ -71,9 +72,9 @@ void surveyTraverseBowditch(TraverseStations& stations, int n, double totalDista
         to.x += run / totalDistance * dx;
         coreSurvJoin(from.y, from.x, to.y, to.x, distance, direction);
         const std::string name = surveyStationName(stations, r);
-        surveyTraverseWrite("  %-16s to %-16s %s  %9.3lf", surveyStationName(stations, r - 1).c_str(), name.c_str(),
-                            surveyTraverseDirection(direction).c_str(), distance);
-        surveyTraverseWrite("");
+        surveyOutputLine("  %-16s to %-16s %s  %9.3lf", surveyStationName(stations, r - 1).c_str(),
+                         name.c_str(), surveyTraverseDirection(direction).c_str(), distance);
+        surveyOutputNewLine();
         if (surveyTraverseEscape())
             return;
         surveyTraverseWriteFinal(name, to);
@@ -82,5 +83,5 @@ void surveyTraverseBowditch(TraverseStations& stations, int n, double totalDista
         if (surveyTraverseEscape())
             return;
     }
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
 }

@@ -10,6 +10,7 @@
 #include "survey/adjustments/traverse_listing.h"
 #include "survey/adjustments/traverse_orientation.h"
 #include "survey/entry/curvature_refraction.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/fieldbooks/field_book.h"
 #include "survey/fieldbooks/traverse_row.h"
@@ -39,13 +40,13 @@ double HeightDifference(const HeightSight& sight, double distance, double curvat
 
 void WriteSight(const std::string& from, const std::string& to, const HeightSight& sight, double distance,
                 double curvature, double difference) {
-    surveyTraverseWrite("  %-16s to %-16s %s %9.3lf %5.3lf %5.3lf %6.3lf %8.3lf", from.c_str(), to.c_str(),
-                        surveyTraverseAngle(sight.angle).c_str(), distance, sight.instrument, sight.target,
-                        curvature, difference);
+    surveyOutputLine("  %-16s to %-16s %s %9.3lf %5.3lf %5.3lf %6.3lf %8.3lf", from.c_str(), to.c_str(),
+                     surveyTraverseAngle(sight.angle).c_str(), distance, sight.instrument, sight.target,
+                     curvature, difference);
 }
 
 void WriteHeightLine(const std::string& name, double height) {
-    surveyTraverseWrite("                                        %-16s     %9.3lf", name.c_str(), height);
+    surveyOutputLine("                                        %-16s     %9.3lf", name.c_str(), height);
 }
 
 }  // namespace
@@ -69,10 +70,10 @@ int surveyTraverseHeights(TraverseStations& stations, int n) {
             InfoMessage("Insufficient data for vertical traverse", surveyFieldBookOwner());
             return 0;
         }
-    surveyTraverseWrite("  Height Traverse Adjustment");
-    surveyTraverseWrite("  ==========================");
-    surveyTraverseWrite("");
-    surveyTraverseWrite(
+    surveyOutputLine("  Height Traverse Adjustment");
+    surveyOutputLine("  ==========================");
+    surveyOutputNewLine();
+    surveyOutputLine(
         "  Point               Point            Slope      Distance  I.H.  T.H.   C&R   Ht.Diff");
     for (int r = 1; r < n; ++r) {
         TraverseStation& a = stations[r - 1];
@@ -90,20 +91,21 @@ int surveyTraverseHeights(TraverseStations& stations, int n) {
             forwardDifference = HeightDifference(leg.forward, distance, curvature);
             WriteSight(aName, bName, leg.forward, distance, curvature, forwardDifference);
             if (!back)
-                surveyTraverseWrite("");
+                surveyOutputNewLine();
         }
         if (back) {
             backDifference = HeightDifference(leg.back, distance, curvature);
             WriteSight(bName, aName, leg.back, distance, curvature, backDifference);
             if (!forward)
-                surveyTraverseWrite("");
+                surveyOutputNewLine();
         }
         double difference = forward ? forwardDifference : -backDifference;
         if (forward && back) {
             difference = (forwardDifference - backDifference) / 2;
-            surveyTraverseWrite(
-                "                                                                      Mean :- %8.3lf", difference);
-            surveyTraverseWrite("");
+            surveyOutputLine(
+                "                                                                      Mean :- %8.3lf",
+                difference);
+            surveyOutputNewLine();
         }
         b.z = a.z + difference;
         if (surveyTraverseEscape())
@@ -114,10 +116,10 @@ int surveyTraverseHeights(TraverseStations& stations, int n) {
 
 void surveyTraverseVerticalAdjust(TraverseStations& stations, int n, const std::string& startName,
                                   double startHeight, double dz, double totalDistance) {
-    surveyTraverseWrite("  Final Vertical Adjustments");
-    surveyTraverseWrite("  ==========================");
-    surveyTraverseWrite("");
-    surveyTraverseWrite("  Point               Point              Distance    Ht.Diff    Adjust");
+    surveyOutputLine("  Final Vertical Adjustments");
+    surveyOutputLine("  ==========================");
+    surveyOutputNewLine();
+    surveyOutputLine("  Point               Point              Distance    Ht.Diff    Adjust");
     WriteHeightLine(startName, startHeight);
     double height = startHeight;
     for (int r = 1; r < n; ++r) {
@@ -131,10 +133,10 @@ void surveyTraverseVerticalAdjust(TraverseStations& stations, int n, const std::
         const double adjustment = distance / totalDistance * dz;
         const double difference = stations[r].z - stations[r - 1].z;
         height += difference + adjustment;
-        surveyTraverseWrite("  %-16s to %-16s  %9.3lf  %9.3lf   %7.3lf", aName.c_str(), bName.c_str(), distance,
-                            difference, adjustment);
+        surveyOutputLine("  %-16s to %-16s  %9.3lf  %9.3lf   %7.3lf", aName.c_str(), bName.c_str(), distance,
+                         difference, adjustment);
         WriteHeightLine(bName, height);
-        surveyTraverseWrite("                                        ================     =========");
+        surveyOutputLine("                                        ================     =========");
         if (r < n - 1) {
             b.z = height;
             dbfLookup(kLookupReplace, b.name, b);

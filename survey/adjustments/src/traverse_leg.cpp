@@ -10,6 +10,7 @@
 #include "survey/adjustments/traverse_distance.h"
 #include "survey/adjustments/traverse_listing.h"
 #include "survey/adjustments/traverse_orientation.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_books.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/fieldbooks/traverse_row.h"
@@ -116,7 +117,7 @@ int IndirectLeg(const TraverseStations& stations, int i, LegObservation& leg, st
     leg.fieldBearing = toKnown;
     leg.slope = k.distance;
     leg.verticalAngle = Elevation(k);
-    surveyTraverseWrite("  No setup - Indirect data derived");
+    surveyOutputLine("  No setup - Indirect data derived");
     return 1;
 }
 }  // namespace
@@ -124,7 +125,7 @@ int IndirectLeg(const TraverseStations& stations, int i, LegObservation& leg, st
 int surveyTraverseLeg(TraverseStations& stations, int i, double& distance, std::string& message) {
     message.clear();
     const std::string a = surveyStationName(stations, i - 1);
-    surveyTraverseWrite("  At  %-58s Leg %2d", a.c_str(), i);
+    surveyOutputLine("  At  %-58s Leg %2d", a.c_str(), i);
     const int forward = surveyTraverseFindObservation(stations, kTraverseForward, i);
     if (surveyTraverseEscape())
         return 0;
@@ -141,12 +142,13 @@ int surveyTraverseLeg(TraverseStations& stations, int i, double& distance, std::
     coreSurvPolar(from.y, from.x, leg.bearing, distance, to.y, to.x);
     double first = 0, second = 0;
     surveyTraverseListOrder(to.y, to.x, first, second);
-    surveyTraverseWrite("               Slope    Distance    Bearing");
-    surveyTraverseWrite("  Field ob. %s  %9.3lf  %s", surveyTraverseAngle(leg.verticalAngle).c_str(), leg.slope,
-                        surveyTraverseDirection(leg.fieldBearing).c_str());
-    surveyTraverseWrite("  Reduced              %9.3lf  %s", distance, surveyTraverseDirection(leg.bearing).c_str());
-    surveyTraverseWrite("                       Prov  %-16s %12.3lf %12.3lf", surveyStationName(stations, i).c_str(),
-                        first, second);
-    surveyTraverseWrite("");
+    surveyOutputLine("               Slope    Distance    Bearing");
+    surveyOutputLine("  Field ob. %s  %9.3lf  %s", surveyTraverseAngle(leg.verticalAngle).c_str(), leg.slope,
+                     surveyTraverseDirection(leg.fieldBearing).c_str());
+    surveyOutputLine("  Reduced              %9.3lf  %s", distance,
+                     surveyTraverseDirection(leg.bearing).c_str());
+    surveyOutputLine("                       Prov  %-16s %12.3lf %12.3lf",
+                     surveyStationName(stations, i).c_str(), first, second);
+    surveyOutputNewLine();
     return surveyTraverseEscape() ? 0 : 1;
 }

@@ -1,13 +1,12 @@
 #include "survey/adjustments/traverse_listing.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
 #include "cad/window/cad_window.h"
 #include "core/survey_functions.h"
-#include "output/output_wnd.h"
 #include "survey/adjustments/traverse_angles.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_books.h"
 #include "survey/entry/survey_state.h"
 
@@ -39,16 +38,6 @@ std::string surveyTraverseAngle(double radians) {
 
 std::string surveyTraverseDirection(double radians) {
     return surveyTraverseAngle(surveyFullTurn(radians));
-}
-
-void surveyTraverseWrite(const char* format, ...) {
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (COutputWnd* output = surveyState().output)
-        output->Add(line);
 }
 
 void surveyTraverseListOrder(double y, double x, double& first, double& second) {

@@ -11,7 +11,7 @@
 #include "core/survey_functions.h"
 #include "platform/ui/message_box.h"
 #include "survey/adjustments/adjustment_dialog_runners.h"
-#include "survey/adjustments/traverse_listing.h"
+#include "survey/entry/survey_output.h"
 #include "survey/fieldbooks/field_book.h"
 #include "traverse_network_parts.h"
 
@@ -167,8 +167,8 @@ public:
                                system.solution[static_cast<std::size_t>(s.setup)] / kSurveyRho;
                 check = FoldHalfTurn(check) - residuals[static_cast<std::size_t>(i)] / kSurveyRho;
                 if (Exceeds(check, sigmaD / kSurveyRho)) {
-                    surveyTraverseWrite("  Error in direction check %s to %s = %s", from.c_str(), s.target.c_str(),
-                                        surveyTraverseNetworkAngle(check).c_str());
+                    surveyOutputLine("  Error in direction check %s to %s = %s", from.c_str(),
+                                     s.target.c_str(), surveyTraverseNetworkAngle(check).c_str());
                     passed = false;
                 }
                 ++i;
@@ -176,8 +176,8 @@ public:
             if (s.distance) {
                 const double check = d - s.horizontal - residuals[static_cast<std::size_t>(i)];
                 if (Exceeds(check, sigmaS)) {
-                    surveyTraverseWrite("  Error in distance check %s to %s = %.3lf", from.c_str(), s.target.c_str(),
-                                        check);
+                    surveyOutputLine("  Error in distance check %s to %s = %.3lf", from.c_str(),
+                                     s.target.c_str(), check);
                     passed = false;
                 }
                 ++i;
@@ -270,7 +270,7 @@ TraverseNetworkResult Adjust(int n, TraverseStations& stations, bool circular, c
         residuals[static_cast<std::size_t>(i)] /= system.weight[static_cast<std::size_t>(i)];
 
     if (!network.Check(system, residuals)) {
-        surveyTraverseWrite("");
+        surveyOutputNewLine();
         if (MessageBox(surveyFieldBookOwner(), "Observation check failures.\n\nQuit calculation ?", "Errors",
                        MB_YESNO | MB_ICONQUESTION) == IDYES)
             return result;

@@ -5,9 +5,10 @@
 
 #include "core/survey_functions.h"
 #include "database/points/survey_coord.h"
-#include "survey/adjustments/traverse_angles.h"
 #include "survey/adjustments/adjustment_dialog_runners.h"
+#include "survey/adjustments/traverse_angles.h"
 #include "survey/adjustments/traverse_listing.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_books.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/fieldbooks/traverse_row.h"
@@ -66,8 +67,8 @@ int surveyTraverseOrientations(const TraverseStations& stations, TraverseOrienta
             return 0;
     }
     if (dropped > 0)
-        surveyTraverseWrite("  Only the first %d orientations used at %s, %d more left out", kTraverseMaxOrientations,
-                            surveyStationName(stations, setup).c_str(), dropped);
+        surveyOutputLine("  Only the first %d orientations used at %s, %d more left out",
+                         kTraverseMaxOrientations, surveyStationName(stations, setup).c_str(), dropped);
     count = static_cast<int>(list.size());
     return 1;
 }
@@ -83,7 +84,7 @@ int surveyTraverseOrient(const TraverseStations& stations, TraverseOrientations&
     }
     if (smallest < -kSurveyTolerance)
         smallest += kTurn;
-    surveyTraverseWrite("  Point             Observed     Dist.      Corrn. ");
+    surveyOutputLine("  Point             Observed     Dist.      Corrn. ");
     double weights = 0, sum = 0;
     for (int k = 0; k < count; ++k) {
         const TraverseOrientation& entry = list[k];
@@ -95,9 +96,9 @@ int surveyTraverseOrient(const TraverseStations& stations, TraverseOrientations&
             c -= kTurn;
         weights += entry.distance;
         sum += entry.distance * c;
-        surveyTraverseWrite("  %-16s  %s %8.1lf m  %s", surveyTraverseRow(entry.row).name,
-                            surveyTraverseDirection(entry.reading).c_str(), entry.distance,
-                            surveyTraverseDirection(c).c_str());
+        surveyOutputLine("  %-16s  %s %8.1lf m  %s", surveyTraverseRow(entry.row).name,
+                         surveyTraverseDirection(entry.reading).c_str(), entry.distance,
+                         surveyTraverseDirection(c).c_str());
         if (surveyTraverseEscape())
             return 0;
     }
@@ -109,6 +110,7 @@ int surveyTraverseOrient(const TraverseStations& stations, TraverseOrientations&
             return 0;
         correction = book.orientation;
     }
-    surveyTraverseWrite("                                 Adopted  %s", surveyTraverseDirection(correction).c_str());
+    surveyOutputLine("                                 Adopted  %s",
+                     surveyTraverseDirection(correction).c_str());
     return 1;
 }

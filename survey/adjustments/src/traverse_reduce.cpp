@@ -6,9 +6,8 @@
 
 #include "core/messages.h"
 #include "core/survey_functions.h"
-#include "database/points/survey_coord.h"
 #include "database/points/database_utilities.h"
-#include "output/output_wnd.h"
+#include "database/points/survey_coord.h"
 #include "platform/ui/message_box.h"
 #include "survey/adjustments/adjustment_dialog_runners.h"
 #include "survey/adjustments/traverse_adjust.h"
@@ -20,7 +19,7 @@
 #include "survey/adjustments/traverse_network.h"
 #include "survey/adjustments/traverse_orientation.h"
 #include "survey/entry/surface_select_runner.h"
-#include "survey/entry/survey_state.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "survey/fieldbooks/traverse_row.h"
@@ -61,18 +60,18 @@ void WriteProportional(const Misclosure& m, double total, int legs) {
     char ratio[32] = "exact";
     if (m.linear >= kExactClosure)
         std::snprintf(ratio, sizeof ratio, "1 : %-8.0lf", total / m.linear);
-    surveyTraverseWrite("  Proportional  %-12s     Total dist  %6.0lfm     No of Legs  %2d", ratio, total, legs);
+    surveyOutputLine("  Proportional  %-12s     Total dist  %6.0lfm     No of Legs  %2d", ratio, total, legs);
 }
 
 void Finish() {
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
 }
 
 void WriteHeading(const std::string& heading, std::size_t shorter) {
-    surveyTraverseWrite("%s", heading.c_str());
-    surveyTraverseWrite("  %s", std::string(heading.size() - shorter, '=').c_str());
-    surveyTraverseWrite("");
+    surveyOutputLine("%s", heading.c_str());
+    surveyOutputLine("  %s", std::string(heading.size() - shorter, '=').c_str());
+    surveyOutputNewLine();
 }
 
 // The closing set-up's orientation on its back station: the angular
@@ -95,7 +94,7 @@ int ClosingOrientation(TraverseStations& stations, int n, const SURVCOORD& closi
         angular = true;
         return 1;
     }
-    surveyTraverseWrite("  At  %s", surveyStationName(stations, n - 1).c_str());
+    surveyOutputLine("  At  %s", surveyStationName(stations, n - 1).c_str());
     TraverseOrientations list;
     int count = 0;
     const int listed = surveyTraverseOrientations(stations, list, n, count);
@@ -154,8 +153,7 @@ void Reduce() {
     state.manualOrientation =
         state.outsideOrientations && Ask("Manual input of outside orientation", "Orientation");
 
-    if (COutputWnd* output = surveyState().output)
-        output->Setup(TRUE);
+    surveyOutputSetup();
     const std::string heading = circular ? "  Circular traverse on " + startName
                                          : "  Traverse  from  " + startName + " to " + closeName;
     WriteHeading(heading, 2);
@@ -175,7 +173,8 @@ void Reduce() {
             return Finish();
     }
     if (setups.endRow <= surveyTraverseBook().Window()->LastFilledRow())
-        surveyTraverseWrite("  The book ends at the blank row %d; the rows below it were not reduced", setups.endRow);
+        surveyOutputLine("  The book ends at the blank row %d; the rows below it were not reduced",
+                         setups.endRow);
 
     double e = 0;
     bool angular = false;
@@ -187,12 +186,14 @@ void Reduce() {
     Misclosure misclosure = MisclosureOf(c, closing);
     const Misclosure preliminary = misclosure;
     const int legs = n - 1;
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     if (angular) {
-        surveyTraverseWrite("");
-        surveyTraverseWrite("  Preliminary Misclosures are       Angular %s", surveyTraverseAngle(std::fabs(e)).c_str());
-        surveyTraverseWrite("                                    %s", CoordinateFields(misclosure, "   ").c_str());
-        surveyTraverseWrite("");
+        surveyOutputNewLine();
+        surveyOutputLine("  Preliminary Misclosures are       Angular %s",
+                         surveyTraverseAngle(std::fabs(e)).c_str());
+        surveyOutputLine("                                    %s",
+                         CoordinateFields(misclosure, "   ").c_str());
+        surveyOutputNewLine();
         WriteProportional(misclosure, total, legs);
         if (Ask("Do angular adjustment (Only if no outside orientation)", "Adjustment", MB_DEFBUTTON2)) {
             surveyTraverseAngularAdjust(stations, n, e);
@@ -202,35 +203,39 @@ void Reduce() {
     if (surveyTraverseEscape())
         return Finish();
     const bool withHeight = !surveyIsZero(c.z);
-    surveyTraverseWrite("");
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
+    surveyOutputNewLine();
     if (withHeight)
-        surveyTraverseWrite("  Final coordinate misclosures are   %s Z =%7.3lf", CoordinateFields(misclosure, "  ").c_str(),
-                            dz);
+        surveyOutputLine("  Final coordinate misclosures are   %s Z =%7.3lf",
+                         CoordinateFields(misclosure, "  ").c_str(), dz);
     else
-        surveyTraverseWrite("  Final coordinate misclosures are   %s", CoordinateFields(misclosure, "   ").c_str());
-    surveyTraverseWrite("");
+        surveyOutputLine("  Final coordinate misclosures are   %s",
+                         CoordinateFields(misclosure, "   ").c_str());
+    surveyOutputNewLine();
     WriteProportional(misclosure, total, legs);
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     if (!Ask("Proceed with final adjustment", "Adjustment"))
         return Finish();
 
     WriteHeading(heading, 5);
     if (angular) {
-        surveyTraverseWrite("  Preliminary misclosures are       Angular %s", surveyTraverseAngle(std::fabs(e)).c_str());
-        surveyTraverseWrite("                                    %s", CoordinateFields(preliminary, "   ").c_str());
+        surveyOutputLine("  Preliminary misclosures are       Angular %s",
+                         surveyTraverseAngle(std::fabs(e)).c_str());
+        surveyOutputLine("                                    %s",
+                         CoordinateFields(preliminary, "   ").c_str());
     }
     const bool vertical = heights && withHeight;
     if (vertical)
-        surveyTraverseWrite("  Final coordinate misclosures are   %s Z =%7.3lf", CoordinateFields(misclosure, " ").c_str(),
-                            dz);
+        surveyOutputLine("  Final coordinate misclosures are   %s Z =%7.3lf",
+                         CoordinateFields(misclosure, " ").c_str(), dz);
     else
-        surveyTraverseWrite("  Final coordinate misclosures are   %s", CoordinateFields(misclosure, " ").c_str());
-    surveyTraverseWrite("");
+        surveyOutputLine("  Final coordinate misclosures are   %s",
+                         CoordinateFields(misclosure, " ").c_str());
+    surveyOutputNewLine();
     if (surveyTraverseEscape())
         return Finish();
     WriteProportional(misclosure, total, legs);
-    surveyTraverseWrite("");
+    surveyOutputNewLine();
     surveyTraverseBowditch(stations, n, total, misclosure.dy, misclosure.dx);
     if (surveyTraverseEscape())
         return Finish();

@@ -1,7 +1,6 @@
 #include "survey/fieldbooks/section_reduce.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <numbers>
 #include <string>
@@ -12,28 +11,16 @@
 #include "database/points/point_lookup.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
-#include "output/output_wnd.h"
 #include "platform/win/paths.h"
 #include "survey/entry/curvature_refraction.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_books.h"
-#include "survey/entry/survey_state.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/fieldbooks/section_book.h"
 
 namespace {
 
 constexpr int kPathSize = 260;
-
-void Write(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Write(const char* format, ...) {
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (COutputWnd* output = surveyState().output)
-        output->Add(line);
-}
 
 bool Escape() {
     int& escape = surveySectionBook().EscapeFlag();
@@ -92,8 +79,9 @@ bool Carry(int i, int j, SectionReduction& s) {
 
 void WriteRow(const char* number, const std::string& code, const SectionObservation& row, double offset,
               double elevation, const std::string& comment) {
-    Write("  %-4s  %-2.2s  %7.3lf  %7.3lf  %s   %7.3lf %8.3lf   %s", number, code.c_str(), row.distance,
-          row.stadia, surveySectionReading(row.vertical).c_str(), offset, elevation, comment.c_str());
+    surveyOutputLine("  %-4s  %-2.2s  %7.3lf  %7.3lf  %s   %7.3lf %8.3lf   %s", number, code.c_str(),
+                     row.distance, row.stadia, surveySectionReading(row.vertical).c_str(), offset, elevation,
+                     comment.c_str());
 }
 
 // The centre line's height from the point named by the chainage; false
@@ -209,10 +197,10 @@ bool surveySectionList(int chainageRow, int endRow, const SectionReduction& redu
                        std::vector<SectionPoint>& points) {
     points.clear();
     const double chainage = RowOf(chainageRow).distance;
-    Write("  Chainage %.3lf", chainage);
-    Write("%s", "");
-    Write("  No.  Ind     Dist    Axial   Vertical    Offset    Elev.   Comment");
-    Write("  ===  ===     ====    =====   ========    ======    =====   =======");
+    surveyOutputLine("  Chainage %.3lf", chainage);
+    surveyOutputNewLine();
+    surveyOutputLine("  No.  Ind     Dist    Axial   Vertical    Offset    Elev.   Comment");
+    surveyOutputLine("  ===  ===     ====    =====   ========    ======    =====   =======");
     int setupRow = 0, setupStation = 0, number = 0;
     double offset = 0, elevation = 0;
     for (int r = chainageRow + 1; r < endRow; ++r) {
@@ -224,10 +212,10 @@ bool surveySectionList(int chainageRow, int endRow, const SectionReduction& redu
             if (k > 0) {
                 setupRow = r;
                 setupStation = k;
-                Write("%s", "");
-                Write("  Reductions From : %s", comment.c_str());
-                Write("  Elevation %7.3lf  H.I. %5.3lf", reduction.elevation[k], row.stadia);
-                Write("%s", "");
+                surveyOutputNewLine();
+                surveyOutputLine("  Reductions From : %s", comment.c_str());
+                surveyOutputLine("  Elevation %7.3lf  H.I. %5.3lf", reduction.elevation[k], row.stadia);
+                surveyOutputNewLine();
                 if (!Known(reduction.elevation[k]))
                     InfoMessage("Your survey is incomplete", surveyFieldBookOwner());
             }
@@ -255,8 +243,8 @@ bool surveySectionList(int chainageRow, int endRow, const SectionReduction& redu
             return false;
         }
     }
-    Write("%s", "");
-    Write("  %s", std::string(66, '=').c_str());
+    surveyOutputNewLine();
+    surveyOutputLine("  %s", std::string(66, '=').c_str());
     for (int k = 1; k <= kSectionStations; ++k)
         if (Known(reduction.elevation[k]))
             points.push_back({reduction.offset[k], reduction.elevation[k]});
@@ -275,8 +263,7 @@ void surveyReduceSection() {
     CFieldBook& book = surveySectionBook();
     if (!book.BeginBookCommand())
         return;
-    if (COutputWnd* output = surveyState().output)
-        output->Setup(TRUE);
+    surveyOutputSetup();
     char path[kPathSize + 1] = "";
     if (dbfSelectSaveFile(path, "Save ASCII Sections As...", "Data", sectionBookSettings().extension.c_str(),
                           1) == 0)
@@ -290,9 +277,9 @@ void surveyReduceSection() {
         ErrorMessage(text.c_str(), surveyFieldBookOwner());
         return;
     }
-    Write("  Level and Offset Reduction");
-    Write("  ==========================");
-    Write("%s", "");
+    surveyOutputLine("  Level and Offset Reduction");
+    surveyOutputLine("  ==========================");
+    surveyOutputNewLine();
     dbfDispStatus("Reducing sections (Esc to cancel)", 4);
     SectionReduction reduction;
     SectionObservation row;
@@ -311,6 +298,6 @@ void surveyReduceSection() {
         const std::string text = std::string("Error writing to file ") + path;
         ErrorMessage(text.c_str(), surveyFieldBookOwner());
     }
-    Write("%s", "");
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
 }

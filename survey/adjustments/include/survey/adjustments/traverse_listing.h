@@ -13,8 +13,6 @@ std::string surveyListAngle(double radians, char separator, bool zeroPadded = tr
 // The angle reduced below a full turn first.
 std::string surveyTraverseDirection(double radians);
 
-// One line to the output window, formatted as printf does.
-void surveyTraverseWrite(const char* format, ...);
 // Whether the drawing uses north-east coordinates: listings give x first.
 bool surveyListNorthEast();
 // The two coordinates of a point in listing order: x first in a north-east
