@@ -56,10 +56,9 @@ bool surveyControlCheckObservations(const ControlNetwork& network, const Control
         double d = 0, bearing = 0;
         coreSurvJoin(s.y, s.x, t.y, t.x, d, bearing);
         if (row.direction) {
-            double q = bearing - sight.mean - solution.orientations[sight.setup] -
-                       solution.solution[sight.setup] / kSurveyRho;
-            if (std::fabs(q) > std::numbers::pi)
-                q -= std::copysign(2 * std::numbers::pi, q);
+            double q = std::remainder(bearing - sight.mean - solution.orientations[sight.setup] -
+                                          solution.solution[sight.setup] / kSurveyRho,
+                                      2 * std::numbers::pi);
             q -= solution.residuals[i] / kSurveyRho;
             if (Beyond(q, sigmaDirection)) {
                 Write(output, "  Error in direction check %s to %s = %s", s.name.c_str(), t.name.c_str(),

@@ -82,8 +82,11 @@ bool BuildSystem(const ControlNetwork& network, const NetAdjustWeights& weights,
             double turned = sight.mean + omega;
             if (turned < -kTolerance)
                 turned += kTurn;
+            // Within half a turn either way: an orientation just under a full
+            // turn and a reading just west of north sum to nearly two turns
+            // past a bearing just east of it.
             double delta = turned - bearing;
-            if (std::fabs(delta) > std::numbers::pi)
+            while (std::fabs(delta) > std::numbers::pi)
                 delta -= std::copysign(kTurn, delta);
             AdjustmentObservation observation;
             Name(observation.from, s.name);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "control_book_fixture.h"
+#include "core/survey_functions.h"
 #include "database/points/lookup_dlg.h"
 #include "free_cell_clicker.h"
 #include "survey/adjustments/control_listing.h"
@@ -551,6 +552,53 @@ TEST_F(ControlReduceTest, ObservationsMissingOnTheAdjustedCoordinatesAreListedAn
     double y = 0, x = 0, z = 0;
     Point("P", y, x, z);
     EXPECT_EQ(y, ref.stored.at("P").y);
+}
+
+// A set-up whose circle is set on the grid, its first reading a second
+// and a half high (its orientation just under a full turn), reading a point
+// four seconds east of north five seconds low, just west of north: the same
+// adjustment as with its circle turned half a turn, where nothing is near
+// the zero direction, and no observation fails its check.
+TEST_F(ControlReduceTest, ReadingsEitherSideOfTheZeroDirectionAdjustAsWithTheCircleTurned) {
+    constexpr double kSecond = 1 / kSurveyRho;
+    const auto packed = [](double radians) {
+        long seconds = std::lround(radians * kSurveyRho);
+        seconds = (seconds % 1296000 + 1296000) % 1296000;
+        char text[24];
+        std::snprintf(text, sizeof text, "%ld.%02ld%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        return std::string(text);
+    };
+    std::vector<double> sigma0;
+    for (const double turned : {0.0, std::numbers::pi}) {
+        SCOPED_TRACE(turned);
+        ControlReference ref = RunControlReference("textbook");
+        std::vector<std::string> fixed;
+        for (const auto& [name, p] : ref.stored)
+            if (std::find(ref.freeNames.begin(), ref.freeNames.end(), name) == ref.freeNames.end())
+                fixed.push_back(name);
+        ASSERT_GE(fixed.size(), 2u);
+        const ControlReference::Point a = ref.stored.at(fixed[0]), b = ref.stored.at(fixed[1]);
+        double d = 0, bearing = 0;
+        coreSurvJoin(a.y, a.x, b.y, b.x, d, bearing);
+        ref.stored["N1"] = {a.y + 500 * std::sin(4 * kSecond), a.x + 500 * std::cos(4 * kSecond)};
+        ref.rows.push_back("{," + fixed[0] + ",0,0,0,0,0");
+        ref.rows.push_back("n," + fixed[1] + "," + packed(bearing + 1.6 * kSecond + turned) + ",0,0,0,0");
+        ref.rows.push_back("n,N1," + packed(-kSecond + turned) + ",0,0,0,0");
+        Book(ref);
+        ControlNetwork network = Network(ref);
+        const ControlSolution solution = surveyControlSolve(network, DefaultWeights(), AcceptAll);
+        ASSERT_EQ(solution.end, ControlSolveEnd::Converged);
+        sigma0.push_back(solution.sigma0);
+        m_report.Clear();
+        EXPECT_TRUE(surveyControlCheckObservations(network, solution, DefaultWeights(), m_report));
+        EXPECT_TRUE(ReportLines().empty());
+        TearDown();
+        SetUp();
+    }
+    EXPECT_LT(sigma0[1], 5.0);
+    // The misclosures' turn of 6.283185307 falls short of a full one by
+    // some 4e-5 seconds of arc, taken off here twice and there once.
+    EXPECT_NEAR(sigma0[0], sigma0[1], 1e-5);
 }
 
 }  // namespace
