@@ -34,8 +34,11 @@ double surveyMeanDirection(double faceLeft, double faceRight) {
 double surveyVerticalAngle(double faceLeft, double faceRight) {
     if (surveyIsZero(faceLeft) && surveyIsZero(faceRight))
         return 0.0;
-    const double zenith =
-        !surveyIsZero(faceRight) && faceRight != faceLeft ? (faceLeft - faceRight + kTurn) / 2 : faceLeft;
+    // No face-left zenith reads 0 (straight up): a face right booked alone
+    // is a full turn less its face-left reading.
+    const double zenith = surveyIsZero(faceLeft) ? kTurn - faceRight
+                          : !surveyIsZero(faceRight) && faceRight != faceLeft ? (faceLeft - faceRight + kTurn) / 2
+                                                                               : faceLeft;
     // A face-right zenith booked alone in the face-left column lies past half a turn.
     return zenith < kPi - kSurveyTolerance ? kPi / 2 - zenith : zenith - 3 * kPi / 2;
 }

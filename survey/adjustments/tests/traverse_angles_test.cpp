@@ -53,6 +53,8 @@ TEST(TraverseAngles, TheVerticalAngleOfZenithPairsAndLoneReadings) {
         {85.0, 0.0, 5.0},                   // face left alone
         {275.0, 0.0, 5.0},                  // a face-right zenith booked alone in the face-left column
         {264.0, 0.0, -6.0},
+        {0.0, 275.0, 5.0},                  // face right alone, in its own column
+        {0.0, 266.3000, -3.3},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(surveyVerticalAngle(Dms(c.left), Dms(c.right)), Dms(c.elevation), 1e-9)

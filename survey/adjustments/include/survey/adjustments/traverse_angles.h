@@ -8,7 +8,7 @@
 double surveyMeanDirection(double faceLeft, double faceRight);
 
 // The elevation angle of two zenith readings; 0 when neither was observed
-// (the same value as a level sight).
+// (the same value as a level sight), the other face's alone when one was not.
 double surveyVerticalAngle(double faceLeft, double faceRight);
 
 // The angle brought into [0, 2π).
