@@ -10,6 +10,7 @@
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
+#include "survey/conversions/goldfields_convert.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/level_book.h"
@@ -116,7 +117,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYVLKINDIVIDUAL", nullptr, kSurvey, "surveyVLKTransformIndividual"},
     {"SURVEYVLKGROUP", nullptr, kSurvey, "surveyVLKTransformGroup"},
     {"SURVEYCONVGEOTOPO", nullptr, kSurvey, "surveyConvertGeoTopo"},
-    {"SURVEYCONVGOLDFIELDS", nullptr, kSurvey, "surveyConvertGoldfields"},
+    {"SURVEYCONVGOLDFIELDS", surveyConvertGoldfields, kSurvey, "surveyConvertGoldfields"},
     {"SURVEYCONVDXF", nullptr, kSurvey, "surveyConvertDXF"},
     {"SURVEYCONVTEXT", nullptr, kSurvey, "surveyConvertText"},
     {"SURVEYCONVLOLO", nullptr, kSurvey, "surveyConvertLoLo"},

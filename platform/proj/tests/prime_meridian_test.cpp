@@ -18,8 +18,8 @@ TEST_F(PrimeMeridian, TheDatumsMeridianIsNamedAsPROJKnowsIt) {
     struct Case {
         const char* datum;
         const char* meridian;
-    } const cases[] = {{"1", "Greenwich"}, {"2", "Paris"}, {"3", "Greenwich"}, {"4", "Greenwich"},
-                       {"9", "Greenwich"}};
+    } const cases[] = {
+        {"1", "Greenwich"}, {"2", "Paris"}, {"3", "Greenwich"}, {"4", "Greenwich"}, {"9", "Greenwich"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.datum);
         Project({{"Datum", c.datum}});

@@ -10,8 +10,8 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 }  // namespace
 
 void surveyInitEllipseConst(ELLIPSECONST& constants) {
-    constants = {111131.8625,   -16300.62795,  17.38747503,     -0.023080451,   0.006850085445, 1130057282000.0,
-                 6400057.637,   0.1466780585,  0.000219161871,  3.983141823e-07, 0.006803481019, 57.29577951};
+    constants = {111131.8625, -16300.62795, 17.38747503,    -0.023080451,    0.006850085445, 1130057282000.0,
+                 6400057.637, 0.1466780585, 0.000219161871, 3.983141823e-07, 0.006803481019, 57.29577951};
 }
 
 void surveyGeoToLO(const ELLIPSECONST& k, double longitude, double latitude, int lo, double& y, double& x) {
@@ -42,6 +42,6 @@ void surveyLOToGeo(const ELLIPSECONST& k, double y, double x, int lo, double& lo
     const double u = y * std::sqrt(v2) / k.c;
     const double u2 = u * u;
     longitude = lo + k.rho * u * (u2 * (v2 + 2 * t2) - 6) / (6 * std::cos(phi1));
-    latitude = footpoint +
-               std::tan(phi1) * v2 * k.rho * u2 * (u2 * (5 + 3 * t2 + eta2 * (1 - 4 * eta2 - 9 * t2)) / 4 - 3) / 6;
+    latitude = footpoint + std::tan(phi1) * v2 * k.rho * u2 *
+                               (u2 * (5 + 3 * t2 + eta2 * (1 - 4 * eta2 - 9 * t2)) / 4 - 3) / 6;
 }

@@ -57,8 +57,8 @@ TEST(BuiltInLo, OnTheCentralMeridianXIsTheMeridianArc) {
         double y = 1, x = 0;
         surveyGeoToLO(k, 25, latitude, 25, y, x);
         EXPECT_EQ(y, 0);
-        EXPECT_DOUBLE_EQ(x, k.A * latitude + k.B * std::sin(2 * phi) + k.C * std::sin(4 * phi) +
-                                k.D * std::sin(6 * phi));
+        EXPECT_DOUBLE_EQ(
+            x, k.A * latitude + k.B * std::sin(2 * phi) + k.C * std::sin(4 * phi) + k.D * std::sin(6 * phi));
     }
 }
 

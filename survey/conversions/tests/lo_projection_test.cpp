@@ -26,7 +26,8 @@ struct LoPair {
 };
 
 // cs2cs's answers for latitude-longitude lines, first two numbers of each.
-std::vector<LoPair> Cs2csPairs(const std::string& systems, const std::vector<GeoPoint>& points, bool longitudeFirst) {
+std::vector<LoPair> Cs2csPairs(const std::string& systems, const std::vector<GeoPoint>& points,
+                               bool longitudeFirst) {
     std::string lines;
     for (const GeoPoint& p : points) {
         const double first = longitudeFirst ? p.longitude : p.latitude;
@@ -93,10 +94,10 @@ TEST_F(ProjectionInUse, TheSouthLandsOnCapeLo29WithOrWithoutAProjection) {
 
 TEST_F(ProjectionInUse, TheNorthLandsEastAndNorthWithOrWithoutAProjection) {
     const std::vector<GeoPoint> points = {{26, 28}, {12.3, 29.6}, {31.7, 28.9}};
-    const std::vector<LoPair> expected =
-        Cs2csPairs("+proj=longlat +a=6378249.145 +rf=293.4663077 +to +proj=tmerc +lat_0=0 +lon_0=29 +k=1 "
-                   "+x_0=0 +y_0=0 +a=6378249.145 +rf=293.4663077",
-                   points, true);
+    const std::vector<LoPair> expected = Cs2csPairs(
+        "+proj=longlat +a=6378249.145 +rf=293.4663077 +to +proj=tmerc +lat_0=0 +lon_0=29 +k=1 "
+        "+x_0=0 +y_0=0 +a=6378249.145 +rf=293.4663077",
+        points, true);
     ASSERT_FALSE(expected.empty());
     EXPECT_LT(expected[0].y, 0);  // west of the meridian: a negative easting
     for (int projection : {kNoProjection, kTransverseMercator}) {

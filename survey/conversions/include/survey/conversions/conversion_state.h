@@ -13,13 +13,13 @@
 // shared "Coordinate Details" dialog edits it as it is), and the working
 // values of the geographical and distance conversions.
 struct CONVDETAIL : COORD_CONVERSION {
-    double longitude = 0;  // degrees
-    double latitude = 0;   // degrees
+    double longitude = 0;          // degrees
+    double latitude = 0;           // degrees
     double elevationConstant = 0;  // added to the base point's height
-    double direction = 0;         // radians
-    double measuredDistance = 0;  // metres
-    double verticalAngle = 0;     // radians
-    double temperature = 0;       // degrees Celsius
+    double direction = 0;          // radians
+    double measuredDistance = 0;   // metres
+    double verticalAngle = 0;      // radians
+    double temperature = 0;        // degrees Celsius
 };
 
 // The most points a user names for a conversion.

@@ -7,11 +7,11 @@
 
 // The ellipsoid's series constants, in the order the routines read them.
 struct ELLIPSECONST {
-    double A;                   // meridian arc per degree of latitude (metres)
-    double B;                   // meridian arc term of sin 2 phi
-    double C;                   // of sin 4 phi
-    double D;                   // of sin 6 phi
-    double secondEccentricity2; // e'2
+    double A;                    // meridian arc per degree of latitude (metres)
+    double B;                    // meridian arc term of sin 2 phi
+    double C;                    // of sin 4 phi
+    double D;                    // of sin 6 phi
+    double secondEccentricity2;  // e'2
     // The semi-major axis squared over 36, not squared: the series carry the 1/6.
     double Q;
     double c;                   // polar radius of curvature (metres)

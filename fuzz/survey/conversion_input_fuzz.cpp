@@ -1,0 +1,77 @@
+// The same bytes read as an input file of each conversion that reads one,
+// line by line as the command reads it (whole lines, however long), each
+// line through the conversion's own reader: a name within its most, values
+// finite in every point taken, a line of zero coordinates never taken; and
+// each point taken, written as the command writes it, reads back the same.
+// A conversion with an input file adds its reader to kReaders.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/file_functions.h"
+#include "fuzz_support.h"
+#include "survey/conversions/goldfields_grids.h"
+#include "survey/conversions/goldfields_input.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* why) {
+    std::fprintf(stderr, "conversion input: %s\n", why);
+    std::abort();
+}
+
+bool SameToTheMillimetre(double read, double written) {
+    return std::fabs(read - written) <= 0.0005 + std::fabs(written) * 1e-15;
+}
+
+// The mining-grid conversion: its points moved by every grid.
+void CheckGoldfieldsLine(std::string_view line) {
+    GoldfieldsPoint point;
+    const bool taken = surveyReadGoldfieldsLine(line, point);
+    if (point.name.size() > static_cast<std::size_t>(kGoldfieldsNameMax))
+        Fail("a mining-grid name past its most");
+    if (!taken)
+        return;
+    if (!std::isfinite(point.y) || !std::isfinite(point.x) || !std::isfinite(point.height))
+        Fail("a mining-grid value that is no number");
+    if (std::fabs(point.y) <= 1e-12 && std::fabs(point.x) <= 1e-12)
+        Fail("a mining-grid line of zero coordinates taken");
+    for (const GoldfieldsGrid& grid : surveyGoldfieldsGrids()) {
+        double y = 0, x = 0;
+        surveyGoldfieldsToLO(grid, point.y, point.x, y, x);
+        if (!std::isfinite(y) || !std::isfinite(x))
+            Fail("a mining-grid point moved to no number");
+        // Room for the name and three of the widest doubles at "%.3lf".
+        char written[kGoldfieldsNameMax + 3 * 320];
+        std::snprintf(written, sizeof written, "%s,%.3lf,%.3lf,%.3lf", point.name.c_str(), y, x,
+                      point.height);
+        GoldfieldsPoint back;
+        const bool readBack = surveyReadGoldfieldsLine(written, back);
+        const bool zero = std::fabs(back.y) <= 1e-12 && std::fabs(back.x) <= 1e-12;
+        if ((!readBack && !zero) || back.name != point.name || !SameToTheMillimetre(back.y, y) ||
+            !SameToTheMillimetre(back.x, x) || !SameToTheMillimetre(back.height, point.height))
+            Fail("a mining-grid output line that reads back otherwise");
+    }
+}
+
+using LineCheck = void (*)(std::string_view line);
+constexpr LineCheck kReaders[] = {CheckGoldfieldsLine};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = tvfuzz::WriteInput("conversion.dat", data, size);
+    for (LineCheck check : kReaders) {
+        FILE* file = std::fopen(path.c_str(), "rt");
+        if (file == nullptr)
+            Fail("the input file does not open");
+        for (std::string line; coreFileLineRead(file, line);)
+            check(line);
+        std::fclose(file);
+    }
+    return 0;
+}
