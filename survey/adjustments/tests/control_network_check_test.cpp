@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "control_book_fixture.h"
+#include "reference_script.h"
 #include "survey/adjustments/control_listing.h"
 #include "survey/adjustments/control_solve.h"
 
@@ -39,12 +40,7 @@ struct NetworkCheck {
 NetworkCheck RunNetworkCheck(const std::string& kase) {
     const std::string command = "/usr/bin/python3 " TV_TEST_DATA_DIR "/control_network_check.py " + kase;
     NetworkCheck check;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return check;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::istringstream line(buffer);
+    surveyReadReference(command, [&](std::istringstream& line) {
         std::string kind, name;
         line >> kind;
         if (kind == "row") {
@@ -71,8 +67,7 @@ NetworkCheck RunNetworkCheck(const std::string& kase) {
             line >> name >> axes.a >> axes.b >> axes.theta;
             check.ellipses[name] = axes;
         }
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
+    });
     return check;
 }
 

@@ -21,6 +21,7 @@
 #include "core/survey_functions.h"
 #include "database/points/lookup_dlg.h"
 #include "free_cell_clicker.h"
+#include "reference_script.h"
 #include "survey/adjustments/control_listing.h"
 #include "survey/adjustments/control_reduce.h"
 #include "survey/adjustments/control_solve.h"
@@ -47,12 +48,7 @@ struct ControlReference {
 ControlReference RunControlReference(const std::string& kase) {
     const std::string command = "/usr/bin/python3 " TV_TEST_DATA_DIR "/control_reference.py " + kase;
     ControlReference ref;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return ref;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::istringstream line(buffer);
+    surveyReadReference(command, [&](std::istringstream& line) {
         std::string kind, name;
         line >> kind;
         ControlReference::Point p;
@@ -79,8 +75,7 @@ ControlReference RunControlReference(const std::string& kase) {
             line >> name >> axes.a >> axes.b >> axes.theta;
             ref.ellipses[name] = axes;
         }
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
+    });
     return ref;
 }
 

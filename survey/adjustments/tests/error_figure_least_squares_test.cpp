@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "error_figure_fixture.h"
+#include "reference_script.h"
 #include "survey/adjustments/error_figure.h"
 
 namespace {
@@ -23,18 +24,12 @@ Solved SolveWithNumpy(const std::vector<std::string>& args) {
     for (const std::string& arg : args)
         command += " '" + arg + "'";
     Solved solved;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return solved;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::istringstream line(buffer);
+    surveyReadReference(command, [&](std::istringstream& line) {
         std::string kind;
         line >> kind;
         if (kind == "point")
             line >> solved.y >> solved.x;
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
+    });
     return solved;
 }
 

@@ -20,6 +20,7 @@
 
 #include "asked_tool_tip.h"
 #include "platform/ui/ui_defs.h"
+#include "reference_script.h"
 #include "survey/adjustments/forward_height_dlg.h"
 #include "survey/adjustments/heighting.h"
 #include "survey/adjustments/heighting_dialog_runners.h"
@@ -158,18 +159,12 @@ TEST_F(Heighting, ForwardSaysWhichPointIsMissing) {
 std::map<std::string, std::vector<std::string>> ReciprocalReference() {
     const std::string command = "/usr/bin/python3 " TV_TEST_DATA_DIR "/heighting_reference.py";
     std::map<std::string, std::vector<std::string>> values;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return values;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::istringstream line(buffer);
+    surveyReadReference(command, [&](std::istringstream& line) {
         std::string key, word;
         line >> key;
         while (line >> word)
             values[key].push_back(word);
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
+    });
     return values;
 }
 

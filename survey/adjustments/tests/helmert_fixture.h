@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "reference_script.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey_dialog_fixture.h"
 
@@ -100,12 +101,7 @@ protected:
             command += field;
         }
         HelmertReference reference;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return reference;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            std::istringstream line(buffer);
+        surveyReadReference(command, [&](std::istringstream& line) {
             std::string kind;
             line >> kind;
             if (kind == "origin") {
@@ -117,8 +113,7 @@ protected:
                 line >> r[0] >> r[1];
                 reference.residuals.push_back(r);
             }
-        }
-        EXPECT_EQ(pclose(pipe), 0) << command;
+        });
         EXPECT_EQ(reference.residuals.size(), pairs.size()) << command;
         return reference;
     }

@@ -14,6 +14,7 @@
 
 #include "database/points/database_utilities.h"
 #include "survey/adjustments/tache_orientation.h"
+#include "reference_script.h"
 #include "survey_dialog_fixture.h"
 
 namespace {
@@ -31,12 +32,7 @@ struct NumpyOrientation {
 NumpyOrientation OrientByNumpy() {
     const std::string command = "/usr/bin/python3 " TV_TEST_DATA_DIR "/tache_orient_reference.py";
     NumpyOrientation worked;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return worked;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::istringstream line(buffer);
+    surveyReadReference(command, [&](std::istringstream& line) {
         std::string kind, name;
         line >> kind;
         if (kind == "station") {
@@ -55,8 +51,7 @@ NumpyOrientation OrientByNumpy() {
         } else if (kind == "mean") {
             line >> worked.mean;
         }
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
+    });
     return worked;
 }
 

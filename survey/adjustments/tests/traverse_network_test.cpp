@@ -18,6 +18,7 @@
 
 #include "database/points/surfaces.h"
 #include "field_book_fixture.h"
+#include "reference_script.h"
 #include "survey/adjustments/network_shared.h"
 #include "survey/adjustments/traverse_distance.h"
 #include "survey/adjustments/traverse_network.h"
@@ -44,12 +45,7 @@ NetworkWorked AdjustedByNumpy(const std::string& args,
                               const std::string& script = "traverse_network_reference.py") {
     const std::string command = "/usr/bin/python3 " TV_TEST_DATA_DIR "/" + script + " " + args;
     NetworkWorked worked;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return worked;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::istringstream line(buffer);
+    surveyReadReference(command, [&](std::istringstream& line) {
         std::string kind, name;
         line >> kind;
         double y = 0, x = 0;
@@ -82,8 +78,7 @@ NetworkWorked AdjustedByNumpy(const std::string& args,
             line >> axes.a >> axes.b >> axes.theta;
             worked.ellipses[name] = axes;
         }
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
+    });
     return worked;
 }
 

@@ -20,6 +20,7 @@
 #include "core/defaults.h"
 #include "database/points/surfaces.h"
 #include "field_book_fixture.h"
+#include "reference_script.h"
 #include "survey/adjustments/traverse_adjust.h"
 #include "survey/adjustments/traverse_listing.h"
 #include "survey/adjustments/traverse_reduce.h"
@@ -44,12 +45,7 @@ struct HandWorked {
 HandWorked WorkByHand(const std::string& args) {
     const std::string command = "/usr/bin/python3 " TV_TEST_DATA_DIR "/traverse_reference.py " + args;
     HandWorked worked;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return worked;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::istringstream line(buffer);
+    surveyReadReference(command, [&](std::istringstream& line) {
         std::string kind, name;
         line >> kind;
         if (kind == "row") {
@@ -74,8 +70,7 @@ HandWorked WorkByHand(const std::string& args) {
             line >> name;
             line >> worked.heights[name];
         }
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
+    });
     return worked;
 }
 
