@@ -31,6 +31,8 @@ import sys
 
 import numpy as np
 
+from reference_common import join, unpack
+
 RHO = 206264.8063
 TURN = 6.283185307
 SIGMA_D = 5.0
@@ -71,25 +73,12 @@ EXACT = [
 ]
 
 
-def join(p, q):
-    dy, dx = q[0] - p[0], q[1] - p[1]
-    return math.hypot(dy, dx), math.atan2(dy, dx) % (2 * math.pi)
-
-
 def dms(degrees):
     """Degrees to packed D.MMSS of whole seconds."""
     total = round(degrees * 3600) % (360 * 3600)
     d, rest = divmod(total, 3600)
     m, s = divmod(rest, 60)
     return d + m / 100 + s / 10000
-
-
-def unpack(packed):
-    """Packed D.MMSS to radians, as the book reads it."""
-    d = int(packed)
-    m = int(round((packed - d) * 100, 6))
-    s = round(((packed - d) * 100 - m) * 100, 4)
-    return math.radians(d + m / 60 + s / 3600)
 
 
 def mean_direction(left, right):

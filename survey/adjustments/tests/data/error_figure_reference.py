@@ -16,17 +16,9 @@ import sys
 
 import numpy as np
 
-TURN = 2 * math.pi
+from reference_common import TURN, unpack
+
 SECOND = math.pi / 180 / 3600
-
-
-def unpack(packed):
-    sign = -1 if packed < 0 else 1
-    packed = abs(packed)
-    d = int(packed)
-    m = int(round((packed - d) * 100, 6))
-    s = round(((packed - d) * 100 - m) * 100, 4)
-    return sign * math.radians(d + m / 60 + s / 3600)
 
 
 def bearing(fy, fx, ty, tx):

@@ -29,12 +29,9 @@ import sys
 
 import numpy as np
 
-TURN = 2 * math.pi
+from reference_common import TURN, join, polar, rad
+
 RHO = 206264.8063
-
-
-def rad(d, m=0, s=0):
-    return math.radians(d + m / 60 + s / 3600)
 
 
 def dms(angle):
@@ -48,15 +45,6 @@ def unpack(text):
     d, _, frac = text.partition(".")
     frac = (frac + "0000")[:4]
     return math.radians(int(d) + int(frac[:2]) / 60 + int(frac[2:]) / 3600)
-
-
-def join(p, q):
-    dy, dx = q[0] - p[0], q[1] - p[1]
-    return math.hypot(dy, dx), math.atan2(dy, dx) % TURN
-
-
-def polar(p, bearing, d):
-    return (p[0] + d * math.sin(bearing), p[1] + d * math.cos(bearing))
 
 
 def mean_direction(left, right):

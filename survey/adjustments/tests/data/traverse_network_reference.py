@@ -28,12 +28,9 @@ import sys
 
 import numpy as np
 
-TURN = 2 * math.pi
+from reference_common import TURN, join, polar, rad, unpack
+
 RHO = 206264.8063
-
-
-def rad(d, m, s):
-    return math.radians(d + m / 60 + s / 3600)
 
 
 def dms(angle):
@@ -42,22 +39,6 @@ def dms(angle):
     d, rest = divmod(total, 3600)
     m, s = divmod(rest, 60)
     return d + m / 100 + s / 10000
-
-
-def unpack(packed):
-    d = int(packed)
-    m = int(round((packed - d) * 100, 6))
-    s = round(((packed - d) * 100 - m) * 100, 4)
-    return rad(d, m, s)
-
-
-def join(p, q):
-    dy, dx = q[0] - p[0], q[1] - p[1]
-    return math.hypot(dy, dx), math.atan2(dy, dx) % TURN
-
-
-def polar(p, bearing, d):
-    return (p[0] + d * math.sin(bearing), p[1] + d * math.cos(bearing))
 
 
 def layout(case):

@@ -25,15 +25,12 @@ Prints the points to store, the book's file lines, and the answers.
 import math
 import sys
 
-TURN = 2 * math.pi
+from reference_common import TURN, join, polar, rad, unpack
+
 EARTH = 6373000.0
 CR = 6.828885400313972e-8
 MEAN_ELEVATION = 1500.0
 TEMPERATURE = 0.02
-
-
-def rad(d, m, s):
-    return math.radians(d + m / 60 + s / 3600)
 
 
 def dms(angle):
@@ -42,22 +39,6 @@ def dms(angle):
     d, rest = divmod(total, 3600)
     m, s = divmod(rest, 60)
     return d + m / 100 + s / 10000
-
-
-def unpack(packed):
-    d = int(packed)
-    m = int(round((packed - d) * 100, 6))
-    s = round(((packed - d) * 100 - m) * 100, 4)
-    return rad(d, m, s)
-
-
-def polar(p, bearing, d):
-    return (p[0] + d * math.sin(bearing), p[1] + d * math.cos(bearing))
-
-
-def join(p, q):
-    dy, dx = q[0] - p[0], q[1] - p[1]
-    return math.hypot(dy, dx), math.atan2(dy, dx) % TURN
 
 
 def full_factor(h, bearing, alpha, y):
