@@ -10,6 +10,7 @@
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
+#include "survey/conversions/dxf_points.h"
 #include "survey/conversions/goldfields_convert.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
@@ -118,7 +119,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYVLKGROUP", nullptr, kSurvey, "surveyVLKTransformGroup"},
     {"SURVEYCONVGEOTOPO", nullptr, kSurvey, "surveyConvertGeoTopo"},
     {"SURVEYCONVGOLDFIELDS", surveyConvertGoldfields, kSurvey, "surveyConvertGoldfields"},
-    {"SURVEYCONVDXF", nullptr, kSurvey, "surveyConvertDXF"},
+    {"SURVEYCONVDXF", surveyConvertDXF, kSurvey, "surveyConvertDXF"},
     {"SURVEYCONVTEXT", nullptr, kSurvey, "surveyConvertText"},
     {"SURVEYCONVLOLO", nullptr, kSurvey, "surveyConvertLoLo"},
     {"SURVEYCONVLOLATLONG", nullptr, kSurvey, "surveyConvertLoLatLong"},
