@@ -10,8 +10,10 @@
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
+#include "survey/conversions/drawing_text_points.h"
 #include "survey/conversions/dxf_points.h"
 #include "survey/conversions/goldfields_convert.h"
+#include "survey/conversions/unit_conversion.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/level_book.h"
@@ -120,16 +122,16 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCONVGEOTOPO", nullptr, kSurvey, "surveyConvertGeoTopo"},
     {"SURVEYCONVGOLDFIELDS", surveyConvertGoldfields, kSurvey, "surveyConvertGoldfields"},
     {"SURVEYCONVDXF", surveyConvertDXF, kSurvey, "surveyConvertDXF"},
-    {"SURVEYCONVTEXT", nullptr, kSurvey, "surveyConvertText"},
+    {"SURVEYCONVTEXT", surveyConvertText, kSurvey, "surveyConvertText"},
     {"SURVEYCONVLOLO", nullptr, kSurvey, "surveyConvertLoLo"},
     {"SURVEYCONVLOLATLONG", nullptr, kSurvey, "surveyConvertLoLatLong"},
     {"SURVEYCONVLATLONGLO", nullptr, kSurvey, "surveyConvertLatLongLo"},
     {"SURVEYCONVTT", nullptr, kSurvey, "surveyConverttTCorrect"},
     {"SURVEYCONVSEALEVEL", nullptr, kSurvey, "surveyConvertSeaLevelScale"},
-    {"SURVEYCONVUNITS", nullptr, kSurvey, "surveyConvertUnit"},
-    {"SURVEYCONVUSERUNITS", nullptr, kSurvey, "surveyConvertUserUnit"},
-    {"SURVEYCONVCOORDS", nullptr, kSurvey, "surveyConvertCoord"},
-    {"SURVEYCONVUSERCOORDS", nullptr, kSurvey, "surveyConvertUserCoord"},
+    {"SURVEYCONVUNITS", surveyConvertUnit, kSurvey, "surveyConvertUnit"},
+    {"SURVEYCONVUSERUNITS", surveyConvertUserUnit, kSurvey, "surveyConvertUserUnit"},
+    {"SURVEYCONVCOORDS", surveyConvertCoord, kSurvey, "surveyConvertCoord"},
+    {"SURVEYCONVUSERCOORDS", surveyConvertUserCoord, kSurvey, "surveyConvertUserCoord"},
     {"SURVEYTACHENEW", surveyNewTache, kSurvey, "surveyNewTache"},
     {"SURVEYTACHELOAD", surveyLoadTache, kSurvey, "surveyLoadTache"},
     {"SURVEYTACHESAVE", surveySaveTache, kSurvey, "surveySaveTache"},
