@@ -1,8 +1,6 @@
 #include "survey/conversions/drawing_text_points.h"
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -13,10 +11,10 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
-#include "output/output_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "survey/conversions/conversion_state.h"
 #include "survey/conversions/convert_text_dlg.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_runner.h"
 #include "survey/entry/survey_settings_conversions.h"
 #include "survey/entry/survey_state.h"
@@ -25,17 +23,6 @@ namespace {
 
 constexpr short kTextKind = 6;
 constexpr int kTextRoom = 4096;
-
-void TextList(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void TextList(const char* format, ...) {
-    char line[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (COutputWnd* report = surveyState().output)
-        report->Add(line);
-}
 
 std::string TextTrimmed(const char* text) {
     std::string_view t(text);
@@ -59,7 +46,7 @@ bool AddTextPoint(CCadWindow& cad, double first, double second, double height) {
         return false;
     }
     const bool northEast = cad.gsIsNorthEast() != 0;
-    TextList("  %10.3f %12.3f %9.3f", northEast ? second : first, northEast ? first : second, height);
+    surveyOutputLine("  %10.3f %12.3f %9.3f", northEast ? second : first, northEast ? first : second, height);
     return true;
 }
 
@@ -90,16 +77,15 @@ void surveyConvertText() {
         return;
     ConversionState& state = conversionState();
     state.escape = 0;
-    if (COutputWnd* report = surveyState().output)
-        report->Setup(TRUE);
+    surveyOutputSetup();
     const SurveyAxisLetters& axis = fileConvertCommandSettings().axis;
     const bool northEast = cad->gsIsNorthEast() != 0;
-    TextList("  Text Converted");
-    TextList("  ==============");
-    TextList("%s", "");
-    TextList("       %c            %c         Z", northEast ? axis.vertical : axis.horizontal,
+    surveyOutputLine("  Text Converted");
+    surveyOutputLine("  ==============");
+    surveyOutputNewLine();
+    surveyOutputLine("       %c            %c         Z", northEast ? axis.vertical : axis.horizontal,
              northEast ? axis.horizontal : axis.vertical);
-    TextList("  ========== ============ =========");
+    surveyOutputLine("  ========== ============ =========");
     dbfDispStatus("Converting drawing text ... Escape to cancel", 4);
     const short layer = state.textLayerMode == 0 ? static_cast<short>(state.textLayer) : -1;
     const long list = cad->gsGetListHandle(kTextKind, layer, state.textLayerMode == 1 ? 1 : 0, 0, 0, 0, 0, 0, 0);
@@ -117,6 +103,6 @@ void surveyConvertText() {
             break;
     }
     cad->gsFreeListHandle(list);
-    TextList("%s", "");
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
 }

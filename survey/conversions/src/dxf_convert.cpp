@@ -6,24 +6,19 @@
 #include "core/atomic_file.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
-#include "output/output_wnd.h"
 #include "platform/dwg/dxf_tokenizer.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/windefs.h"
 #include "survey/conversions/conversion_state.h"
 #include "survey/conversions/dxf_points.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_state.h"
 
 namespace {
 
 HWND DxfOwner() {
     return surveyState().frame != nullptr ? surveyState().frame->m_hWnd : nullptr;
-}
-
-void DxfList(const char* line) {
-    if (COutputWnd* report = surveyState().output)
-        report->Add(line);
 }
 
 }  // namespace
@@ -35,8 +30,7 @@ void surveyConvertDXF() {
         cad->SetAbortFlag(false);
     }
     surveyBeginFileConversion();
-    if (survey.output != nullptr)
-        survey.output->Setup(TRUE);
+    surveyOutputSetup();
     char dxfPath[MAX_PATH] = {};
     if (dbfSelectOpenFile(dxfPath, MAX_PATH, "Select DXF file to convert...", "DXF", "dxf", 1) == 0)
         return;
@@ -60,12 +54,12 @@ void surveyConvertDXF() {
     output.featureLines = MessageBox(DxfOwner(), "Write lines as feature lines (else as break lines)", "Line Type",
                                      MB_YESNO | MB_ICONQUESTION) == IDYES;
     dbfDispStatus("Extracting points from DXF (Esc to cancel)", 4);
-    DxfList("  Points From DXF File");
-    DxfList("  ====================");
-    DxfList("");
+    surveyOutputLine("  Points From DXF File");
+    surveyOutputLine("  ====================");
+    surveyOutputNewLine();
     surveyReadDxfFile(dxf, output);
     dbfDispStatus(nullptr, 5);
-    DxfList("");
+    surveyOutputNewLine();
     if (!file.Commit())
         ErrorMessage((std::string("Error writing to file ") + pointsPath + "\n" + std::strerror(errno)).c_str(),
                      DxfOwner());

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "database/points/site_display.h"
-#include "output/output_wnd.h"
 #include "platform/dwg/dxf_tokenizer.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "core/messages.h"
 #include "survey/conversions/conversion_state.h"
 #include "survey/conversions/dxf_points.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_state.h"
 
 void DxfEntityGroups::Want(std::initializer_list<int> codes) {
@@ -89,11 +89,7 @@ public:
             return false;
         }
         ++m_output.written;
-        if (COutputWnd* report = surveyState().output) {
-            char line[400];
-            std::snprintf(line, sizeof line, "  %.3lf,%.3lf,%.3lf,%d", p.x, p.y, p.z, link);
-            report->Add(line);
-        }
+        surveyOutputLine("  %.3lf,%.3lf,%.3lf,%d", p.x, p.y, p.z, link);
         return true;
     }
     bool Chain(std::initializer_list<Point> points) {

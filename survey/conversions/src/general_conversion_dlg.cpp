@@ -1,12 +1,10 @@
 #include "survey/conversions/general_conversion_dlg.h"
 
 #include <array>
-#include <cstdio>
 
 #include "core/number_edit.h"
-#include "output/output_wnd.h"
 #include "platform/ui/ui_defs.h"
-#include "survey/entry/survey_state.h"
+#include "survey/entry/survey_output.h"
 
 namespace {
 
@@ -58,14 +56,11 @@ void CGeneralConversionDlg::OnOK() {
     if (!surveyFieldsCorrected({&edit})) {
         m_conversion.value = value;
         const UNITCONV& c = m_conversion;
-        char line[256];
         if (m_userMode)
-            std::snprintf(line, sizeof line, "  %14.4lf  =>  %14.4lf", value, value * c.toFactor);
+            surveyOutputLine("  %14.4lf  =>  %14.4lf", value, value * c.toFactor);
         else
-            std::snprintf(line, sizeof line, "  %14.4lf  %14s  = %14.4lf  %14s", value, c.fromName.c_str(),
-                          value * c.toFactor / c.fromFactor, c.toName.c_str());
-        if (COutputWnd* report = surveyState().output)
-            report->Add(line);
+            surveyOutputLine("  %14.4lf  %14s  = %14.4lf  %14s", value, c.fromName.c_str(),
+                             value * c.toFactor / c.fromFactor, c.toName.c_str());
     }
     GotoDlgCtrl(&edit);
     edit.SetSel(0, -1);

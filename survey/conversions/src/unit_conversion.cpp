@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +15,6 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/road/ground_sections.h"
-#include "output/output_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/win/windefs.h"
 #include "survey/conversions/conversion_state.h"
@@ -24,6 +22,7 @@
 #include "survey/conversions/unit_conversion_dlg.h"
 #include "survey/conversions/user_detail_dlg.h"
 #include "survey/entry/point_dialog_runners.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_runner.h"
 #include "survey/entry/survey_settings_conversions.h"
 #include "survey/entry/survey_state.h"
@@ -33,21 +32,6 @@ namespace {
 
 constexpr int kGeneralUnits = 0;
 constexpr int kUserFactor = 1;
-
-void UnitList(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void UnitList(const char* format, ...) {
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (COutputWnd* report = surveyState().output)
-        report->Add(line);
-}
-
-void UnitBlankLine() {
-    UnitList("%s", "");
-}
 
 bool UnitNorthEast() {
     return surveyState().cad != nullptr && surveyState().cad->gsIsNorthEast() != 0;
@@ -88,26 +72,26 @@ void PlaceName(std::string& line, const std::string& name, int centre) {
 }
 
 void ListCoordHeadings(const UNITCONV& c, const CONVDETAIL& d) {
-    UnitList("  Coordinate Conversion");
-    UnitList("  ===================== ");
+    surveyOutputLine("  Coordinate Conversion");
+    surveyOutputLine("  ===================== ");
     if (conversionState().unitMode == kGeneralUnits) {
         std::string names;
         PlaceName(names, c.fromName, 35);
         PlaceName(names, c.toName, 64);
-        UnitList("%s", names.c_str());
+        surveyOutputLine("%s", names.c_str());
     }
     const SurveyAxisLetters& axis = coordConvertCommandSettings().axis;
     const char first = UnitNorthEast() ? axis.vertical : axis.horizontal;
     const char second = UnitNorthEast() ? axis.horizontal : axis.vertical;
-    UnitList("  Names                    %c            %c                %c           %c", first, second, first,
+    surveyOutputLine("  Names                    %c            %c                %c           %c", first, second, first,
              second);
-    UnitList("                    ==========================    ==========================");
-    UnitBlankLine();
+    surveyOutputLine("                    ==========================    ==========================");
+    surveyOutputNewLine();
     double before1 = 0, before2 = 0, after1 = 0, after2 = 0;
     UnitOrder(d.oldYConstant, d.oldXConstant, before1, before2);
     UnitOrder(d.newYConstant, d.newXConstant, after1, after2);
-    UnitList("  Constants         %13.3lf %12.3lf    %13.3lf %12.3lf", before1, before2, after1, after2);
-    UnitBlankLine();
+    surveyOutputLine("  Constants         %13.3lf %12.3lf    %13.3lf %12.3lf", before1, before2, after1, after2);
+    surveyOutputNewLine();
 }
 
 // One numbered point scaled, listed and written; false when the write failed.
@@ -118,7 +102,7 @@ bool ScalePoint(const SURVCOORD& rec, double f, const CONVDETAIL& d, FILE* file)
     double old1 = 0, old2 = 0, new1 = 0, new2 = 0;
     UnitOrder(rec.y, rec.x, old1, old2);
     UnitOrder(y, x, new1, new2);
-    UnitList("  %16s  %13.3lf %12.3lf    %13.3lf %12.3lf", rec.name, old1, old2, new1, new2);
+    surveyOutputLine("  %16s  %13.3lf %12.3lf    %13.3lf %12.3lf", rec.name, old1, old2, new1, new2);
     unsigned lines[kOwnLines] = {};
     dbfNumeratedLines(rec, lines);
     int written = std::fprintf(file, "%s,%.3lf,%.3lf,%.3lf,%d", rec.name, new1, new2, z,
@@ -159,34 +143,32 @@ int surveyGeneralConversionDialog(UNITCONV& conversion) {
 
 void surveyRunUnitConversion() {
     UNITCONV c;
-    if (COutputWnd* report = surveyState().output)
-        report->Setup(TRUE);
+    surveyOutputSetup();
     if (conversionState().unitMode == kUserFactor) {
         if (surveyUserDetailDialog(c) == 0)
             return;
-        UnitList("  User Defined Conversions: -");
-        UnitBlankLine();
-        UnitList("  Conversion factor = %.12lf", conversionState().userFactor);
+        surveyOutputLine("  User Defined Conversions: -");
+        surveyOutputNewLine();
+        surveyOutputLine("  Conversion factor = %.12lf", conversionState().userFactor);
     } else {
         if (surveyUnitConversionDialog(c, true) == 0 || !surveyUnitsDiffer(c))
             return;
         LookUpUnits(c);
-        UnitList("  General Unit Conversions: -");
-        UnitBlankLine();
-        UnitList("  Conversion factor %s to %s = %.12lf", c.fromName.c_str(), c.toName.c_str(),
+        surveyOutputLine("  General Unit Conversions: -");
+        surveyOutputNewLine();
+        surveyOutputLine("  Conversion factor %s to %s = %.12lf", c.fromName.c_str(), c.toName.c_str(),
                  c.toFactor / c.fromFactor);
     }
-    UnitBlankLine();
+    surveyOutputNewLine();
     surveyGeneralConversionDialog(c);
-    UnitBlankLine();
+    surveyOutputNewLine();
 }
 
 void surveyRunCoordConversion(CONVDETAIL& detail) {
     ConversionState& state = conversionState();
     state.escape = 0;
     UNITCONV c;
-    if (COutputWnd* report = surveyState().output)
-        report->Setup(TRUE);
+    surveyOutputSetup();
     double f = 0;
     if (!AskFactor(c, false, f) || surveyCoordDetailDialog(detail) == 0)
         return;
@@ -213,7 +195,7 @@ void surveyRunCoordConversion(CONVDETAIL& detail) {
                 break;
         }
     }
-    UnitBlankLine();
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
     if (!file.Commit())
         ErrorMessage((std::string("Error writing to file ") + path + "\n" + std::strerror(errno)).c_str(),
