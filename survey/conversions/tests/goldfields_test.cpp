@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "asked_tool_tip.h"
 #include "core/atomic_file.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/conversions/conversion_state.h"
@@ -258,6 +259,24 @@ TEST_F(GoldfieldsCommand, TheDialogOpensOnTheGridItIsGiven) {
     uiQueueAnswer(IDCANCEL, "check 1704");
     EXPECT_EQ(surveyGoldFieldsDialog(selection), 0);
     EXPECT_EQ(selection, 1);
+}
+
+TEST_F(GoldfieldsCommand, F1OpensTheDialogsPageAndEveryOptionHasItsTip) {
+    const std::filesystem::path pages = m_program / "Tevan6" / "Survey" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Goldfields_Dialog.htm") << "<html></html>";
+    int selection = 0;
+    uiQueueAnswer(IDCANCEL, "key " + std::to_string(CGoldFieldsDlg::kFirstGrid) + " F1");
+    EXPECT_EQ(surveyGoldFieldsDialog(selection), 0);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords()[0].kind, "Help");
+    EXPECT_EQ(uiModalRecords()[0].text, "Survey/Dialogs/Goldfields_Dialog.htm");
+
+    CGoldFieldsDlg dialog(&Frame(), 0);
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    for (int id = CGoldFieldsDlg::kFirstGrid; id <= CGoldFieldsDlg::kLastGrid; ++id)
+        EXPECT_EQ(AskedToolTip(dialog, id), "Select the appropriate option for the conversion") << id;
+    dialog.DestroyWindow();
 }
 
 }  // namespace
