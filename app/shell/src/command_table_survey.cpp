@@ -12,6 +12,7 @@
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/conversions/drawing_text_points.h"
 #include "survey/conversions/dxf_points.h"
+#include "survey/conversions/geo_lo_commands.h"
 #include "survey/conversions/goldfields_convert.h"
 #include "survey/conversions/unit_conversion.h"
 #include "survey/fieldbooks/control_book.h"
@@ -119,13 +120,13 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYHELMERTGROUP", surveyTransformGroup, kSurvey, "surveyTransformGroup"},
     {"SURVEYVLKINDIVIDUAL", nullptr, kSurvey, "surveyVLKTransformIndividual"},
     {"SURVEYVLKGROUP", nullptr, kSurvey, "surveyVLKTransformGroup"},
-    {"SURVEYCONVGEOTOPO", nullptr, kSurvey, "surveyConvertGeoTopo"},
+    {"SURVEYCONVGEOTOPO", surveyConvertGeoTopo, kSurvey, "surveyConvertGeoTopo"},
     {"SURVEYCONVGOLDFIELDS", surveyConvertGoldfields, kSurvey, "surveyConvertGoldfields"},
     {"SURVEYCONVDXF", surveyConvertDXF, kSurvey, "surveyConvertDXF"},
     {"SURVEYCONVTEXT", surveyConvertText, kSurvey, "surveyConvertText"},
-    {"SURVEYCONVLOLO", nullptr, kSurvey, "surveyConvertLoLo"},
-    {"SURVEYCONVLOLATLONG", nullptr, kSurvey, "surveyConvertLoLatLong"},
-    {"SURVEYCONVLATLONGLO", nullptr, kSurvey, "surveyConvertLatLongLo"},
+    {"SURVEYCONVLOLO", surveyConvertLoLo, kSurvey, "surveyConvertLoLo"},
+    {"SURVEYCONVLOLATLONG", surveyConvertLoLatLong, kSurvey, "surveyConvertLoLatLong"},
+    {"SURVEYCONVLATLONGLO", surveyConvertLatLongLo, kSurvey, "surveyConvertLatLongLo"},
     {"SURVEYCONVTT", nullptr, kSurvey, "surveyConverttTCorrect"},
     {"SURVEYCONVSEALEVEL", nullptr, kSurvey, "surveyConvertSeaLevelScale"},
     {"SURVEYCONVUNITS", surveyConvertUnit, kSurvey, "surveyConvertUnit"},

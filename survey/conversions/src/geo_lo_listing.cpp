@@ -1,0 +1,113 @@
+#include "survey/conversions/geo_lo_listing.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <numbers>
+
+#include "cad/window/cad_window.h"
+#include "core/atomic_file.h"
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "database/points/site_display.h"
+#include "output/output_wnd.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/win/windefs.h"
+#include "survey/adjustments/traverse_listing.h"
+#include "survey/conversions/conversion_state.h"
+#include "survey/conversions/dms_breakdown.h"
+#include "survey/entry/survey_state.h"
+
+namespace {
+
+HWND Owner() {
+    return surveyState().frame != nullptr ? surveyState().frame->m_hWnd : nullptr;
+}
+
+}  // namespace
+
+bool surveyGeoLoCommandStarts() {
+    if (CCadWindow* cad = surveyState().cad) {
+        cad->EndFunc();
+        cad->SetAbortFlag(false);
+    }
+    return dbfTerrainIsOpen() != 0;
+}
+
+void surveyGeoLoPrepareReport() {
+    if (COutputWnd* output = surveyState().output)
+        output->Setup(TRUE);
+}
+
+void surveyGeoLoWrite(const char* format, ...) {
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    surveyTraverseWrite("%s", line);
+}
+
+void surveyGeoLoOrder(double y, double x, double& first, double& second) {
+    surveyTraverseListOrder(y, x, first, second);
+}
+
+void surveyGeoLoAxisOrder(const SurveyAxisLetters& axis, char& first, char& second) {
+    const bool northEast = surveyListNorthEast();
+    first = northEast ? axis.vertical : axis.horizontal;
+    second = northEast ? axis.horizontal : axis.vertical;
+}
+
+std::string surveyGeoLoAngle(double degrees, char separator, bool padded) {
+    int whole = 0, minutes = 0, sign = 1;
+    double seconds = 0;
+    surveyRadiansToDms(degrees * std::numbers::pi / 180, whole, minutes, seconds, sign);
+    char text[64];
+    const char mark = sign < 0 ? '-' : ' ';
+    if (padded)
+        std::snprintf(text, sizeof text, "%c%3d%c%02d%c%07.4lf", mark, whole, separator, minutes, separator, seconds);
+    else
+        std::snprintf(text, sizeof text, "%c%3.0lf%c%2.0lf%c%7.4lf", mark, static_cast<double>(whole), separator,
+                      static_cast<double>(minutes), separator, seconds);
+    return text;
+}
+
+bool surveyGeoLoEscaped() {
+    int& escape = conversionState().escape;
+    return escape != 0 || dbfCheckEscape(escape, 1) != 0;
+}
+
+GeoLoPointFile::GeoLoPointFile() = default;
+GeoLoPointFile::~GeoLoPointFile() = default;
+
+bool GeoLoPointFile::Choose(const char* title) {
+    char path[MAX_PATH] = {};
+    if (dbfSelectSaveFile(path, title, "Data", "DAT", 0) == 0)
+        return false;
+    m_path = path;
+    m_file = std::make_unique<AtomicFile>(m_path);
+    if ((m_stream = m_file->Open()) != nullptr)
+        return true;
+    ErrorMessage(("Error opening :- " + m_path + "\n" + std::strerror(errno)).c_str(), Owner());
+    m_file.reset();
+    return false;
+}
+
+bool GeoLoPointFile::Line(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int written = std::vfprintf(m_stream, format, args);
+    va_end(args);
+    if (written >= 0 && std::fputc('\n', m_stream) != EOF)
+        return true;
+    ErrorMessage("Error writing to file", Owner());
+    return false;
+}
+
+void GeoLoPointFile::Commit() {
+    m_stream = nullptr;
+    if (m_file && !m_file->Commit())
+        ErrorMessage(("Error writing to file " + m_path + "\n" + std::strerror(errno)).c_str(), Owner());
+    m_file.reset();
+}
