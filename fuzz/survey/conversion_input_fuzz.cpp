@@ -15,6 +15,7 @@
 #include "core/file_functions.h"
 #include "fuzz_support.h"
 #include "survey/conversions/goldfields_grids.h"
+#include "survey/conversions/geo_input_line.h"
 #include "survey/conversions/goldfields_input.h"
 
 namespace {
@@ -58,8 +59,31 @@ void CheckGoldfieldsLine(std::string_view line) {
     }
 }
 
+// The field'th comma-separated field of line, or "" past its end.
+std::string_view Field(std::string_view line, int field) {
+    for (; field > 1; --field) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos)
+            return {};
+        line.remove_prefix(comma + 1);
+    }
+    return line.substr(0, line.find(','));
+}
+
+// The geographical points file: the name the line's first field cut at 80
+// characters, and a line of fewer than eight fields a height of 0.
+void CheckGeoLine(std::string_view line) {
+    const GeoInputPoint point = surveyReadGeoInputLine(std::string(line));
+    const std::string_view name = Field(line, 1).substr(0, kGeoInputNameLength);
+    // A zero byte ends the name as it ends the line for the reader.
+    if (point.name != name.substr(0, name.find('\0')))
+        Fail("a geographical name that is not the first field cut at 80 characters");
+    if (Field(line, 8).empty() && point.height != 0)
+        Fail("a geographical height from a field the line does not have");
+}
+
 using LineCheck = void (*)(std::string_view line);
-constexpr LineCheck kReaders[] = {CheckGoldfieldsLine};
+constexpr LineCheck kReaders[] = {CheckGoldfieldsLine, CheckGeoLine};
 
 }  // namespace
 

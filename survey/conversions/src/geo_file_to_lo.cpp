@@ -38,7 +38,7 @@ void ListHeadings(int lo) {
     surveyGeoLoAxisOrder(fileConvertCommandSettings().axis, first, second);
     surveyGeoLoWrite("  Geographical to LO %2d%s", std::abs(lo), lo < 0 ? "W" : "E");
     surveyGeoLoWrite("  =====================");
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     surveyGeoLoWrite("      Latitude         Longitude        %c             %c           Z        Name", first,
                      second);
     surveyGeoLoWrite("  ===============  =============== ============ ============= ========== ========");
@@ -93,7 +93,7 @@ void surveyConvertGeoTopo() {
         if (!ConvertLine(line, lo, output) || surveyGeoLoEscaped())
             break;
     }
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     dbfDispStatus(nullptr, 5);
     output.Commit();
 }

@@ -49,6 +49,10 @@ void surveyGeoLoWrite(const char* format, ...) {
     surveyTraverseWrite("%s", line);
 }
 
+void surveyGeoLoBlankLine() {
+    surveyTraverseWrite("%s", "");
+}
+
 void surveyGeoLoOrder(double y, double x, double& first, double& second) {
     surveyTraverseListOrder(y, x, first, second);
 }

@@ -5,6 +5,7 @@
 #include "database/points/point_records.h"
 #include "database/road/ground_sections.h"
 #include "survey/conversions/conversion_state.h"
+#include "platform/ui/mdi_frame_wnd.h"
 #include "survey/conversions/geo_lo_listing.h"
 #include "survey/entry/point_dialog_runners.h"
 #include "survey/entry/survey_state.h"

@@ -24,13 +24,13 @@ void ListHeadings(const CONVDETAIL& detail) {
     surveyGeoLoOrder(detail.newYConstant, detail.newXConstant, yAfter, xAfter);
     surveyGeoLoWrite("  Coordinate Conversion (Geographical to Lo)");
     surveyGeoLoWrite("  ==========================================");
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     surveyGeoLoWrite("  Base Meridian for %c = %s", settings.axis.horizontal, meridian);
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     surveyGeoLoWrite("  Names               Lat. %s    Long. %s         %c            %c", angle, angle, first, second);
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     surveyGeoLoWrite("  Constants                                             %13.3lf %12.3lf", yAfter, xAfter);
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
 }
 
 // One typed point converted to the output LO, stored and listed; false when
@@ -79,5 +79,5 @@ void surveyConvertLatLongLo() {
         return;
     ListHeadings(detail);
     surveyLatitudeDetailDialog(detail, StorePoint);
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
 }

@@ -26,15 +26,15 @@ void ListHeadings(const CONVDETAIL& detail) {
     surveyGeoLoOrder(detail.oldYConstant, detail.oldXConstant, yBefore, xBefore);
     surveyGeoLoWrite("  Coordinate Conversion (LO to Geographical)");
     surveyGeoLoWrite("  ==========================================");
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     surveyGeoLoWrite("  Base Meridian for %c = %s", settings.axis.horizontal, meridian);
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     surveyGeoLoWrite("  Names                   %c            %c          %s", first, second,
                      conversionState().dmsFormat == 1 ? "Lat.    D M S    Long.   D M S"
                                                       : "Lat. Dec. Deg    Long. Dec. Deg");
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     surveyGeoLoWrite("  Constants         %13.3lf %12.3lf", yBefore, xBefore);
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
 }
 
 // D.MMSS: the sign character and the three parts of the angle for the file.
@@ -94,7 +94,7 @@ void surveyConvertLoLatLong() {
     ListHeadings(detail);
     dbfDispStatus(kStatus, 4);
     surveyGeoLoWalkPoints(false, kStatus, [&](const SURVCOORD& rec) { return ConvertPoint(rec, detail, file); });
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     dbfDispStatus(nullptr, 5);
     file.Commit();
 }

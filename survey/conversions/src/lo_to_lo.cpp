@@ -29,15 +29,15 @@ void ListHeadings(const CONVDETAIL& detail) {
     surveyGeoLoOrder(detail.newYConstant, detail.newXConstant, yAfter, xAfter);
     surveyGeoLoWrite("  Coordinate Conversion (Lo to Lo)");
     surveyGeoLoWrite("  ================================");
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     surveyGeoLoWrite("  System            %s                        %s %2d%s", meridian,
                      projGetDatumNumber() == kWgs84Datum ? "WG" : "LO", lo, lo < 0 ? "W" : "E");
     surveyGeoLoWrite("  Names                     %c            %c                %c            %c", first, second,
                      first, second);
     surveyGeoLoWrite("                    ==========================    ==========================");
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     surveyGeoLoWrite("  Constants         %13.3lf %12.3lf    %13.3lf %12.3lf", yBefore, xBefore, yAfter, xAfter);
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
 }
 
 // The point on the new LO, listed.
@@ -90,7 +90,7 @@ void surveyConvertLoLo() {
         // Every numbered point has its line, so that the numbers name lines.
         return !all || WriteNumbered(rec, y, x, file);
     });
-    surveyGeoLoWrite("");
+    surveyGeoLoBlankLine();
     dbfDispStatus(nullptr, 5);
     file.Commit();
 }

@@ -19,6 +19,7 @@ void surveyGeoLoPrepareReport();
 
 // One report line, printf style.
 void surveyGeoLoWrite(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void surveyGeoLoBlankLine();
 // y and x in display order: x first in a north-east drawing.
 void surveyGeoLoOrder(double y, double x, double& first, double& second);
 // The axis letters in display order.
