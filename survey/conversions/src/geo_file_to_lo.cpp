@@ -72,6 +72,14 @@ bool ConvertLine(const std::string& line, int lo, GeoLoPointFile& output) {
 
 }  // namespace
 
+void surveyConvertGeoLines(FILE* input, int lo, GeoLoPointFile& output) {
+    std::string line;
+    while (coreFileLineRead(input, line)) {
+        if (!ConvertLine(line, lo, output) || surveyGeoLoEscaped())
+            break;
+    }
+}
+
 void surveyConvertGeoTopo() {
     if (!surveyGeoLoCommandStarts())
         return;
@@ -88,11 +96,7 @@ void surveyConvertGeoTopo() {
     dbfDispStatus("Converting coordinates [Geo to LO] (Esc to cancel)", 4);
     const int lo = conversionState().destinationLo;
     ListHeadings(lo);
-    std::string line;
-    while (coreFileLineRead(input.stream, line)) {
-        if (!ConvertLine(line, lo, output) || surveyGeoLoEscaped())
-            break;
-    }
+    surveyConvertGeoLines(input.stream, lo, output);
     surveyGeoLoBlankLine();
     dbfDispStatus(nullptr, 5);
     output.Commit();

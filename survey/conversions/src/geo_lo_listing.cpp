@@ -89,6 +89,10 @@ bool GeoLoPointFile::Choose(const char* title) {
     char path[MAX_PATH] = {};
     if (dbfSelectSaveFile(path, title, "Data", "DAT", 0) == 0)
         return false;
+    return Open(path);
+}
+
+bool GeoLoPointFile::Open(const std::string& path) {
     m_path = path;
     m_file = std::make_unique<AtomicFile>(m_path);
     if ((m_stream = m_file->Open()) != nullptr)

@@ -41,6 +41,8 @@ public:
     ~GeoLoPointFile();
     // False when the choice is cancelled or the file cannot be made (told).
     bool Choose(const char* title);
+    // The file at path; false when it cannot be made (told).
+    bool Open(const std::string& path);
     // One line, printf style; false (told "Error writing to file") when it
     // could not be written.
     bool Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
