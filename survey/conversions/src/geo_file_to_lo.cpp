@@ -11,6 +11,7 @@
 #include "survey/conversions/geo_lo_dialog_runners.h"
 #include "survey/conversions/geo_lo_listing.h"
 #include "survey/conversions/lo_projection.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_conversions.h"
 
 namespace {
@@ -36,12 +37,12 @@ bool OpenInput(InputFile& input) {
 void ListHeadings(int lo) {
     char first = 0, second = 0;
     surveyGeoLoAxisOrder(fileConvertCommandSettings().axis, first, second);
-    surveyGeoLoWrite("  Geographical to LO %2d%s", std::abs(lo), lo < 0 ? "W" : "E");
-    surveyGeoLoWrite("  =====================");
-    surveyGeoLoBlankLine();
-    surveyGeoLoWrite("      Latitude         Longitude        %c             %c           Z        Name", first,
+    surveyOutputLine("  Geographical to LO %2d%s", std::abs(lo), lo < 0 ? "W" : "E");
+    surveyOutputLine("  =====================");
+    surveyOutputNewLine();
+    surveyOutputLine("      Latitude         Longitude        %c             %c           Z        Name", first,
                      second);
-    surveyGeoLoWrite("  ===============  =============== ============ ============= ========== ========");
+    surveyOutputLine("  ===============  =============== ============ ============= ========== ========");
 }
 
 // True for a position both of whose angles are zero: such a line holds no point.
@@ -64,7 +65,7 @@ bool ConvertLine(const std::string& line, int lo, GeoLoPointFile& output) {
     double first = 0, second = 0;
     surveyGeoLoOrder(y, x, first, second);
     const char separator = fileConvertCommandSettings().dmsSeparator;
-    surveyGeoLoWrite("  %s  %s %12.3lf %13.3lf %10.3lf %s", surveyGeoLoAngle(point.latitude, separator, false).c_str(),
+    surveyOutputLine("  %s  %s %12.3lf %13.3lf %10.3lf %s", surveyGeoLoAngle(point.latitude, separator, false).c_str(),
                      surveyGeoLoAngle(point.longitude, separator, false).c_str(), first, second, point.height,
                      point.name.c_str());
     return output.Line("%s,%.3lf,%.3lf,%.3lf", point.name.c_str(), first, second, point.height);
@@ -84,7 +85,7 @@ void surveyConvertGeoTopo() {
     if (!surveyGeoLoCommandStarts())
         return;
     surveyBeginFileConversion();
-    surveyGeoLoPrepareReport();
+    surveyOutputSetup();
     if (surveyLoDestinationDialog() == 0)
         return;
     InputFile input;
@@ -97,7 +98,7 @@ void surveyConvertGeoTopo() {
     const int lo = conversionState().destinationLo;
     ListHeadings(lo);
     surveyConvertGeoLines(input.stream, lo, output);
-    surveyGeoLoBlankLine();
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
     output.Commit();
 }

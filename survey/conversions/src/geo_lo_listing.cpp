@@ -11,7 +11,6 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
-#include "output/output_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/win/windefs.h"
 #include "survey/adjustments/traverse_listing.h"
@@ -33,24 +32,6 @@ bool surveyGeoLoCommandStarts() {
         cad->SetAbortFlag(false);
     }
     return dbfTerrainIsOpen() != 0;
-}
-
-void surveyGeoLoPrepareReport() {
-    if (COutputWnd* output = surveyState().output)
-        output->Setup(TRUE);
-}
-
-void surveyGeoLoWrite(const char* format, ...) {
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    surveyTraverseWrite("%s", line);
-}
-
-void surveyGeoLoBlankLine() {
-    surveyTraverseWrite("%s", "");
 }
 
 void surveyGeoLoOrder(double y, double x, double& first, double& second) {

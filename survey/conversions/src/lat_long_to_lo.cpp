@@ -9,6 +9,7 @@
 #include "survey/conversions/geo_lo_dialog_runners.h"
 #include "survey/conversions/geo_lo_listing.h"
 #include "survey/conversions/lo_projection.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_conversions.h"
 
 namespace {
@@ -22,15 +23,15 @@ void ListHeadings(const CONVDETAIL& detail) {
     const char* const angle = conversionState().dmsFormat == 1 ? "   D M S" : "Dec. Deg";
     double yAfter = 0, xAfter = 0;
     surveyGeoLoOrder(detail.newYConstant, detail.newXConstant, yAfter, xAfter);
-    surveyGeoLoWrite("  Coordinate Conversion (Geographical to Lo)");
-    surveyGeoLoWrite("  ==========================================");
-    surveyGeoLoBlankLine();
-    surveyGeoLoWrite("  Base Meridian for %c = %s", settings.axis.horizontal, meridian);
-    surveyGeoLoBlankLine();
-    surveyGeoLoWrite("  Names               Lat. %s    Long. %s         %c            %c", angle, angle, first, second);
-    surveyGeoLoBlankLine();
-    surveyGeoLoWrite("  Constants                                             %13.3lf %12.3lf", yAfter, xAfter);
-    surveyGeoLoBlankLine();
+    surveyOutputLine("  Coordinate Conversion (Geographical to Lo)");
+    surveyOutputLine("  ==========================================");
+    surveyOutputNewLine();
+    surveyOutputLine("  Base Meridian for %c = %s", settings.axis.horizontal, meridian);
+    surveyOutputNewLine();
+    surveyOutputLine("  Names               Lat. %s    Long. %s         %c            %c", angle, angle, first, second);
+    surveyOutputNewLine();
+    surveyOutputLine("  Constants                                             %13.3lf %12.3lf", yAfter, xAfter);
+    surveyOutputNewLine();
 }
 
 // One typed point converted to the output LO, stored and listed; false when
@@ -56,11 +57,11 @@ bool StorePoint(CONVDETAIL& detail, const char* typedName, std::uint16_t surface
     surveyGeoLoOrder(y, x, first, second);
     if (conversionState().dmsFormat == 1) {
         const char separator = coordConvertCommandSettings().dmsSeparator;
-        surveyGeoLoWrite("  %16s  %s  %s    %13.3lf %12.3lf", name,
+        surveyOutputLine("  %16s  %s  %s    %13.3lf %12.3lf", name,
                          surveyGeoLoAngle(detail.latitude, separator, true).c_str(),
                          surveyGeoLoAngle(detail.longitude, separator, true).c_str(), first, second);
     } else {
-        surveyGeoLoWrite("  %16s  %.10lf  %.10lf    %13.3lf %12.3lf", name, detail.latitude, detail.longitude, first,
+        surveyOutputLine("  %16s  %.10lf  %.10lf    %13.3lf %12.3lf", name, detail.latitude, detail.longitude, first,
                          second);
     }
     return true;
@@ -73,11 +74,11 @@ void surveyConvertLatLongLo() {
         return;
     CONVDETAIL detail;
     surveyBeginCoordConversion(detail);
-    surveyGeoLoPrepareReport();
+    surveyOutputSetup();
     detail.destinationLo = projGetLO();
     if (surveyGeoLoDetailDialog(detail) == 0)
         return;
     ListHeadings(detail);
     surveyLatitudeDetailDialog(detail, StorePoint);
-    surveyGeoLoBlankLine();
+    surveyOutputNewLine();
 }

@@ -10,6 +10,7 @@
 #include "survey/conversions/geo_lo_listing.h"
 #include "survey/conversions/geo_lo_points.h"
 #include "survey/conversions/lo_projection.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_conversions.h"
 
 namespace {
@@ -24,17 +25,17 @@ void ListHeadings(const CONVDETAIL& detail) {
     projGetPrimaryMeridian(meridian, sizeof meridian);
     double yBefore = 0, xBefore = 0;
     surveyGeoLoOrder(detail.oldYConstant, detail.oldXConstant, yBefore, xBefore);
-    surveyGeoLoWrite("  Coordinate Conversion (LO to Geographical)");
-    surveyGeoLoWrite("  ==========================================");
-    surveyGeoLoBlankLine();
-    surveyGeoLoWrite("  Base Meridian for %c = %s", settings.axis.horizontal, meridian);
-    surveyGeoLoBlankLine();
-    surveyGeoLoWrite("  Names                   %c            %c          %s", first, second,
+    surveyOutputLine("  Coordinate Conversion (LO to Geographical)");
+    surveyOutputLine("  ==========================================");
+    surveyOutputNewLine();
+    surveyOutputLine("  Base Meridian for %c = %s", settings.axis.horizontal, meridian);
+    surveyOutputNewLine();
+    surveyOutputLine("  Names                   %c            %c          %s", first, second,
                      conversionState().dmsFormat == 1 ? "Lat.    D M S    Long.   D M S"
                                                       : "Lat. Dec. Deg    Long. Dec. Deg");
-    surveyGeoLoBlankLine();
-    surveyGeoLoWrite("  Constants         %13.3lf %12.3lf", yBefore, xBefore);
-    surveyGeoLoBlankLine();
+    surveyOutputNewLine();
+    surveyOutputLine("  Constants         %13.3lf %12.3lf", yBefore, xBefore);
+    surveyOutputNewLine();
 }
 
 // D.MMSS: the sign character and the three parts of the angle for the file.
@@ -61,11 +62,11 @@ bool ConvertPoint(const SURVCOORD& rec, const CONVDETAIL& detail, GeoLoPointFile
     const bool dms = conversionState().dmsFormat == 1;
     if (dms) {
         const char separator = coordConvertCommandSettings().dmsSeparator;
-        surveyGeoLoWrite("  %16s  %13.3lf %12.3lf    %s  %s", rec.name, first, second,
+        surveyOutputLine("  %16s  %13.3lf %12.3lf    %s  %s", rec.name, first, second,
                          surveyGeoLoAngle(latitude, separator, true).c_str(),
                          surveyGeoLoAngle(longitude, separator, true).c_str());
     } else {
-        surveyGeoLoWrite("  %16s  %13.3lf %12.3lf    %.10lf   %.10lf", rec.name, first, second, latitude, longitude);
+        surveyOutputLine("  %16s  %13.3lf %12.3lf    %.10lf   %.10lf", rec.name, first, second, latitude, longitude);
     }
     // A position the projection cannot take is listed but not written.
     if (conversionState().allPoints == 0 || !std::isfinite(latitude) || !std::isfinite(longitude))
@@ -85,7 +86,7 @@ void surveyConvertLoLatLong() {
         return;
     CONVDETAIL detail;
     surveyBeginCoordConversion(detail);
-    surveyGeoLoPrepareReport();
+    surveyOutputSetup();
     if (surveyLoGeoDetailDialog(detail) == 0)
         return;
     GeoLoPointFile file;
@@ -94,7 +95,7 @@ void surveyConvertLoLatLong() {
     ListHeadings(detail);
     dbfDispStatus(kStatus, 4);
     surveyGeoLoWalkPoints(false, kStatus, [&](const SURVCOORD& rec) { return ConvertPoint(rec, detail, file); });
-    surveyGeoLoBlankLine();
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
     file.Commit();
 }

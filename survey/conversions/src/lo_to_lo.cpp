@@ -10,6 +10,7 @@
 #include "survey/conversions/geo_lo_listing.h"
 #include "survey/conversions/geo_lo_points.h"
 #include "survey/conversions/lo_projection.h"
+#include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_conversions.h"
 
 namespace {
@@ -27,17 +28,17 @@ void ListHeadings(const CONVDETAIL& detail) {
     double yBefore = 0, xBefore = 0, yAfter = 0, xAfter = 0;
     surveyGeoLoOrder(detail.oldYConstant, detail.oldXConstant, yBefore, xBefore);
     surveyGeoLoOrder(detail.newYConstant, detail.newXConstant, yAfter, xAfter);
-    surveyGeoLoWrite("  Coordinate Conversion (Lo to Lo)");
-    surveyGeoLoWrite("  ================================");
-    surveyGeoLoBlankLine();
-    surveyGeoLoWrite("  System            %s                        %s %2d%s", meridian,
+    surveyOutputLine("  Coordinate Conversion (Lo to Lo)");
+    surveyOutputLine("  ================================");
+    surveyOutputNewLine();
+    surveyOutputLine("  System            %s                        %s %2d%s", meridian,
                      projGetDatumNumber() == kWgs84Datum ? "WG" : "LO", lo, lo < 0 ? "W" : "E");
-    surveyGeoLoWrite("  Names                     %c            %c                %c            %c", first, second,
+    surveyOutputLine("  Names                     %c            %c                %c            %c", first, second,
                      first, second);
-    surveyGeoLoWrite("                    ==========================    ==========================");
-    surveyGeoLoBlankLine();
-    surveyGeoLoWrite("  Constants         %13.3lf %12.3lf    %13.3lf %12.3lf", yBefore, xBefore, yAfter, xAfter);
-    surveyGeoLoBlankLine();
+    surveyOutputLine("                    ==========================    ==========================");
+    surveyOutputNewLine();
+    surveyOutputLine("  Constants         %13.3lf %12.3lf    %13.3lf %12.3lf", yBefore, xBefore, yAfter, xAfter);
+    surveyOutputNewLine();
 }
 
 // The point on the new LO, listed.
@@ -51,7 +52,7 @@ void Convert(const SURVCOORD& rec, const CONVDETAIL& detail, double& y, double& 
     double oldFirst = 0, oldSecond = 0, newFirst = 0, newSecond = 0;
     surveyGeoLoOrder(rec.y, rec.x, oldFirst, oldSecond);
     surveyGeoLoOrder(y, x, newFirst, newSecond);
-    surveyGeoLoWrite("  %16s  %13.3lf %12.3lf    %13.3lf %12.3lf", rec.name, oldFirst, oldSecond, newFirst, newSecond);
+    surveyOutputLine("  %16s  %13.3lf %12.3lf    %13.3lf %12.3lf", rec.name, oldFirst, oldSecond, newFirst, newSecond);
 }
 
 // The numbered point's line: name, new pair, height, surface word and the
@@ -75,7 +76,7 @@ void surveyConvertLoLo() {
         return;
     CONVDETAIL detail;
     surveyBeginCoordConversion(detail);
-    surveyGeoLoPrepareReport();
+    surveyOutputSetup();
     if (surveyLoLoDetailDialog(detail) == 0)
         return;
     GeoLoPointFile file;
@@ -90,7 +91,7 @@ void surveyConvertLoLo() {
         // Every numbered point has its line, so that the numbers name lines.
         return !all || WriteNumbered(rec, y, x, file);
     });
-    surveyGeoLoBlankLine();
+    surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);
     file.Commit();
 }

@@ -14,12 +14,6 @@ class AtomicFile;
 // The CAD function ended and its abort cleared; false without an open point
 // database, where the command ends at once.
 bool surveyGeoLoCommandStarts();
-// The report window prepared for the listing.
-void surveyGeoLoPrepareReport();
-
-// One report line, printf style.
-void surveyGeoLoWrite(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void surveyGeoLoBlankLine();
 // y and x in display order: x first in a north-east drawing.
 void surveyGeoLoOrder(double y, double x, double& first, double& second);
 // The axis letters in display order.
