@@ -14,7 +14,7 @@ input="$work/geo.csv"
 output="$work/lo.dat"
 printf 'GA1,-25,44,12.5,28,11,3.25,1402.5\nNONE,0,0,0,0,0,0,9\nGB22,-25,47,40,28,14,55.75,1398.25\n' >"$input"
 : >"$report"
-keys "$frame" alt+u v f
+keys "$frame" alt+u v e
 print_manager_if_asked
 dialog=$(wait_window "^LO Details$" 10) || fail "Geographical File to LO shows no \"LO Details\""
 keys "$dialog" Return
