@@ -84,12 +84,16 @@ public:
     bool Write(const Point& p, bool joined) {
         const int previous = m_output.written;
         const int link = !joined ? 0 : m_output.featureLines ? -previous : previous;
-        if (std::fprintf(m_output.file, "%.3lf,%.3lf,%.3lf,%d\n", p.x, p.y, p.z, link) < 0) {
+        // Formatted once for the file and the listing: the numbers' formatting is most of the work.
+        // Room for three numbers of the largest finite size.
+        char line[1024];
+        std::snprintf(line, sizeof line, "%.3lf,%.3lf,%.3lf,%d", p.x, p.y, p.z, link);
+        if (std::fputs(line, m_output.file) < 0 || std::fputc('\n', m_output.file) == EOF) {
             m_output.failed = true;
             return false;
         }
         ++m_output.written;
-        surveyOutputLine("  %.3lf,%.3lf,%.3lf,%d", p.x, p.y, p.z, link);
+        surveyOutputLine("  %s", line);
         return true;
     }
     bool Chain(std::initializer_list<Point> points) {
