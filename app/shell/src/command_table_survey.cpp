@@ -10,6 +10,7 @@
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
+#include "survey/conversions/datum_transform.h"
 #include "survey/conversions/drawing_text_points.h"
 #include "survey/conversions/dxf_points.h"
 #include "survey/conversions/geo_lo_commands.h"
@@ -118,8 +119,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYHGTTRAVERSE", surveyHeightingTraverse, kSurvey, "surveyHeightingTraverse"},
     {"SURVEYHELMERTINDIVIDUAL", surveyTransformIndividual, kSurvey, "surveyTransformIndividual"},
     {"SURVEYHELMERTGROUP", surveyTransformGroup, kSurvey, "surveyTransformGroup"},
-    {"SURVEYVLKINDIVIDUAL", nullptr, kSurvey, "surveyVLKTransformIndividual"},
-    {"SURVEYVLKGROUP", nullptr, kSurvey, "surveyVLKTransformGroup"},
+    {"SURVEYVLKINDIVIDUAL", surveyVLKTransformIndividual, kSurvey, "surveyVLKTransformIndividual"},
+    {"SURVEYVLKGROUP", surveyVLKTransformGroup, kSurvey, "surveyVLKTransformGroup"},
     {"SURVEYCONVGEOTOPO", surveyConvertGeoTopo, kSurvey, "surveyConvertGeoTopo"},
     {"SURVEYCONVGOLDFIELDS", surveyConvertGoldfields, kSurvey, "surveyConvertGoldfields"},
     {"SURVEYCONVDXF", surveyConvertDXF, kSurvey, "surveyConvertDXF"},

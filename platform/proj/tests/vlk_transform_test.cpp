@@ -11,7 +11,7 @@ namespace {
 // A project on the Cape datum's Lo 29 system.
 const std::map<std::string, std::string> kCapeLo29 = {
     {"Hemisphere", "0"}, {"Projection", "0"}, {"Datum", "49"}, {"PrimeMeridian", "29"}};
-constexpr unsigned short kWgs1984 = 186;
+constexpr unsigned short kWgs1984 = kProjDatumWgs84;
 
 struct LoPoint {
     double y, x;

@@ -37,7 +37,7 @@ void* FittedTransform(TransformCommandSettings& state) {
 
 }  // namespace
 
-bool surveyBeginTransform(int mode) {
+bool surveyBeginTransform(int mode, bool setUpReport) {
     if (CCadWindow* cad = surveyState().cad) {
         cad->EndFunc();
         cad->SetAbortFlag(false);
@@ -47,7 +47,8 @@ bool surveyBeginTransform(int mode) {
     surveyInitTransformCommand();
     TransformCommandSettings& state = transformCommandSettings();
     state.escapeFlag = 0;
-    surveyOutputSetup();
+    if (setUpReport)
+        surveyOutputSetup();
     state.mode = mode;
     state.commonCount = 0;
     state.scale = 1;

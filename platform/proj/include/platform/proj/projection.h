@@ -13,11 +13,14 @@
 
 #include <string>
 
+// The datums file's entry of WGS 84 ("WGS 1984"), the default datum.
+constexpr unsigned short kProjDatumWgs84 = 186;
+
 // A projection's parameters, as a details dialog or a file header holds them.
 struct LOLATCONST {
     int southern = 1;             // hemisphere flag: 1 southern, 0 northern
     short projection = 0;         // -1 local, 0 transverse Mercator, 1 UTM
-    unsigned short datum = 186;   // 1-based entry "Datum%d" of the datums file
+    unsigned short datum = kProjDatumWgs84;  // 1-based entry "Datum%d" of the datums file
     int centralMeridian = 19;     // whole degrees, negative west of Greenwich
     double latitudeOrigin = 0.0;  // degrees, negative south of the equator
     double scaleFactor = 1.0;     // at the central meridian

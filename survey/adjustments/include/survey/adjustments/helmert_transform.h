@@ -13,9 +13,10 @@ void surveyHelmertTransform(int mode);
 // How a transformation command starts: the CAD window's function ended and
 // its abort cleared, then, with a point database open, the transformation
 // state reset for the mode (Esc cleared, no common points, scale and swing
-// 1) and the report window set up; false, with nothing done but the first,
-// without a point database.
-bool surveyBeginTransform(int mode);
+// 1) and the report window set up unless setUpReport is false (a command
+// that sets it up once its transformation is made); false, with nothing done
+// but the first, without a point database.
+bool surveyBeginTransform(int mode, bool setUpReport = true);
 
 // The common points' old-system points (commonPoints, as many as the
 // transformation state counts), then the points picked, listed and written
