@@ -54,8 +54,9 @@ bool ConvertLines(const GoldfieldsGrid& grid, FILE* input, FILE* output) {
             surveyGoldfieldsToLO(grid, point.y, point.x, newY, newX);
             surveyOutputLine("  %-16s %12.3lf %13.3lf  %12.3lf %13.3lf %10.3lf", point.name.c_str(), point.y,
                              point.x, newY, newX, point.height);
-            if (std::fprintf(output, "%s,%.3lf,%.3lf,%.3lf\n", point.name.c_str(), newY, newX, point.height) <
-                0)
+            const int put =
+                std::fprintf(output, "%s,%.3lf,%.3lf,%.3lf\n", point.name.c_str(), newY, newX, point.height);
+            if (put < 0)
                 return false;
         }
         if (Escaped())
