@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -64,11 +65,16 @@ bool ConvertLine(const std::string& line, int lo, GeoLoPointFile& output) {
         return true;
     double first = 0, second = 0;
     surveyGeoLoOrder(y, x, first, second);
+    // Each number is formatted once, for the listing's columns and the file alike.
+    char numbers[3][328];
+    std::snprintf(numbers[0], sizeof numbers[0], "%.3lf", first);
+    std::snprintf(numbers[1], sizeof numbers[1], "%.3lf", second);
+    std::snprintf(numbers[2], sizeof numbers[2], "%.3lf", point.height);
     const char separator = fileConvertCommandSettings().dmsSeparator;
-    surveyOutputLine("  %s  %s %12.3lf %13.3lf %10.3lf %s", surveyGeoLoAngle(point.latitude, separator, false).c_str(),
-                     surveyGeoLoAngle(point.longitude, separator, false).c_str(), first, second, point.height,
+    surveyOutputLine("  %s  %s %12s %13s %10s %s", surveyGeoLoAngle(point.latitude, separator, false).c_str(),
+                     surveyGeoLoAngle(point.longitude, separator, false).c_str(), numbers[0], numbers[1], numbers[2],
                      point.name.c_str());
-    return output.Line("%s,%.3lf,%.3lf,%.3lf", point.name.c_str(), first, second, point.height);
+    return output.Line("%s,%s,%s,%s", point.name.c_str(), numbers[0], numbers[1], numbers[2]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "survey/conversions/geo_lo_listing.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -53,14 +54,24 @@ std::string surveyGeoLoAngle(double degrees, char separator, bool padded) {
     if (padded)
         std::snprintf(text, sizeof text, "%c%3d%c%02d%c%07.4lf", mark, whole, separator, minutes, separator, seconds);
     else
-        std::snprintf(text, sizeof text, "%c%3.0lf%c%2.0lf%c%7.4lf", mark, static_cast<double>(whole), separator,
-                      static_cast<double>(minutes), separator, seconds);
+        std::snprintf(text, sizeof text, "%c%3d%c%2d%c%7.4lf", mark, whole, separator, minutes, separator, seconds);
     return text;
 }
 
 bool surveyGeoLoEscaped() {
     int& escape = conversionState().escape;
-    return escape != 0 || dbfCheckEscape(escape, 1) != 0;
+    if (escape != 0)
+        return true;
+    // Asking runs the waiting window messages, which costs more than a point
+    // of a long file: asked at most a hundred times a second, Escape still
+    // stops the walk at once to the eye.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point asked;
+    const Clock::time_point now = Clock::now();
+    if (now - asked < std::chrono::milliseconds(10))
+        return false;
+    asked = now;
+    return dbfCheckEscape(escape, 1) != 0;
 }
 
 GeoLoPointFile::GeoLoPointFile() = default;

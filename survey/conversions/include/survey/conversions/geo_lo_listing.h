@@ -21,7 +21,7 @@ void surveyGeoLoAxisOrder(const SurveyAxisLetters& axis, char& first, char& seco
 
 // An angle in degrees as the listings print it: the sign character ("-" or
 // a blank), whole degrees, separator, two-digit minutes, separator, seconds.
-// padded: minutes "%02d" and seconds "%07.4lf", else "%2.0lf" and "%7.4lf".
+// padded: minutes "%02d" and seconds "%07.4lf", else "%2d" and "%7.4lf".
 std::string surveyGeoLoAngle(double degrees, char separator, bool padded);
 
 // Escape pressed since the walk began (dbfCheckEscape on the state's flag).
