@@ -3,6 +3,7 @@
 // selected and all points, against pyproj on both paths and hemispheres.
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -47,6 +48,31 @@ double FromParts(const std::string& sign, int degrees, int minutes, double secon
     const double value = degrees + minutes / 60.0 + seconds / 3600.0;
     return sign.find('-') != std::string::npos ? -value : value;
 }
+
+// Presses Escape, as the CAD window takes it, at the first message pump
+// after pressed() holds.
+class GeoLoEscapeWindow : public CWnd {
+public:
+    GeoLoEscapeWindow(CCadWindow& cad, std::function<bool()> pressed) : m_cad(cad), m_pressed(std::move(pressed)) {
+        Create(nullptr, "Escape", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
+        PostMessage(kLook, 0, 0);
+    }
+    ~GeoLoEscapeWindow() override { DestroyWindow(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kLook) {
+            if (m_pressed())
+                m_cad.SetAbortFlag(true);
+            else
+                PostMessage(kLook, 0, 0);
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static constexpr UINT kLook = WM_USER + 95;
+    CCadWindow& m_cad;
+    std::function<bool()> m_pressed;
+};
 
 class StoredGeoLo : public GeoLoTest {
 protected:
@@ -244,6 +270,22 @@ TEST_F(StoredGeoLo, AllPointsToAnotherLoGoToANumberedFileAsPyprojPutsThem) {
         // The database keeps its points where they were.
         EXPECT_EQ(Stored().at("K1").y, stored.at("K1").y);
     }
+}
+
+TEST_F(StoredGeoLo, EscapeWhileNumberingLeavesTheHeadingsAndAnEmptyFile) {
+    UseProject(kGeoLoProjects[0]);
+    StorePoints();
+    uiQueueAnswer(IDOK);  // the report window's print manager
+    uiQueueAnswer(IDOK, "check 1012");
+    uiQueueAnswer(IDOK);  // the point filter
+    uiQueueAnswer(IDOK, Output().string());
+    GeoLoEscapeWindow escape(*m_cad, [&] { return !LinesFrom("  Constants").empty(); });
+    surveyConvertLoLo();
+    EXPECT_NE(LineWith("  System"), "");
+    EXPECT_TRUE(std::filesystem::exists(Output()));
+    EXPECT_EQ(std::filesystem::file_size(Output()), 0u);
+    for (const StoredGeoPoint& p : kStoredPoints)
+        EXPECT_EQ(LineWith(std::string(" ") + p.name + "  "), "") << p.name;
 }
 
 TEST_F(StoredGeoLo, ANegativeLoOpensTheNewLoWestAndHeadsItSigned) {
