@@ -919,6 +919,24 @@ start_reporting_on_example_project() {
   find_example_project
 }
 
+# The output bar as a user drew it up in an earlier session, $1 pixels high,
+# so that a listing shows; before the program starts.
+remember_output_bar_height() {
+  mkdir -p "$XDG_CONFIG_HOME/terravane"
+  printf '[HKEY_CURRENT_USER\\Software\\Vellmora\\Terravane\\OutputBar65-SizingBar-59426]\nsizeHorzCY=dword:%d\n' \
+    "$1" >>"$XDG_CONFIG_HOME/terravane/registry.ini"
+}
+
+# The example project found (find_example_project) opened in Survey mode;
+# with "sized" in a frame of 1600 by 1000 first.
+open_example_in_survey_mode() {
+  if [ "${1:-}" = sized ]; then
+    xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+  fi
+  open_project "$project"
+  mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+}
+
 # The Print Manager a report's start asks, answered OK; the message names
 # what asked. It is waited for as many seconds as given second (10 unless),
 # as a long computation may come first.

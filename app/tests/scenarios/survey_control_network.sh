@@ -14,9 +14,7 @@ source "$(dirname "$0")/scenario_lib.sh" "$@"
 mkdir -p "$user_folder"
 printf '[Global]\nDefaultPen=1\n' >>"$user_folder/Tevan6.INI"
 start_reporting_on_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode sized
 
 worked="$work/worked.txt"
 "$python" "$source/survey/adjustments/tests/data/control_reference.py" textbook >"$worked" ||

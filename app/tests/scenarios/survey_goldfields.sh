@@ -6,8 +6,7 @@
 # LO 29, and the line of zero coordinates is passed over.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode
 
 grid="$work/grid.dat"
 converted="$work/lo.dat"

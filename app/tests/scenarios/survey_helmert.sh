@@ -7,8 +7,7 @@
 # as listed, with their heights, surfaces and line numbers.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode
 
 # From y, x; to Y, X; the constants a and b.
 parameters=(1000.5 2000.25 50000 60000 0.9998765432 -0.0157080000)

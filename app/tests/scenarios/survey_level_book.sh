@@ -9,9 +9,7 @@
 # 100.228, as worked by hand.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode sized
 
 book="$work/loop.dat"
 cat >"$book" <<'BOOK'

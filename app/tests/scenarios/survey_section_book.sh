@@ -9,8 +9,7 @@
 # 19.397 out, 102.920).
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode
 
 book="$work/sections.dat"
 cat >"$book" <<'BOOK'

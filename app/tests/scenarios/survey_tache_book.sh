@@ -8,8 +8,7 @@
 # the set-up and the observation.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode
 
 download="$work/survey.gsi"
 {

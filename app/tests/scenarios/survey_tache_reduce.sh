@@ -9,18 +9,14 @@
 # lists the points it adds: 100 by stadia at 84 degrees is 98.907, by slope
 # 99.452, at bearings 10 and 110.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-mkdir -p "$XDG_CONFIG_HOME/terravane"
-printf '[HKEY_CURRENT_USER\\Software\\Vellmora\\Terravane\\OutputBar65-SizingBar-59426]\nsizeHorzCY=dword:%d\n' \
-  420 >>"$XDG_CONFIG_HOME/terravane/registry.ini"
+remember_output_bar_height 420
 skip_start_questions
 report_to_list_file
 # The reduced points' names take an "a", as the user has it set.
 printf '[Terrain]\nTacheSuffix=a\n' >>"$user_folder/Tevan6.INI"
 start_program
 find_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode sized
 
 book="$work/detail.dat"
 printf '%s\n' "{,TS1,0.0000,0.0000,0.000,1.550" "%,TR1,340.0000,0.0000,0.000,0.000" \

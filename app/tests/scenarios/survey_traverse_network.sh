@@ -8,13 +8,9 @@
 # the observation matrix to the least-squares listing, whose stations are
 # those numpy's least squares gives; the error ellipses show until Esc.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-mkdir -p "$XDG_CONFIG_HOME/terravane"
-printf '[HKEY_CURRENT_USER\\Software\\Vellmora\\Terravane\\OutputBar65-SizingBar-59426]\nsizeHorzCY=dword:%d\n' \
-  620 >>"$XDG_CONFIG_HOME/terravane/registry.ini"
+remember_output_bar_height 620
 start_reporting_on_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode sized
 
 worked="$work/worked.txt"
 "$python" "$source/survey/adjustments/tests/data/traverse_network_reference.py" closed 5 0.004 0.0000001 \

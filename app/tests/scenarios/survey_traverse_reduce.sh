@@ -8,15 +8,9 @@
 # both adjustments asked for, the stations as adjusted; they are stored as
 # points.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-# The output bar as a user drew it up in an earlier session, so the listing
-# shows.
-mkdir -p "$XDG_CONFIG_HOME/terravane"
-printf '[HKEY_CURRENT_USER\\Software\\Vellmora\\Terravane\\OutputBar65-SizingBar-59426]\nsizeHorzCY=dword:%d\n' \
-  620 >>"$XDG_CONFIG_HOME/terravane/registry.ini"
+remember_output_bar_height 620
 start_reporting_on_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode sized
 
 worked="$work/worked.txt"
 "$python" "$source/survey/adjustments/tests/data/traverse_reference.py" flat 20 0.03 closed o adjust \
