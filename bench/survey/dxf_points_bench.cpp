@@ -15,13 +15,14 @@
 #include <string>
 #include <unistd.h>
 
-#include <gdal.h>
-#include <ogr_api.h>
-
 #include "../ratio_rounds.h"
 #include "core/atomic_file.h"
 #include "platform/dwg/dxf_tokenizer.h"
+#include "platform/win/windefs.h"
 #include "survey/conversions/dxf_points.h"
+// After the layer's own TRUE and FALSE, which GDAL defines as macros.
+#include <gdal.h>
+#include <ogr_api.h>
 
 namespace {
 
