@@ -227,6 +227,20 @@ TEST_F(CoordScalingTest, TableUnitsOfDistanceOnlyInTheDrawingsOrder) {
     EXPECT_EQ(names.find("Chains"), 64u - 6 / 2);
 }
 
+TEST_F(CoordScalingTest, OffersNoAreaUnits) {
+    OpenDatabase();
+    AddPoint("P", 1000, 2000, 100, 1);
+    uiQueueAnswer(IDOK);
+    // "Area" is disabled: its lists stay the distances, so no unit is chosen and nothing follows.
+    uiQueueAnswer(IDOK, "check 1843; select 1845 Square Metres; select 1846 Hectares");
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, m_file.string());
+    surveyConvertCoord();
+    EXPECT_FALSE(std::filesystem::exists(m_file));
+    EXPECT_EQ(LineStarting("  Coordinate Conversion"), "(none starting \"  Coordinate Conversion\")");
+}
+
 TEST_F(CoordScalingTest, NoDatabaseEndsAtOnce) {
     uiClearAnswers();
     surveyConvertCoord();
