@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/string_functions.h"
+#include "survey/conversions/point_name_field.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ double ReadAngle(const char* line, int degrees) {
 GeoInputPoint surveyReadGeoInputLine(const std::string& line) {
     const char* text = line.c_str();
     GeoInputPoint point;
-    char name[kGeoInputNameLength + 1] = {};
-    coreGetField(text, "", name, sizeof name, 1, ',');
-    point.name = name;
+    point.name = surveyPointNameField(line, kGeoInputNameLength);
     point.latitude = ReadAngle(text, 2);
     point.longitude = ReadAngle(text, 5);
     point.height = coreGetFieldDouble(text, 0, 8, ',');

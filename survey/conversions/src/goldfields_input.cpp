@@ -4,13 +4,12 @@
 #include <string>
 
 #include "core/string_functions.h"
+#include "survey/conversions/point_name_field.h"
 
 bool surveyReadGoldfieldsLine(std::string_view line, GoldfieldsPoint& point) {
     // The field readers take a terminated line.
     const std::string text(line);
-    char name[kGoldfieldsNameMax + 1] = {};
-    coreGetField(text.c_str(), "", name, sizeof name, 1, ',');
-    point.name = name;
+    point.name = surveyPointNameField(text, kGoldfieldsNameMax);
     point.y = coreGetFieldDouble(text.c_str(), 0, 2, ',');
     point.x = coreGetFieldDouble(text.c_str(), 0, 3, ',');
     point.height = coreGetFieldDouble(text.c_str(), 0, 4, ',');

@@ -27,6 +27,8 @@ TEST(GeoInputLine, FieldsMakeTheNameAnglesAndHeight) {
         {"M,10,30", "M", 10.5, 0, 0},
         {"", "", 0, 0, 0},
         {longName + ",1,0,0,2,0,0,3", longName.substr(0, 80), 1, 2, 3},
+        // Cut at 80 characters, not bytes: the two-byte 80th stays whole.
+        {std::string(79, 'L') + "\u00df,1,0,0,2,0,0,3", std::string(79, 'L') + "\u00df", 1, 2, 3},
         // A line far past 255 characters is read whole: its later fields stay in place.
         {"W," + std::string(300, '1') + "e-298,0,0,4,0,0,7", "W", 100.0 / 9, 4, 7},
     };

@@ -51,6 +51,9 @@ TEST(GoldfieldsGrids, EachGridMovesItsPointAsWorkedByHand) {
 
 TEST(GoldfieldsInput, LinesReadWholeWithMissingFieldsAsZero) {
     const std::string longName(120, 'N');
+    std::string accented81;
+    for (int i = 0; i < 81; ++i)
+        accented81 += "\u00e9";
     const std::string padded = "Q1,10,20,3," + std::string(400, ' ') + "tail";
     struct Case {
         std::string line;
@@ -65,6 +68,10 @@ TEST(GoldfieldsInput, LinesReadWholeWithMissingFieldsAsZero) {
         {"", false, "", 0, 0, 0},
         {"T,1e-13,-1e-13,1", false, "T", 1e-13, -1e-13, 1},
         {longName + ",1,2,3", true, std::string(80, 'N'), 1, 2, 3},
+        // Names are cut at 80 characters, not bytes: a two-byte letter at the
+        // 80th stays whole, and 81 of them lose only the last.
+        {std::string(79, 'N') + "\u00e9,1,2,3", true, std::string(79, 'N') + "\u00e9", 1, 2, 3},
+        {accented81 + ",1,2,3", true, accented81.substr(0, 160), 1, 2, 3},
         // A line past 255 characters is one point, not two.
         {padded, true, "Q1", 10, 20, 3},
         {"B,nan,5,1", false, "B", 0, 5, 1},
