@@ -5,6 +5,7 @@
 // each point taken, written as the command writes it, reads back the same.
 // A conversion with an input file adds its reader to kReaders.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,12 +30,45 @@ bool SameToTheMillimetre(double read, double written) {
     return std::fabs(read - written) <= 0.0005 + std::fabs(written) * 1e-15;
 }
 
+// The field'th comma-separated field of line, or "" past its end.
+std::string_view Field(std::string_view line, int field) {
+    for (; field > 1; --field) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos)
+            return {};
+        line.remove_prefix(comma + 1);
+    }
+    return line.substr(0, line.find(','));
+}
+
+bool ContinuesACharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// name is the line's first field (up to a zero byte, which ends the line for
+// the readers) cut at most characters: a start of it that ends between two
+// characters, of at most that many characters, and all of it when shorter.
+bool NameCutFromFirstField(std::string_view line, const std::string& name, int most) {
+    std::string_view field = Field(line, 1);
+    field = field.substr(0, field.find('\0'));
+    if (field.substr(0, name.size()) != name)
+        return false;
+    std::size_t characters = 0, fieldCharacters = 0;
+    for (const char byte : name)
+        characters += ContinuesACharacter(byte) ? 0 : 1;
+    for (const char byte : field)
+        fieldCharacters += ContinuesACharacter(byte) ? 0 : 1;
+    const bool endsBetween = name.size() == field.size() || !ContinuesACharacter(field[name.size()]);
+    const std::size_t expected = std::min(fieldCharacters, static_cast<std::size_t>(most));
+    return endsBetween && characters == expected;
+}
+
 // The mining-grid conversion: its points moved by every grid.
 void CheckGoldfieldsLine(std::string_view line) {
     GoldfieldsPoint point;
     const bool taken = surveyReadGoldfieldsLine(line, point);
-    if (point.name.size() > static_cast<std::size_t>(kGoldfieldsNameMax))
-        Fail("a mining-grid name past its most");
+    if (!NameCutFromFirstField(line, point.name, kGoldfieldsNameMax))
+        Fail("a mining-grid name that is not the first field cut at 80 characters");
     if (!taken)
         return;
     if (!std::isfinite(point.y) || !std::isfinite(point.x) || !std::isfinite(point.height))
@@ -47,9 +81,10 @@ void CheckGoldfieldsLine(std::string_view line) {
         if (!std::isfinite(y) || !std::isfinite(x))
             Fail("a mining-grid point moved to no number");
         // Room for the name and three of the widest doubles at "%.3lf".
-        char written[kGoldfieldsNameMax + 3 * 320];
-        std::snprintf(written, sizeof written, "%s,%.3lf,%.3lf,%.3lf", point.name.c_str(), y, x,
+        std::string written(point.name.size() + 3 * 320, '\0');
+        std::snprintf(written.data(), written.size(), "%s,%.3lf,%.3lf,%.3lf", point.name.c_str(), y, x,
                       point.height);
+        written.resize(written.find('\0'));
         GoldfieldsPoint back;
         const bool readBack = surveyReadGoldfieldsLine(written, back);
         const bool zero = std::fabs(back.y) <= 1e-12 && std::fabs(back.x) <= 1e-12;
@@ -59,24 +94,11 @@ void CheckGoldfieldsLine(std::string_view line) {
     }
 }
 
-// The field'th comma-separated field of line, or "" past its end.
-std::string_view Field(std::string_view line, int field) {
-    for (; field > 1; --field) {
-        const std::size_t comma = line.find(',');
-        if (comma == std::string_view::npos)
-            return {};
-        line.remove_prefix(comma + 1);
-    }
-    return line.substr(0, line.find(','));
-}
-
 // The geographical points file: the name the line's first field cut at 80
 // characters, and a line of fewer than eight fields a height of 0.
 void CheckGeoLine(std::string_view line) {
     const GeoInputPoint point = surveyReadGeoInputLine(std::string(line));
-    const std::string_view name = Field(line, 1).substr(0, kGeoInputNameLength);
-    // A zero byte ends the name as it ends the line for the reader.
-    if (point.name != name.substr(0, name.find('\0')))
+    if (!NameCutFromFirstField(line, point.name, kGeoInputNameLength))
         Fail("a geographical name that is not the first field cut at 80 characters");
     if (Field(line, 8).empty() && point.height != 0)
         Fail("a geographical height from a field the line does not have");
