@@ -60,7 +60,8 @@ void surveyConvertDXF() {
     surveyReadDxfFile(dxf, output);
     dbfDispStatus(nullptr, 5);
     surveyOutputNewLine();
-    if (!file.Commit())
+    // A points file cut short by a failed write does not replace the old one.
+    if (output.failed || !file.Commit())
         ErrorMessage((std::string("Error writing to file ") + pointsPath + "\n" + std::strerror(errno)).c_str(),
                      DxfOwner());
     else if (dxf.Failed())

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "platform/dwg/dxf_tokenizer.h"
 #include "survey/conversions/dxf_points.h"
 #include "survey_point_fixture.h"
@@ -248,6 +250,26 @@ TEST_F(DxfCommandTest, DamagedFileIsNamedAndKeepsThePointsBeforeTheDamage) {
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("damaged.dxf"), std::string::npos) << messages[0];
+}
+
+TEST_F(DxfCommandTest, PointsFileThatCannotBeWrittenLeavesTheOldOneAndSaysSo) {
+    const std::filesystem::path dxf = Write("full.dxf", DxfText({DxfPointEntity("1", "2", "3")}));
+    std::ofstream(dxf.string() + ".dat") << "old\n";
+    SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, dxf.string());
+    uiQueueAnswer(IDOK, dxf.string() + ".dat");
+    uiQueueAnswer(IDYES);  // replace the old file
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK);
+    surveyConvertDXF();
+    SetAtomicFileFault(nullptr);
+    std::ifstream in(dxf.string() + ".dat");
+    EXPECT_EQ(DxfLines(in), std::vector<std::string>{"old"});
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].rfind("Error writing to file ", 0), 0u) << messages[1];
 }
 
 TEST_F(DxfCommandTest, FileWithoutEntitiesGivesAnEmptyPointsFile) {
