@@ -55,22 +55,33 @@ bool LatitudeFirst(PJ_CONTEXT* context, PJ* crs) {
 }
 
 // The operation PROJ uses at the centre, which is the one with the best
-// accuracy whose area holds it (a ballpark where none does).
-PJ* OperationAtCentre(PJ_CONTEXT* context, PJ* from, PJ* to, const GeoArea& site) {
+// accuracy whose area holds it. Where only a ballpark holds the centre, as
+// for a site across a border with its centre just beyond, the one it uses
+// at the first of the corners and edge middles that a real operation serves.
+PJ* OperationForSite(PJ_CONTEXT* context, PJ* from, PJ* to, const GeoArea& site) {
     PJ_AREA* area = proj_area_create();
     proj_area_set_bbox(area, site.west, site.south, site.east, site.north);
     Owned candidates(proj_create_crs_to_crs_from_pj(context, from, to, area, nullptr));
     proj_area_destroy(area);
     if (!candidates.pj)
         return nullptr;
-    const double latitude = (site.south + site.north) / 2, longitude = (site.west + site.east) / 2;
-    const PJ_COORD centre = LatitudeFirst(context, from) ? proj_coord(latitude, longitude, 0, 0)
-                                                         : proj_coord(longitude, latitude, 0, 0);
-    proj_errno_reset(candidates.pj);
-    const PJ_COORD moved = proj_trans(candidates.pj, PJ_FWD, centre);
-    if (proj_errno(candidates.pj) != 0 || !std::isfinite(moved.v[0]) || moved.v[0] == HUGE_VAL)
-        return nullptr;
-    return proj_trans_get_last_used_operation(candidates.pj);
+    const bool latitudeFirst = LatitudeFirst(context, from);
+    for (const double southShare : {0.5, 0.0, 1.0}) {
+        for (const double westShare : {0.5, 0.0, 1.0}) {
+            const double latitude = site.south + (site.north - site.south) * southShare;
+            const double longitude = site.west + (site.east - site.west) * westShare;
+            const PJ_COORD position = latitudeFirst ? proj_coord(latitude, longitude, 0, 0)
+                                                    : proj_coord(longitude, latitude, 0, 0);
+            proj_errno_reset(candidates.pj);
+            const PJ_COORD moved = proj_trans(candidates.pj, PJ_FWD, position);
+            if (proj_errno(candidates.pj) != 0 || !std::isfinite(moved.v[0]) || moved.v[0] == HUGE_VAL)
+                continue;
+            Owned used(proj_trans_get_last_used_operation(candidates.pj));
+            if (used.pj && !proj_coordoperation_has_ballpark_transformation(context, used.pj))
+                return used.Release();
+        }
+    }
+    return nullptr;
 }
 
 std::string Describe(PJ_CONTEXT* context, PJ* operation) {
@@ -117,7 +128,7 @@ std::unique_ptr<DatumShift> DatumShift::ForSite(int fromDatum, int toDatum, cons
     Owned from(GeographicSystem(context, fromName)), to(GeographicSystem(context, toName));
     if (!from.pj || !to.pj)
         return nullptr;
-    Owned chosen(OperationAtCentre(context, from.pj, to.pj, site));
+    Owned chosen(OperationForSite(context, from.pj, to.pj, site));
     if (!chosen.pj || proj_coordoperation_has_ballpark_transformation(context, chosen.pj))
         return nullptr;
     Owned lonLat(proj_normalize_for_visualization(context, chosen.pj));

@@ -1,7 +1,8 @@
 #pragma once
 // Geographic coordinates moved from one datum of the datums file to another
 // by one PROJ operation for a whole site: the one PROJ takes for the site's
-// centre with the site as area of interest. A ballpark operation (no datum
+// centre with the site as area of interest (or, with its centre beyond
+// every real operation's area, for a corner or edge middle). A ballpark operation (no datum
 // change, only the ellipsoid swapped) is refused, and so is a position
 // outside the operation's area of use, where PROJ would otherwise fall back
 // to an operation meant for somewhere else.

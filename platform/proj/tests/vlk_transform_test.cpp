@@ -131,3 +131,22 @@ TEST_F(VlkTransformTest, TheDefaultKeepsTheProjectsDatumAndMovesToTheMeridianGiv
         EXPECT_NEAR(x, expected[i].x, 0.001) << i;
     }
 }
+
+TEST_F(VlkTransformTest, ASiteAcrossTheOperationsEdgeWithItsCentreBeyondMovesThePointsInside) {
+    Project(kCapeLo29);
+    ASSERT_EQ(vlkInitTransform(&handle, projGetLO(), nullptr, kWgs1984), 1);
+    // Over the Limpopo at Beitbridge: 21.5 to 22.5 degrees south, the centre
+    // north of the operation's edge at 22.13.
+    ASSERT_EQ(vlkInitCoordTransform(handle, 20000.0, 2380000.0, -20000.0, 2490000.0), 1);
+    char operation[80];
+    ASSERT_EQ(vlkDatumOperation(handle, operation, sizeof operation), 1);
+    EXPECT_STREQ(operation, "EPSG:1128, Cape to WGS 84 (1), 9 m");
+    const LoPoint inside{-15000.25, 2478000.5};  // 22.4 degrees south
+    const std::vector<LoPoint> expected = PyprojMoved("wgs84", {inside});
+    ASSERT_EQ(expected.size(), 1u);
+    double y = 0, x = 0;
+    ASSERT_EQ(vlkTransformCoord(handle, inside.y, inside.x, &y, &x), 1);
+    EXPECT_NEAR(y, expected[0].y, 0.001);
+    EXPECT_NEAR(x, expected[0].x, 0.001);
+    EXPECT_EQ(vlkTransformCoord(handle, 0.0, 2400000.0, &y, &x), 0);  // 21.7 degrees south
+}

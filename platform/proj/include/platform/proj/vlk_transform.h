@@ -19,7 +19,8 @@ int vlkInitTransform(void** handle, int centralMeridian, HWND window,
 // Accepts the area the points will come from (two opposite corners): 0 when
 // a point of its edges cannot be converted. With another datum, it also
 // chooses the datum operation for the area (the one PROJ takes for its
-// centre) and is 0 when PROJ has none for it but a ballpark.
+// centre, or for a corner or edge middle where the centre has only a
+// ballpark) and is 0 when PROJ has none for it but a ballpark.
 int vlkInitCoordTransform(void* handle, double y1, double x1, double y2, double x2);
 // The point in the new system; 0, outputs untouched, when it cannot be
 // converted, or, with another datum, lies outside the area of use of the
