@@ -59,9 +59,9 @@ bool ConvertLine(const std::string& line, int lo, GeoLoPointFile& output) {
         return true;
     double y = 0, x = 0;
     surveyLatLongToProjectLO(point.latitude, point.longitude, lo, y, x);
-    // A position the projection cannot take (or a field that is no number)
-    // gives no point rather than a line of "nan".
-    if (!std::isfinite(y) || !std::isfinite(x))
+    // A position the projection cannot take (or a field that is no number,
+    // the height's too) gives no point rather than a line of "nan".
+    if (!std::isfinite(y) || !std::isfinite(x) || !std::isfinite(point.height))
         return true;
     double first = 0, second = 0;
     surveyGeoLoOrder(y, x, first, second);

@@ -129,4 +129,16 @@ TEST_F(GeoFileToLo, TheLoTypedIsTheOneConvertedTo) {
     EXPECT_EQ(conversionState().destinationLo, 31);
 }
 
+// A height that is no number would be written as "nan" or "inf", which no
+// later reader takes as a height.
+TEST_F(GeoFileToLo, AHeightThatIsNoNumberGivesNoPoint) {
+    UseProject({"built-in south", -1, 49, 0, 29, 0.002});
+    Convert("A,-26,0,0,29,0,0,nan\nB,-26,0,0,29,0,0,1e999\nC,-26,0,0,29,0,0,-inf\nD,-26,0,0,29,0,0,5\n");
+    std::ifstream in(Output());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    EXPECT_EQ(lines, std::vector<std::string>{"D,0.000,2876600.216,5.000"});
+}
+
 }  // namespace
