@@ -5,7 +5,6 @@
 // each point taken, written as the command writes it, reads back the same.
 // A conversion with an input file adds its reader to kReaders.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -46,21 +45,21 @@ bool ContinuesACharacter(char byte) {
 }
 
 // name is the line's first field (up to a zero byte, which ends the line for
-// the readers) cut at most characters: a start of it that ends between two
-// characters, of at most that many characters, and all of it when shorter.
+// the readers) cut at most characters: a start of it, all of it when
+// shorter, else ending between two characters after the most, unless bytes
+// that continue no character reached the bytes so many can hold.
 bool NameCutFromFirstField(std::string_view line, const std::string& name, int most) {
     std::string_view field = Field(line, 1);
     field = field.substr(0, field.find('\0'));
-    if (field.substr(0, name.size()) != name)
+    const std::size_t mostBytes = static_cast<std::size_t>(most) * 4;
+    if (field.substr(0, name.size()) != name || name.size() > mostBytes)
         return false;
-    std::size_t characters = 0, fieldCharacters = 0;
+    if (name.size() == field.size() || name.size() + 4 > mostBytes)
+        return true;
+    std::size_t characters = 0;
     for (const char byte : name)
         characters += ContinuesACharacter(byte) ? 0 : 1;
-    for (const char byte : field)
-        fieldCharacters += ContinuesACharacter(byte) ? 0 : 1;
-    const bool endsBetween = name.size() == field.size() || !ContinuesACharacter(field[name.size()]);
-    const std::size_t expected = std::min(fieldCharacters, static_cast<std::size_t>(most));
-    return endsBetween && characters == expected;
+    return characters == static_cast<std::size_t>(most) && !ContinuesACharacter(field[name.size()]);
 }
 
 // The mining-grid conversion: its points moved by every grid.

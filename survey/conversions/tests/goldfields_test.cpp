@@ -72,6 +72,10 @@ TEST(GoldfieldsInput, LinesReadWholeWithMissingFieldsAsZero) {
         // 80th stays whole, and 81 of them lose only the last.
         {std::string(79, 'N') + "\u00e9,1,2,3", true, std::string(79, 'N') + "\u00e9", 1, 2, 3},
         {accented81 + ",1,2,3", true, accented81.substr(0, 160), 1, 2, 3},
+        // Bytes that continue no letter count as none: the name still ends
+        // at the most an 80-character name can hold, 320 bytes.
+        {"A" + std::string(1000, '\x80') + ",1,2,3", true, "A" + std::string(319, '\x80'), 1, 2, 3},
+        {"A" + std::string(318, '\x80') + "\u00e9,1,2,3", true, "A" + std::string(318, '\x80'), 1, 2, 3},
         // A line past 255 characters is one point, not two.
         {padded, true, "Q1", 10, 20, 3},
         {"B,nan,5,1", false, "B", 0, 5, 1},
