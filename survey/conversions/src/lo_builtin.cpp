@@ -7,6 +7,12 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
+// A longitude difference or longitude taken into -180 to 180 degrees, so a
+// zone by the date line reaches across it the short way.
+double WithinHalfTurn(double degrees) {
+    return degrees - 360 * std::floor((degrees + 180) / 360);
+}
+
 }  // namespace
 
 void surveyInitEllipseConst(ELLIPSECONST& constants) {
@@ -16,7 +22,7 @@ void surveyInitEllipseConst(ELLIPSECONST& constants) {
 
 void surveyGeoToLO(const ELLIPSECONST& k, double longitude, double latitude, int lo, double& y, double& x) {
     const double phi = latitude * kRadiansPerDegree;
-    const double l = std::cos(phi) * (lo - longitude) / k.rho;
+    const double l = std::cos(phi) * WithinHalfTurn(lo - longitude) / k.rho;
     const double l2 = l * l;
     const double meridianArc =
         k.A * latitude + k.D * std::sin(6 * phi) + k.C * std::sin(4 * phi) + k.B * std::sin(2 * phi);
@@ -41,7 +47,7 @@ void surveyLOToGeo(const ELLIPSECONST& k, double y, double x, int lo, double& lo
     const double v2 = 1 + eta2;
     const double u = y * std::sqrt(v2) / k.c;
     const double u2 = u * u;
-    longitude = lo + k.rho * u * (u2 * (v2 + 2 * t2) - 6) / (6 * std::cos(phi1));
+    longitude = WithinHalfTurn(lo + k.rho * u * (u2 * (v2 + 2 * t2) - 6) / (6 * std::cos(phi1)));
     latitude = footpoint + std::tan(phi1) * v2 * k.rho * u2 *
                                (u2 * (5 + 3 * t2 + eta2 * (1 - 4 * eta2 - 9 * t2)) / 4 - 3) / 6;
 }

@@ -78,6 +78,28 @@ TEST(BuiltInLo, ARoundTripHoldsTheMillimetreWithinADegreeOfTheMeridian) {
     EXPECT_LT(roundTripMiss(25.0), 0.05);
 }
 
+// A zone at the date line reaches across it: -179.5 lies a degree and a half
+// east of LO 179, where pyproj's transverse Mercator on the same ellipsoid
+// puts it (within the series' millimetre at that distance), and back.
+TEST(BuiltInLo, ALongitudeAcrossTheDateLineIsTakenTheShortWay) {
+    const BuiltInCase cases[] = {
+        {-26, -179.5, 179, -150191.428, -2877462.186},
+        {-26, 179.5, -179, 150191.428, -2877462.186},
+    };
+    const ELLIPSECONST k = ClarkeConstants();
+    for (const BuiltInCase& c : cases) {
+        SCOPED_TRACE(c.lo);
+        double y = 0, x = 0;
+        surveyGeoToLO(k, c.longitude, c.latitude, c.lo, y, x);
+        EXPECT_NEAR(y, c.y, 0.002);
+        EXPECT_NEAR(x, c.x, 0.002);
+        double longitude = 0, latitude = 0;
+        surveyLOToGeo(k, c.y, c.x, c.lo, longitude, latitude);
+        EXPECT_NEAR(longitude, c.longitude, 1e-7);
+        EXPECT_NEAR(latitude, c.latitude, 1e-7);
+    }
+}
+
 struct BreakdownCase {
     double degrees;  // the angle in decimal degrees
     int wholeDegrees;
