@@ -1,19 +1,17 @@
 #include "survey/conversions/drawing_text_points.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
-#include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "survey/conversions/conversion_state.h"
 #include "survey/conversions/convert_text_dlg.h"
+#include "survey/conversions/dxf_points.h"
 #include "survey/entry/survey_output.h"
 #include "survey/entry/survey_runner.h"
 #include "survey/entry/survey_settings_conversions.h"
@@ -23,15 +21,6 @@ namespace {
 
 constexpr short kTextKind = 6;
 constexpr int kTextRoom = 4096;
-
-std::string TextTrimmed(const char* text) {
-    std::string_view t(text);
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-        t.remove_suffix(1);
-    return std::string(t);
-}
 
 // The text's point added and listed; false when the database refused it.
 bool AddTextPoint(CCadWindow& cad, double first, double second, double height) {
@@ -94,9 +83,9 @@ void surveyConvertText() {
             std::string text(kTextRoom + 1, '\0');
             double x = 0, y = 0;
             cad->gsGetText(x, y, text.data(), kTextRoom);
-            const std::string trimmed = TextTrimmed(text.c_str());
-            if (!trimmed.empty() && coreIsNumeric(trimmed.c_str()) != 0 &&
-                !AddTextPoint(*cad, x, y, std::atof(trimmed.c_str())))
+            // Wholly a number: "1 2" or "5-3" is a note, not a height.
+            double height = 0;
+            if (surveyDxfTextNumber(text.c_str(), height) && !AddTextPoint(*cad, x, y, height))
                 break;
         }
         if (dbfCheckEscape(state.escape, 1) != 0)

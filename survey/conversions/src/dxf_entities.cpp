@@ -279,12 +279,17 @@ bool surveyDxfTextNumber(const std::string& text, double& value) {
     // Only the characters of a decimal number: "inf", "nan" and hexadecimal are text.
     if (t.empty() || t.find_first_not_of("0123456789+-.eE") != std::string_view::npos)
         return false;
-    if (t.front() == '+')
+    // One sign only: "+-1" is text.
+    const bool plus = t.front() == '+';
+    if (plus)
         t.remove_prefix(1);
+    if (plus && (t.empty() || t.front() == '-'))
+        return false;
     double v = 0;
     const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (error != std::errc() || end != t.data() + t.size() || !std::isfinite(v))
         return false;
-    value = v;
+    // "-0" is the height 0, listed without a sign.
+    value = v + 0.0;
     return true;
 }

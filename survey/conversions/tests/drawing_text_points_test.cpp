@@ -73,6 +73,16 @@ TEST_F(DrawingTextTest, OneLayerVisibleLayersAndAllLayers) {
     EXPECT_EQ(conversionState().textLayerMode, 2);
 }
 
+TEST_F(DrawingTextTest, OnlyTextsThatAreWhollyANumberGivePoints) {
+    const int notes = Cad().gsAddLayer("NOTES");
+    const char* const texts[] = {"1 2", "-", "+", ".", "1,5", "5-3", "+-1", "2m5", "1e3", "12.", "-0"};
+    double x = 500;
+    for (const char* text : texts)
+        Text(notes, x++, 600, text);
+    const std::vector<TextPoint> numbers{{508, 600, 1000, 1}, {509, 600, 12, 1}, {510, 600, 0, 1}};
+    EXPECT_EQ(Convert("select 1825 NOTES"), numbers);
+}
+
 TEST_F(DrawingTextTest, ListsEachPointInTheDrawingsOrder) {
     NorthEast(true);
     Convert("select 1825 SHOWN");

@@ -285,7 +285,8 @@ TEST(DxfTextNumber, ReadsOnlyWholeDecimalNumbers) {
         double value;
     } cases[] = {{"12.5", true, 12.5}, {"0", true, 0},     {" -3 ", true, -3}, {"+7", true, 7},
                  {"1e3", true, 1000},  {"12 m", false, 0}, {"abc", false, 0}, {"", false, 0},
-                 {"inf", false, 0},    {"0x10", false, 0}, {"1e999", false, 0}, {"-", false, 0}};
+                 {"inf", false, 0},    {"0x10", false, 0}, {"1e999", false, 0}, {"-", false, 0},
+                 {"+-1", false, 0},    {"-+1", false, 0}, {"1,5", false, 0}, {"12.", true, 12}};
     for (const auto& c : cases) {
         double value = -1;
         EXPECT_EQ(surveyDxfTextNumber(c.text, value), c.number) << c.text;
