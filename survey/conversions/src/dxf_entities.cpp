@@ -216,6 +216,8 @@ int surveyReadDxfLwPolyline(tDxfTokenizer& dxf, std::vector<DxfLwVertex>& vertic
     while (dxf.Next(group)) {
         if (group.code == 0) {
             dxf.PushBack();
+            // An x whose y never came is no vertex.
+            vertices.resize(next);
             return 1;
         }
         if ((group.code != 10 && group.code != 20 && group.code != 38) || !std::isfinite(group.real))
