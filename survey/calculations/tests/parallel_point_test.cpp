@@ -1,0 +1,109 @@
+// The parallel point against the figures worked by hand and against the
+// offset lines solved here as two equations n·p = n·p0 + offset, where n is
+// the line's direction turned by +90 degrees.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "survey/calculations/parallel_point.h"
+
+namespace parallel_point_test {
+
+constexpr double kMillimetre = 0.0005;
+
+double Degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
+
+CalcPlanPoint SolveOffsetLines(CalcPlanPoint p1, CalcPlanPoint p2, CalcPlanPoint p3, double o1, double o2) {
+    // n = (−sin β, cos β) in (x, y) for β from +x towards +y, so n is the
+    // line's (x, y) step (dx, dy) turned to (−dy, dx) and scaled to 1.
+    auto normal = [](CalcPlanPoint a, CalcPlanPoint b) {
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        return CalcPlanPoint{-(b.y - a.y) / length, (b.x - a.x) / length};
+    };
+    const CalcPlanPoint n1 = normal(p1, p2), n2 = normal(p2, p3);
+    const double c1 = n1.x * p1.x + n1.y * p1.y + o1, c2 = n2.x * p2.x + n2.y * p2.y + o2;
+    const double determinant = n1.x * n2.y - n1.y * n2.x;
+    return {(c1 * n2.y - c2 * n1.y) / determinant, (n1.x * c2 - n2.x * c1) / determinant};
+}
+
+struct ParallelCase {
+    const char* what;
+    CalcPlanPoint first, corner, last;
+    double o1, o2;
+};
+
+TEST(ParallelPoint, TheWorkedCornersAndTheirJoinsFromTheCorner) {
+    const CalcPlanPoint first{0, 0}, corner{100, 0}, last{100, 100};
+    const ParallelPoint inner = surveyParallelPoint(first, corner, last, 10, 10);
+    ASSERT_TRUE(inner.accepted);
+    EXPECT_NEAR(inner.point.x, 90, kMillimetre);
+    EXPECT_NEAR(inner.point.y, 10, kMillimetre);
+    EXPECT_NEAR(Degrees(inner.direction), 135, 1e-9);
+    EXPECT_NEAR(inner.distance, 14.142, kMillimetre);
+    const ParallelPoint outer = surveyParallelPoint(first, corner, last, -10, -10);
+    ASSERT_TRUE(outer.accepted);
+    EXPECT_NEAR(outer.point.x, 110, kMillimetre);
+    EXPECT_NEAR(outer.point.y, -10, kMillimetre);
+    EXPECT_NEAR(Degrees(outer.direction), 315, 1e-9);
+    // Turning the other way (towards −y) at the same corner: line 1's +90
+    // side is still +y, line 2 heads −y so its +90 side is +x.
+    const ParallelPoint right = surveyParallelPoint(first, corner, {100, -100}, 10, 10);
+    ASSERT_TRUE(right.accepted);
+    EXPECT_NEAR(right.point.x, 110, kMillimetre);
+    EXPECT_NEAR(right.point.y, 10, kMillimetre);
+    EXPECT_NEAR(Degrees(right.direction), 45, 1e-9);
+    // Asymmetric: 10 to +y of line 1, 25 to −x of line 2.
+    const ParallelPoint uneven = surveyParallelPoint(first, corner, last, 10, 25);
+    ASSERT_TRUE(uneven.accepted);
+    EXPECT_NEAR(uneven.point.x, 75, kMillimetre);
+    EXPECT_NEAR(uneven.point.y, 10, kMillimetre);
+    EXPECT_NEAR(uneven.distance, std::hypot(25.0, 10.0), kMillimetre);
+}
+
+TEST(ParallelPoint, AgreesWithTheOffsetEquationsBothWaysRound) {
+    const ParallelCase cases[] = {
+        {"left turn, uneven", {10, 20}, {130.5, 47.25}, {160, 190}, 12.5, -4},
+        {"right turn, uneven", {10, 20}, {130.5, 47.25}, {180, -90}, -7.25, 30},
+        {"sharp turn back", {-50, -50}, {40, 10}, {-30, 35}, 3, 3},
+        {"obtuse, negative quadrant", {-300, -100}, {-200, -150}, {-60, -170}, -15, 22.5},
+    };
+    for (const ParallelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CalcPlanPoint expected = SolveOffsetLines(c.first, c.corner, c.last, c.o1, c.o2);
+        const ParallelPoint got = surveyParallelPoint(c.first, c.corner, c.last, c.o1, c.o2);
+        ASSERT_TRUE(got.accepted);
+        EXPECT_NEAR(got.point.x, expected.x, 1e-9);
+        EXPECT_NEAR(got.point.y, expected.y, 1e-9);
+        EXPECT_NEAR(got.distance, std::hypot(expected.x - c.corner.x, expected.y - c.corner.y), 1e-9);
+        const double direction = std::atan2(expected.y - c.corner.y, expected.x - c.corner.x);
+        EXPECT_NEAR(got.direction, direction < 0 ? direction + 2 * std::numbers::pi : direction, 1e-12);
+        // Walking the lines the other way round swaps the sides of the offsets.
+        const ParallelPoint reversed = surveyParallelPoint(c.last, c.corner, c.first, -c.o2, -c.o1);
+        ASSERT_TRUE(reversed.accepted);
+        EXPECT_NEAR(reversed.point.x, expected.x, 1e-9);
+        EXPECT_NEAR(reversed.point.y, expected.y, 1e-9);
+    }
+}
+
+TEST(ParallelPoint, DoubtfulResultsAreRefused) {
+    const ParallelCase cases[] = {
+        {"on the corner", {0, 0}, {100, 0}, {100, 100}, 0, 0},
+        // Within 2 mm of the corner.
+        {"a millimetre off", {0, 0}, {100, 0}, {100, 100}, 0.001, 0.001},
+        {"straight on, offset lines parallel", {0, 0}, {100, 0}, {200, 0}, 10, 5},
+        {"straight on, offset lines one", {0, 0}, {100, 0}, {200, 0}, 10, 10},
+        // A tenth of a degree of bend crosses the lines 5.7 km away.
+        {"too far", {0, 0}, {100, 0}, {200, 0.1745}, 10, 0},
+        {"first point on the corner", {100, 0}, {100, 0}, {100, 100}, 10, 10},
+    };
+    for (const ParallelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(surveyParallelPoint(c.first, c.corner, c.last, c.o1, c.o2).accepted);
+    }
+}
+
+}  // namespace parallel_point_test
