@@ -5,14 +5,20 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 
-void surveyScanPoints(int& escape, const tPointVisit& visit) {
+namespace {
+
+// window: null for the whole database.
+void ScanPoints(RRect* window, int& escape, const tPointVisit& visit) {
     // The Escape asked after every point lets the waiting messages run only
     // every few milliseconds, so a large database is not held up by them.
     const CPacedMessagePolls paced;
     SURVCOORD rec{};
-    unsigned ref = dbfStartCoord(rec, nullptr);
+    unsigned ref = dbfStartCoord(rec, window);
     while (ref != 0) {
-        if (visit(rec, ref) == tScanStep::kRemoved)
+        const tScanStep step = visit(rec, ref);
+        if (step == tScanStep::kStop)
+            break;
+        if (step == tScanStep::kRemoved)
             // The removal hands back the point that took the removed one's
             // place in the walk, already read.
             ref = dbfRemCoordGrabNext(ref, rec);
@@ -21,6 +27,18 @@ void surveyScanPoints(int& escape, const tPointVisit& visit) {
         if (dbfCheckEscape(escape, 1))
             break;
     }
+}
+
+}  // namespace
+
+void surveyScanPoints(int& escape, const tPointVisit& visit) {
+    ScanPoints(nullptr, escape, visit);
+}
+
+void surveyScanPoints(const RRect& window, int& escape, const tPointVisit& visit) {
+    RRect limits = window;
+    ScanPoints(&limits, escape, visit);
+    dbfScanLimits(nullptr);
 }
 
 void surveyScanAround(const SURVCOORD& centre, double distance, const tNeighbourVisit& visit) {

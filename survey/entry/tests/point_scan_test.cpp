@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry_records.h"
 #include "database/points/point_records.h"
 #include "platform/ui/wnd.h"
 #include "survey/entry/point_scan.h"
@@ -111,6 +112,46 @@ TEST_F(PointScan, TheWalkLetsTheWaitingMessagesRunAtItsStartAndNotAfterEveryPoin
     EXPECT_EQ(met, 2030);
     EXPECT_GE(runsAtFirstPoint, 1);
     EXPECT_LT(window.Runs(), met / 10);
+}
+
+TEST_F(PointScan, AWindowWalkMeetsItsPointsInTheWholeWalksOrderAndAStopEndsIt) {
+    // Points spread over many blocks of the database, some far off.
+    for (int i = 0; i < 3000; ++i)
+        AddPoint(("S" + std::to_string(i)).c_str(), -4000 + (i * 7919) % 9000, 300 + (i * 104729) % 7000);
+    RRect window;
+    window.maxY = 2500;
+    window.minY = -1200.5;
+    window.minX = 1800;
+    window.maxX = 4100.25;
+    std::vector<std::string> whole;
+    int escape = 0;
+    surveyScanPoints(escape, [&](SURVCOORD& rec, unsigned) {
+        if (rec.y >= window.minY && rec.y <= window.maxY && rec.x >= window.minX && rec.x <= window.maxX)
+            whole.push_back(rec.name);
+        return tScanStep::kKept;
+    });
+    ASSERT_GT(whole.size(), 100u);
+    std::vector<std::string> met;
+    surveyScanPoints(window, escape, [&](SURVCOORD& rec, unsigned) {
+        met.push_back(rec.name);
+        return tScanStep::kKept;
+    });
+    EXPECT_EQ(met, whole);
+    met.clear();
+    surveyScanPoints(window, escape, [&](SURVCOORD& rec, unsigned) {
+        met.push_back(rec.name);
+        return met.size() == 40 ? tScanStep::kStop : tScanStep::kKept;
+    });
+    EXPECT_EQ(met, std::vector<std::string>(whole.begin(), whole.begin() + 40));
+    EXPECT_EQ(escape, 0);
+    // Run inside a whole walk, it leaves that walk the whole database.
+    int outer = 0;
+    surveyScanPoints(escape, [&](SURVCOORD&, unsigned) {
+        if (outer++ == 5)
+            surveyScanPoints(window, escape, [](SURVCOORD&, unsigned) { return tScanStep::kKept; });
+        return tScanStep::kKept;
+    });
+    EXPECT_EQ(outer, 3030);
 }
 
 TEST_F(PointScan, ANeighbourhoodWalkInsideTheWholeWalkLeavesItWhole) {

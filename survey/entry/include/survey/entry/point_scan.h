@@ -9,10 +9,13 @@
 
 #include "database/points/survey_coord.h"
 
+struct RRect;
+
 // What a visit did with its point.
 enum class tScanStep {
     kKept,     // the walk goes on to the next point
     kRemoved,  // the walk removes the point and goes on with the one that follows it
+    kStop,     // the walk ends with this point, Escape not asked
 };
 
 using tPointVisit = std::function<tScanStep(SURVCOORD& rec, unsigned ref)>;
@@ -23,6 +26,11 @@ using tNeighbourVisit = std::function<bool(SURVCOORD& rec, unsigned ref)>;
 // the walk stops then, so the point in hand is always finished. A visit
 // may run surveyScanAround; it must not start another walk.
 void surveyScanPoints(int& escape, const tPointVisit& visit);
+// The same over the points of window (or within its tolerance) alone: they
+// come in the order the whole walk meets them, at the cost of the points
+// near the window rather than of the database's size. The scan limits are
+// set back to the whole database after it.
+void surveyScanPoints(const RRect& window, int& escape, const tPointVisit& visit);
 
 // The points of the square of half-width distance around centre (centre
 // itself among them), in a record of their own, until visit returns

@@ -14,6 +14,10 @@ inline double surveyPlanDistance(double y1, double x1, double y2, double x2) {
 inline bool surveyWithinRadius(double d, double r) {
     return d < r - (std::fabs(r) * kSurveyTolerance + kSurveyTolerance);
 }
+// d lies beyond the radius r, one exactly on it not counting.
+inline bool surveyBeyondRadius(double d, double r) {
+    return d > r + (std::fabs(r) * kSurveyTolerance + kSurveyTolerance);
+}
 inline bool surveyIsZero(double value) {
     return std::fabs(value) <= kSurveyTolerance;
 }

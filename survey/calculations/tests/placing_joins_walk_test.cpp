@@ -1,0 +1,74 @@
+// The nearest-first walk of placing joins: the legs along a line, a point
+// behind the base taken first, a tie going to the point the last visited
+// one's place went to, and random points against a brute-force walk.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "survey/calculations/placing_joins_walk.h"
+
+namespace {
+
+struct PlacingWalkCase {
+    const char* label;
+    PlacingPosition start;
+    std::vector<PlacingPosition> points;
+    std::vector<std::size_t> order;
+    std::vector<double> legs;
+};
+
+TEST(PlacingJoinsWalk, GoesOnToTheNearestPointNotYetVisited) {
+    const PlacingWalkCase cases[] = {
+        {"a line of constant x", {0, 7}, {{30, 7}, {10, 7}, {20, 7}}, {1, 2, 0}, {10, 10, 10}},
+        {"a point behind the base", {0, 7}, {{30, 7}, {10, 7}, {20, 7}, {-5, 7}}, {3, 1, 2, 0}, {5, 15, 10, 10}},
+        // From (0, 1) both (0, -1) and (0, 3) lie 2 away: the last point took
+        // the first one's place among those waiting, so it comes first.
+        {"a tie", {0, 0}, {{0, 1}, {0, 3}, {100, 0}, {0, -1}}, {0, 3, 1, 2}, {1, 2, 4, std::hypot(100.0, 3.0)}},
+        {"one point", {0, 0}, {{-3, -4}}, {0}, {5}},
+        {"no point", {5, 5}, {}, {}, {}},
+    };
+    for (const PlacingWalkCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::vector<PlacingStop> stops = surveyPlacingWalk(c.start.y, c.start.x, c.points);
+        ASSERT_EQ(stops.size(), c.order.size());
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            EXPECT_EQ(stops[i].index, c.order[i]) << i;
+            EXPECT_NEAR(stops[i].leg, c.legs[i], 1e-9) << i;
+        }
+    }
+}
+
+TEST(PlacingJoinsWalk, RandomPointsAreWalkedAsABruteForceWalkGoes) {
+    std::mt19937 random(20270512);
+    std::uniform_real_distribution<double> across(-250, 730), up(-90, 410);
+    std::vector<PlacingPosition> points(200);
+    for (PlacingPosition& p : points)
+        p = {across(random), up(random)};
+    const double startY = 41.5, startX = -17.25;
+    const std::vector<PlacingStop> stops = surveyPlacingWalk(startY, startX, points);
+
+    std::vector<bool> visited(points.size(), false);
+    double y = startY, x = startX;
+    ASSERT_EQ(stops.size(), points.size());
+    for (const PlacingStop& stop : stops) {
+        std::size_t nearest = points.size();
+        double best = INFINITY;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double d = std::sqrt((points[i].y - y) * (points[i].y - y) + (points[i].x - x) * (points[i].x - x));
+            if (!visited[i] && d < best) {
+                best = d;
+                nearest = i;
+            }
+        }
+        ASSERT_EQ(stop.index, nearest);
+        EXPECT_NEAR(stop.leg, best, 1e-9);
+        visited[nearest] = true;
+        y = points[nearest].y;
+        x = points[nearest].x;
+    }
+}
+
+}  // namespace
