@@ -31,6 +31,12 @@ protected:
         m_base = Add({"BASE", kBaseY, kBaseX, 1});
     }
 
+    SURVCOORD BaseRecord() const {
+        SURVCOORD base{};
+        base.y = m_base.y;
+        base.x = m_base.x;
+        return base;
+    }
     PlacingTestPoint Add(PlacingTestPoint point) {
         AddPoint(point.name.c_str(), point.y, point.x, 0, point.surface);
         m_points.push_back(point);

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::string> Names(const std::vector<unsigned>& refs) {
+std::vector<std::string> PlacingNames(const std::vector<unsigned>& refs) {
     std::vector<std::string> names;
     for (unsigned ref : refs) {
         SURVCOORD rec{};
@@ -23,24 +23,18 @@ std::vector<std::string> Names(const std::vector<unsigned>& refs) {
     return names;
 }
 
-SURVCOORD Base() {
-    SURVCOORD base{};
-    base.y = PlacingJoinsTest::kBaseY;
-    base.x = PlacingJoinsTest::kBaseX;
-    return base;
-}
-
 TEST_F(PlacingJoinsTest, TheScanTakesThePointsTheFilterPassesWithinTheRadiusInTheWholeWalksOrder) {
     AddRandom(4000, 7);
     const NAMEFILT filter = SurfaceOneWithoutX();
     for (const double radius : {35.0, 160.0, 1e5}) {
         SCOPED_TRACE(radius);
         int escape = 0;
-        const std::vector<std::string> scanned = Names(surveyScanPlacingPoints(Base(), radius, filter, escape));
+        const std::vector<std::string> scanned = PlacingNames(surveyScanPlacingPoints(BaseRecord(), radius, filter, escape));
         EXPECT_EQ(scanned, Expected(radius, PassesSurfaceOneWithoutX, 200));
         EXPECT_EQ(escape, 0);
-        if (radius > 1000)
+        if (radius > 1000) {
             EXPECT_EQ(scanned.size(), 200u);
+        }
     }
 }
 
@@ -56,7 +50,7 @@ TEST_F(PlacingJoinsTest, PointsOnEitherCircleAndTheBaseAreLeftOut) {
     NAMEFILT all;
     dbfResetFilter(all);
     int escape = 0;
-    std::vector<std::string> scanned = Names(surveyScanPlacingPoints(Base(), 25, all, escape));
+    std::vector<std::string> scanned = PlacingNames(surveyScanPlacingPoints(BaseRecord(), 25, all, escape));
     std::sort(scanned.begin(), scanned.end());
     EXPECT_EQ(scanned, (std::vector<std::string>{"JUST_IN", "JUST_OUT"}));
 }
@@ -67,7 +61,7 @@ TEST_F(PlacingJoinsTest, AWalkingDistanceOfZeroOrLessScansNothing) {
     dbfResetFilter(all);
     for (const double radius : {0.0, 1e-13, -5.0}) {
         int escape = 0;
-        EXPECT_TRUE(surveyScanPlacingPoints(Base(), radius, all, escape).empty()) << radius;
+        EXPECT_TRUE(surveyScanPlacingPoints(BaseRecord(), radius, all, escape).empty()) << radius;
     }
 }
 
@@ -78,7 +72,7 @@ TEST_F(PlacingJoinsTest, EscapeStopsTheScanWithWhatItHadMet) {
     PeekAndPump();  // a repaint still waiting would forget the press
     m_cad->SetAbortFlag(true);
     int escape = 0;
-    const std::vector<std::string> scanned = Names(surveyScanPlacingPoints(Base(), 1e5, all, escape));
+    const std::vector<std::string> scanned = PlacingNames(surveyScanPlacingPoints(BaseRecord(), 1e5, all, escape));
     EXPECT_EQ(escape, 1);
     EXPECT_LE(scanned.size(), 1u);
 }

@@ -14,16 +14,16 @@ namespace {
 
 struct PlacingWalkCase {
     const char* label;
-    PlacingPosition start;
-    std::vector<PlacingPosition> points;
+    CalcPlanPoint start;
+    std::vector<CalcPlanPoint> points;
     std::vector<std::size_t> order;
     std::vector<double> legs;
 };
 
 TEST(PlacingJoinsWalk, GoesOnToTheNearestPointNotYetVisited) {
     const PlacingWalkCase cases[] = {
-        {"a line of constant x", {0, 7}, {{30, 7}, {10, 7}, {20, 7}}, {1, 2, 0}, {10, 10, 10}},
-        {"a point behind the base", {0, 7}, {{30, 7}, {10, 7}, {20, 7}, {-5, 7}}, {3, 1, 2, 0}, {5, 15, 10, 10}},
+        {"a line of constant x", {7, 0}, {{7, 30}, {7, 10}, {7, 20}}, {1, 2, 0}, {10, 10, 10}},
+        {"a point behind the base", {7, 0}, {{7, 30}, {7, 10}, {7, 20}, {7, -5}}, {3, 1, 2, 0}, {5, 15, 10, 10}},
         // From (0, 1) both (0, -1) and (0, 3) lie 2 away: the last point took
         // the first one's place among those waiting, so it comes first.
         {"a tie", {0, 0}, {{0, 1}, {0, 3}, {100, 0}, {0, -1}}, {0, 3, 1, 2}, {1, 2, 4, std::hypot(100.0, 3.0)}},
@@ -32,7 +32,7 @@ TEST(PlacingJoinsWalk, GoesOnToTheNearestPointNotYetVisited) {
     };
     for (const PlacingWalkCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::vector<PlacingStop> stops = surveyPlacingWalk(c.start.y, c.start.x, c.points);
+        const std::vector<PlacingStop> stops = surveyPlacingWalk(c.start, c.points);
         ASSERT_EQ(stops.size(), c.order.size());
         for (std::size_t i = 0; i < stops.size(); ++i) {
             EXPECT_EQ(stops[i].index, c.order[i]) << i;
@@ -44,14 +44,14 @@ TEST(PlacingJoinsWalk, GoesOnToTheNearestPointNotYetVisited) {
 TEST(PlacingJoinsWalk, RandomPointsAreWalkedAsABruteForceWalkGoes) {
     std::mt19937 random(20270512);
     std::uniform_real_distribution<double> across(-250, 730), up(-90, 410);
-    std::vector<PlacingPosition> points(200);
-    for (PlacingPosition& p : points)
+    std::vector<CalcPlanPoint> points(200);
+    for (CalcPlanPoint& p : points)
         p = {across(random), up(random)};
-    const double startY = 41.5, startX = -17.25;
-    const std::vector<PlacingStop> stops = surveyPlacingWalk(startY, startX, points);
+    const CalcPlanPoint start{41.5, -17.25};
+    const std::vector<PlacingStop> stops = surveyPlacingWalk(start, points);
 
     std::vector<bool> visited(points.size(), false);
-    double y = startY, x = startX;
+    double y = start.y, x = start.x;
     ASSERT_EQ(stops.size(), points.size());
     for (const PlacingStop& stop : stops) {
         std::size_t nearest = points.size();

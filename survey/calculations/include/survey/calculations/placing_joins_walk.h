@@ -7,10 +7,7 @@
 #include <span>
 #include <vector>
 
-struct PlacingPosition {
-    double y = 0;
-    double x = 0;
-};
+#include "survey/calculations/calc_plan_point.h"
 
 // A point the walk visits: its index into the walk's points and the leg
 // from the position before it.
@@ -19,7 +16,7 @@ struct PlacingStop {
     double leg = 0;
 };
 
-// Every one of points once, starting from (y, x). Of points equally near,
+// Every one of points once, starting from start. Of points equally near,
 // within the survey tolerance, the first still waiting wins; a visited
 // point's place among those waiting is taken by the last of them.
-std::vector<PlacingStop> surveyPlacingWalk(double y, double x, std::span<const PlacingPosition> points);
+std::vector<PlacingStop> surveyPlacingWalk(CalcPlanPoint start, std::span<const CalcPlanPoint> points);
