@@ -20,7 +20,7 @@ int surveyPointSelectDialog(unsigned* references, int maximum, int& count) {
 }
 
 int surveySelectDetailsDialog() {
-    CALC_SOLUTION& calculation = calcCommandSettings().solution;
+    CALC_SOLUTION& calculation = surveyCalcState().solution;
     return RunSurveyDialogCopyBack<CSelectDetailsDlg>(
         [&](const CSelectDetailsDlg& dialog) { calculation.solution = dialog.Solution(); }, calculation);
 }

@@ -5,9 +5,9 @@
 #include "database/points/name_filter.h"
 #include "survey/entry/survey_work.h"
 
-CalcCommandSettings& calcCommandSettings() {
-    static CalcCommandSettings settings;
-    return settings;
+SurveyCalcState& surveyCalcState() {
+    static SurveyCalcState state;
+    return state;
 }
 
 HeightingCommandSettings& heightingCommandSettings() {
@@ -21,10 +21,10 @@ TransformCommandSettings& transformCommandSettings() {
 }
 
 void surveyInitCalcCommand() {
-    CalcCommandSettings& s = calcCommandSettings() = {};
+    SurveyCalcState& s = surveyCalcState() = {};
     s.axis = surveyReadAxisLetters();
     s.dmsSeparator = surveyReadDmsSeparator();
-    s.baseSurface = surveyReadBaseSurface();
+    s.destinationSurface = static_cast<std::uint16_t>(surveyReadBaseSurface());
     dbfLoadNameFilter(&surveyWork().filter);
     s.firstStation = "P1";
     s.secondStation = "P2";
@@ -32,6 +32,7 @@ void surveyInitCalcCommand() {
     s.targetPoint = "C1";
     s.orientationStation = "TRIG";
     s.walkingDistance = 100;
+    s.solution.solution = 0;
 }
 
 void surveyInitHeightingCommand() {

@@ -15,7 +15,7 @@ namespace {
 class PointDialogRunners : public tSurveyDialogTest {
 protected:
     void TearDown() override {
-        calcCommandSettings() = CalcCommandSettings{};
+        surveyCalcState() = SurveyCalcState{};
         tSurveyDialogTest::TearDown();
     }
 };
@@ -49,7 +49,7 @@ TEST_F(PointDialogRunners, PointSelectionWithNoRoomEndsCancelled) {
 }
 
 TEST_F(PointDialogRunners, AdoptingASolutionSetsItsNumber) {
-    CALC_SOLUTION& calculation = calcCommandSettings().solution;
+    CALC_SOLUTION& calculation = surveyCalcState().solution;
     calculation.firstSolution = "1     100.000      200.000";
     calculation.secondSolution = "2     300.000      400.000";
     const struct {

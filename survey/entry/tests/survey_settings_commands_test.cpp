@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 #include <string>
@@ -18,26 +19,54 @@ namespace {
 
 class SurveyCommandSettings : public SurveySettingsTest {};
 
+struct CalcResetCase {
+    const char* project;
+    char horizontal;
+    char vertical;
+    std::uint16_t surface;
+};
+
 TEST_F(SurveyCommandSettings, ACalculationStartsFromItsStationsAndTheProjectsSettings) {
-    MakeDefaults("[Global]\nNHAxisLabel=E,N\n[Terrain]\nDMSSeparator=:\n");
-    MakeProject("Hemisphere=1\n[Terrain]\nBaseSurf=4\n");
-    CalcCommandSettings& s = calcCommandSettings();
-    s.firstStation = "Q9";
-    s.walkingDistance = 5;
-    s.solution = {"1  100.000  200.000", "2  300.000  400.000", 2};
-    surveyInitCalcCommand();
-    EXPECT_EQ(s.axis.horizontal, 'E');
-    EXPECT_EQ(s.axis.vertical, 'N');
-    EXPECT_EQ(s.dmsSeparator, ':');
-    EXPECT_EQ(s.baseSurface, 4);
-    EXPECT_EQ(s.firstStation, "P1");
-    EXPECT_EQ(s.secondStation, "P2");
-    EXPECT_EQ(s.thirdStation, "P3");
-    EXPECT_EQ(s.targetPoint, "C1");
-    EXPECT_EQ(s.orientationStation, "TRIG");
-    EXPECT_EQ(s.walkingDistance, 100);
-    EXPECT_EQ(s.solution.firstSolution, "");
-    EXPECT_EQ(s.solution.secondSolution, "");
+    MakeDefaults("[Global]\nNHAxisLabel=E,N\nSHAxisLabel=Y\n[Terrain]\nDMSSeparator=:\n");
+    const CalcResetCase cases[] = {
+        {"Hemisphere=1\n[Terrain]\nBaseSurf=4\n", 'E', 'N', 4},
+        // The southern label has no second field; no BaseSurf is surface 1.
+        {"Hemisphere=0\n", 'Y', 'V', 1},
+    };
+    for (const CalcResetCase& c : cases) {
+        SCOPED_TRACE(c.project);
+        MakeProject(c.project);
+        SurveyCalcState& s = surveyCalcState();
+        s.firstStation = "Q9";
+        s.secondStation = s.thirdStation = s.targetPoint = s.orientationStation = "Q8";
+        s.angle1 = s.angle2 = s.angle3 = 1;
+        s.distance1 = s.distance2 = s.distance3 = 2;
+        s.verticalAngle1 = s.verticalAngle2 = 3;
+        s.correctionFactor = 4;
+        s.walkingDistance = 5;
+        s.solution = {"1  100.000  200.000", "2  300.000  400.000", 2};
+        s.extraStations = 6;
+        s.escape = 1;
+        surveyInitCalcCommand();
+        EXPECT_EQ(s.axis.horizontal, c.horizontal);
+        EXPECT_EQ(s.axis.vertical, c.vertical);
+        EXPECT_EQ(s.dmsSeparator, ':');
+        EXPECT_EQ(s.destinationSurface, c.surface);
+        EXPECT_EQ(s.firstStation, "P1");
+        EXPECT_EQ(s.secondStation, "P2");
+        EXPECT_EQ(s.thirdStation, "P3");
+        EXPECT_EQ(s.targetPoint, "C1");
+        EXPECT_EQ(s.orientationStation, "TRIG");
+        for (double value : {s.angle1, s.angle2, s.angle3, s.distance1, s.distance2, s.distance3, s.verticalAngle1,
+                             s.verticalAngle2, s.correctionFactor})
+            EXPECT_EQ(value, 0.0);
+        EXPECT_EQ(s.walkingDistance, 100);
+        EXPECT_EQ(s.solution.firstSolution, "");
+        EXPECT_EQ(s.solution.secondSolution, "");
+        EXPECT_EQ(s.solution.solution, 0);
+        EXPECT_EQ(s.extraStations, 0);
+        EXPECT_EQ(s.escape, 0);
+    }
 }
 
 TEST_F(SurveyCommandSettings, TheCalculationsAndFileConversionsLoadTheProjectsPointFilter) {

@@ -9,7 +9,7 @@
 // "Point Selection": on OK references holds the listed points' references in
 // list order and count how many (never more than maximum).
 int surveyPointSelectDialog(unsigned* references, int maximum, int& count);
-// "Point Adoption" on the calculation's two solutions (calcCommandSettings()):
+// "Point Adoption" on the calculation's two solutions (surveyCalcState()):
 // on OK its solution is 1 or 2.
 int surveySelectDetailsDialog();
 // "Coordinate Details": on OK the four constants go back into conversion.

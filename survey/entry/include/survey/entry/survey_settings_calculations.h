@@ -6,27 +6,55 @@
 // keys again.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "survey/entry/survey_records.h"
 #include "survey/entry/survey_settings_readings.h"
 
-struct CalcCommandSettings {
+// The one record of the coordinate calculations, shared by all their
+// dialogs: a dialog opens with the names and values last used and each
+// Process leaves the values entered behind for the next. Every calculation
+// command resets it at its start. The placing joins' point filter is the
+// commands' current filter, surveyWork().filter, which the reset loads.
+struct SurveyCalcState {
     SurveyAxisLetters axis;
+    // Between degrees, minutes and seconds of listed angles.
     char dmsSeparator = '\0';
-    // Destination surface of calculated points.
-    int baseSurface = 0;
+    // The surface of every new point.
+    std::uint16_t destinationSurface = 0;
+    // Base, first or only station; target or second station, arc centre or
+    // middle point; third station or last point.
     std::string firstStation;
     std::string secondStation;
     std::string thirdStation;
+    // The point to be created.
     std::string targetPoint;
-    // The station observed for the orientation of a polar calculation.
+    // The station observed for an orientation of a double polar.
     std::string orientationStation;
+    // Radians. Directions observed; angle 2 is also the polar's orientation.
+    double angle1 = 0;
+    double angle2 = 0;
+    double angle3 = 0;
+    // Metres. Distances, radii, offsets; distance 2 and 3 are also the
+    // polar's instrument and target heights.
+    double distance1 = 0;
+    double distance2 = 0;
+    double distance3 = 0;
+    // Radians, as zenith angles.
+    double verticalAngle1 = 0;
+    double verticalAngle2 = 0;
+    // Metres per kilometre, of a double polar's distances.
+    double correctionFactor = 0;
     // Of placing joins, in metres.
     double walkingDistance = 0;
-    // The two points of an arc-line intersection or a trilateration, as
-    // formatted for the point adoption dialog, and the one adopted.
+    // The two points of a two-solution calculation as formatted for the
+    // point adoption dialog, and the one adopted (1 or 2; 0 before any).
     CALC_SOLUTION solution;
+    // The extra stations of placing joins.
+    int extraStations = 0;
+    // Set once Escape is seen during a scan (dbfCheckEscape).
+    int escape = 0;
 };
 
 struct HeightingCommandSettings {
@@ -72,11 +100,14 @@ struct TransformCommandSettings {
     int escapeFlag = 0;
 };
 
-CalcCommandSettings& calcCommandSettings();
+SurveyCalcState& surveyCalcState();
 HeightingCommandSettings& heightingCommandSettings();
 TransformCommandSettings& transformCommandSettings();
 
-// Also loads the current point filter from the project.
+// The calculation state reset: stations "P1", "P2", "P3", target "C1",
+// orientation station "TRIG", walking distance 100, every value 0, the
+// solutions empty; the axis letters, the DMS separator and the project's
+// destination surface read; the current point filter loaded.
 void surveyInitCalcCommand();
 void surveyInitHeightingCommand();
 void surveyInitTransformCommand();
