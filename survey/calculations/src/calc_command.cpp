@@ -18,7 +18,9 @@ bool surveyBeginCalcCommand(const char* title) {
     surveyInitCalcCommand();
     surveyCalcState().escape = 0;
     surveyOutputSetup();
-    const std::string text = title != nullptr ? title : "";
+    if (title == nullptr)
+        return true;
+    const std::string text = title;
     surveyOutputLine("  %s", text.c_str());
     surveyOutputLine("  %s", std::string(text.size(), '=').c_str());
     return true;

@@ -115,6 +115,15 @@ TEST_F(CalcFoundation, ACommandListsItsTitleRunsItsDialogAndEndsWithAnEmptyLine)
     EXPECT_EQ(ReportLines(), expected);
 }
 
+TEST_F(CalcFoundation, ACommandBegunWithoutATitleListsNothingYet) {
+    surveyCalcState().firstStation = "Q1";
+    surveyCalcState().escape = 1;
+    EXPECT_TRUE(surveyBeginCalcCommand(nullptr));
+    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_EQ(surveyCalcState().firstStation, "P1");
+    EXPECT_EQ(surveyCalcState().escape, 0);
+}
+
 TEST_F(CalcFoundation, WithoutAPointDatabaseACommandDoesNothing) {
     uiQueueAnswer(IDNO);
     dbfTerrainInit(0);

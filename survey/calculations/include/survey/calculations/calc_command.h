@@ -14,5 +14,7 @@
 void surveyRunCalcCommand(const char* title, int (*runDialog)());
 
 // The first four steps alone, for a command that goes on its own way after
-// them: false when no point database is open (nothing was listed).
+// them: false when no point database is open (nothing was listed). A null
+// title lists nothing yet, for a command that heads its listing only once
+// it has something to list.
 bool surveyBeginCalcCommand(const char* title);
