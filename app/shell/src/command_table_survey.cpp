@@ -11,6 +11,7 @@
 #include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/conversions/datum_transform.h"
+#include "survey/conversions/distance_correction_commands.h"
 #include "survey/conversions/drawing_text_points.h"
 #include "survey/conversions/dxf_points.h"
 #include "survey/conversions/geo_lo_commands.h"
@@ -128,8 +129,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCONVLOLO", surveyConvertLoLo, kSurvey, "surveyConvertLoLo"},
     {"SURVEYCONVLOLATLONG", surveyConvertLoLatLong, kSurvey, "surveyConvertLoLatLong"},
     {"SURVEYCONVLATLONGLO", surveyConvertLatLongLo, kSurvey, "surveyConvertLatLongLo"},
-    {"SURVEYCONVTT", nullptr, kSurvey, "surveyConverttTCorrect"},
-    {"SURVEYCONVSEALEVEL", nullptr, kSurvey, "surveyConvertSeaLevelScale"},
+    {"SURVEYCONVTT", surveyConverttTCorrect, kSurvey, "surveyConverttTCorrect"},
+    {"SURVEYCONVSEALEVEL", surveyConvertSeaLevelScale, kSurvey, "surveyConvertSeaLevelScale"},
     {"SURVEYCONVUNITS", surveyConvertUnit, kSurvey, "surveyConvertUnit"},
     {"SURVEYCONVUSERUNITS", surveyConvertUserUnit, kSurvey, "surveyConvertUserUnit"},
     {"SURVEYCONVCOORDS", surveyConvertCoord, kSurvey, "surveyConvertCoord"},

@@ -4,25 +4,30 @@
 #include "database/points/name_filter.h"
 #include "database/points/point_records.h"
 #include "database/road/ground_sections.h"
-#include "survey/conversions/conversion_state.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "survey/conversions/conversion_state.h"
 #include "survey/conversions/geo_lo_listing.h"
 #include "survey/entry/point_dialog_runners.h"
 #include "survey/entry/survey_state.h"
 #include "survey/entry/survey_work.h"
 
-bool surveyGeoLoChoosePoints(GeoLoPointFile& file, const char* title) {
+bool surveyGeoLoChooseNamesOrFilter() {
     ConversionState& state = conversionState();
     if (state.allPoints == 0)
         return surveyPointSelectDialog(state.selection, kConversionSelectionMax, state.selectionCount) != 0;
     NAMEFILT& filter = surveyWork().filter;
     dbfLoadNameFilter(&filter);
-    if (dbfFilterDetails(&filter, 0, surveyState().frame) == 0)
-        return false;
-    return file.Choose(title);
+    return dbfFilterDetails(&filter, 0, surveyState().frame) != 0;
 }
 
-void surveyGeoLoWalkPoints(bool numbered, const char* status, const std::function<bool(const SURVCOORD&)>& convert) {
+bool surveyGeoLoChoosePoints(GeoLoPointFile& file, const char* title) {
+    if (!surveyGeoLoChooseNamesOrFilter())
+        return false;
+    return conversionState().allPoints == 0 || file.Choose(title);
+}
+
+void surveyGeoLoWalkPoints(bool numbered, const char* status,
+                           const std::function<bool(const SURVCOORD&)>& convert) {
     ConversionState& state = conversionState();
     SURVCOORD rec{};
     if (state.allPoints == 0) {
