@@ -10,6 +10,7 @@
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
+#include "survey/calculations/join_polar_commands.h"
 #include "survey/conversions/datum_transform.h"
 #include "survey/conversions/distance_correction_commands.h"
 #include "survey/conversions/drawing_text_points.h"
@@ -105,8 +106,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYHGTINTERPOLATE", nullptr, kSurvey, "surveyPointHeightInterpolation"},
     {"SURVEYHGTDIFFERENCE", nullptr, kSurvey, "surveyPointHeightDifference"},
     {"SURVEYREMOVEDUPLICATE", nullptr, kSurvey, "surveyPointRemoveDuplicates"},
-    {"SURVEYCALCJOIN", nullptr, kSurvey, "surveyJoin"},
-    {"SURVEYCALCPOLAR", nullptr, kSurvey, "surveyPolar"},
+    {"SURVEYCALCJOIN", surveyJoin, kSurvey, "surveyJoin"},
+    {"SURVEYCALCPOLAR", surveyPolar, kSurvey, "surveyPolar"},
     {"SURVEYCALCRESECTION", nullptr, kSurvey, "surveyResection"},
     {"SURVEYCALCINTERSECTION", nullptr, kSurvey, "surveyIntersection"},
     {"SURVEYCALCTRILAT", nullptr, kSurvey, "surveyTrilateration"},
