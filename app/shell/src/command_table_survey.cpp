@@ -10,6 +10,7 @@
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
+#include "survey/calculations/double_polar_commands.h"
 #include "survey/calculations/join_polar_commands.h"
 #include "survey/conversions/datum_transform.h"
 #include "survey/conversions/distance_correction_commands.h"
@@ -113,7 +114,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCALCTRILAT", nullptr, kSurvey, "surveyTrilateration"},
     {"SURVEYCALCARCLINEINT", nullptr, kSurvey, "surveyArcLineIntersect"},
     {"SURVEYCALCPARALLEL", nullptr, kSurvey, "surveyParallelLineIntersect"},
-    {"SURVEYCALCDOUBLEPOLAR", nullptr, kSurvey, "surveyDoublePolar"},
+    {"SURVEYCALCDOUBLEPOLAR", surveyDoublePolar, kSurvey, "surveyDoublePolar"},
     {"SURVEYCALCPLACINGJOIN", nullptr, kSurvey, "surveyPlacingJoins"},
     {"SURVEYHGTFORWARD", surveyHeightingForward, kSurvey, "surveyHeightingForward"},
     {"SURVEYHGTSIMUL", surveyHeightingSimultaneous, kSurvey, "surveyHeightingSimultaneous"},

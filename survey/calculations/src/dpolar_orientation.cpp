@@ -12,7 +12,7 @@ double surveyOrientationCorrection(double join, double observed) {
 
 double surveyOrientationShown(double correction) {
     const double shown = coreRadDms(correction, 1);
-    return shown == 0 && correction > std::numbers::pi ? 360.0 : shown;
+    return shown == 0 ? 360.0 : shown;
 }
 
 std::string surveyOrientationJoinText(double join, char separator) {

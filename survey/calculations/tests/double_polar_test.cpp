@@ -152,6 +152,8 @@ TEST(DoublePolarTest, TheOrientationCorrectionIsTheJoinLessTheReadingAboveZero) 
         {"reading over", 10, 40, 330, 330.0},
         {"along the join", 123.5, 123.5, 360, 360.0},
         {"join of 0 read at 0", 0, 0, 360, 360.0},
+        {"along +x, the join a hair past 0", 1.8e-10 * 180 / kPi, 0, 1.8e-10 * 180 / kPi, 360.0},
+        {"half a second short of a turn", 0, 0.5 / 3600 - 1e-9, 360 - 0.5 / 3600 + 1e-9, 360.0},
         {"negative reading", 10, -20.5, 30.5, 30.3},
         {"reading past the join by a turn", 350, -20, 370, 10.0},
         {"a second", 100 + 1.0 / 3600, 100, 1.0 / 3600, 0.0001},

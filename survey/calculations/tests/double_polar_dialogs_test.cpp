@@ -1,0 +1,423 @@
+// The double polar through its real dialogs on the project's point database:
+// what Process lists, stores and draws, each station's orientation dialog,
+// and what stops a Process before anything is listed or stored.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "asked_tool_tip.h"
+#include "calc_fixture.h"
+#include "database/points/surfaces.h"
+#include "platform/ui/dialog.h"
+#include "survey/calculations/double_polar_calc_dlg.h"
+#include "survey/calculations/double_polar_commands.h"
+#include "survey/calculations/dpolar_orient_dlg.h"
+
+namespace double_polar_dialog_tests {
+
+using D = CDoublePolarCalcDlg;
+using O = CDPolarOrientDlg;
+
+// The double polar dialog's fields typed, then Process.
+std::string Process(const char* first, const char* direction1, const char* vertical1, const char* slope1,
+                    const char* second, const char* direction2, const char* vertical2, const char* slope2,
+                    const char* factor = "0") {
+    return std::string("type 1000 ") + first + "; type 1099 " + direction1 + "; type 1100 " + vertical1 +
+           "; type 1101 " + slope1 + "; type 1001 " + second + "; type 1102 " + direction2 + "; type 1103 " +
+           vertical2 + "; type 1003 " + slope2 + "; type 1104 " + factor + "; press 1";
+}
+
+// An orientation dialog's answer: the correction worked from a reading to station.
+std::string Oriented(const char* station, const char* reading) {
+    return std::string("press 1106; type 1107 ") + station + "; type 1108 " + reading + "; press 1109; press 1";
+}
+
+class DoublePolarDialogTest : public CalcTest {
+protected:
+    // The report from the first line that starts with start on.
+    std::vector<std::string> LinesFrom(const std::string& start) const {
+        const std::vector<std::string> lines = ReportLines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == start)
+                return {lines.begin() + static_cast<long>(i), lines.end()};
+        return {};
+    }
+    std::vector<ModalRecord> Dialogs() const {
+        std::vector<ModalRecord> shown;
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "Dialog")
+                shown.push_back(record);
+        return shown;
+    }
+};
+
+TEST_F(DoublePolarDialogTest, TwoLevelSightsAHundredApartMeetInTheMiddleListedAsWorkedByHand) {
+    AddPoint("S1", 0, 0);
+    AddPoint("S2", 100, 0);
+    QueueCommandStart();
+    uiQueueAnswer(0, "select 1005 " + std::string(dbfSurfaceName(2)) + "; " +
+                         Process("S1", "45", "90", "70.711", "S2", "315", "90", "70.711"));
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDCANCEL);
+    surveyDoublePolar();
+
+    const std::vector<std::string> expected = {
+        "  Double Polar Calculations",
+        "  =========================",
+        "",
+        "  Double Polar",
+        "",
+        "  Combined correction factor :-  0.000 (m/km)",
+        "                                S1                      0.000        0.000",
+        "           Field                     Reduced",
+        "    45 00 00   90 00 00   70.711    45 00 00   70.711",
+        "                   Prov         C1                     50.000       50.000",
+        "",
+        "                                S2                    100.000        0.000",
+        "           Field                     Reduced",
+        "   315 00 00   90 00 00   70.711   315 00 00   70.711",
+        "                   Prov         C1                     50.000       50.000",
+        "",
+        "  Proportional error 1:     310675 Misclosure :-     0.000   0.000",
+        "",
+        "      Final adjusted value :-   C1                     50.000       50.000",
+        "                                ================  =========== ============",
+        "",
+    };
+    EXPECT_EQ(ReportLines(), expected);
+    const std::map<std::string, SURVCOORD> points = StoredPoints();
+    ASSERT_EQ(points.count("C1"), 1u);
+    const SURVCOORD& c1 = points.at("C1");
+    // 70.711·sin 45° = 50.000228 from each side; the mean of 50.000228 and 49.999772.
+    EXPECT_NEAR(c1.y, 50.0, 1e-6);
+    EXPECT_NEAR(c1.x, 50.000228, 1e-6);
+    EXPECT_EQ(c1.z, 0.0);
+    EXPECT_EQ(c1.surface & 0xff, 2);
+    // Both orientation dialogs were shown, titled by their stations, and the
+    // target name stays for the next.
+    std::vector<std::string> captions;
+    for (const ModalRecord& dialog : Dialogs())
+        captions.push_back(dialog.caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Print Manager", "Polar Orientation", "Polar Orientation", "Double Polar"}));
+    EXPECT_EQ(surveyCalcState().targetPoint, "C1");
+    EXPECT_EQ(surveyCalcState().firstStation, "S1");
+    EXPECT_EQ(surveyCalcState().distance2, 70.711);
+}
+
+// A = (0, 0) sees T along 40° at 100 m plan, B = (107.580, 51.604) along
+// 300° at 50 m; both 10° above level at 10 m/km. A's circle reads its
+// reference (due +x) at 330°, so its correction is 30°; B's reads its
+// reference (due +y, 90°) at 100°, a correction of 350° that turns B's
+// reading of 310° past a full turn, listed as 300°.
+TEST_F(DoublePolarDialogTest, OrientedSlopeSightsOfUnequalLengthsFromBothSides) {
+    AddPoint("A", 0, 0);
+    AddPoint("B", 107.580, 51.604);
+    AddPoint("RA", 0, 500);
+    AddPoint("RB", 407.580, 51.604);
+    QueueCommandStart();
+    uiQueueAnswer(0, Process("A", "10", "80", "100.535", "B", "310", "80", "50.267", "10"));
+    uiQueueAnswer(0, Oriented("RA", "330"));
+    uiQueueAnswer(0, Oriented("RB", "100"));
+    uiQueueAnswer(IDCANCEL);
+    surveyDoublePolar();
+
+    const double reduce = std::cos(CalcRadians(10)) * 1.01;
+    const double h1 = 100.535 * reduce, h2 = 50.267 * reduce;
+    const double p1y = h1 * std::sin(CalcRadians(40)), p1x = h1 * std::cos(CalcRadians(40));
+    const double p2y = 107.580 + h2 * std::sin(CalcRadians(300)), p2x = 51.604 + h2 * std::cos(CalcRadians(300));
+    // Nearer B's point, by the ratio of the lines.
+    const double y = p2y + (p1y - p2y) * h2 / (h1 + h2), x = p2x + (p1x - p2x) * h2 / (h1 + h2);
+    const std::map<std::string, SURVCOORD> points = StoredPoints();
+    ASSERT_EQ(points.count("C1"), 1u);
+    EXPECT_NEAR(points.at("C1").y, y, 1e-6);
+    EXPECT_NEAR(points.at("C1").x, x, 1e-6);
+    EXPECT_NEAR(y, 64.279, 0.001);
+    EXPECT_NEAR(x, 76.604, 0.001);
+
+    char line[128];
+    std::snprintf(line, sizeof line, "    10 00 00   80 00 00  100.535    40 00 00 %8.3f", h1);
+    const std::vector<std::string> listed = LinesFrom("  Double Polar");
+    ASSERT_GE(listed.size(), 17u);
+    EXPECT_EQ(listed[2], "  Combined correction factor :-  10.000 (m/km)");
+    EXPECT_EQ(listed[5], line);
+    std::snprintf(line, sizeof line, "   310 00 00   80 00 00   50.267   300 00 00 %8.3f", h2);
+    EXPECT_EQ(listed[10], line);
+    std::snprintf(line, sizeof line, "  Proportional error 1:  %9.0f Misclosure :-   %7.3f %7.3f",
+                  (h1 + h2) / std::hypot(p1y - p2y, p1x - p2x), p1y - p2y, p1x - p2x);
+    EXPECT_EQ(listed[13], line);
+    EXPECT_EQ(surveyCalcState().orientationStation, "RB");
+    EXPECT_EQ(surveyCalcState().correctionFactor, 10.0);
+}
+
+TEST_F(DoublePolarDialogTest, NorthEastListsPointsXFirstButTheMisclosureYThenX) {
+    NorthEast(true);
+    AddPoint("A", 0, 0);
+    AddPoint("B", 0, 50);
+    QueueCommandStart();
+    // Both along +x to x = 100, y = 0: an exact closure.
+    uiQueueAnswer(0, Process("A", "0", "90", "100", "B", "0", "90", "50"));
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDCANCEL);
+    surveyDoublePolar();
+    const std::vector<std::string> listed = LinesFrom("  Double Polar");
+    ASSERT_GE(listed.size(), 17u);
+    EXPECT_EQ(listed[8], "                                B                      50.000        0.000");
+    EXPECT_EQ(listed[11], "                   Prov         C1                    100.000        0.000");
+    // (100 + 50) / 1e-21, every digit of it.
+    EXPECT_EQ(listed[13], "  Proportional error 1:     150000000000000020971520 Misclosure :-     0.000   0.000");
+    EXPECT_EQ(listed[15], "      Final adjusted value :-   C1                    100.000        0.000");
+}
+
+struct StopCase {
+    const char* label;
+    std::vector<std::pair<int, std::string>> answers;  // after the Process
+    const char* message;                               // "" when none
+};
+
+TEST_F(DoublePolarDialogTest, AMissingStationOrACancelledOrientationListsAndStoresNothing) {
+    const StopCase cases[] = {
+        {"first station missing", {{IDCANCEL, ""}}, "First base point not found"},
+        {"second station missing", {{IDCANCEL, ""}}, "Second base point not found"},
+        {"first orientation cancelled", {{IDCANCEL, ""}}, ""},
+        {"second orientation cancelled", {{IDOK, ""}, {IDCANCEL, ""}}, ""},
+    };
+    AddPoint("A", 0, 0);
+    AddPoint("B", 0, 50);
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        uiClearAnswers();
+        m_report.Clear();
+        const std::string label = c.label;
+        const char* first = label == "first station missing" ? "NOA" : "A";
+        const char* second = label == "second station missing" ? "NOB" : "B";
+        QueueCommandStart();
+        uiQueueAnswer(0, Process(first, "0", "90", "100", second, "0", "90", "50"));
+        // A name not in the database opens the point dialog, which is cancelled.
+        for (const auto& [result, text] : c.answers)
+            uiQueueAnswer(result, text);
+        if (*c.message != '\0')
+            uiQueueAnswer(IDOK);
+        uiQueueAnswer(IDCANCEL);
+        surveyDoublePolar();
+        EXPECT_TRUE(LinesFrom("  Double Polar").empty());
+        EXPECT_EQ(StoredPoints().count("C1"), 0u);
+        const std::vector<std::string> messages = Messages();
+        if (*c.message != '\0') {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], c.message);
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+    }
+}
+
+TEST_F(DoublePolarDialogTest, ARefusedSurfaceStopsBeforeTheStationsAreLookedUp) {
+    AddPoint("A", 0, 0);
+    AddPoint("B", 0, 50);
+    dbfSetSurfaceStatus(5, 0, 0);
+    uiQueueAnswer(0, std::string("select 1005 ") + dbfSurfaceName(5) + "; " +
+                         Process("A", "0", "90", "100", "B", "0", "90", "50"));
+    // The inactive surface is not activated.
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(surveyDoublePolarCalcDialog(), 0);
+    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(surveyCalcState().firstStation, "P1");
+    EXPECT_EQ(StoredPoints().count("C1"), 0u);
+}
+
+TEST_F(DoublePolarDialogTest, TheDialogOpensOnTheStateWithLevelSightsAndNoFactor) {
+    SurveyCalcState& state = surveyCalcState();
+    state.firstStation = "F1";
+    state.secondStation = "F2";
+    state.targetPoint = "T9";
+    state.angle1 = CalcRadians(12.5);
+    state.angle2 = CalcRadians(-30);
+    state.distance1 = 12.25;
+    state.distance2 = -7.5;
+    state.verticalAngle1 = CalcRadians(80);
+    state.verticalAngle2 = CalcRadians(100);
+    state.correctionFactor = 4;
+    CDoublePolarCalcDlg dialog(&Frame());
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    const std::map<int, std::string> shown = {
+        {D::kFirst, "F1"},           {D::kSecond, "F2"},           {D::kTarget, "T9"},
+        {D::kFirstDirection, "12.3000"}, {D::kSecondDirection, "-30.0000"},
+        {D::kFirstDistance, "12.250"},   {D::kSecondDistance, "-7.500"},
+        {D::kFirstVertical, "90.0000"},  {D::kSecondVertical, "90.0000"}, {D::kFactor, "0.00000"},
+        {IDOK, "Process"},           {IDCANCEL, "Close"},
+    };
+    for (const auto& [id, text] : shown) {
+        std::string value;
+        dialog.GetDlgItemText(id, value);
+        EXPECT_EQ(value, text) << id;
+    }
+    EXPECT_EQ(AskedToolTip(dialog, D::kFactor), "Distance correction in meters per kilometer");
+    EXPECT_EQ(AskedToolTip(dialog, D::kSurface), "Surface on which the new point should be created");
+    EXPECT_EQ(AskedToolTip(dialog, D::kSecondVertical), "Vertical angle from the second station to the target point");
+    dialog.DestroyWindow();
+}
+
+// A created dialog worked as the user does: a button pressed (a radio
+// button checked first), a field's text typed.
+void Press(CDialog& dialog, int id) {
+    if (id == O::kNone || id == O::kCalculate)
+        dialog.CheckRadioButton(O::kNone, O::kCalculate, id);
+    dialog.SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0);
+}
+void Type(CDialog& dialog, int id, const char* text) {
+    dialog.SetDlgItemText(id, text);
+}
+std::string Shown(const CDialog& dialog, int id) {
+    std::string text;
+    dialog.GetDlgItemText(id, text);
+    return text;
+}
+
+// The orientation dialog by its runner, over the station A at (0, 0).
+class DPolarOrientTest : public DoublePolarDialogTest {
+protected:
+    void SetUp() override {
+        DoublePolarDialogTest::SetUp();
+        AddPoint("A", 0, 0);
+    }
+    int Run(const std::string& script, double& correction) {
+        uiQueueAnswer(IDCANCEL, script);
+        return surveyDPolarOrientDialog("A", 0, 0, correction);
+    }
+};
+
+struct OrientCase {
+    const char* label;
+    std::string script;  // then Cancel, unless it ended the dialog
+    int answered;
+    double correctionDegrees;
+};
+
+TEST_F(DPolarOrientTest, OKAnswersACorrectionOnlyOnceOneIsWorkedOut) {
+    // The join 36°52'11.63"; a reading of 6°52'11" leaves 30°00'00.63",
+    // which the field shows, and OK takes, to the second.
+    AddPoint("R", 30, 40);
+    const double second = 1 / 3600.0;
+    const OrientCase cases[] = {
+        {"no orientation", "press 1", 1, 0},
+        {"worked out", "press 1106; type 1107 R; type 1108 6.5211; press 1109; press 1", 1, 30 + second},
+        {"read past the join", "press 1106; type 1107 R; type 1108 46.5211; press 1109; press 1", 1, 350 + second},
+        {"nothing worked out", "press 1106; type 1107 R; type 1108 6.5211; press 1", 0, 0},
+        {"reading edited after", "press 1106; type 1107 R; type 1108 6.5211; press 1109; type 1108 7; press 1", 0,
+         0},
+        {"station edited after", "press 1106; type 1107 R; type 1108 6.5211; press 1109; type 1107 A; press 1", 0,
+         0},
+        {"typed over", "press 1106; type 1107 R; type 1108 6.5211; press 1109; type 1110 12.3045; press 1", 1,
+         12.5125},
+        {"back to none", "press 1106; type 1107 R; type 1108 6.5211; press 1109; press 1105; press 1", 1, 0},
+        {"cancelled", "press 1106; type 1107 R; type 1108 6.5211; press 1109; press 2", 0, 0},
+    };
+    for (const OrientCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        uiClearAnswers();
+        double correction = -1;
+        EXPECT_EQ(Run(c.script, correction), c.answered);
+        EXPECT_NEAR(correction * 180 / std::numbers::pi, c.correctionDegrees, 1e-9);
+    }
+}
+
+TEST_F(DPolarOrientTest, CalculateShowsTheJoinItsLengthAndTheCorrection) {
+    // 123°04'05" at 1234.5678 m from A.
+    const double direction = CalcRadians(123 + 4 / 60.0 + 5 / 3600.0);
+    AddPoint("FAR", 1234.5678 * std::sin(direction), 1234.5678 * std::cos(direction));
+    AddPoint("ALONG", 0, 75);
+    CDPolarOrientDlg dialog(&Frame(), "A", 0, 0);
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    std::string caption;
+    dialog.GetWindowText(caption);
+    EXPECT_EQ(caption, "Orientation from A");
+    EXPECT_EQ(Shown(dialog, O::kStation), "TRIG");
+    Press(dialog, O::kCalculate);
+    Type(dialog, O::kStation, "FAR");
+    Type(dialog, O::kReading, "100");
+    Press(dialog, O::kWorkOut);
+    EXPECT_EQ(Shown(dialog, O::kJoin), "123  4  5");
+    EXPECT_EQ(Shown(dialog, O::kDistance), "1.235 km");
+    EXPECT_EQ(Shown(dialog, O::kCorrection), "23.0405");
+    // A reading exactly along the join: a whole turn.
+    Type(dialog, O::kStation, "ALONG");
+    Type(dialog, O::kReading, "0");
+    Press(dialog, O::kWorkOut);
+    EXPECT_EQ(Shown(dialog, O::kCorrection), "360.0000");
+    EXPECT_EQ(Shown(dialog, O::kJoin), "  0  0  0");
+    // An edit forgets what was shown.
+    Type(dialog, O::kReading, "5");
+    EXPECT_EQ(Shown(dialog, O::kJoin), "");
+    EXPECT_EQ(Shown(dialog, O::kDistance), "");
+    EXPECT_EQ(Shown(dialog, O::kCorrection), "0.0000");
+    dialog.DestroyWindow();
+}
+
+TEST_F(DPolarOrientTest, AWholeTurnOrientsLikeNone) {
+    AddPoint("ALONG", 0, 75);
+    double correction = 0;
+    EXPECT_EQ(Run("press 1106; type 1107 ALONG; type 1108 0; press 1109; press 1", correction), 1);
+    EXPECT_NEAR(correction, 2 * std::numbers::pi, 1e-12);
+    EXPECT_NEAR(std::sin(correction), 0, 1e-12);
+}
+
+TEST_F(DPolarOrientTest, TheCalculationControlsFollowTheChoice) {
+    const int controls[] = {O::kStationLabel, O::kStation,  O::kReadingLabel,    O::kReading,
+                            O::kWorkOut,      O::kJoinLabel, O::kJoin,           O::kDistanceLabel,
+                            O::kDistance,     O::kCorrectionLabel, O::kCorrection};
+    CDPolarOrientDlg dialog(&Frame(), "A", 0, 0);
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    for (const int chosen : {0, O::kCalculate, O::kNone}) {
+        SCOPED_TRACE(chosen);
+        if (chosen != 0)
+            Press(dialog, chosen);
+        const bool on = chosen == O::kCalculate;
+        EXPECT_EQ(dialog.IsDlgButtonChecked(O::kNone) == BST_CHECKED, !on);
+        for (const int id : controls)
+            EXPECT_EQ(dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE, on) << id;
+    }
+    EXPECT_EQ(AskedToolTip(dialog, O::kWorkOut), "Calculate the specified orientation correction");
+    EXPECT_EQ(AskedToolTip(dialog, O::kCorrection), "Final value for the orientation correction");
+    dialog.DestroyWindow();
+}
+
+TEST_F(DPolarOrientTest, AMissingOrientationPointIsToldAndTheDialogStaysOpen) {
+    double correction = -1;
+    // The point dialog for the unknown name is cancelled; the message box is
+    // answered; the dialog is still open for Cancel.
+    uiQueueAnswer(0, "press 1106; type 1107 NOWHERE; type 1108 10; press 1109; press 1");
+    uiQueueAnswer(IDCANCEL);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(surveyDPolarOrientDialog("A", 0, 0, correction), 0);
+    EXPECT_EQ(correction, 0.0);
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Orientation point not found");
+}
+
+TEST_F(DPolarOrientTest, F1OpensEachDialogsOwnPage) {
+    MakeHelpPage("Orientation_Dialog.htm");
+    MakeHelpPage("Double_Polar_Dialog.htm");
+    double correction = 0;
+    uiQueueAnswer(IDCANCEL, "key 1105 F1");
+    surveyDPolarOrientDialog("A", 0, 0, correction);
+    uiQueueAnswer(IDCANCEL, "key 1000 F1");
+    surveyDoublePolarCalcDialog();
+    std::vector<std::string> pages;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "Help")
+            pages.push_back(record.text);
+    EXPECT_EQ(pages, (std::vector<std::string>{"Survey/Dialogs/Orientation_Dialog.htm",
+                                               "Survey/Dialogs/Double_Polar_Dialog.htm"}));
+}
+
+}  // namespace double_polar_dialog_tests
