@@ -14,6 +14,9 @@ void surveyCalcListOrder(double y, double x, double& first, double& second) {
 void surveyCalcAxisOrder(char& first, char& second) {
     const SurveyAxisLetters& axis = surveyCalcState().axis;
     const bool northEast = surveyListNorthEast();
-    first = northEast ? axis.vertical : axis.horizontal;
-    second = northEast ? axis.horizontal : axis.vertical;
+    // An axis label without a letter leaves its head blank rather than
+    // ending the heads' line where its letter would stand.
+    auto head = [](char letter) { return letter != '\0' ? letter : ' '; };
+    first = head(northEast ? axis.vertical : axis.horizontal);
+    second = head(northEast ? axis.horizontal : axis.vertical);
 }

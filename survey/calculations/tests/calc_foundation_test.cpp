@@ -66,6 +66,12 @@ TEST_F(CalcFoundation, CoordinatesAndTheirHeadsListYFirstUnlessNorthEast) {
         EXPECT_EQ(firstHead, northEast ? 'N' : 'E');
         EXPECT_EQ(secondHead, northEast ? 'E' : 'N');
     }
+    surveyCalcState().axis = {'\0', 'X'};
+    NorthEast(false);
+    char firstHead = 0, secondHead = 0;
+    surveyCalcAxisOrder(firstHead, secondHead);
+    EXPECT_EQ(firstHead, ' ');
+    EXPECT_EQ(secondHead, 'X');
 }
 
 TEST_F(CalcFoundation, ANewPointIsTrimmedNamedOnTheDestinationSurface) {

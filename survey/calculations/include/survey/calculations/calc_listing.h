@@ -12,5 +12,6 @@
 std::string surveyCalcAngle(double radians);
 // A point's y and x in listing order.
 void surveyCalcListOrder(double y, double x, double& first, double& second);
-// The state's axis letters in listing order: first heads the first column.
+// The state's axis letters in listing order: first heads the first column;
+// a blank for an axis label without a letter.
 void surveyCalcAxisOrder(char& first, char& second);
