@@ -12,6 +12,7 @@
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/calculations/double_polar_commands.h"
 #include "survey/calculations/join_polar_commands.h"
+#include "survey/calculations/placing_joins.h"
 #include "survey/conversions/datum_transform.h"
 #include "survey/conversions/distance_correction_commands.h"
 #include "survey/conversions/drawing_text_points.h"
@@ -115,7 +116,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCALCARCLINEINT", nullptr, kSurvey, "surveyArcLineIntersect"},
     {"SURVEYCALCPARALLEL", nullptr, kSurvey, "surveyParallelLineIntersect"},
     {"SURVEYCALCDOUBLEPOLAR", surveyDoublePolar, kSurvey, "surveyDoublePolar"},
-    {"SURVEYCALCPLACINGJOIN", nullptr, kSurvey, "surveyPlacingJoins"},
+    {"SURVEYCALCPLACINGJOIN", surveyPlacingJoins, kSurvey, "surveyPlacingJoins"},
     {"SURVEYHGTFORWARD", surveyHeightingForward, kSurvey, "surveyHeightingForward"},
     {"SURVEYHGTSIMUL", surveyHeightingSimultaneous, kSurvey, "surveyHeightingSimultaneous"},
     {"SURVEYHGTMEANELEV", surveyHeightingMean, kSurvey, "surveyHeightingMean"},

@@ -3,18 +3,22 @@
 // surfaces scattered unevenly about a base away from the origin, what the
 // test itself knows of every point, and its own answers: which points a
 // filter and a radius take, in the order the whole database's walk meets
-// them, and the nearest-first walk through them worked out by brute force.
+// them, the nearest-first walk through them worked out by brute force, and
+// the listing of joins to them worked out from degrees.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "calc_fixture.h"
+#include "core/defaults.h"
 #include "database/points/name_filter.h"
-#include "survey_dialog_fixture.h"
 
 struct PlacingTestPoint {
     std::string name;
@@ -22,17 +26,21 @@ struct PlacingTestPoint {
     std::uint16_t surface = 1;
 };
 
-class PlacingJoinsTest : public tSurveyDialogTest {
+class PlacingJoinsTest : public CalcTest {
 protected:
     static constexpr double kBaseY = -1234.5, kBaseX = 2345.25;
 
     void SetUp() override {
-        tSurveyDialogTest::SetUp();
+        CalcTest::SetUp();
+        coreSetDefault("Global", "SHAxisLabel", "Wy,Sx");
+        coreSetDefault("Terrain", "DMSSeparator", ":");
+        surveyInitCalcCommand();
         m_base = Add({"BASE", kBaseY, kBaseX, 1});
     }
 
     SURVCOORD BaseRecord() const {
         SURVCOORD base{};
+        m_base.name.copy(base.name, sizeof base.name - 1);
         base.y = m_base.y;
         base.x = m_base.x;
         return base;
@@ -119,6 +127,67 @@ protected:
             names.erase(names.begin() + static_cast<long>(nearest));
         }
         return stops;
+    }
+
+    // The lines a listing of the joins to extras and along walk shows from
+    // its head on, with the axis letters W and S and the separator ":".
+    std::vector<std::string> ExpectedListing(const std::vector<std::string>& extras,
+                                             const std::vector<BruteStop>& walk, bool northEast) const {
+        std::vector<std::string> lines = {"  Placing Joins", "  =============", ""};
+        auto order = [&](const PlacingTestPoint& p, double& first, double& second) {
+            first = northEast ? p.x : p.y;
+            second = northEast ? p.y : p.x;
+        };
+        double first = 0, second = 0;
+        order(m_base, first, second);
+        lines.push_back(Printed("  Placing data from BASE    ( %.3lf    %.3lf )", first, second));
+        lines.push_back("");
+        lines.push_back(Printed("  Name             Direction      Dist.        Walk       %c            %c",
+                                northEast ? 'S' : 'W', northEast ? 'W' : 'S'));
+        lines.push_back("");
+        for (const std::string& name : extras) {
+            const PlacingTestPoint* p = Known(name);
+            order(*p, first, second);
+            lines.push_back(Printed("  %-16s %s %10.3lf%25.3lf %12.3lf", name.c_str(), Direction(*p).c_str(),
+                                    Distance(m_base.y, m_base.x, p->y, p->x), first, second));
+        }
+        for (const BruteStop& stop : walk) {
+            const PlacingTestPoint* p = Known(stop.name);
+            order(*p, first, second);
+            lines.push_back(Printed("  %-16s %s %10.3lf       (%4.0lf) %11.3lf %12.3lf", stop.name.c_str(),
+                                    Direction(*p).c_str(), Distance(m_base.y, m_base.x, p->y, p->x), stop.leg,
+                                    first, second));
+        }
+        return lines;
+    }
+    // The direction from the base as listed: from the y axis towards x.
+    std::string Direction(const PlacingTestPoint& p) const {
+        double degrees = std::atan2(p.y - m_base.y, p.x - m_base.x) * 180 / std::numbers::pi;
+        std::string listed = CalcListed(degrees < 0 ? degrees + 360 : degrees);
+        listed[3] = listed[6] = ':';  // "ddd mm ss"
+        return listed;
+    }
+    template <class... Values>
+    static std::string Printed(const char* format, Values... values) {
+        char line[256];
+        std::snprintf(line, sizeof line, format, values...);
+        return line;
+    }
+    // The report from the last listing's head on.
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> lines = ReportLines();
+        for (std::size_t i = lines.size(); i-- > 0;)
+            if (lines[i] == "  Placing Joins")
+                return {lines.begin() + static_cast<long>(i), lines.end()};
+        return {};
+    }
+    // The first count points added but the base whose names begin with R.
+    std::vector<std::string> RNames(std::size_t count) const {
+        std::vector<std::string> names;
+        for (const PlacingTestPoint& p : m_points)
+            if (names.size() < count && p.name[0] == 'R')
+                names.push_back(p.name);
+        return names;
     }
 
     PlacingTestPoint m_base;

@@ -6,8 +6,8 @@
 #include "platform/ui/ui_defs.h"
 
 CSurveyListDialog::CSurveyListDialog(const DlgTemplate& table, CWnd* parent, const char* page,
-                                     std::span<const DbfToolTip> tips)
-    : CSurveyDialog(table, parent, page, tips) {}
+                                     std::span<const DbfToolTip> tips, tSurveyListControls controls)
+    : CSurveyDialog(table, parent, page, tips), m_controls(controls) {}
 
 BOOL CSurveyListDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kAdd) {
@@ -15,7 +15,7 @@ BOOL CSurveyListDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
             AfterListChange();
         return TRUE;
     }
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kDelete) {
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == m_controls.remove) {
         OnDelete();
         return TRUE;
     }
@@ -23,7 +23,7 @@ BOOL CSurveyListDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 CListBox& CSurveyListDialog::List() const {
-    return *static_cast<CListBox*>(GetDlgItem(kList));
+    return *static_cast<CListBox*>(GetDlgItem(m_controls.list));
 }
 
 std::vector<std::string> CSurveyListDialog::ListLines(int most) const {
@@ -44,8 +44,9 @@ void CSurveyListDialog::OnDelete() {
 
 void CSurveyListDialog::AfterListChange() {
     const BOOL any = List().GetCount() > 0 ? TRUE : FALSE;
-    GetDlgItem(kDelete)->EnableWindow(any);
-    GetDlgItem(IDOK)->EnableWindow(any);
+    GetDlgItem(m_controls.remove)->EnableWindow(any);
+    if (m_controls.okNeedsLine)
+        GetDlgItem(IDOK)->EnableWindow(any);
     CEdit& entry = EntryField();
     GotoDlgCtrl(&entry);
     entry.SetSel(0, -1);
