@@ -16,16 +16,16 @@ const DlgTemplate kTemplate{
     "Sea and Scale Constant Details",
     {
         {-1, DlgKind::Static, "Name of base point", nullptr, 10, 11, 90, 8},
-        {D::kName, DlgKind::Edit, "", nullptr, 106, 9, 80, 12},
-        {-1, DlgKind::GroupBox, "Constants to add to input", nullptr, 7, 28, 186, 50},
+        {D::kName, DlgKind::Edit, "", nullptr, 120, 9, 96, 12},
+        {-1, DlgKind::GroupBox, "Constants to add to input", nullptr, 7, 28, 222, 50},
         {D::kYLabel, DlgKind::Static, "", nullptr, 14, 42, 70, 8},
-        {D::kYBefore, DlgKind::Edit, "", nullptr, 96, 40, 90, 12},
+        {D::kYBefore, DlgKind::Edit, "", nullptr, 120, 40, 96, 12},
         {-1, DlgKind::Static, "Elevation", nullptr, 14, 58, 70, 8},
-        {D::kElevation, DlgKind::Edit, "", nullptr, 96, 56, 90, 12},
-        {IDOK, DlgKind::DefPushButton, "OK", nullptr, 44, 86, 50, 14},
-        {IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 106, 86, 50, 14},
+        {D::kElevation, DlgKind::Edit, "", nullptr, 120, 56, 96, 12},
+        {IDOK, DlgKind::DefPushButton, "OK", nullptr, 62, 86, 50, 14},
+        {IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 124, 86, 50, 14},
     },
-    200,
+    236,
     107,
 };
 

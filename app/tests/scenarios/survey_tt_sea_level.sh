@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The corrections of observations in the LO plane in Survey mode on the
+# example project. Survey, Conversions, t-T Corrections from a base TT1 the
+# database lacks (typed in at 50000, -2900000), to TT2 (typed in at 52000,
+# -2901000) and to TT1 itself: 0.1 and 0.0 seconds under the heading from
+# TT1. Then Sea Level and Scale from TT1 (height 1500): TT2 (height 1600)
+# level at 90 degrees over 1000 m at 20 degrees Celsius reduces to 999.844,
+# and FIX9, which the database lacks, rising 1 30 00 at 270 degrees over
+# 800 m at 15 degrees, gets its height estimated (mean 1510) and 799.600;
+# the pictures of the two details dialogs are taken, and of the reduction
+# dialog beside the listing.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+start_reporting_on_example_project
+open_example_in_survey_mode sized
+# The output bar drawn up, for the listing below the dialog.
+draw_up_output_bar 330 >/dev/null
+
+# The report as plain lines, in $lines.
+lines="$work/listed.txt"
+take_listing() { tr -d '\r' <"$report" >"$lines"; }
+
+: >"$report"
+keys "$frame" alt+u v i
+print_manager_if_asked
+dialog=$(wait_window "^t-T Correction Details$" 10) || fail "Conversions, t-T Corrections shows no \"t-T Correction Details\""
+# The dialog opens on the base point's name.
+sleep 0.5
+keys "$dialog" ctrl+a
+type_text "TT1"
+shot tt_details
+keys "$dialog" Return
+wait_window_gone "^t-T Correction Details$" 10 || fail "OK leaves \"t-T Correction Details\" open"
+enter_coordinate TT1 50000 -2900000 1500
+select=$(wait_window "^Point Selection$" 10) || fail "the base found leads to no \"Point Selection\""
+sleep 0.5
+keys "$select" ctrl+a
+type_text "TT2"
+keys "$select" Return
+enter_coordinate TT2 52000 -2901000 1600
+sleep 0.5
+keys "$select" ctrl+a
+type_text "TT1"
+keys "$select" Return alt+o
+wait_window_gone "^Point Selection$" 10 || fail "OK leaves \"Point Selection\" open"
+report_lists "Observation correction to  *TT1" "t-T Corrections"
+report_settled
+take_listing
+grep -qx "  t-T  Corrections from TT1" "$lines" || fail "no heading from TT1: $(head -5 "$lines")"
+grep -qx "  ======================" "$lines" || fail "the heading is not underlined by 22 '=': $(head -5 "$lines")"
+grep -qx "$(printf '  Observation correction to %16s %6.1f secs' TT2 0.1)" "$lines" ||
+  fail "TT2 is not corrected by 0.1 seconds: $(grep TT2 "$lines")"
+grep -qx "$(printf '  Observation correction to %16s %6.1f secs' TT1 0)" "$lines" ||
+  fail "TT1 seen from itself is not 0.0: $(grep TT1 "$lines")"
+echo "t-T from TT1: $(grep -c "Observation correction" "$lines") corrections listed"
+
+: >"$report"
+keys "$frame" alt+u v v
+print_manager_if_asked
+dialog=$(wait_window "^Sea and Scale Constant Details$" 10) ||
+  fail "Conversions, Sea Level and Scale shows no \"Sea and Scale Constant Details\""
+sleep 0.5
+keys "$dialog" ctrl+a
+type_text "TT1"
+shot sea_scale_constants
+keys "$dialog" Return
+wait_window_gone "^Sea and Scale Constant Details$" 10 || fail "OK leaves \"Sea and Scale Constant Details\" open"
+dialog=$(wait_window "^Sea Level and Scale Correction$" 10) || fail "no \"Sea Level and Scale Correction\" follows"
+sleep 0.5
+# The point to fix has the focus: then direction, distance, temperature and vertical angle.
+reduce() {
+  keys "$dialog" ctrl+a
+  type_text "$1"
+  for value in "$2" "$3" "$4" "$5"; do
+    xdotool key Tab ctrl+a
+    type_text "$value"
+  done
+  sleep 0.3
+  keys "$dialog" Return
+}
+reduce TT2 90 1000 20 90
+report_lists "^ *TT2 1550" "Process"
+reduce FIX9 270 800 15 88.3
+report_lists "^ *FIX9 1510" "the second Process"
+shot reduction
+keys "$dialog" Escape
+wait_window_gone "^Sea Level and Scale Correction$" 10 || fail "Close leaves \"Sea Level and Scale Correction\" open"
+report_settled
+take_listing
+grep -qx "  Distance Reduction" "$lines" || fail "no heading: $(head -5 "$lines")"
+grep -qx "$(printf '  From %16s' TT1)" "$lines" || fail "the base is not listed: $(head -8 "$lines")"
+# The separator is the project's: any one character between the parts of the slope angle.
+grep -Eqx " {15}TT2 1550    50500  1000\.000     0.00.00   20\.0  -0\.212   0\.056    0\.000 999\.844" "$lines" ||
+  fail "TT2 is not reduced to 999.844: $(grep TT2 "$lines")"
+grep -Eqx " {14}FIX9 1510    49600   800\.000     1.30.00   15\.0  -0\.165   0\.040   -0\.274 799\.600" "$lines" ||
+  fail "FIX9 is not reduced to 799.600 on its estimated height: $(grep FIX9 "$lines")"
+echo "distances from TT1 reduced: $(awk '/^ +(TT2|FIX9) / {printf "%s %s ", $1, $NF}' "$lines")"
+
+quit_program_saving_nothing
