@@ -6,6 +6,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/names_edit.h"
 #include "platform/ui/ui_defs.h"
+#include "survey/conversions/conversion_fields.h"
 
 namespace {
 
@@ -29,13 +30,10 @@ const DlgTemplate kTemplate{
     107,
 };
 
-constexpr const char* kConstantsTip =
-    "Constants that should be added to existing point ordinates before conversion";
-
 constexpr std::array<DbfToolTip, 3> kTips{{
     {D::kName, "Name of a setup point with a known elevation"},
-    {D::kYBefore, kConstantsTip},
-    {D::kElevation, kConstantsTip},
+    {D::kYBefore, kConstantsBeforeTip},
+    {D::kElevation, kConstantsBeforeTip},
 }};
 
 }  // namespace

@@ -33,13 +33,10 @@ const DlgTemplate kTemplate{
     152,
 };
 
-constexpr const char* kConstantsTip =
-    "Constants that should be added to existing point ordinates before conversion";
-
 constexpr std::array<DbfToolTip, 5> kTips{{
     {D::kName, "Name of the setup point from which observations were made"},
-    {D::kYBefore, kConstantsTip},
-    {D::kXBefore, kConstantsTip},
+    {D::kYBefore, kConstantsBeforeTip},
+    {D::kXBefore, kConstantsBeforeTip},
     {D::kSelected, "Convert individual points by specifying names"},
     {D::kAll, "Convert multiple points by point filter"},
 }};
