@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Polar calculations in Survey mode on the example project: Survey,
+# Calculations, Polar; a Field polar with its height from the base P1, which
+# the database lacks and is typed in, then a second one from the same base
+# under the advanced name C2. Each new point is listed where the slope
+# distance brought to the horizontal and to sea level, the orientation and
+# the trigonometric height (with curvature and refraction) put it, worked
+# here from the observations; the dialog's picture is taken beside the
+# listing.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+start_reporting_on_example_project
+open_example_in_survey_mode sized
+draw_up_output_bar 380 >/dev/null
+
+# Typed into the focused field, its text replaced.
+field() {
+  xdotool key ctrl+a
+  type_text "$1"
+  sleep 0.2
+}
+
+: >"$report"
+keys "$frame" alt+u c p
+print_manager_if_asked
+dialog=$(wait_window "^Polar Calculation$" 10) || fail "Survey, Calculations, Polar shows no \"Polar Calculation\""
+# Above the listing, at the screen's right.
+xdotool windowmove --sync "$dialog" 1180 60 2>/dev/null || xdotool windowmove "$dialog" 1180 60
+sleep 0.5
+# The base name has the focus; Field opens the vertical and orientation
+# angles and the height box, the box the two heights.
+field P1
+xdotool key Tab space Tab
+field 45.3020
+xdotool key Tab
+field 25.450
+xdotool key Tab
+field 88.1500
+xdotool key Tab
+field 0.0130
+xdotool key Tab
+field C1
+xdotool key Tab space Tab
+field 1.55
+xdotool key Tab
+field 1.8
+xdotool key Return
+enter_coordinate P1 4980 4990 102.4
+report_lists "^ *C1 " "the first Process"
+# The focus is back on the base name: the direction is two fields on.
+keys "$dialog" Tab Tab
+field 120.0000
+xdotool key Return
+report_lists "^ *C2 " "the second Process"
+sleep 0.5
+shot calculation
+keys "$dialog" Escape
+wait_window_gone "^Polar Calculation$" 10 || fail "Close leaves \"Polar Calculation\" open"
+report_settled
+
+tr -d '\r' <"$report" >"$work/listing.txt"
+grep -q "^  Polar Calculations$" "$work/listing.txt" || fail "no title listed: $(head -3 "$work/listing.txt")"
+[[ $(grep -c "^  Polar$" "$work/listing.txt") == 2 ]] || fail "not two Standard polars listed: $(cat "$work/listing.txt")"
+# Each new point as worked from the observations, to the millimetre.
+"$python" - "$work/listing.txt" <<'PY' || fail "the listing is not what the observations give: $(cat "$work/listing.txt")"
+import math, re, sys
+listing = open(sys.argv[1]).read()
+
+def dms(packed):
+    degrees = int(packed)
+    minutes = int(round((packed - degrees) * 100, 6))
+    seconds = round(((packed - degrees) * 100 - minutes) * 100, 4)
+    return math.radians(degrees + minutes / 60 + seconds / 3600)
+
+yb, xb, hb = 4980.0, 4990.0, 102.4
+slope, zenith, orientation = 25.45, dms(88.15), dms(0.0130)
+level = slope * math.sin(zenith)
+mean = hb + level / math.tan(zenith) / 2
+h = level - level * mean / 6373000
+for name, observed in (("C1", 45.3020), ("C2", 120.0)):
+    theta = dms(observed) + orientation
+    y, x = yb + h * math.sin(theta), xb + h * math.cos(theta)
+    z = hb + 1.55 - 1.8 + h / math.tan(zenith) + (1 - 0.13) / (2 * 6370000) * h * h
+    found = re.search(r"^ {21}%s +(\S+) +(\S+) +(\S+)$" % name, listing, re.M)
+    assert found, name + " not listed"
+    listed = [float(v) for v in found.groups()]
+    for got, worked in zip(listed, (y, x, z)):
+        assert abs(got - worked) < 0.0011, (name, listed, (y, x, z))
+    seconds = round(math.degrees(theta) * 3600)
+    angle = "%3d %02d %02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
+    assert re.search(r"^  P1 +to %s +%s +%.3f +field$" % (name, angle, h), listing, re.M), name + " observation"
+    print("%s listed at %.3f %.3f %.3f as worked" % (name, *listed))
+PY
+
+quit_program_saving_nothing
