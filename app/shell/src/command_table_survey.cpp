@@ -11,6 +11,7 @@
 #include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
 #include "survey/calculations/double_polar_commands.h"
+#include "survey/calculations/intersection_commands.h"
 #include "survey/calculations/join_polar_commands.h"
 #include "survey/calculations/placing_joins.h"
 #include "survey/conversions/datum_transform.h"
@@ -110,9 +111,9 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYREMOVEDUPLICATE", nullptr, kSurvey, "surveyPointRemoveDuplicates"},
     {"SURVEYCALCJOIN", surveyJoin, kSurvey, "surveyJoin"},
     {"SURVEYCALCPOLAR", surveyPolar, kSurvey, "surveyPolar"},
-    {"SURVEYCALCRESECTION", nullptr, kSurvey, "surveyResection"},
-    {"SURVEYCALCINTERSECTION", nullptr, kSurvey, "surveyIntersection"},
-    {"SURVEYCALCTRILAT", nullptr, kSurvey, "surveyTrilateration"},
+    {"SURVEYCALCRESECTION", surveyResection, kSurvey, "surveyResection"},
+    {"SURVEYCALCINTERSECTION", surveyIntersection, kSurvey, "surveyIntersection"},
+    {"SURVEYCALCTRILAT", surveyTrilateration, kSurvey, "surveyTrilateration"},
     {"SURVEYCALCARCLINEINT", nullptr, kSurvey, "surveyArcLineIntersect"},
     {"SURVEYCALCPARALLEL", nullptr, kSurvey, "surveyParallelLineIntersect"},
     {"SURVEYCALCDOUBLEPOLAR", surveyDoublePolar, kSurvey, "surveyDoublePolar"},
