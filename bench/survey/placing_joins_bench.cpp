@@ -6,7 +6,7 @@
 // database with dbfStartCoord and dbfNextCoord, keeps the points the same
 // filter passes more than a metre and less than the walking distance from the
 // base, and keeps the 200 nearest by a partial sort. Three walks: 50 m (about
-// 80 points, all listed), 120 m (over 200 within it: the first 200 met) and
+// 50 points, all listed), 120 m (over 200 within it: the first 200 met) and
 // the whole site with a filter that passes 150 names (every point met on
 // both sides). Counters per walk: the medians in ms, their ratio (ours over
 // the reference, target 1.5) and the points each side kept.
