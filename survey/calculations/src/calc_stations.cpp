@@ -7,7 +7,8 @@
 
 bool surveyCalcLookupStations(std::span<CalcStation> stations) {
     for (CalcStation& station : stations) {
-        if (surveyCalcLookup(station.name, station.point) == 0) {
+        station.reference = surveyCalcLookup(station.name, station.point);
+        if (station.reference == 0) {
             const CMDIFrameWnd* frame = surveyState().frame;
             ErrorMessage(station.notFound, frame != nullptr ? frame->m_hWnd : nullptr);
             return false;

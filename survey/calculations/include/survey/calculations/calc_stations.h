@@ -18,6 +18,8 @@ struct CalcStation {
     std::string& name;
     const char* notFound;
     SURVCOORD point{};
+    // The point's reference in the database, once found.
+    unsigned reference = 0;
 };
 
 // Each station's point filled in order; false at the first not found, once
