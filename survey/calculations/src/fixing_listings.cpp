@@ -5,6 +5,7 @@
 #include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "survey/calculations/calc_listing.h"
+#include "survey/calculations/calc_solutions_listing.h"
 #include "survey/entry/survey_output.h"
 
 namespace {
@@ -81,18 +82,5 @@ void surveyListResection(const std::array<SURVCOORD, 3>& points, const std::arra
 
 void surveyListTrilateration(const SURVCOORD& first, const SURVCOORD& second,
                              const std::array<CalcPlanPoint, 2>& solutions) {
-    char a = 0, b = 0;
-    surveyCalcAxisOrder(a, b);
-    surveyOutputNewLine();
-    surveyOutputLine("  Trilateration");
-    surveyOutputNewLine();
-    surveyOutputLine("                          %c            %c        Obser Dir    Distance", a, b);
-    for (std::size_t k = 0; k < solutions.size(); ++k) {
-        if (k > 0)
-            surveyOutputNewLine();
-        const Listed at = InOrder(solutions[k].y, solutions[k].x);
-        surveyOutputLine("  Point %zu:          %12.3lf %12.3lf", k + 1, at.first, at.second);
-        ListStationJoin(first, solutions[k]);
-        ListStationJoin(second, solutions[k]);
-    }
+    surveyCalcListSolutions("Trilateration", {first, second}, solutions);
 }
