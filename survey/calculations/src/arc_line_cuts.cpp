@@ -19,10 +19,12 @@ ArcLineCuts surveyArcLineCuts(CalcPlanPoint station, double direction, CalcPlanP
     const bool outside = distance > radius + coreTolerance(radius);
     if (outside && foot < 0)
         return {};
-    // Half the chord; a sight grazing within the tolerance has none. The
-    // sine rule's t = R·sin(δ ± ψ)/sin δ gives the same cuts but loses them
-    // for a sight through the centre, where sin δ is 0.
-    const double halfChord = std::sqrt(std::fmax(0.0, (radius - h) * (radius + h)));
+    // Half the chord. A sight grazing within the tolerance has none, so
+    // that its two cuts are one: the square root would magnify the rounding
+    // of h into micrometres. The sine rule's t = R·sin(δ ± ψ)/sin δ gives
+    // the same cuts but loses them for a sight through the centre, where
+    // sin δ is 0.
+    const double halfChord = coreNear(h, radius) ? 0.0 : std::sqrt(std::fmax(0.0, (radius - h) * (radius + h)));
     ArcLineCuts cuts;
     // Signed distances along the sight: a negative one lies behind the station.
     coreSurvPolar(station.y, station.x, direction, foot + halfChord, cuts.first.y, cuts.first.x);

@@ -75,6 +75,24 @@ TEST(ArcLineCuts, CutsAreTheHandWorkedOnesAndLieOnTheSightAndTheCircle) {
     }
 }
 
+TEST(ArcLineCuts, AGrazingSightGivesOneCutTwice) {
+    // The centre 25 to either side of the sight at 80 along it, from a
+    // station off the origin on an oblique sight: the cut is the foot.
+    const CalcPlanPoint station{12.5, -40.25};
+    const double a = Radians(33.5);
+    for (double side : {25.0, -25.0}) {
+        SCOPED_TRACE(side);
+        const CalcPlanPoint centre{station.x + 80 * std::cos(a) - side * std::sin(a),
+                                   station.y + 80 * std::sin(a) + side * std::cos(a)};
+        const ArcLineCuts cuts = surveyArcLineCuts(station, a, centre, 25);
+        ASSERT_TRUE(cuts.intersect);
+        EXPECT_EQ(cuts.first.x, cuts.second.x);
+        EXPECT_EQ(cuts.first.y, cuts.second.y);
+        EXPECT_NEAR(cuts.first.x, station.x + 80 * std::cos(a), 1e-9);
+        EXPECT_NEAR(cuts.first.y, station.y + 80 * std::sin(a), 1e-9);
+    }
+}
+
 TEST(ArcLineCuts, AgreeWithTheQuadraticOnAsymmetricFigures) {
     const ArcLineCase figures[] = {
         {"north-east", {12.5, -40.25}, 33.1234, {150.75, 60.5}, 80, {}, {}},
