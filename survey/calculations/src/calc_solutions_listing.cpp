@@ -11,7 +11,8 @@ void surveyCalcListSolutions(const char* heading, const std::array<SURVCOORD, 2>
     surveyOutputNewLine();
     char firstHead = 0, secondHead = 0;
     surveyCalcAxisOrder(firstHead, secondHead);
-    surveyOutputLine("                          %c            %c        Obser Dir    Distance", firstHead, secondHead);
+    surveyOutputLine("                          %c            %c        Obser Dir    Distance", firstHead,
+                     secondHead);
     for (int number = 1; number <= 2; ++number) {
         const CalcPlanPoint& solution = solutions[number - 1];
         double first = 0, second = 0;

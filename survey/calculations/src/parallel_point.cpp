@@ -26,8 +26,8 @@ OffsetLine Offset(CalcPlanPoint from, CalcPlanPoint to, double offset) {
 
 }  // namespace
 
-ParallelPoint surveyParallelPoint(CalcPlanPoint first, CalcPlanPoint corner, CalcPlanPoint last, double firstOffset,
-                                  double secondOffset) {
+ParallelPoint surveyParallelPoint(CalcPlanPoint first, CalcPlanPoint corner, CalcPlanPoint last,
+                                  double firstOffset, double secondOffset) {
     const OffsetLine a = Offset(first, corner, firstOffset);
     const OffsetLine b = Offset(corner, last, secondOffset);
     ParallelPoint result;
@@ -36,7 +36,8 @@ ParallelPoint surveyParallelPoint(CalcPlanPoint first, CalcPlanPoint corner, Cal
         return {};
     coreSurvJoin(corner.y, corner.x, result.point.y, result.point.x, result.distance, result.direction);
     // Written so that a NaN fails both tests.
-    if (!(result.distance > kNearest + coreTolerance(kNearest) && result.distance < kFarthest - coreTolerance(kFarthest)))
+    if (!(result.distance > kNearest + coreTolerance(kNearest) &&
+          result.distance < kFarthest - coreTolerance(kFarthest)))
         return {};
     result.accepted = true;
     return result;

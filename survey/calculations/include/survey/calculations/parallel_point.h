@@ -17,5 +17,5 @@ struct ParallelPoint {
     double direction = 0;
 };
 
-ParallelPoint surveyParallelPoint(CalcPlanPoint first, CalcPlanPoint corner, CalcPlanPoint last, double firstOffset,
-                                  double secondOffset);
+ParallelPoint surveyParallelPoint(CalcPlanPoint first, CalcPlanPoint corner, CalcPlanPoint last,
+                                  double firstOffset, double secondOffset);
