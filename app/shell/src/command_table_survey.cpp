@@ -10,6 +10,7 @@
 #include "survey/adjustments/helmert_transform.h"
 #include "survey/adjustments/tache_reduce.h"
 #include "survey/adjustments/traverse_reduce.h"
+#include "survey/calculations/arc_parallel_commands.h"
 #include "survey/calculations/double_polar_commands.h"
 #include "survey/calculations/intersection_commands.h"
 #include "survey/calculations/join_polar_commands.h"
@@ -114,8 +115,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCALCRESECTION", surveyResection, kSurvey, "surveyResection"},
     {"SURVEYCALCINTERSECTION", surveyIntersection, kSurvey, "surveyIntersection"},
     {"SURVEYCALCTRILAT", surveyTrilateration, kSurvey, "surveyTrilateration"},
-    {"SURVEYCALCARCLINEINT", nullptr, kSurvey, "surveyArcLineIntersect"},
-    {"SURVEYCALCPARALLEL", nullptr, kSurvey, "surveyParallelLineIntersect"},
+    {"SURVEYCALCARCLINEINT", surveyArcLineIntersect, kSurvey, "surveyArcLineIntersect"},
+    {"SURVEYCALCPARALLEL", surveyParallelLineIntersect, kSurvey, "surveyParallelLineIntersect"},
     {"SURVEYCALCDOUBLEPOLAR", surveyDoublePolar, kSurvey, "surveyDoublePolar"},
     {"SURVEYCALCPLACINGJOIN", surveyPlacingJoins, kSurvey, "surveyPlacingJoins"},
     {"SURVEYHGTFORWARD", surveyHeightingForward, kSurvey, "surveyHeightingForward"},

@@ -1,0 +1,154 @@
+#include "survey/calculations/parallel_calc_dlg.h"
+
+#include <array>
+#include <tuple>
+
+#include "core/messages.h"
+#include "core/number_edit.h"
+#include "database/points/names_edit.h"
+#include "database/points/surface_combo.h"
+#include "platform/ui/ui_defs.h"
+#include "survey/calculations/calc_dialog.h"
+#include "survey/calculations/calc_listing.h"
+#include "survey/calculations/calc_points.h"
+#include "survey/calculations/calc_stations.h"
+#include "survey/calculations/parallel_point.h"
+#include "survey/entry/survey_output.h"
+#include "survey/entry/survey_settings_calculations.h"
+
+namespace {
+
+using D = CParallelCalcDlg;
+
+const DlgTemplate kTemplate{
+    D::kResourceId,
+    "Parallel Point",
+    {
+        {-1, DlgKind::Static, "First point", nullptr, 10, 11, 60, 8},
+        {D::kFirst, DlgKind::Edit, "", nullptr, 76, 9, 76, 12},
+        {-1, DlgKind::Static, "Middle point", nullptr, 10, 29, 60, 8},
+        {D::kMiddle, DlgKind::Edit, "", nullptr, 76, 27, 76, 12},
+        {-1, DlgKind::Static, "Last point", nullptr, 10, 47, 60, 8},
+        {D::kLast, DlgKind::Edit, "", nullptr, 76, 45, 76, 12},
+        // Each offset beside the end of its line that it follows from.
+        {-1, DlgKind::Static, "Offset from line 1", nullptr, 164, 20, 66, 8},
+        {D::kFirstOffset, DlgKind::Edit, "", nullptr, 232, 18, 60, 12},
+        {-1, DlgKind::Static, "Offset from line 2", nullptr, 164, 38, 66, 8},
+        {D::kSecondOffset, DlgKind::Edit, "", nullptr, 232, 36, 60, 12},
+        {-1, DlgKind::Static, "Target point", nullptr, 10, 69, 64, 8},
+        {D::kTarget, DlgKind::Edit, "", nullptr, 76, 67, 76, 12},
+        {-1, DlgKind::Static, "Destination surface", nullptr, 10, 87, 64, 8},
+        {D::kSurface, DlgKind::ComboDropList, "", nullptr, 76, 85, 120, 120},
+        surveyCalcProcessButton(94, 110),
+        surveyCalcCloseButton(156, 110),
+    },
+    300,
+    132,
+};
+
+constexpr std::array<DbfToolTip, 7> kTips{{
+    {D::kFirst, "Name of a point that falls on line 1"},
+    {D::kMiddle, "Name of the point at the intersection of line 1 and line 2"},
+    {D::kLast, "Name of a point on line 2"},
+    {D::kFirstOffset, "Horizontal distance from this line to the first offset line"},
+    {D::kSecondOffset, "Horizontal distance from this line to the second offset line"},
+    {D::kTarget, "Name of the point to be created"},
+    {D::kSurface, "Surface on which the new point should be created"},
+}};
+
+// Either side of the line, metres.
+constexpr double kOffsetLimit = 100000.0;
+
+void ListPointLine(const SURVCOORD& point) {
+    double first = 0, second = 0;
+    surveyCalcListOrder(point.y, point.x, first, second);
+    surveyOutputLine("                                   %-16s %12.3lf %12.3lf", point.name, first, second);
+}
+
+void ListParallelPoint(const std::array<CalcStation, 3>& points, double firstOffset, double secondOffset,
+                       const ParallelPoint& result, const SURVCOORD& rec) {
+    const SURVCOORD& middle = points[1].point;
+    surveyOutputNewLine();
+    surveyOutputLine("  Parallel Line");
+    surveyOutputNewLine();
+    surveyOutputLine("  Offset %.3lf from %s to %s  and  %.3lf from %s to %s", firstOffset,
+                     points[0].point.name, middle.name, secondOffset, middle.name, points[2].point.name);
+    ListPointLine(middle);
+    surveyOutputLine("  %-16s to %-16s   %s %10.3lf", middle.name, rec.name,
+                     surveyCalcAngle(result.direction).c_str(), result.distance);
+    ListPointLine(rec);
+    surveyOutputLine("                                   ================ ============ ============");
+}
+
+}  // namespace
+
+struct CParallelCalcDlg::Fields {
+    CNamesEdit first;
+    CNamesEdit middle;
+    CNamesEdit last;
+    CNamesEdit target;
+    CSurfaceCombo surface;
+    CFloatEdit firstOffset;
+    CFloatEdit secondOffset;
+};
+
+CParallelCalcDlg::CParallelCalcDlg(CWnd* parent)
+    : CSurveyDialog(kTemplate, parent, kParallelCalcHelp, kTips), m_fields(std::make_unique<Fields>()) {}
+
+CParallelCalcDlg::~CParallelCalcDlg() = default;
+
+BOOL CParallelCalcDlg::OnInitDialog() {
+    CSurveyDialog::OnInitDialog();
+    Fields& f = *m_fields;
+    const SurveyCalcState& state = surveyCalcState();
+    surveyCalcStationField(f.first, *this, kFirst, state.firstStation);
+    surveyCalcStationField(f.middle, *this, kMiddle, state.secondStation);
+    surveyCalcStationField(f.last, *this, kLast, state.thirdStation);
+    surveyCalcTargetField(f.target, *this, kTarget, state.targetPoint);
+    surveyCalcSurfaceField(f.surface, *this, kSurface);
+    for (auto [edit, id, value] : {std::tuple{&f.firstOffset, kFirstOffset, state.distance1},
+                                   std::tuple{&f.secondOffset, kSecondOffset, state.distance2}}) {
+        edit->SubclassDlgItem(id, this);
+        edit->SetParameters(-kOffsetLimit, kOffsetLimit, "%.3lf");
+        edit->SetValue(value);
+    }
+    return TRUE;
+}
+
+void CParallelCalcDlg::OnOK() {
+    Fields& f = *m_fields;
+    const double firstOffset = f.firstOffset.GetValue();
+    const double secondOffset = f.secondOffset.GetValue();
+    if (surveyFieldsCorrected({&f.firstOffset, &f.secondOffset}))
+        return;
+    if (!surveyCalcTakeSurface(*this, f.surface))
+        return;
+    SurveyCalcState& state = surveyCalcState();
+    state.firstStation = surveyCalcName(f.first);
+    state.secondStation = surveyCalcName(f.middle);
+    state.thirdStation = surveyCalcName(f.last);
+    state.targetPoint = surveyCalcName(f.target);
+    state.distance1 = firstOffset;
+    state.distance2 = secondOffset;
+    std::array<CalcStation, 3> points{{{state.firstStation, "First point not found"},
+                                       {state.secondStation, "Intersection point not found"},
+                                       {state.thirdStation, "Third point not found"}}};
+    if (!surveyCalcLookupStations(points))
+        return;
+    const SURVCOORD& first = points[0].point;
+    const SURVCOORD& middle = points[1].point;
+    const SURVCOORD& last = points[2].point;
+    const ParallelPoint result = surveyParallelPoint({first.x, first.y}, {middle.x, middle.y},
+                                                     {last.x, last.y}, firstOffset, secondOffset);
+    // A corner named again as an end gives no line on that side.
+    const bool corner =
+        points[0].reference == points[1].reference || points[2].reference == points[1].reference;
+    if (!result.accepted || corner) {
+        InfoMessage("This data is doubtful", m_hWnd);
+    } else {
+        SURVCOORD rec = surveyCalcNewPoint(state.targetPoint, result.point.y, result.point.x, 0);
+        if (surveyCalcAddPoint(rec) != 0)
+            ListParallelPoint(points, firstOffset, secondOffset, result, rec);
+    }
+    surveyCalcFocus(*this, f.first);
+}
