@@ -41,7 +41,8 @@ void ListPointLine(const char* name, double y, double x) {
 }  // namespace
 
 void surveyListIntersection(const SURVCOORD& first, const SURVCOORD& second, const SURVCOORD& point) {
-    static constexpr const char* kRule = "  ----------------  ------------ ------------   ---------  ----------";
+    static constexpr const char* kRule =
+        "  ----------------  ------------ ------------   ---------  ----------";
     char a = 0, b = 0;
     surveyCalcAxisOrder(a, b);
     surveyOutputNewLine();
@@ -62,7 +63,8 @@ void surveyListResection(const std::array<SURVCOORD, 3>& points, const std::arra
     surveyCalcAxisOrder(a, b);
     surveyOutputNewLine();
     surveyOutputLine("  Resection");
-    surveyOutputLine("  Points                   %c            %c       Obser Dir   Final Dir   Distance", a, b);
+    surveyOutputLine("  Points                   %c            %c       Obser Dir   Final Dir   Distance", a,
+                     b);
     for (std::size_t i = 0; i < points.size(); ++i) {
         // A direction typed below the first's lists a full circle on.
         double listed = observed[i];

@@ -99,7 +99,8 @@ void CIntersectCalcDlg::OnOK() {
         return;
     const SURVCOORD& first = stations[0].point;
     const SURVCOORD& second = stations[1].point;
-    const auto point = surveyIntersectDirections({first.x, first.y}, state.angle1, {second.x, second.y}, state.angle2);
+    const auto point =
+        surveyIntersectDirections({first.x, first.y}, state.angle1, {second.x, second.y}, state.angle2);
     if (!point) {
         ErrorMessage("Directions are parallel", m_hWnd);
     } else {

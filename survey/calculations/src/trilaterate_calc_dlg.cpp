@@ -103,8 +103,8 @@ void CTrilaterateCalcDlg::OnOK() {
         return;
     const SURVCOORD& first = stations[0].point;
     const SURVCOORD& second = stations[1].point;
-    const auto solutions = surveyTrilaterate({first.x, first.y}, state.distance1, {second.x, second.y},
-                                             state.distance2);
+    const auto solutions =
+        surveyTrilaterate({first.x, first.y}, state.distance1, {second.x, second.y}, state.distance2);
     if (!solutions) {
         ErrorMessage("Distances will not intersect", m_hWnd);
     } else {

@@ -12,8 +12,8 @@ constexpr double kFullCircle = 6.283185307179586;
 
 }  // namespace
 
-std::optional<std::array<CalcPlanPoint, 2>> surveyTrilaterate(CalcPlanPoint first, double r1, CalcPlanPoint second,
-                                                              double r2) {
+std::optional<std::array<CalcPlanPoint, 2>> surveyTrilaterate(CalcPlanPoint first, double r1,
+                                                              CalcPlanPoint second, double r2) {
     double d = 0, base = 0;
     coreSurvJoin(first.y, first.x, second.y, second.x, d, base);
     const double e = coreTolerance(d);

@@ -78,16 +78,15 @@ TEST(DirectionIntersection, LinesMeetAsSolvedByCramersRuleInEveryQuadrantAndBehi
 
 TEST(DirectionIntersection, ParallelDirectionsFixNoPoint) {
     const IntersectionCase cases[] = {
-        {{0, 0}, 30, {0, 100}, 30},
-        {{0, 0}, 30, {0, 100}, 210},
+        {{0, 0}, 30, {0, 100}, 30},         {{0, 0}, 30, {0, 100}, 210},
         {{0, 0}, 90, {0, 100}, 270},  // one line through both stations
-        {{0, 0}, 90, {50, 0}, 90},
-        {{-20, 35}, -45, {80, 10}, 315},
+        {{0, 0}, 90, {50, 0}, 90},          {{-20, 35}, -45, {80, 10}, 315},
         {{-20, 35}, 12.5, {80, 10}, 372.5},
     };
     for (const IntersectionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.firstDegrees << " " << c.secondDegrees);
-        EXPECT_FALSE(surveyIntersectDirections(c.first, Radians(c.firstDegrees), c.second, Radians(c.secondDegrees)));
+        EXPECT_FALSE(
+            surveyIntersectDirections(c.first, Radians(c.firstDegrees), c.second, Radians(c.secondDegrees)));
     }
 }
 
@@ -109,12 +108,14 @@ struct ResectionCase {
 };
 
 TEST(ResectionCassini, TheStationAtTheOriginComesBackWithACorrectionOfTenDegrees) {
-    const auto fix = surveyResectCassini({100, 0}, Radians(350), {0, 100}, Radians(80), {-100, 0}, Radians(170));
+    const auto fix =
+        surveyResectCassini({100, 0}, Radians(350), {0, 100}, Radians(80), {-100, 0}, Radians(170));
     ASSERT_TRUE(fix);
     EXPECT_NEAR(fix->point.x, 0, 1e-9);
     EXPECT_NEAR(fix->point.y, 0, 1e-9);
     EXPECT_NEAR(fix->correction, Radians(10), 1e-12);
-    const auto turned = surveyResectCassini({100, 0}, Radians(10), {0, 100}, Radians(100), {-100, 0}, Radians(190));
+    const auto turned =
+        surveyResectCassini({100, 0}, Radians(10), {0, 100}, Radians(100), {-100, 0}, Radians(190));
     ASSERT_TRUE(turned);
     EXPECT_NEAR(turned->correction, Radians(350), 1e-12);
 }
@@ -149,9 +150,11 @@ TEST(ResectionCassini, AStationOnTheCircleThroughThePointsFixesNothing) {
     const CalcPlanPoint centre{1375.5, -822.25};
     const double radius = 731.3;
     const CalcPlanPoint station = Along(centre, 0.3, radius);
-    const CalcPlanPoint a = Along(centre, 1.9, radius), b = Along(centre, 3.7, radius), c = Along(centre, 5.1, radius);
+    const CalcPlanPoint a = Along(centre, 1.9, radius), b = Along(centre, 3.7, radius),
+                        c = Along(centre, 5.1, radius);
     const double orientation = 2.2;
-    EXPECT_FALSE(surveyResectCassini(a, Bearing(station, a) - orientation, b, Bearing(station, b) - orientation, c,
+    EXPECT_FALSE(surveyResectCassini(a, Bearing(station, a) - orientation, b,
+                                     Bearing(station, b) - orientation, c,
                                      Bearing(station, c) - orientation));
     // Just off the circle the point is fixed again.
     const CalcPlanPoint off = Along(centre, 0.3, radius * 1.001);

@@ -99,13 +99,15 @@ TEST_F(IntersectCalc, AsymmetricDirectionsInANorthEastDrawingListXFirst) {
     NorthEast(true);
     // From S1 at 117 12 30 and from S2 at 200 40 10: worked by the sine rule
     // in the triangle S1 S2 P, the base along +y (90 degrees).
-    const double a1 = CalcRadians(117 + 12 / 60.0 + 30 / 3600.0), a2 = CalcRadians(200 + 40 / 60.0 + 10 / 3600.0);
+    const double a1 = CalcRadians(117 + 12 / 60.0 + 30 / 3600.0),
+                 a2 = CalcRadians(200 + 40 / 60.0 + 10 / 3600.0);
     const double atS1 = a1 - CalcRadians(90), atS2 = CalcRadians(270) - a2;
     const double fromS1 = 100 * std::sin(atS2) / std::sin(CalcRadians(180) - atS1 - atS2);
     const double x = fromS1 * std::cos(a1), y = fromS1 * std::sin(a1);
     Intersect("type 1000 S1; type 1002 117.1230; type 1001 S2; type 1172 200.4010; press 1");
-    EXPECT_EQ(ReportLines(), Report({Block("C1", x, y, 117 + 12 / 60.0 + 30 / 3600.0,
-                                           200 + 40 / 60.0 + 10 / 3600.0, true)}));
+    EXPECT_EQ(
+        ReportLines(),
+        Report({Block("C1", x, y, 117 + 12 / 60.0 + 30 / 3600.0, 200 + 40 / 60.0 + 10 / 3600.0, true)}));
     EXPECT_NEAR(StoredPoints().at("C1").x, x, 1e-6);
     EXPECT_NEAR(StoredPoints().at("C1").y, y, 1e-6);
 }
@@ -118,21 +120,23 @@ TEST_F(IntersectCalc, ParallelDirectionsAreRefusedAndNothingIsListedOrStored) {
         EXPECT_EQ(Messages(), std::vector<std::string>{"Directions are parallel"});
         EXPECT_EQ(StoredPoints().size(), 2u);
     }
-    EXPECT_EQ(ReportLines(), (std::vector<std::string>{"  Intersection Calculations", "  =========================", "",
-                                                       "  Intersection Calculations", "  =========================", "",
-                                                       "  Intersection Calculations", "  =========================",
-                                                       ""}));
+    EXPECT_EQ(ReportLines(),
+              (std::vector<std::string>{"  Intersection Calculations", "  =========================", "",
+                                        "  Intersection Calculations", "  =========================", "",
+                                        "  Intersection Calculations", "  =========================", ""}));
 }
 
 TEST_F(IntersectCalc, AStationNotFoundIsToldOverTheMainWindowAndNothingIsComputed) {
     QueueCommandStart();
-    uiQueueAnswer(IDCANCEL, "type 1000 S1; type 1001 NONE; type 1002 30; type 1172 330; press 1; "
-                            "type 1000 NONE; press 1");
+    uiQueueAnswer(IDCANCEL,
+                  "type 1000 S1; type 1001 NONE; type 1002 30; type 1172 330; press 1; "
+                  "type 1000 NONE; press 1");
     uiQueueAnswer(IDCANCEL);  // NONE not entered in the point dialog
     uiQueueAnswer(IDOK);      // its message
     uiQueueAnswer(IDCANCEL);  // nor the second time
     surveyIntersection();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Second base point not found", "First base point not found"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Second base point not found", "First base point not found"}));
     for (const ModalRecord& record : uiModalRecords()) {
         if (record.kind == "MessageBox") {
             EXPECT_EQ(record.owner, Frame().m_hWnd);

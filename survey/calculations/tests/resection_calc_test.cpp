@@ -30,18 +30,20 @@ protected:
     static std::string PointLine(const char* name, double y, double x, const std::string& observed,
                                  const std::string& final, double distance) {
         char line[200];
-        std::snprintf(line, sizeof line, "  %-16s  %12.3lf %12.3lf   %s   %s %10.3lf", name, y, x, observed.c_str(),
-                      final.c_str(), distance);
+        std::snprintf(line, sizeof line, "  %-16s  %12.3lf %12.3lf   %s   %s %10.3lf", name, y, x,
+                      observed.c_str(), final.c_str(), distance);
         return line;
     }
     static std::string StationLine(const char* name, double y, double x, const std::string& correction) {
         char line[200];
-        std::snprintf(line, sizeof line, "  %-16s  %12.3lf %12.3lf   Corr. Angle %s", name, y, x, correction.c_str());
+        std::snprintf(line, sizeof line, "  %-16s  %12.3lf %12.3lf   Corr. Angle %s", name, y, x,
+                      correction.c_str());
         return line;
     }
     std::string Head() const {
         char line[120];
-        std::snprintf(line, sizeof line, "  Points                   %c            %c       Obser Dir   Final Dir   Distance",
+        std::snprintf(line, sizeof line,
+                      "  Points                   %c            %c       Obser Dir   Final Dir   Distance",
                       surveyCalcState().axis.horizontal, surveyCalcState().axis.vertical);
         return line;
     }
@@ -99,14 +101,18 @@ std::string Packed(double degrees) {
     const double sign = degrees < 0 ? -1 : 1;
     const long seconds = std::lround(std::fabs(degrees) * 3600);
     char text[32];
-    std::snprintf(text, sizeof text, "%s%ld.%02ld%02ld", sign < 0 ? "-" : "", seconds / 3600, seconds / 60 % 60,
-                  seconds % 60);
+    std::snprintf(text, sizeof text, "%s%ld.%02ld%02ld", sign < 0 ? "-" : "", seconds / 3600,
+                  seconds / 60 % 60, seconds % 60);
     return text;
 }
 
 TEST_F(ResectionCalc, PointsPlacedAboutAStationGiveItBackInEveryQuadrant) {
     const PlacedCase cases[] = {
-        {1234.5, -567.25, {12 + 13 / 60.0 + 14 / 3600.0, 97.5, 230.75}, {412.5, 288.25, 530.0}, 41 + 7 / 60.0},
+        {1234.5,
+         -567.25,
+         {12 + 13 / 60.0 + 14 / 3600.0, 97.5, 230.75},
+         {412.5, 288.25, 530.0},
+         41 + 7 / 60.0},
         {-3000.125, 2500.5, {300.0, 15 + 1 / 3600.0, 160 + 59 / 60.0}, {95.0, 1250.0, 610.5}, 333.25},
         // All three to one side of the station, readings typed below the first.
         {-50.75, -80.5, {100.0, -250.0, -230.0}, {300.0, 200.0, 250.0}, 190.0},
@@ -134,11 +140,14 @@ TEST_F(ResectionCalc, PointsPlacedAboutAStationGiveItBackInEveryQuadrant) {
         ASSERT_EQ(lines.size(), before + 11);
         for (int i = 0; i < 3; ++i) {
             // A reading below the first's lists a full circle on.
-            const double listed = i > 0 && c.readings[i] < c.readings[0] ? c.readings[i] + 360 : c.readings[i];
-            EXPECT_EQ(lines[before + 5 + i], PointLine(names[i].c_str(), y[i], x[i], CalcListed(listed),
-                                                       CalcListed(c.readings[i] + c.orientation), c.distances[i]));
+            const double listed =
+                i > 0 && c.readings[i] < c.readings[0] ? c.readings[i] + 360 : c.readings[i];
+            EXPECT_EQ(lines[before + 5 + i],
+                      PointLine(names[i].c_str(), y[i], x[i], CalcListed(listed),
+                                CalcListed(c.readings[i] + c.orientation), c.distances[i]));
         }
-        EXPECT_EQ(lines[before + 8], StationLine(target.c_str(), c.stationY, c.stationX, CalcListed(c.orientation)));
+        EXPECT_EQ(lines[before + 8],
+                  StationLine(target.c_str(), c.stationY, c.stationX, CalcListed(c.orientation)));
         EXPECT_EQ(lines[before + 9], kClose);
     }
 }
@@ -153,7 +162,8 @@ TEST_F(ResectionCalc, TheDangerCircleAndCoincidentPointsAreRefusedAndNothingIsLi
     QueueCommandStart();
     uiQueueAnswer(IDCANCEL, Observed("45", "90", "135") + "; type 1001 A2; type 1217 0; press 1");
     surveyResection();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Point lies on the danger circle", "Point lies on the danger circle"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Point lies on the danger circle",
+                                                    "Point lies on the danger circle"}));
     EXPECT_EQ(StoredPoints().count("C1"), 0u);
     EXPECT_EQ(ReportLines().size(), 3u);
 }

@@ -29,8 +29,8 @@ protected:
         QueueCommandStart();
         char script[200];
         std::snprintf(script, sizeof script,
-                      "type 1000 %s; type 1101 %.3f; type 1001 %s; type 1003 %.3f; type 1004 %s; press 1", first, r1,
-                      second, r2, target);
+                      "type 1000 %s; type 1101 %.3f; type 1001 %s; type 1003 %.3f; type 1004 %s; press 1",
+                      first, r1, second, r2, target);
         uiQueueAnswer(IDCANCEL, script);
         if (adopt == 0)
             uiQueueAnswer(IDCANCEL);
@@ -49,13 +49,14 @@ protected:
         if (degrees < 0)
             degrees += 360;
         char line[160];
-        std::snprintf(line, sizeof line, "  %-16s  %12.3lf %12.3lf   %s  %10.3lf", name, y, x, CalcListed(degrees).c_str(),
-                      std::hypot(dy, dx));
+        std::snprintf(line, sizeof line, "  %-16s  %12.3lf %12.3lf   %s  %10.3lf", name, y, x,
+                      CalcListed(degrees).c_str(), std::hypot(dy, dx));
         return line;
     }
     std::vector<std::string> Solutions(double y1, double x1, double y2, double x2) const {
         char head[120];
-        std::snprintf(head, sizeof head, "                          %c            %c        Obser Dir    Distance",
+        std::snprintf(head, sizeof head,
+                      "                          %c            %c        Obser Dir    Distance",
                       surveyCalcState().axis.horizontal, surveyCalcState().axis.vertical);
         char point1[80], point2[80];
         std::snprintf(point1, sizeof point1, "  Point 1:          %12.3lf %12.3lf", y1, x1);
@@ -86,9 +87,10 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
 TEST_F(TrilaterateCalc, SixtyAndEightyGiveMinus48And48AndTheFirstAdoptedIsStored) {
     Trilaterate(60, 80, 1);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(ReportLines(),
-              Joined({kTitle, Solutions(36, -48, 36, 48),
-                      {"", "  Adopted :-", Coordinates("C1", 36, -48), "  ================  ============ ============", ""}}));
+    EXPECT_EQ(ReportLines(), Joined({kTitle,
+                                     Solutions(36, -48, 36, 48),
+                                     {"", "  Adopted :-", Coordinates("C1", 36, -48),
+                                      "  ================  ============ ============", ""}}));
     const auto stored = StoredPoints();
     ASSERT_EQ(stored.count("C1"), 1u);
     EXPECT_NEAR(stored.at("C1").x, -48, 1e-9);
@@ -104,10 +106,13 @@ TEST_F(TrilaterateCalc, SixtyAndEightyGiveMinus48And48AndTheFirstAdoptedIsStored
 TEST_F(TrilaterateCalc, TheSecondAdoptedIsStoredAndACancelledAdoptionStoresNothing) {
     Trilaterate(60, 80, 2);
     Trilaterate(60, 80, 0);
-    EXPECT_EQ(ReportLines(),
-              Joined({kTitle, Solutions(36, -48, 36, 48),
-                      {"", "  Adopted :-", Coordinates("C1", 36, 48), "  ================  ============ ============", ""},
-                      kTitle, Solutions(36, -48, 36, 48), {""}}));
+    EXPECT_EQ(ReportLines(), Joined({kTitle,
+                                     Solutions(36, -48, 36, 48),
+                                     {"", "  Adopted :-", Coordinates("C1", 36, 48),
+                                      "  ================  ============ ============", ""},
+                                     kTitle,
+                                     Solutions(36, -48, 36, 48),
+                                     {""}}));
     const auto stored = StoredPoints();
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_NEAR(stored.at("C1").x, 48, 1e-9);
@@ -155,9 +160,10 @@ TEST_F(TrilaterateCalc, DistancesAddingUpToTheBaseDoNotIntersectAndNothingIsList
 
 TEST_F(TrilaterateCalc, CirclesTouchingFromInsideGiveTwoEqualSolutions) {
     Trilaterate(150, 50, 2);
-    EXPECT_EQ(ReportLines(),
-              Joined({kTitle, Solutions(150, 0, 150, 0),
-                      {"", "  Adopted :-", Coordinates("C1", 150, 0), "  ================  ============ ============", ""}}));
+    EXPECT_EQ(ReportLines(), Joined({kTitle,
+                                     Solutions(150, 0, 150, 0),
+                                     {"", "  Adopted :-", Coordinates("C1", 150, 0),
+                                      "  ================  ============ ============", ""}}));
 }
 
 }  // namespace
