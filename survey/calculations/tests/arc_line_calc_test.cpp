@@ -12,6 +12,7 @@
 
 #include "asked_tool_tip.h"
 #include "calc_fixture.h"
+#include "platform/ui/controls.h"
 #include "survey/calculations/arc_line_calc_dlg.h"
 #include "survey/calculations/arc_parallel_commands.h"
 
@@ -218,6 +219,56 @@ TEST_F(ArcLineCalc, ASightPastOrAwayFromTheArcOrACancelledAdoptionStoresNothing)
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[10].rfind("  Point 2:", 0), 0u);
     EXPECT_EQ(lines[13], "");
+}
+
+TEST_F(ArcLineCalc, ACutTheDatabaseRefusesIsNeitherStoredNorListedAsAdopted) {
+    OpenPoleBoundDatabase();
+    // Cuts 30 km either side of a centre 40 km short of the far pole: the
+    // far one lies past it.
+    AddPoint("S", 0, 19950000);
+    AddPoint("CEN", 0, 19990000);
+    Run("type 1000 S; type 1002 0; type 1001 CEN; type 1003 30000; type 1004 N1; press 1", {{IDOK, ""}});
+    projInitGlobalConstants();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Large coordinate impossible", 0), 0u);
+    EXPECT_EQ(StoredPoints().count("N1"), 0u);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[10].rfind("  Point 2:", 0), 0u);
+    EXPECT_EQ(surveyCalcState().targetPoint, "N1");
+}
+
+TEST_F(ArcLineCalc, EachProcessProposesTheSameNameAgainAndSelectsTheStation) {
+    AddPoint("S1", 0, 0);
+    AddPoint("CEN", 0, 100);
+    CArcLineCalcDlg dialog(&Frame());
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    dialog.SetDlgItemText(CArcLineCalcDlg::kStation, "S1");
+    dialog.SetDlgItemText(CArcLineCalcDlg::kDirection, "10");
+    dialog.SetDlgItemText(CArcLineCalcDlg::kCentre, "CEN");
+    dialog.SetDlgItemText(CArcLineCalcDlg::kRadius, "30");
+    // Adopted the first time, refused as a miss the second.
+    uiQueueAnswer(IDOK);
+    for (const char* radius : {"30", "10"}) {
+        SCOPED_TRACE(radius);
+        dialog.SetDlgItemText(CArcLineCalcDlg::kRadius, radius);
+        dialog.GetDlgItem(IDOK)->SetFocus();
+        dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        PeekAndPump();
+        std::string target;
+        dialog.GetDlgItemText(CArcLineCalcDlg::kTarget, target);
+        EXPECT_EQ(target, "C1");
+        auto* station = static_cast<CEdit*>(dialog.GetDlgItem(CArcLineCalcDlg::kStation));
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->m_hWnd, station->m_hWnd);
+        int start = -1, end = -1;
+        station->GetSel(start, end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 2);
+    }
+    dialog.DestroyWindow();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Elements will not intersect"});
+    EXPECT_EQ(StoredPoints().count("C1"), 1u);
 }
 
 TEST_F(ArcLineCalc, AStationOrCentreNotFoundStopsOverTheMainWindow) {

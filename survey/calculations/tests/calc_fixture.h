@@ -10,6 +10,8 @@
 #include <numbers>
 #include <string>
 
+#include "core/defaults.h"
+#include "platform/proj/projection.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey_dialog_fixture.h"
 
@@ -29,6 +31,21 @@ protected:
         const std::filesystem::path pages = m_program / "Tevan6" / "Survey" / "Dialogs";
         std::filesystem::create_directories(pages);
         std::ofstream(pages / page) << "<html></html>";
+    }
+
+    // The database opened again in a transverse Mercator projection, which
+    // holds no point past the far pole along its meridian (x about
+    // 20 004 km): a new point there is refused.
+    void OpenPoleBoundDatabase() {
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        WriteUserFile("Datums.INI", "[Datums]\nDatum186=WGS 1984,EPSG:4326\n");
+        coreSetJobDefault("Global", "Projection", "0");
+        coreSetJobDefault("Global", "Datum", "186");
+        coreSetJobDefault("Global", "Hemisphere", "0");
+        coreSetJobDefault("Global", "PrimeMeridian", "19");
+        projInitGlobalConstants();
+        OpenDatabase();
     }
 
     void TearDown() override {

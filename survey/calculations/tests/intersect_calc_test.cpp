@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "calc_fixture.h"
-#include "core/defaults.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/controls.h"
 #include "survey/calculations/intersect_calc_dlg.h"
@@ -147,16 +146,7 @@ TEST_F(IntersectCalc, AStationNotFoundIsToldOverTheMainWindowAndNothingIsCompute
 }
 
 TEST_F(IntersectCalc, APointTheDatabaseRefusesIsNeitherListedNorStored) {
-    // A transverse Mercator projection holds no point past the far pole along its meridian.
-    uiQueueAnswer(IDNO);
-    dbfTerrainInit(0);
-    WriteUserFile("Datums.INI", "[Datums]\nDatum186=WGS 1984,EPSG:4326\n");
-    coreSetJobDefault("Global", "Projection", "0");
-    coreSetJobDefault("Global", "Datum", "186");
-    coreSetJobDefault("Global", "Hemisphere", "0");
-    coreSetJobDefault("Global", "PrimeMeridian", "19");
-    projInitGlobalConstants();
-    OpenDatabase();
+    OpenPoleBoundDatabase();
     AddPoint("N1", 0, 19950000);
     AddPoint("N2", 100, 19950000);
     Intersect("type 1000 N1; type 1002 0.0002; type 1001 N2; type 1172 359.5958; press 1");

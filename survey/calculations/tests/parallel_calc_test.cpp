@@ -10,6 +10,7 @@
 
 #include "asked_tool_tip.h"
 #include "calc_fixture.h"
+#include "platform/ui/controls.h"
 #include "survey/calculations/arc_parallel_commands.h"
 #include "survey/calculations/parallel_calc_dlg.h"
 
@@ -179,6 +180,53 @@ TEST_F(ParallelCalc, DoubtfulDataStoresAndListsNothing) {
         EXPECT_EQ(ReportLines().size(), 3u);
         EXPECT_EQ(StoredPoints().count("N1"), 0u);
     }
+}
+
+TEST_F(ParallelCalc, APointTheDatabaseRefusesIsNeitherStoredNorListed) {
+    OpenPoleBoundDatabase();
+    // A corner 500 m short of the far pole; the offset lines meet 300 m past it.
+    AddPoint("A", 0, 20002500);
+    AddPoint("B", 0, 20003500);
+    AddPoint("C", 1000, 20003500);
+    Run(Names("A", "B", "C", "N1") + "; " + Offsets(10, -800) + "; press 1");
+    projInitGlobalConstants();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Large coordinate impossible", 0), 0u);
+    EXPECT_EQ(StoredPoints().count("N1"), 0u);
+    EXPECT_EQ(ReportLines().size(), 3u);
+}
+
+TEST_F(ParallelCalc, EachProcessProposesTheSameNameAgainAndSelectsTheFirstPoint) {
+    AddPoint("P1", 0, 0);
+    AddPoint("P2", 0, 100);
+    AddPoint("P3", 100, 100);
+    CParallelCalcDlg dialog(&Frame());
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    dialog.SetDlgItemText(CParallelCalcDlg::kFirst, "P1");
+    dialog.SetDlgItemText(CParallelCalcDlg::kMiddle, "P2");
+    dialog.SetDlgItemText(CParallelCalcDlg::kLast, "P3");
+    // Stored the first time, doubtful the second.
+    for (const char* offset : {"10", "0"}) {
+        SCOPED_TRACE(offset);
+        dialog.SetDlgItemText(CParallelCalcDlg::kFirstOffset, offset);
+        dialog.SetDlgItemText(CParallelCalcDlg::kSecondOffset, offset);
+        dialog.GetDlgItem(IDOK)->SetFocus();
+        dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        PeekAndPump();
+        std::string target;
+        dialog.GetDlgItemText(CParallelCalcDlg::kTarget, target);
+        EXPECT_EQ(target, "C1");
+        auto* first = static_cast<CEdit*>(dialog.GetDlgItem(CParallelCalcDlg::kFirst));
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->m_hWnd, first->m_hWnd);
+        int start = -1, end = -1;
+        first->GetSel(start, end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 2);
+    }
+    dialog.DestroyWindow();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"This data is doubtful"});
+    EXPECT_EQ(StoredPoints().count("C1"), 1u);
 }
 
 TEST_F(ParallelCalc, EachPointNotFoundStopsWithItsOwnMessage) {

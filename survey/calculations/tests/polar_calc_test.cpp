@@ -11,7 +11,6 @@
 
 #include "asked_tool_tip.h"
 #include "calc_fixture.h"
-#include "core/defaults.h"
 #include "database/points/surfaces.h"
 #include "platform/proj/projection.h"
 #include "survey/calculations/join_polar_commands.h"
@@ -200,17 +199,7 @@ TEST_F(PolarCalc, ASurfaceNotActivatedStoresNothing) {
 }
 
 TEST_F(PolarCalc, APointTheDatabaseRefusesIsNeitherDrawnNorListedAndTheNameStays) {
-    // The database opened again in a transverse Mercator projection, which
-    // holds no point past the far pole along its meridian.
-    uiQueueAnswer(IDNO);
-    dbfTerrainInit(0);
-    WriteUserFile("Datums.INI", "[Datums]\nDatum186=WGS 1984,EPSG:4326\n");
-    coreSetJobDefault("Global", "Projection", "0");
-    coreSetJobDefault("Global", "Datum", "186");
-    coreSetJobDefault("Global", "Hemisphere", "0");
-    coreSetJobDefault("Global", "PrimeMeridian", "19");
-    projInitGlobalConstants();
-    OpenDatabase();
+    OpenPoleBoundDatabase();
     AddPoint("S", 0, 19950000);
     Polar("type 1213 0; type 1214 100000; press 1", "S");
     projInitGlobalConstants();
