@@ -99,6 +99,8 @@ TEST(ParallelPoint, DoubtfulResultsAreRefused) {
         // A tenth of a degree of bend crosses the lines 5.7 km away.
         {"too far", {0, 0}, {100, 0}, {200, 0.1745}, 10, 0},
         {"first point on the corner", {100, 0}, {100, 0}, {100, 100}, 10, 10},
+        // Points so far apart that their differences overflow.
+        {"beyond the numbers", {-1e308, 0}, {1e308, 0}, {1e308, 1e308}, 10, 10},
     };
     for (const ParallelCase& c : cases) {
         SCOPED_TRACE(c.what);
