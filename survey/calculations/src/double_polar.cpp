@@ -31,7 +31,8 @@ DoublePolarLeg surveyDoublePolarLeg(const DoublePolarSight& sight, double factor
     return leg;
 }
 
-DoublePolarFix surveyDoublePolarFix(const DoublePolarSight& first, const DoublePolarSight& second, double factor) {
+DoublePolarFix surveyDoublePolarFix(const DoublePolarSight& first, const DoublePolarSight& second,
+                                    double factor) {
     DoublePolarFix fix;
     fix.first = surveyDoublePolarLeg(first, factor);
     fix.second = surveyDoublePolarLeg(second, factor);

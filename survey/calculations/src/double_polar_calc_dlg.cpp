@@ -119,8 +119,8 @@ BOOL CDoublePolarCalcDlg::OnInitDialog() {
         const std::string& name;
         double angle, slope;
     };
-    for (const Row& row : {Row{f.first, kFirst, kFirstDirection, kFirstVertical, kFirstDistance, state.firstStation,
-                               state.angle1, state.distance1},
+    for (const Row& row : {Row{f.first, kFirst, kFirstDirection, kFirstVertical, kFirstDistance,
+                               state.firstStation, state.angle1, state.distance1},
                            Row{f.second, kSecond, kSecondDirection, kSecondVertical, kSecondDistance,
                                state.secondStation, state.angle2, state.distance2}}) {
         surveyCalcStationField(row.sight.station, *this, row.station, row.name);

@@ -16,7 +16,8 @@ double ListedDirection(double oriented) {
 void ListStation(const DoublePolarStation& station, const DoublePolarLeg& leg, const std::string& target) {
     double first = 0, second = 0;
     surveyCalcListOrder(station.sight.y, station.sight.x, first, second);
-    surveyOutputLine("                                %-16s %12.3lf %12.3lf", station.name.c_str(), first, second);
+    surveyOutputLine("                                %-16s %12.3lf %12.3lf", station.name.c_str(), first,
+                     second);
     surveyOutputLine("           Field                     Reduced");
     surveyOutputLine("   %s  %s %8.3lf   %s %8.3lf", surveyCalcAngle(station.sight.direction).c_str(),
                      surveyCalcAngle(station.sight.zenith).c_str(), station.sight.slope,
@@ -43,7 +44,7 @@ void surveyListDoublePolar(const DoublePolarStation& first, const DoublePolarSta
     surveyOutputNewLine();
     double shownFirst = 0, shownSecond = 0;
     surveyCalcListOrder(fix.y, fix.x, shownFirst, shownSecond);
-    surveyOutputLine("      %-25s %-16s  %11.3lf %12.3lf", "Final adjusted value :-", target.c_str(), shownFirst,
-                     shownSecond);
+    surveyOutputLine("      %-25s %-16s  %11.3lf %12.3lf", "Final adjusted value :-", target.c_str(),
+                     shownFirst, shownSecond);
     surveyOutputLine("                                ================  =========== ============");
 }

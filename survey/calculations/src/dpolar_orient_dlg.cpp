@@ -22,7 +22,8 @@ const DlgTemplate kTemplate{
     "Polar Orientation",
     {
         {O::kNone, DlgKind::RadioButton, "No orientation correction", "orientation", 10, 8, 160, 10},
-        {O::kCalculate, DlgKind::RadioButton, "Calculate orientation correction", "orientation", 10, 21, 160, 10},
+        {O::kCalculate, DlgKind::RadioButton, "Calculate orientation correction", "orientation", 10, 21, 160,
+         10},
         {O::kStationLabel, DlgKind::Static, "Observed station", nullptr, 20, 40, 70, 8},
         {O::kStation, DlgKind::Edit, "", nullptr, 96, 38, 80, 12},
         {O::kReadingLabel, DlgKind::Static, "Observed direction", nullptr, 20, 56, 70, 8},
@@ -54,8 +55,8 @@ constexpr std::array<DbfToolTip, 8> kTips{{
 
 // Everything from the observed station to the correction, labels and all.
 constexpr std::array<int, 11> kCalculationControls{
-    O::kStationLabel, O::kStation,  O::kReadingLabel,  O::kReading,         O::kWorkOut,    O::kJoinLabel,
-    O::kJoin,         O::kDistanceLabel, O::kDistance, O::kCorrectionLabel, O::kCorrection,
+    O::kStationLabel, O::kStation,       O::kReadingLabel, O::kReading,         O::kWorkOut,    O::kJoinLabel,
+    O::kJoin,         O::kDistanceLabel, O::kDistance,     O::kCorrectionLabel, O::kCorrection,
 };
 
 }  // namespace

@@ -33,7 +33,8 @@ std::string Process(const char* first, const char* direction1, const char* verti
 
 // An orientation dialog's answer: the correction worked from a reading to station.
 std::string Oriented(const char* station, const char* reading) {
-    return std::string("press 1106; type 1107 ") + station + "; type 1108 " + reading + "; press 1109; press 1";
+    return std::string("press 1106; type 1107 ") + station + "; type 1108 " + reading +
+           "; press 1109; press 1";
 }
 
 class DoublePolarDialogTest : public CalcTest {
@@ -103,7 +104,8 @@ TEST_F(DoublePolarDialogTest, TwoLevelSightsAHundredApartMeetInTheMiddleListedAs
     std::vector<std::string> captions;
     for (const ModalRecord& dialog : Dialogs())
         captions.push_back(dialog.caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Print Manager", "Polar Orientation", "Polar Orientation", "Double Polar"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Print Manager", "Polar Orientation", "Polar Orientation",
+                                                  "Double Polar"}));
     EXPECT_EQ(surveyCalcState().targetPoint, "C1");
     EXPECT_EQ(surveyCalcState().firstStation, "S1");
     EXPECT_EQ(surveyCalcState().distance2, 70.711);
@@ -129,7 +131,8 @@ TEST_F(DoublePolarDialogTest, OrientedSlopeSightsOfUnequalLengthsFromBothSides) 
     const double reduce = std::cos(CalcRadians(10)) * 1.01;
     const double h1 = 100.535 * reduce, h2 = 50.267 * reduce;
     const double p1y = h1 * std::sin(CalcRadians(40)), p1x = h1 * std::cos(CalcRadians(40));
-    const double p2y = 107.580 + h2 * std::sin(CalcRadians(300)), p2x = 51.604 + h2 * std::cos(CalcRadians(300));
+    const double p2y = 107.580 + h2 * std::sin(CalcRadians(300)),
+                 p2x = 51.604 + h2 * std::cos(CalcRadians(300));
     // Nearer B's point, by the ratio of the lines.
     const double y = p2y + (p1y - p2y) * h2 / (h1 + h2), x = p2x + (p1x - p2x) * h2 / (h1 + h2);
     const std::map<std::string, SURVCOORD> points = StoredPoints();
@@ -170,7 +173,8 @@ TEST_F(DoublePolarDialogTest, NorthEastListsPointsXFirstButTheMisclosureYThenX) 
     EXPECT_EQ(listed[8], "                                B                      50.000        0.000");
     EXPECT_EQ(listed[11], "                   Prov         C1                    100.000        0.000");
     // (100 + 50) / 1e-21, every digit of it.
-    EXPECT_EQ(listed[13], "  Proportional error 1:     150000000000000020971520 Misclosure :-     0.000   0.000");
+    EXPECT_EQ(listed[13],
+              "  Proportional error 1:     150000000000000020971520 Misclosure :-     0.000   0.000");
     EXPECT_EQ(listed[15], "      Final adjusted value :-   C1                    100.000        0.000");
 }
 
@@ -248,11 +252,18 @@ TEST_F(DoublePolarDialogTest, TheDialogOpensOnTheStateWithLevelSightsAndNoFactor
     CDoublePolarCalcDlg dialog(&Frame());
     ASSERT_TRUE(dialog.Create(&Frame()));
     const std::map<int, std::string> shown = {
-        {D::kFirst, "F1"},           {D::kSecond, "F2"},           {D::kTarget, "T9"},
-        {D::kFirstDirection, "12.3000"}, {D::kSecondDirection, "-30.0000"},
-        {D::kFirstDistance, "12.250"},   {D::kSecondDistance, "-7.500"},
-        {D::kFirstVertical, "90.0000"},  {D::kSecondVertical, "90.0000"}, {D::kFactor, "0.00000"},
-        {IDOK, "Process"},           {IDCANCEL, "Close"},
+        {D::kFirst, "F1"},
+        {D::kSecond, "F2"},
+        {D::kTarget, "T9"},
+        {D::kFirstDirection, "12.3000"},
+        {D::kSecondDirection, "-30.0000"},
+        {D::kFirstDistance, "12.250"},
+        {D::kSecondDistance, "-7.500"},
+        {D::kFirstVertical, "90.0000"},
+        {D::kSecondVertical, "90.0000"},
+        {D::kFactor, "0.00000"},
+        {IDOK, "Process"},
+        {IDCANCEL, "Close"},
     };
     for (const auto& [id, text] : shown) {
         std::string value;
@@ -261,7 +272,8 @@ TEST_F(DoublePolarDialogTest, TheDialogOpensOnTheStateWithLevelSightsAndNoFactor
     }
     EXPECT_EQ(AskedToolTip(dialog, D::kFactor), "Distance correction in meters per kilometer");
     EXPECT_EQ(AskedToolTip(dialog, D::kSurface), "Surface on which the new point should be created");
-    EXPECT_EQ(AskedToolTip(dialog, D::kSecondVertical), "Vertical angle from the second station to the target point");
+    EXPECT_EQ(AskedToolTip(dialog, D::kSecondVertical),
+              "Vertical angle from the second station to the target point");
     dialog.DestroyWindow();
 }
 
@@ -309,12 +321,13 @@ TEST_F(DPolarOrientTest, OKAnswersACorrectionOnlyOnceOneIsWorkedOut) {
     const OrientCase cases[] = {
         {"no orientation", "press 1", 1, 0},
         {"worked out", "press 1106; type 1107 R; type 1108 6.5211; press 1109; press 1", 1, 30 + second},
-        {"read past the join", "press 1106; type 1107 R; type 1108 46.5211; press 1109; press 1", 1, 350 + second},
+        {"read past the join", "press 1106; type 1107 R; type 1108 46.5211; press 1109; press 1", 1,
+         350 + second},
         {"nothing worked out", "press 1106; type 1107 R; type 1108 6.5211; press 1", 0, 0},
-        {"reading edited after", "press 1106; type 1107 R; type 1108 6.5211; press 1109; type 1108 7; press 1", 0,
-         0},
-        {"station edited after", "press 1106; type 1107 R; type 1108 6.5211; press 1109; type 1107 A; press 1", 0,
-         0},
+        {"reading edited after",
+         "press 1106; type 1107 R; type 1108 6.5211; press 1109; type 1108 7; press 1", 0, 0},
+        {"station edited after",
+         "press 1106; type 1107 R; type 1108 6.5211; press 1109; type 1107 A; press 1", 0, 0},
         {"typed over", "press 1106; type 1107 R; type 1108 6.5211; press 1109; type 1110 12.3045; press 1", 1,
          12.5125},
         {"back to none", "press 1106; type 1107 R; type 1108 6.5211; press 1109; press 1105; press 1", 1, 0},
@@ -370,8 +383,8 @@ TEST_F(DPolarOrientTest, AWholeTurnOrientsLikeNone) {
 }
 
 TEST_F(DPolarOrientTest, TheCalculationControlsFollowTheChoice) {
-    const int controls[] = {O::kStationLabel, O::kStation,  O::kReadingLabel,    O::kReading,
-                            O::kWorkOut,      O::kJoinLabel, O::kJoin,           O::kDistanceLabel,
+    const int controls[] = {O::kStationLabel, O::kStation,         O::kReadingLabel, O::kReading,
+                            O::kWorkOut,      O::kJoinLabel,       O::kJoin,         O::kDistanceLabel,
                             O::kDistance,     O::kCorrectionLabel, O::kCorrection};
     CDPolarOrientDlg dialog(&Frame(), "A", 0, 0);
     ASSERT_TRUE(dialog.Create(&Frame()));

@@ -38,7 +38,8 @@ TEST(DoublePolarTest, SlopeDistancesComeToTheHorizontalThenTakeTheFactor) {
     };
     for (const HorizontalCase& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_NEAR(surveyDoublePolarHorizontal(c.slope, Radians(c.zenithDegrees), c.factor), c.horizontal, 5e-8);
+        EXPECT_NEAR(surveyDoublePolarHorizontal(c.slope, Radians(c.zenithDegrees), c.factor), c.horizontal,
+                    5e-8);
     }
     EXPECT_NEAR(surveyZenithElevation(Radians(80)), Radians(10), 1e-15);
     EXPECT_NEAR(surveyZenithElevation(kPi), -kPi / 2, 1e-15);
@@ -103,7 +104,8 @@ TEST(DoublePolarTest, CorrectionsAndTheFactorApplyToEachStation) {
     const DoublePolarSight first{0, 0, toT - Radians(30), Radians(30), Radians(80), slope};
     // B reads 306.8699° + 100° − 360°; its correction 260° takes it back.
     const double fromB = std::atan2(-40.0, 30.0) + 2 * kPi;
-    const DoublePolarSight second{100, 50, fromB + Radians(100) - 2 * kPi, Radians(260), Radians(80), slope / 2};
+    const DoublePolarSight second{100,          50,          fromB + Radians(100) - 2 * kPi,
+                                  Radians(260), Radians(80), slope / 2};
     const DoublePolarFix fix = surveyDoublePolarFix(first, second, 10);
     EXPECT_NEAR(fix.first.horizontal, 100, 1e-9);
     EXPECT_NEAR(fix.second.horizontal, 50, 1e-9);
@@ -132,9 +134,10 @@ TEST(DoublePolarTest, EveryCornerOfTheDialogsRangesGivesFiniteFigures) {
         for (double s2 : slopes)
             for (double z : zeniths)
                 for (double k : factors) {
-                    const DoublePolarFix fix =
-                        surveyDoublePolarFix({-1e6, 1e6, 2 * kPi, 2 * kPi, z, s1}, {1e6, -1e6, -2 * kPi, 0, kPi - z, s2}, k);
-                    EXPECT_TRUE(std::isfinite(fix.y) && std::isfinite(fix.x) && std::isfinite(fix.proportionalError))
+                    const DoublePolarFix fix = surveyDoublePolarFix({-1e6, 1e6, 2 * kPi, 2 * kPi, z, s1},
+                                                                    {1e6, -1e6, -2 * kPi, 0, kPi - z, s2}, k);
+                    EXPECT_TRUE(std::isfinite(fix.y) && std::isfinite(fix.x) &&
+                                std::isfinite(fix.proportionalError))
                         << s1 << " " << s2 << " " << z << " " << k;
                 }
 }
@@ -160,7 +163,8 @@ TEST(DoublePolarTest, TheOrientationCorrectionIsTheJoinLessTheReadingAboveZero) 
     };
     for (const CorrectionCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const double correction = surveyOrientationCorrection(Radians(c.joinDegrees), Radians(c.observedDegrees));
+        const double correction =
+            surveyOrientationCorrection(Radians(c.joinDegrees), Radians(c.observedDegrees));
         EXPECT_NEAR(correction, Radians(c.correctionDegrees), 1e-12);
         EXPECT_NEAR(surveyOrientationShown(correction), c.shown, 1e-9);
     }

@@ -8,18 +8,18 @@
 
 // One station's sight of the new point.
 struct DoublePolarSight {
-    double y = 0, x = 0;     // the station
-    double direction = 0;    // as observed
-    double correction = 0;   // orientation, added to the direction
-    double zenith = 0;       // π/2 is level
-    double slope = 0;        // slope distance
+    double y = 0, x = 0;    // the station
+    double direction = 0;   // as observed
+    double correction = 0;  // orientation, added to the direction
+    double zenith = 0;      // π/2 is level
+    double slope = 0;       // slope distance
 };
 
 // What one sight gives.
 struct DoublePolarLeg {
-    double oriented = 0;     // direction + correction, unfolded
-    double horizontal = 0;   // reduced and corrected distance
-    double y = 0, x = 0;     // provisional point
+    double oriented = 0;    // direction + correction, unfolded
+    double horizontal = 0;  // reduced and corrected distance
+    double y = 0, x = 0;    // provisional point
 };
 
 struct DoublePolarFix {
@@ -39,4 +39,5 @@ double surveyZenithElevation(double zenith);
 // corrected by factor metres per kilometre.
 double surveyDoublePolarHorizontal(double slope, double zenith, double factor);
 DoublePolarLeg surveyDoublePolarLeg(const DoublePolarSight& sight, double factor);
-DoublePolarFix surveyDoublePolarFix(const DoublePolarSight& first, const DoublePolarSight& second, double factor);
+DoublePolarFix surveyDoublePolarFix(const DoublePolarSight& first, const DoublePolarSight& second,
+                                    double factor);

@@ -14,7 +14,8 @@ class CDoublePolarCalcDlg : public CSurveyDialog {
 public:
     static constexpr int kResourceId = 109;
     static constexpr int kFirst = 1000, kFirstDirection = 1099, kFirstVertical = 1100, kFirstDistance = 1101;
-    static constexpr int kSecond = 1001, kSecondDirection = 1102, kSecondVertical = 1103, kSecondDistance = 1003;
+    static constexpr int kSecond = 1001, kSecondDirection = 1102, kSecondVertical = 1103,
+                         kSecondDistance = 1003;
     static constexpr int kFactor = 1104, kTarget = 1004, kSurface = 1005;
 
     explicit CDoublePolarCalcDlg(CWnd* parent);

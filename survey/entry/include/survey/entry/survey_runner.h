@@ -15,7 +15,7 @@
 //   int surveyDPolarOrientDialog(const char* name, double y, double x, double& correction) {
 //       correction = 0;
 //       return RunSurveyDialogCopyBack<CDPolarOrientDlg>(
-//           [&](const CDPolarOrientDlg& dialog) { correction = dialog.Correction(); }, name, y, x);
+//           [&](const CDPolarOrientDlg& dialog) { correction = dialog.GetOrientation(); }, name, y, x);
 //   }
 
 #include <utility>
