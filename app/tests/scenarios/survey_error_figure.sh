@@ -2,33 +2,21 @@
 # The graphical error figure in Survey mode on the example project: an
 # error-figure book (directions at the station to fix and at a known
 # station, a distance) made from a position 15 cm off the station's stored
-# one, loaded through Survey, Error Figure, Load; Graphical Figure asks for
-# the four points it does not find (typed in), zooms onto the station and
-# draws the figure; a pick inside it lists the observations against the
-# picked position, and No to "Save new coordinates" keeps the point.
+# one (error_figure_book.py), loaded through Survey, Error Figure, Load;
+# Graphical Figure asks for the four points it does not find (typed in),
+# zooms onto the station and draws the figure; a pick inside it lists the
+# observations against the picked position, and No to "Save new
+# coordinates" keeps the point.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
+# The cross and the scale bar in black, the pen the user chose for the
+# library's drawing (the default pen 255 is a pale pink).
+mkdir -p "$user_folder"
+printf '[Global]\nDefaultPen=14\n' >>"$user_folder/Tevan6.INI"
 start_reporting_on_example_project
 open_example_in_survey_mode sized
 
 book="$work/figure.dat"
-"$python" - "$book" <<'PY'
-import math, sys
-P = (4300.0, 4400.0)          # stored, provisional
-T = (4300.12, 4399.91)        # where the observations put it
-K = {"A": (4650.4, 4710.7), "B": (3920.3, 4605.2), "C": (4405.6, 3955.1)}
-def bearing(f, t):
-    return math.atan2(t[0] - f[0], t[1] - f[1]) % (2 * math.pi)
-def dms(a):
-    s = round(math.degrees(a % (2 * math.pi)) * 3600)
-    return "%d.%02d%02d" % (s // 3600, s % 3600 // 60, s % 60)
-circle = 0.7
-rows = ["{,P"]
-rows += ["%%,P,%s,%s" % (n, dms(bearing(T, K[n]) - circle + e * math.pi / 648000))
-         for n, e in (("A", 0), ("B", 6), ("C", -4))]
-rows.append("%%,B,P,%s" % dms(bearing(K["B"], T)))
-rows.append("*,C,P,%.3f" % (math.dist(K["C"], T) + 0.03))
-open(sys.argv[1], "w").write("\n".join(rows) + "\n")
-PY
+"$python" "$source/app/tests/scenarios/error_figure_book.py" "$book"
 load_field_book f "Select Error Figure field book..." "$book"
 
 : >"$report"
