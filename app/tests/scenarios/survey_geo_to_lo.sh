@@ -7,8 +7,8 @@
 # point typed in decimal degrees, listed under its name with them.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
-open_project "$project"
-mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
+open_example_in_survey_mode sized
+maximise_drawing_window
 
 input="$work/geo.csv"
 output="$work/lo.dat"
