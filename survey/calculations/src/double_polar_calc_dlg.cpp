@@ -5,9 +5,7 @@
 #include "core/messages.h"
 #include "core/number_edit.h"
 #include "database/points/names_edit.h"
-#include "database/points/point_records.h"
 #include "database/points/surface_combo.h"
-#include "database/site/site_points.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/calculations/calc_dialog.h"
 #include "survey/calculations/calc_points.h"
@@ -181,10 +179,7 @@ void CDoublePolarCalcDlg::OnOK() {
 
     const DoublePolarFix fix = surveyDoublePolarFix(first.sight, second.sight, state.correctionFactor);
     SURVCOORD rec = surveyCalcNewPoint(state.targetPoint, fix.y, fix.x, 0);
-    surveyListDoublePolar(first, second, state.correctionFactor, fix, rec.name);
-    // Drawn whatever the add gave: a refused point's place is still shown.
-    unsigned ref = 0;
-    dbfAddCoord(rec, ref);
-    dbfPlotPoint(ref, rec, 1);
+    if (surveyCalcAddPoint(rec) != 0)
+        surveyListDoublePolar(first, second, state.correctionFactor, fix, rec.name);
     surveyCalcFocus(*this, f.first.station);
 }

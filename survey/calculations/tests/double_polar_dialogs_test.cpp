@@ -12,6 +12,8 @@
 #include "asked_tool_tip.h"
 #include "calc_fixture.h"
 #include "database/points/surfaces.h"
+#include "drawn_lines.h"
+#include "platform/proj/projection.h"
 #include "platform/ui/dialog.h"
 #include "survey/calculations/double_polar_calc_dlg.h"
 #include "survey/calculations/double_polar_commands.h"
@@ -219,6 +221,40 @@ TEST_F(DoublePolarDialogTest, AMissingStationOrACancelledOrientationListsAndStor
             EXPECT_TRUE(messages.empty());
         }
     }
+}
+
+// Two stations 50 km short of the far pole sight a point 100 km on along
+// +x: past the pole, which the database's projection does not hold.
+TEST_F(DoublePolarDialogTest, APointTheDatabaseRefusesIsNeitherDrawnNorListed) {
+    OpenPoleBoundDatabase();
+    AddPoint("N1", 0, 19950000);
+    AddPoint("N2", 100, 19950000);
+    const auto process = [&](const char* slope, bool refused) {
+        QueueCommandStart();
+        uiQueueAnswer(0, Process("N1", "0", "90", slope, "N2", "359.5634", "90", slope));
+        uiQueueAnswer(IDOK);
+        uiQueueAnswer(IDOK);
+        if (refused)
+            uiQueueAnswer(IDOK);  // the database's message
+        uiQueueAnswer(IDCANCEL);
+        return DeviceCallsWhile(Cad(), [] { surveyDoublePolar(); });
+    };
+    const std::vector<std::string> refusedCalls = process("100000", true);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Large coordinate impossible", 0), 0u);
+    EXPECT_EQ(StoredPoints().count("C1"), 0u);
+    EXPECT_EQ(ReportLines(),
+              (std::vector<std::string>{"  Double Polar Calculations", "  =========================", ""}));
+    EXPECT_TRUE(refusedCalls.empty());
+    // The same sights 10 km long stay this side of the pole: stored, drawn, listed.
+    uiClearAnswers();
+    m_report.Clear();
+    const std::vector<std::string> storedCalls = process("10000", false);
+    projInitGlobalConstants();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(StoredPoints().count("C1"), 1u);
+    EXPECT_FALSE(LinesFrom("  Double Polar").empty());
+    EXPECT_FALSE(storedCalls.empty());
 }
 
 TEST_F(DoublePolarDialogTest, ARefusedSurfaceStopsBeforeTheStationsAreLookedUp) {

@@ -2,8 +2,9 @@
 // "Double Polar": a new point from two stations' sights (horizontal
 // direction, zenith angle, slope distance) and a combined distance
 // correction. Each Process orients each station in its own orientation
-// dialog, lists both provisional points, the misclosure and the weighted
-// mean, and adds and draws that point; the target name is kept. The dialog
+// dialog and adds and draws the weighted mean of the two provisional
+// points; once the database has taken it, lists both provisional points,
+// the misclosure and the point kept. The target name is kept. The dialog
 // stays open until Close.
 
 #include <memory>
