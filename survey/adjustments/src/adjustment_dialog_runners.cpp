@@ -37,7 +37,7 @@ int surveyTraverseHeightDialog(std::span<TraverseHeightEntry> table) {
         static_cast<int>(table.size()));
 }
 
-int surveyLMatrixDialog(int count, const AdjustmentResidual* residuals, const AdjustmentObservation* observations) {
+int surveyLMatrixDialog(int count, const AdjustMisclosure* residuals, const AdjustObservation* observations) {
     return RunSurveyDialog<CLMatrixDlg>(count, residuals, observations);
 }
 

@@ -71,7 +71,7 @@ bool ProvisionalCoordinates(ControlNetwork& network) {
     return true;
 }
 
-bool Inspect(std::span<const AdjustmentResidual> misclosures, std::span<const AdjustmentObservation> observations) {
+bool Inspect(std::span<const AdjustMisclosure> misclosures, std::span<const AdjustObservation> observations) {
     return surveyLMatrixDialog(static_cast<int>(misclosures.size()), misclosures.data(), observations.data()) == 1;
 }
 

@@ -15,8 +15,8 @@ constexpr double kTolerance = 1e-12;
 constexpr double kCoincident = 1e-9;
 
 struct Iteration {
-    std::vector<AdjustmentResidual> misclosures;
-    std::vector<AdjustmentObservation> observations;
+    std::vector<AdjustMisclosure> misclosures;
+    std::vector<AdjustObservation> observations;
     std::vector<ControlSystemRow> rows;
     std::vector<double> design;  // n x u
     std::vector<double> rhs;     // weighted misclosures
@@ -88,7 +88,7 @@ bool BuildSystem(const ControlNetwork& network, const NetAdjustWeights& weights,
             double delta = turned - bearing;
             while (std::fabs(delta) > std::numbers::pi)
                 delta -= std::copysign(kTurn, delta);
-            AdjustmentObservation observation;
+            AdjustObservation observation;
             Name(observation.from, s.name);
             Name(observation.to, t.name);
             observation.value = sight.mean;
@@ -103,7 +103,7 @@ bool BuildSystem(const ControlNetwork& network, const NetAdjustWeights& weights,
             builder.Coordinates(row, sight.to, -ax, -ay);
         }
         if (network.DistanceUsed(sight)) {
-            AdjustmentObservation observation;
+            AdjustObservation observation;
             Name(observation.from, s.name);
             Name(observation.to, t.name);
             observation.value = sight.horizontal;

@@ -47,22 +47,22 @@ std::string Printed(const char* format, double value) {
 }
 
 // An angle in packed degrees, minutes and whole seconds; a distance in metres.
-std::string ValueText(const AdjustmentObservation& observation, const AdjustmentResidual& residual) {
+std::string ValueText(const AdjustObservation& observation, const AdjustMisclosure& residual) {
     return residual.angular != 0 ? Printed("%.4lf", coreRadDms(observation.value, 1))
                                  : Printed("%.3lf", observation.value);
 }
 
 // An angular residual in seconds of arc with the seconds sign; a distance's
 // in metres with the letter m.
-std::string DiffText(const AdjustmentResidual& residual) {
+std::string DiffText(const AdjustMisclosure& residual) {
     return residual.angular != 0 ? Printed("%.1lf\"", residual.residual * kSecondsPerRadian)
                                  : Printed("%.3lfm", residual.residual);
 }
 
 }  // namespace
 
-CLMatrixDlg::CLMatrixDlg(CWnd* parent, int count, const AdjustmentResidual* residuals,
-                         const AdjustmentObservation* observations)
+CLMatrixDlg::CLMatrixDlg(CWnd* parent, int count, const AdjustMisclosure* residuals,
+                         const AdjustObservation* observations)
     : CSurveyDialog(kTemplate, parent, "Observation_Matrix_Inspection_Dialog.htm", kTips),
       m_count(residuals != nullptr && observations != nullptr ? std::max(count, 0) : 0),
       m_residuals(residuals),
@@ -89,8 +89,8 @@ BOOL CLMatrixDlg::OnInitDialog() {
     grid.QuickSetText(-1, -1, "Obs.");
     for (int i = 0; i < m_count; ++i) {
         const long row = i + 1;
-        const AdjustmentObservation& observation = m_observations[i];
-        const AdjustmentResidual& residual = m_residuals[i];
+        const AdjustObservation& observation = m_observations[i];
+        const AdjustMisclosure& residual = m_residuals[i];
         grid.SetRowText(row, std::to_string(row).c_str());
         grid.SetTextRC(row, kFromColumn, NameText(observation.from).c_str());
         grid.SetTextRC(row, kToColumn, NameText(observation.to).c_str());

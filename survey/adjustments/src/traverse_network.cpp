@@ -58,8 +58,8 @@ struct System {
     std::vector<double> normals;
     std::vector<double> g;
     std::vector<double> solution;
-    std::vector<AdjustmentObservation> observations;
-    std::vector<AdjustmentResidual> misclosures;
+    std::vector<AdjustObservation> observations;
+    std::vector<AdjustMisclosure> misclosures;
 
     void Allocate(int r, int unknowns) {
         rows = r;
@@ -189,7 +189,7 @@ public:
 private:
     static void Record(System& system, int i, const std::string& from, const std::string& to, double value,
                        double misclosure, bool angular) {
-        AdjustmentObservation& o = system.observations[static_cast<std::size_t>(i)];
+        AdjustObservation& o = system.observations[static_cast<std::size_t>(i)];
         std::strncpy(o.from, from.c_str(), sizeof o.from - 1);
         std::strncpy(o.to, to.c_str(), sizeof o.to - 1);
         o.value = value;

@@ -92,7 +92,7 @@ protected:
     }
 };
 
-bool TakeEveryObservation(std::span<const AdjustmentResidual>, std::span<const AdjustmentObservation>) {
+bool TakeEveryObservation(std::span<const AdjustMisclosure>, std::span<const AdjustObservation>) {
     return true;
 }
 

@@ -152,7 +152,7 @@ protected:
     }
 };
 
-bool AcceptAll(std::span<const AdjustmentResidual>, std::span<const AdjustmentObservation>) {
+bool AcceptAll(std::span<const AdjustMisclosure>, std::span<const AdjustObservation>) {
     return true;
 }
 

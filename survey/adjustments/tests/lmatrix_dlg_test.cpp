@@ -17,8 +17,8 @@ namespace {
 
 using LM = CLMatrixDlg;
 
-AdjustmentObservation Observed(const char* from, const char* to, double value) {
-    AdjustmentObservation observation;
+AdjustObservation Observed(const char* from, const char* to, double value) {
+    AdjustObservation observation;
     std::strncpy(observation.from, from, sizeof observation.from - 1);
     std::strncpy(observation.to, to, sizeof observation.to - 1);
     observation.value = value;
@@ -31,13 +31,13 @@ double Radians(double degrees, double minutes, double seconds) {
 
 class ObservationMatrix : public tSurveyDialogTest {
 protected:
-    const std::array<AdjustmentObservation, 4> m_observations{{
+    const std::array<AdjustObservation, 4> m_observations{{
         Observed("STN1", "STN2", Radians(45, 30, 15)),
         Observed("STN1", "STN2", 123.4567),
         Observed("STN2", "SIXTEEN_CHARS_XY", Radians(359, 59, 59.6)),
         Observed("STN2", "STN3", 0.0004),
     }};
-    const std::array<AdjustmentResidual, 4> m_residuals{{{0.0001, 1}, {-0.0042, 0}, {-0.00000485, 1}, {0.0125, 0}}};
+    const std::array<AdjustMisclosure, 4> m_residuals{{{0.0001, 1}, {-0.0042, 0}, {-0.00000485, 1}, {0.0125, 0}}};
 };
 
 TEST_F(ObservationMatrix, ShowsEachObservationWithItsResidual) {
@@ -94,10 +94,10 @@ TEST_F(ObservationMatrix, AnEmptyMatrixHasNoRowsAndStillProceeds) {
 }
 
 TEST_F(ObservationMatrix, ANameFillingItsFieldIsReadToSixteenCharacters) {
-    AdjustmentObservation observation;
+    AdjustObservation observation;
     std::memset(observation.from, 'F', sizeof observation.from);  // no terminator
     std::strcpy(observation.to, "TO");
-    const AdjustmentResidual residual{0.0, 0};
+    const AdjustMisclosure residual{0.0, 0};
     LM dialog(&Frame(), 1, &residual, &observation);
     ASSERT_TRUE(dialog.Create(&Frame()));
     EXPECT_EQ(dialog.Grid()->GetTextRC(1, LM::kFromColumn), std::string(16, 'F'));

@@ -20,7 +20,7 @@ int surveyTraverseOrientDialog();
 int surveyTraverseHeightDialog(std::span<TraverseHeightEntry> table);
 // "Observation Matrix Inspection" of count observations and their residuals
 // (both arrays count long); 1 when the user presses "Proceed".
-int surveyLMatrixDialog(int count, const AdjustmentResidual* residuals, const AdjustmentObservation* observations);
+int surveyLMatrixDialog(int count, const AdjustMisclosure* residuals, const AdjustObservation* observations);
 // "Adjustment Settings" on the project's [Network Adjustment] Settings; on
 // OK the settings are stored and weights holds what an adjustment uses.
 int surveyNetAdjustDialog(NetAdjustWeights& weights);

@@ -12,15 +12,16 @@ struct TraverseHeightEntry {
 
 // An observation of a least-squares adjustment: from one station to another,
 // radians for an angle or direction, metres for a distance.
-struct AdjustmentObservation {
+struct AdjustObservation {
     char from[17] = {};
     char to[17] = {};
     double value = 0.0;
 };
 
-// The residual of the observation of the same index, radians or metres as
-// the observation is.
-struct AdjustmentResidual {
+// The misclosure of the observation of the same index, observed less
+// computed, radians or metres as the observation is; the inspection dialog
+// shows it as the observation's residual.
+struct AdjustMisclosure {
     double residual = 0.0;
     // Non-zero for an angular observation.
     int angular = 0;

@@ -46,7 +46,7 @@ struct ControlSolution {
 // The first iteration's observations and misclosures (radians or metres),
 // n long; false stops the adjustment.
 using ControlInspection =
-    std::function<bool(std::span<const AdjustmentResidual>, std::span<const AdjustmentObservation>)>;
+    std::function<bool(std::span<const AdjustMisclosure>, std::span<const AdjustObservation>)>;
 
 // Iterates on the network's current coordinates, which it moves; on
 // Converged they are the adjusted ones.

@@ -18,8 +18,8 @@ public:
     static constexpr int kFromColumn = 1, kToColumn = 2, kValueColumn = 3, kDiffColumn = 4;
 
     // Both arrays count long; they must outlive the dialog.
-    CLMatrixDlg(CWnd* parent, int count, const AdjustmentResidual* residuals,
-                const AdjustmentObservation* observations);
+    CLMatrixDlg(CWnd* parent, int count, const AdjustMisclosure* residuals,
+                const AdjustObservation* observations);
     ~CLMatrixDlg() override;
 
     BOOL OnInitDialog() override;
@@ -29,7 +29,7 @@ public:
 
 private:
     int m_count;
-    const AdjustmentResidual* m_residuals;
-    const AdjustmentObservation* m_observations;
+    const AdjustMisclosure* m_residuals;
+    const AdjustObservation* m_observations;
     std::unique_ptr<CGridWindow> m_grid;
 };
