@@ -1,10 +1,9 @@
 // The same bytes loaded as a traverse, a control network, an error-figure,
 // a tacheometric section, a level and a tacheometry field book (its own file
-// type chosen),
-// each through the book's own Load, on the target's own main frame with a
-// point database open: every name in the sheet at most 16 characters, every
-// numeric cell a finite number, the rows the book's own, and the book saved,
-// loaded again and saved again writes the same bytes.
+// type chosen), each through the book's own Load, on the target's own main
+// frame with a point database open: every name in the sheet at most 16
+// characters, every numeric cell a finite number, the rows the book's own,
+// and the book saved, loaded again and saved again writes the same bytes.
 
 #include <cmath>
 #include <cstdio>
