@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
@@ -33,23 +34,31 @@ bool StationsCoincide(CalcPlanPoint a, CalcPlanPoint b, CalcPlanPoint c) {
     return std::min({ab, bc, ca}) <= coreTolerance(std::max({ab, bc, ca}));
 }
 
+// Directions are read to whole seconds, so the angles they make are known to
+// a second at best.
+constexpr double kDirectionResolution = std::numbers::pi / 648000;
+
+// The station lies on the circle through a, b and c (a line when they are in
+// one) just when the angle it sees between b and c is the angle a sees
+// between them, as lines. Within a second of that the directions cannot tell
+// the station from any other point of the circle.
+bool OnDangerCircle(CalcPlanPoint a, CalcPlanPoint b, double directionB, CalcPlanPoint c, double directionC) {
+    const double atA = coreSurvDirection(a.y, a.x, c.y, c.x) - coreSurvDirection(a.y, a.x, b.y, b.x);
+    const double mismatch = (directionC - directionB) - atA;
+    return std::fabs(std::sin(mismatch)) <= kDirectionResolution + 1e-12;
+}
+
 }  // namespace
 
 std::optional<ResectionFix> surveyResectCassini(CalcPlanPoint a, double directionA, CalcPlanPoint b,
                                                 double directionB, CalcPlanPoint c, double directionC) {
-    if (StationsCoincide(a, b, c))
+    if (StationsCoincide(a, b, c) || OnDangerCircle(a, b, directionB, c, directionC))
         return std::nullopt;
     const Auxiliary first = AuxiliaryPoint(a, b, directionB - directionA + kGuard);
     const Auxiliary second = AuxiliaryPoint(a, c, directionC - directionA + kGuard);
     const double dk = second.k - first.k;
     const double dl = first.l - second.l;
     const double t = dk * dk + dl * dl;
-    // On the danger circle both circles are one and the auxiliary points
-    // meet: t, their squared distance apart, is nothing beside their size.
-    const double size = std::max(std::hypot(first.k, first.l), std::hypot(second.k, second.l));
-    const double apart = coreTolerance(size);
-    if (!(t > apart * apart))
-        return std::nullopt;
     const double u = (second.k * first.l - first.k * second.l) / t;
     ResectionFix fix;
     fix.point = {a.x + u * dk, a.y + u * dl};

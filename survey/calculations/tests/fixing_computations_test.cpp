@@ -164,6 +164,77 @@ TEST(ResectionCassini, AStationOnTheCircleThroughThePointsFixesNothing) {
     EXPECT_NEAR(fix->point.y, off.y, 1e-4);
 }
 
+// A direction as the dialog takes it: to the nearest whole second.
+double ToWholeSeconds(double radians) {
+    const double second = Radians(1.0 / 3600);
+    return std::round(radians / second) * second;
+}
+
+TEST(ResectionCassini, AStationOnTheCircleObservedToWholeSecondsFixesNothing) {
+    struct Case {
+        CalcPlanPoint centre;
+        double radius;
+        // Where the station and the points stand on the circle, radians from +x.
+        double station, a, b, c;
+    };
+    const Case cases[] = {
+        {{1375.5, -822.25}, 731.3, 0.3, 1.9, 3.7, 5.1},
+        {{2950000.0, 31000.0}, 500.0, 2.45, 0.1, 1.2, 4.4},  // at LO coordinates
+        {{12.5, -3.25}, 0.035, 4.0, 0.5, 2.2, 3.0},          // centimetres
+        {{-40.0, 60.0}, 250.0, 1.0, 1.6, 1.3, 5.9},          // the station outside the arc a b c
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.radius);
+        const CalcPlanPoint station = Along(c.centre, c.station, c.radius);
+        const CalcPlanPoint a = Along(c.centre, c.a, c.radius), b = Along(c.centre, c.b, c.radius),
+                            p = Along(c.centre, c.c, c.radius);
+        auto observed = [&](CalcPlanPoint to) { return ToWholeSeconds(Bearing(station, to) - 0.7); };
+        EXPECT_FALSE(surveyResectCassini(a, observed(a), b, observed(b), p, observed(p)));
+    }
+}
+
+TEST(ResectionCassini, AStationInLineWithThreePointsInLineFixesNothing) {
+    // The circle through points in one line is that line.
+    const CalcPlanPoint station{0, 0};
+    const CalcPlanPoint lines[][3] = {
+        {{0, 100}, {0, 200}, {0, -100}},    // the station between them
+        {{0, 100}, {0, 200}, {0, 300}},     // beyond them
+        {{30, 40}, {60, 80}, {-90, -120}},  // slanted
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(testing::Message() << line[2].x << " " << line[2].y);
+        EXPECT_FALSE(surveyResectCassini(line[0], Bearing(station, line[0]), line[1],
+                                         Bearing(station, line[1]), line[2], Bearing(station, line[2])));
+    }
+    // Off their line the station is fixed.
+    const CalcPlanPoint off{50, 0};
+    const CalcPlanPoint* line = lines[0];
+    const auto fix = surveyResectCassini(line[0], Bearing(off, line[0]), line[1], Bearing(off, line[1]),
+                                         line[2], Bearing(off, line[2]));
+    ASSERT_TRUE(fix);
+    EXPECT_NEAR(fix->point.x, off.x, 1e-9);
+    EXPECT_NEAR(fix->point.y, off.y, 1e-9);
+}
+
+TEST(ResectionCassini, AStationTenSecondsOffTheDangerCircleIsFixedAsItsDirectionsSay) {
+    // A 0.1 per mille off a circle of 731 m: the angle seen between b and c
+    // differs from the one seen at a by about ten seconds.
+    const CalcPlanPoint centre{1375.5, -822.25};
+    const double radius = 731.3;
+    const CalcPlanPoint a = Along(centre, 1.9, radius), b = Along(centre, 3.7, radius),
+                        c = Along(centre, 5.1, radius);
+    for (const double scale : {1.0001, 0.9999}) {
+        SCOPED_TRACE(scale);
+        const CalcPlanPoint station = Along(centre, 0.3, radius * scale);
+        const auto fix =
+            surveyResectCassini(a, Bearing(station, a), b, Bearing(station, b), c, Bearing(station, c));
+        ASSERT_TRUE(fix);
+        EXPECT_NEAR(fix->point.x, station.x, 1e-6);
+        EXPECT_NEAR(fix->point.y, station.y, 1e-6);
+        EXPECT_NEAR(std::remainder(fix->correction, 2 * kPi), 0, 1e-9);
+    }
+}
+
 TEST(ResectionCassini, CoincidentPointsFixNothing) {
     const CalcPlanPoint p{0, 0}, a{100, 0}, c{-30, 70};
     // A and B the same point, observed alike or not.

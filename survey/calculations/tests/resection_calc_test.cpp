@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,29 @@ TEST_F(ResectionCalc, TheDangerCircleAndCoincidentPointsAreRefusedAndNothingIsLi
     surveyResection();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Point lies on the danger circle",
                                                     "Point lies on the danger circle"}));
+    EXPECT_EQ(StoredPoints().count("C1"), 0u);
+    EXPECT_EQ(ReportLines().size(), 3u);
+}
+
+TEST_F(ResectionCalc, AStationOnTheDangerCircleAtOddAnglesIsRefusedAsTyped) {
+    // A, B, C and the station on a circle of 731.3 m about (y -822.25,
+    // x 1375.5); the directions typed to the second, read 2.2 radians low.
+    const double centreY = -822.25, centreX = 1375.5, radius = 731.3;
+    auto onCircle = [&](double at) {
+        return std::pair{centreY + radius * std::sin(at), centreX + radius * std::cos(at)};
+    };
+    const auto [y, x] = onCircle(0.3);
+    std::string readings[3];
+    const char* names[] = {"A", "B", "C"};
+    const double places[] = {1.9, 3.7, 5.1};
+    for (int i = 0; i < 3; ++i) {
+        const auto [py, px] = onCircle(places[i]);
+        AddPoint(names[i], py, px);
+        const double bearing = std::atan2(py - y, px - x) - 2.2;
+        readings[i] = Packed(std::fmod(bearing * 180 / std::numbers::pi + 720, 360));
+    }
+    Resect(Observed(readings[0], readings[1], readings[2]));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Point lies on the danger circle"});
     EXPECT_EQ(StoredPoints().count("C1"), 0u);
     EXPECT_EQ(ReportLines().size(), 3u);
 }

@@ -15,8 +15,9 @@ struct ResectionFix {
 };
 
 // The stations a, b, c with the directions observed to them, radians. Empty
-// when the station lies on the circle through the three (the danger
-// circle), when two of them coincide, or when the point found is no number:
-// no point is fixed there.
+// when the station lies on the circle through the three (the danger circle;
+// the line through them when they stand in one) as closely as directions to
+// a whole second can tell, when two of them coincide, or when the point
+// found is no number: no point is fixed there.
 std::optional<ResectionFix> surveyResectCassini(CalcPlanPoint a, double directionA, CalcPlanPoint b,
                                                 double directionB, CalcPlanPoint c, double directionC);
