@@ -229,7 +229,7 @@ void CPolarCalcDlg::OnOK() {
                                        state.distance3};
     const PolarPoint point = surveyReducePolar(observation, base.y, base.x, base.z);
     if (!std::isfinite(point.y) || !std::isfinite(point.x) || !std::isfinite(point.z)) {
-        ErrorMessage("Point cannot be computed from a vertical angle of 0", m_hWnd);
+        ErrorMessage("Point cannot be computed from a vertical angle of 0 or 180", m_hWnd);
         return;
     }
     SURVCOORD rec = surveyCalcNewPoint(state.targetPoint, point.y, point.x, point.z);

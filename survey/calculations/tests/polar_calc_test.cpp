@@ -181,10 +181,54 @@ TEST_F(PolarCalc, ABaseNotFoundOrASightStraightUpStoresNothing) {
     uiQueueAnswer(IDCANCEL);  // Q not entered in the point dialog
     surveyPolar();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Point Q not found",
-                                                    "Point cannot be computed from a vertical angle of 0"}));
+                                                    "Point cannot be computed from a vertical angle of 0 or 180"}));
     EXPECT_EQ(StoredPoints().size(), 1u);
     EXPECT_EQ(surveyCalcState().targetPoint, "C1");
     EXPECT_EQ(ReportLines().size(), 3u);
+}
+
+struct VerticalSightCase {
+    const char* steps;
+    bool refused;
+};
+
+TEST_F(PolarCalc, ASightStraightUpOrDownGivesNoPointWhereItHasNoHorizontalDistanceOrNoFiniteHeight) {
+    const double nearlyDown = 179 + 59 / 60.0 + 59 / 3600.0;
+    const double h = FieldHorizontal(100, nearlyDown);
+    const VerticalSightCase cases[] = {
+        {"check 1423; type 1215 0", true},
+        {"check 1423; type 1215 180", true},
+        {"check 1423; type 1215 180; check 1416", true},
+        // Plan takes the typed distance; the vertical angle left in its
+        // closed field makes the height.
+        {"check 1423; type 1215 0; check 1416; check 1424", true},
+        {"check 1423; type 1215 180; check 1416; check 1424", true},
+        {"check 1423; type 1215 180; check 1424", false},
+        {"check 1423; type 1215 179.5959; check 1416", false},
+    };
+    int named = 0;
+    for (const VerticalSightCase& c : cases) {
+        SCOPED_TRACE(c.steps);
+        const std::string name = "V" + std::to_string(++named);
+        const std::size_t listed = ReportLines().size();
+        uiClearAnswers();
+        Polar(std::string(c.steps) + "; type 1213 10; type 1214 100; type 1004 " + name + "; press 1");
+        const auto stored = StoredPoints();
+        if (c.refused) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Point cannot be computed from a vertical angle of 0 or 180"});
+            EXPECT_EQ(stored.count(name), 0u);
+            // Only the title, its line and the closing empty line.
+            EXPECT_EQ(ReportLines().size(), listed + 3);
+            continue;
+        }
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_EQ(stored.count(name), 1u);
+        const bool plan = std::string(c.steps).find("1424") != std::string::npos;
+        const double horizontal = plan ? 100 : h;
+        EXPECT_NEAR(stored.at(name).y, kBaseY + horizontal * std::sin(CalcRadians(10)), 1e-6);
+        EXPECT_NEAR(stored.at(name).z,
+                    plan ? 0 : kBaseZ + h / std::tan(CalcRadians(nearlyDown)) + kCurvature * h * h, 1e-6);
+    }
 }
 
 TEST_F(PolarCalc, ASurfaceNotActivatedStoresNothing) {

@@ -32,6 +32,7 @@ struct PolarPoint {
 };
 
 // From the base station at (y, x) and height baseHeight. Every value is
-// finite but with a zenith angle of 0 (a sight straight up), which gives no
-// horizontal distance to reduce or height to take.
+// finite but for a sight straight up or down (a zenith angle of 0 or 180):
+// under Field it has no horizontal distance to reduce, and with a height
+// asked for none to take.
 PolarPoint surveyReducePolar(const PolarObservation& observation, double y, double x, double baseHeight);
