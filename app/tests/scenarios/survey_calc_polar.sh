@@ -6,7 +6,8 @@
 # distance brought to the horizontal and to sea level, the orientation and
 # the trigonometric height (with curvature and refraction) put it, worked
 # here from the observations; the dialog's picture is taken beside the
-# listing.
+# listing. Then the join from P1 to C2 gives that direction and distance
+# back.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
 open_example_in_survey_mode sized
@@ -55,6 +56,19 @@ sleep 0.5
 shot calculation
 keys "$dialog" Escape
 wait_window_gone "^Polar Calculation$" 10 || fail "Close leaves \"Polar Calculation\" open"
+
+# The join from the base back to the second new point: the polar's oriented
+# direction and reduced distance again.
+keys "$frame" alt+u c j
+print_manager_if_asked
+dialog=$(wait_window "^Join Calculations$" 10) || fail "Survey, Calculations, Join shows no \"Join Calculations\""
+field P1
+xdotool key Tab
+field C2
+xdotool key Return
+report_lists "^  Join$" "the join"
+keys "$dialog" Escape
+wait_window_gone "^Join Calculations$" 10 || fail "Close leaves \"Join Calculations\" open"
 report_settled
 
 tr -d '\r' <"$report" >"$work/listing.txt"
@@ -89,6 +103,16 @@ for name, observed in (("C1", 45.3020), ("C2", 120.0)):
     angle = "%3d %02d %02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
     assert re.search(r"^  P1 +to %s +%s +%.3f +field$" % (name, angle, h), listing, re.M), name + " observation"
     print("%s listed at %.3f %.3f %.3f as worked" % (name, *listed))
+# The join block under its title: base and its direction, target and distance.
+join = re.search(r"^  Join Calculations\n  =================\n\n  Join\n(.*)\n(.*)\n", listing, re.M)
+assert join, "no join block"
+seconds = round(math.degrees(theta) * 3600)
+angle = "%3d %02d %02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
+assert join.group(1) == "     %-16s  %12.3f  %12.3f          %s" % ("P1", yb, xb, angle), join.group(1)
+listed = join.group(2).split()
+assert listed[0] == "C2" and abs(float(listed[1]) - y) < 0.0011 and abs(float(listed[2]) - x) < 0.0011, listed
+assert abs(float(listed[3]) - h) < 0.0011, listed
+print("join P1 to C2 listed %s %s as worked" % (angle, listed[3]))
 PY
 
 quit_program_saving_nothing
