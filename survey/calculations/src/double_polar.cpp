@@ -38,10 +38,12 @@ DoublePolarFix surveyDoublePolarFix(const DoublePolarSight& first, const DoubleP
     fix.second = surveyDoublePolarLeg(second, factor);
     fix.misclosureY = fix.first.y - fix.second.y;
     fix.misclosureX = fix.first.x - fix.second.x;
-    const double lines = fix.first.horizontal + fix.second.horizontal;
+    // A negative distance is a sight read the other way: its line is as long.
+    const double firstLine = std::fabs(fix.first.horizontal);
+    const double lines = firstLine + std::fabs(fix.second.horizontal);
     fix.proportionalError = lines / (std::hypot(fix.misclosureY, fix.misclosureX) + kDoublePolarTiny);
     const double total = lines + kDoublePolarTiny;
-    fix.y = fix.first.y - fix.misclosureY * fix.first.horizontal / total;
-    fix.x = fix.first.x - fix.misclosureX * fix.first.horizontal / total;
+    fix.y = fix.first.y - fix.misclosureY * firstLine / total;
+    fix.x = fix.first.x - fix.misclosureX * firstLine / total;
     return fix;
 }

@@ -96,6 +96,40 @@ TEST(DoublePolarTest, TheShorterLineCountsTwiceAsMuch) {
     EXPECT_NEAR(fix.proportionalError, 150 / std::hypot(60 - p2y, 80 - p2x), 1e-6);
 }
 
+// A negative slope distance is the sight read the other way round: the
+// line is as long, and the point lies as far between the two provisional
+// points. From A (0, 0) 100 m to T = (60, 80); from B = (100, 50) a sight
+// of 50 m turned 0.01 rad, or of 100 m (as long as A's, so that signed
+// lengths would cancel), read forward or backward.
+TEST(DoublePolarTest, ASightReadBackwardWithANegativeDistanceFixesThePointAsForward) {
+    const DoublePolarSight fromA{0, 0, std::atan2(60.0, 80.0), 0, kPi / 2, 100};
+    for (const double length : {50.0, 100.0}) {
+        SCOPED_TRACE(length);
+        const double towardsT = std::atan2(-40.0, 30.0) + 0.01;
+        // B's point, and the mean worked by hand: from A's point towards
+        // B's by A's share of the two lines.
+        const double p2y = 100 + length * std::sin(towardsT);
+        const double p2x = 50 + length * std::cos(towardsT);
+        const double towardsB = 100 / (100 + length);
+        const double y = 60 + (p2y - 60) * towardsB;
+        const double x = 80 + (p2x - 80) * towardsB;
+        const DoublePolarSight forward{100, 50, towardsT, 0, kPi / 2, length};
+        const DoublePolarSight backward{100, 50, towardsT + kPi, 0, kPi / 2, -length};
+        for (const DoublePolarSight& fromB : {forward, backward}) {
+            const DoublePolarFix fix = surveyDoublePolarFix(fromA, fromB, 0);
+            EXPECT_NEAR(fix.second.y, p2y, 1e-9);
+            EXPECT_NEAR(fix.second.x, p2x, 1e-9);
+            EXPECT_NEAR(fix.y, y, 1e-9);
+            EXPECT_NEAR(fix.x, x, 1e-9);
+            EXPECT_NEAR(fix.proportionalError, (100 + length) / std::hypot(60 - p2y, 80 - p2x), 1e-6);
+            // Swapped stations give the same point.
+            const DoublePolarFix swapped = surveyDoublePolarFix(fromB, fromA, 0);
+            EXPECT_NEAR(swapped.y, y, 1e-9);
+            EXPECT_NEAR(swapped.x, x, 1e-9);
+        }
+    }
+}
+
 TEST(DoublePolarTest, CorrectionsAndTheFactorApplyToEachStation) {
     // A's circle reads 30° short, B's 100° over; sights 10° above level at
     // 10 m/km. From A (0, 0) the point lies along 36.8699° at 100 m plan.

@@ -3,7 +3,7 @@
 // horizontal direction, a zenith angle and a slope distance. Each station's
 // polar gives a provisional point; their difference is the misclosure, and
 // the point kept is their mean weighted by the other line's length, so the
-// shorter line counts more. Angles in radians, distances in metres, y and x
+// shorter line counts more (a negative distance is as long a line). Angles in radians, distances in metres, y and x
 // in the survey sense.
 
 // One station's sight of the new point.
