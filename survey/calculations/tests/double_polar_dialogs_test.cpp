@@ -159,6 +159,73 @@ TEST_F(DoublePolarDialogTest, OrientedSlopeSightsOfUnequalLengthsFromBothSides) 
     EXPECT_EQ(surveyCalcState().correctionFactor, 10.0);
 }
 
+// A = (1234.567, −876.543) and B = (−321.987, 2345.678) either side of
+// T = (2100.123, 654.321), 1758.616 and 2954.201 m off in plan: A reads
+// its reference (137°35'54.56" away) at 300°12'34", a correction of
+// 197°23'21"; B reads its reference (20° less 0.05") at 80°, a correction
+// of 300° that turns its reading of 184°55'36" past a turn. A sights 4°30'
+// up, B 6°12'34" down, both shortened by 3.25 m/km. The lines and the point
+// were worked apart from the program, the mean weighted by the other line.
+TEST_F(DoublePolarDialogTest, OrientedSightsFromEitherSideListAsWorkedApartInEitherOrder) {
+    AddPoint("A", 1234.567, -876.543);
+    AddPoint("B", -321.987, 2345.678);
+    AddPoint("RA", 5000, -5000);
+    AddPoint("RB", 20.033, 3285.371);
+    const std::vector<std::string> stationA = {
+        "                                A                    1234.567     -876.543",
+        "           Field                     Reduced",
+        "   -167 54 19   85 30 15 1769.796    29 29 02 1758.616",
+        "                   Prov         C1                   2100.121      654.322",
+    };
+    const std::vector<std::string> stationB = {
+        "                                B                    -321.987     2345.678",
+        "           Field                     Reduced",
+        "   184 55 36   96 12 34 2981.325   124 55 36 2954.202",
+        "                   Prov         C1                   2100.120      654.316",
+    };
+    struct Order {
+        const char* label;
+        bool aFirst;
+        const char* misclosure;
+    };
+    for (const Order& order : {Order{"A first", true, "     0.001   0.006"}, Order{"B first", false, "    -0.001  -0.006"}}) {
+        SCOPED_TRACE(order.label);
+        uiClearAnswers();
+        m_report.Clear();
+        char kept[] = "C1";
+        unsigned ref = 0;
+        SURVCOORD rec{};
+        if (dbfFindName(kept, ref, rec) != 0)
+            dbfRemCoord(ref);
+        const std::string a = Process("A", "-167.5419", "85.3015", "1769.796", "B", "184.5536", "96.1234", "2981.325",
+                                      "-3.25");
+        const std::string b = Process("B", "184.5536", "96.1234", "2981.325", "A", "-167.5419", "85.3015", "1769.796",
+                                      "-3.25");
+        QueueCommandStart();
+        uiQueueAnswer(0, order.aFirst ? a : b);
+        uiQueueAnswer(0, order.aFirst ? Oriented("RA", "300.1234") : Oriented("RB", "80"));
+        uiQueueAnswer(0, order.aFirst ? Oriented("RB", "80") : Oriented("RA", "300.1234"));
+        uiQueueAnswer(IDCANCEL);
+        surveyDoublePolar();
+
+        std::vector<std::string> expected = {"  Double Polar", "", "  Combined correction factor :-  -3.250 (m/km)"};
+        const std::vector<std::string>& first = order.aFirst ? stationA : stationB;
+        const std::vector<std::string>& second = order.aFirst ? stationB : stationA;
+        expected.insert(expected.end(), first.begin(), first.end());
+        expected.push_back("");
+        expected.insert(expected.end(), second.begin(), second.end());
+        expected.insert(expected.end(),
+                        {"", std::string("  Proportional error 1:     802537 Misclosure :-") + order.misclosure, "",
+                         "      Final adjusted value :-   C1                   2100.120      654.320",
+                         "                                ================  =========== ============", ""});
+        EXPECT_EQ(LinesFrom("  Double Polar"), expected);
+        const std::map<std::string, SURVCOORD> points = StoredPoints();
+        ASSERT_EQ(points.count("C1"), 1u);
+        EXPECT_NEAR(points.at("C1").y, 2100.120409673543, 1e-6);
+        EXPECT_NEAR(points.at("C1").x, 654.3199513722046, 1e-6);
+    }
+}
+
 TEST_F(DoublePolarDialogTest, NorthEastListsPointsXFirstButTheMisclosureYThenX) {
     NorthEast(true);
     AddPoint("A", 0, 0);
@@ -408,6 +475,57 @@ TEST_F(DPolarOrientTest, CalculateShowsTheJoinItsLengthAndTheCorrection) {
     EXPECT_EQ(Shown(dialog, O::kDistance), "");
     EXPECT_EQ(Shown(dialog, O::kCorrection), "0.0000");
     dialog.DestroyWindow();
+}
+
+struct QuadrantCase {
+    const char* label;
+    double y, x;          // the observed station
+    const char* reading;  // D.MMSS
+    const char* join;
+    const char* distance;
+    const char* shown;          // the correction, D.MMSS
+    double answeredDegrees;     // what OK answers
+};
+
+// From S = (500, 300) to observed stations all round, the joins, lengths
+// and corrections worked apart from the program: a correction not above 0
+// takes a turn, one past a turn shows less one.
+TEST_F(DPolarOrientTest, TheCorrectionIsRightInEveryQuadrantAndOnTheAxes) {
+    AddPoint("S", 500, 300);
+    const QuadrantCase cases[] = {
+        {"first quadrant", 800, 700, "10.2030", " 36 52 12", "0.500 km", "26.3142", 26.5283333333},
+        {"second, read past the join", 620, 250, "200", "112 37 12", "0.130 km", "272.3712", 272.62},
+        {"third, read negative", 493, 276, "-100.3", "196 15 37", "0.025 km", "296.4537", 296.7602777778},
+        {"fourth", -500, 301, "359.5959", "270  3 26", "1.000 km", "270.0327", 270.0575},
+        {"+y along the join", 750, 300, "90", " 90  0  0", "0.250 km", "360.0000", 360},
+        {"-x, read a turn less", 500, 220, "-180", "180  0  0", "0.080 km", "360.0000", 360},
+        {"past a turn", 800, 700, "-350", " 36 52 12", "0.500 km", "26.5212", 26.87},
+        {"+x along the join", 500, 800, "0", "  0  0  0", "0.500 km", "360.0000", 360},
+        {"+x a second over", 500, 800, "359.5959", "  0  0  0", "0.500 km", "0.0001", 1 / 3600.0},
+        {"-y a second short", 460, 300, "270.0001", "270  0  0", "0.040 km", "359.5959", 360 - 1 / 3600.0},
+    };
+    int named = 0;
+    for (const QuadrantCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string name = "R" + std::to_string(++named);
+        AddPoint(name.c_str(), c.y, c.x);
+        CDPolarOrientDlg dialog(&Frame(), "S", 500, 300);
+        ASSERT_TRUE(dialog.Create(&Frame()));
+        Press(dialog, O::kCalculate);
+        Type(dialog, O::kStation, name.c_str());
+        Type(dialog, O::kReading, c.reading);
+        Press(dialog, O::kWorkOut);
+        EXPECT_EQ(Shown(dialog, O::kJoin), c.join);
+        EXPECT_EQ(Shown(dialog, O::kDistance), c.distance);
+        EXPECT_EQ(Shown(dialog, O::kCorrection), c.shown);
+        dialog.DestroyWindow();
+
+        uiClearAnswers();
+        uiQueueAnswer(IDCANCEL, "press 1106; type 1107 " + name + "; type 1108 " + c.reading + "; press 1109; press 1");
+        double correction = 0;
+        EXPECT_EQ(surveyDPolarOrientDialog("S", 500, 300, correction), 1);
+        EXPECT_NEAR(correction * 180 / std::numbers::pi, c.answeredDegrees, 1e-9);
+    }
 }
 
 TEST_F(DPolarOrientTest, AWholeTurnOrientsLikeNone) {
