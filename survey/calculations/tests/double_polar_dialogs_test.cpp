@@ -188,7 +188,8 @@ TEST_F(DoublePolarDialogTest, OrientedSightsFromEitherSideListAsWorkedApartInEit
         bool aFirst;
         const char* misclosure;
     };
-    for (const Order& order : {Order{"A first", true, "     0.001   0.006"}, Order{"B first", false, "    -0.001  -0.006"}}) {
+    for (const Order& order :
+         {Order{"A first", true, "     0.001   0.006"}, Order{"B first", false, "    -0.001  -0.006"}}) {
         SCOPED_TRACE(order.label);
         uiClearAnswers();
         m_report.Clear();
@@ -197,10 +198,10 @@ TEST_F(DoublePolarDialogTest, OrientedSightsFromEitherSideListAsWorkedApartInEit
         SURVCOORD rec{};
         if (dbfFindName(kept, ref, rec) != 0)
             dbfRemCoord(ref);
-        const std::string a = Process("A", "-167.5419", "85.3015", "1769.796", "B", "184.5536", "96.1234", "2981.325",
-                                      "-3.25");
-        const std::string b = Process("B", "184.5536", "96.1234", "2981.325", "A", "-167.5419", "85.3015", "1769.796",
-                                      "-3.25");
+        const std::string a =
+            Process("A", "-167.5419", "85.3015", "1769.796", "B", "184.5536", "96.1234", "2981.325", "-3.25");
+        const std::string b =
+            Process("B", "184.5536", "96.1234", "2981.325", "A", "-167.5419", "85.3015", "1769.796", "-3.25");
         QueueCommandStart();
         uiQueueAnswer(0, order.aFirst ? a : b);
         uiQueueAnswer(0, order.aFirst ? Oriented("RA", "300.1234") : Oriented("RB", "80"));
@@ -208,16 +209,18 @@ TEST_F(DoublePolarDialogTest, OrientedSightsFromEitherSideListAsWorkedApartInEit
         uiQueueAnswer(IDCANCEL);
         surveyDoublePolar();
 
-        std::vector<std::string> expected = {"  Double Polar", "", "  Combined correction factor :-  -3.250 (m/km)"};
+        std::vector<std::string> expected = {"  Double Polar", "",
+                                             "  Combined correction factor :-  -3.250 (m/km)"};
         const std::vector<std::string>& first = order.aFirst ? stationA : stationB;
         const std::vector<std::string>& second = order.aFirst ? stationB : stationA;
         expected.insert(expected.end(), first.begin(), first.end());
         expected.push_back("");
         expected.insert(expected.end(), second.begin(), second.end());
-        expected.insert(expected.end(),
-                        {"", std::string("  Proportional error 1:     802537 Misclosure :-") + order.misclosure, "",
-                         "      Final adjusted value :-   C1                   2100.120      654.320",
-                         "                                ================  =========== ============", ""});
+        expected.insert(
+            expected.end(),
+            {"", std::string("  Proportional error 1:     802537 Misclosure :-") + order.misclosure, "",
+             "      Final adjusted value :-   C1                   2100.120      654.320",
+             "                                ================  =========== ============", ""});
         EXPECT_EQ(LinesFrom("  Double Polar"), expected);
         const std::map<std::string, SURVCOORD> points = StoredPoints();
         ASSERT_EQ(points.count("C1"), 1u);
@@ -483,8 +486,8 @@ struct QuadrantCase {
     const char* reading;  // D.MMSS
     const char* join;
     const char* distance;
-    const char* shown;          // the correction, D.MMSS
-    double answeredDegrees;     // what OK answers
+    const char* shown;       // the correction, D.MMSS
+    double answeredDegrees;  // what OK answers
 };
 
 // From S = (500, 300) to observed stations all round, the joins, lengths
@@ -521,7 +524,8 @@ TEST_F(DPolarOrientTest, TheCorrectionIsRightInEveryQuadrantAndOnTheAxes) {
         dialog.DestroyWindow();
 
         uiClearAnswers();
-        uiQueueAnswer(IDCANCEL, "press 1106; type 1107 " + name + "; type 1108 " + c.reading + "; press 1109; press 1");
+        uiQueueAnswer(IDCANCEL,
+                      "press 1106; type 1107 " + name + "; type 1108 " + c.reading + "; press 1109; press 1");
         double correction = 0;
         EXPECT_EQ(surveyDPolarOrientDialog("S", 500, 300, correction), 1);
         EXPECT_NEAR(correction * 180 / std::numbers::pi, c.answeredDegrees, 1e-9);
