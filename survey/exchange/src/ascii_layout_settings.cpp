@@ -41,12 +41,13 @@ void surveyReadImportOptions(ASCII_OPTIONS& options, const char* section, bool d
 }
 
 void surveyWriteImportOptions(const ASCII_OPTIONS& o, const char* section) {
-    coreSetDefault(section, "Switch",
-                   Format("%d,%d,0,%d,%d,%d", o.delimited, o.filter, o.constants, o.skipLines, o.add).c_str());
-    coreSetDefault(section, "Setting",
-                   Format("%d,%d,%.3lf,%.3lf,%.3lf", o.delimiter, o.skipCount, o.constantY, o.constantX,
-                          o.constantZ)
-                       .c_str());
+    coreSetDefault(
+        section, "Switch",
+        Format("%d,%d,0,%d,%d,%d", o.delimited, o.filter, o.constants, o.skipLines, o.add).c_str());
+    coreSetDefault(
+        section, "Setting",
+        Format("%d,%d,%.3lf,%.3lf,%.3lf", o.delimiter, o.skipCount, o.constantY, o.constantX, o.constantZ)
+            .c_str());
 }
 
 void surveyReadExportOptions(ASCII_OPTIONS& options) {

@@ -51,5 +51,6 @@ void surveyReadConvertDelim(int side, CONVERT_FORMAT& format) {
 }
 
 void surveyWriteConvertDelim(int side, const CONVERT_FORMAT& format) {
-    coreSetDefault("Tools", SideKey(side, "DelimSrce", "DelimDest"), surveyJoinSettings(format.field).c_str());
+    coreSetDefault("Tools", SideKey(side, "DelimSrce", "DelimDest"),
+                   surveyJoinSettings(format.field).c_str());
 }

@@ -87,7 +87,8 @@ TEST_F(LayoutSettings, OptionsTakeTheDefaultsOfMissingNumbersAndZeroForEmptyFiel
         {"[SurveyExport]\nSwitch=1,1,0,1,1\nSetting=16,0.5,-0.25\n", ExportOptions,
          Options(true, true, true, false, true, 0, 0, 16, 0.5, -0.25)},
         {"[SurveyExport]\nSetting=17\n", ExportOptions, Options(true, false, false, false, false, 0, 0, 3)},
-        {"[SurveyExport]\nSetting=4294967296\n", ExportOptions, Options(true, false, false, false, false, 0, 0, 3)},
+        {"[SurveyExport]\nSetting=4294967296\n", ExportOptions,
+         Options(true, false, false, false, false, 0, 0, 3)},
     };
     for (const OptionsCase& c : cases) {
         SCOPED_TRACE(c.defaults);
@@ -115,8 +116,9 @@ TEST_F(LayoutSettings, ANewInstallationsLayoutsAreTheThirteenFieldsAndTheFixedCo
     ASCII_LAYOUT layout;
     surveyReadLayoutFields(layout, "SurveyImport", "Fields");
     surveyReadLayoutColumns(layout, "SurveyImport", "Columns");
-    const int columns[kLayoutItems][2] = {{1, 16},  {18, 27}, {29, 40}, {42, 50}, {52, 56}, {58, 62}, {64, 68},
-                                          {70, 74}, {76, 80}, {82, 86}, {88, 92}, {94, 98}, {100, 104}};
+    const int columns[kLayoutItems][2] = {{1, 16},  {18, 27}, {29, 40},  {42, 50}, {52, 56},
+                                          {58, 62}, {64, 68}, {70, 74},  {76, 80}, {82, 86},
+                                          {88, 92}, {94, 98}, {100, 104}};
     for (int i = 0; i < kLayoutItems; ++i) {
         SCOPED_TRACE(i);
         const LAYOUT_ITEM& item = layout.items[static_cast<std::size_t>(i)];
@@ -170,12 +172,8 @@ TEST_F(LayoutSettings, BreaksBeyondTheCountOutOfRangeOrTwiceArePassedOver) {
         const char* value;
         std::vector<int> breaks;
     } cases[] = {
-        {"", {}},
-        {"0,5,6", {}},
-        {"2,5,6,7", {5, 6}},
-        {"3,5,6", {5, 6}},
-        {"4,0,256,-3,9", {9}},
-        {"3,12,12,4", {12, 4}},
+        {"", {}},          {"0,5,6", {}},         {"2,5,6,7", {5, 6}},
+        {"3,5,6", {5, 6}}, {"4,0,256,-3,9", {9}}, {"3,12,12,4", {12, 4}},
         {"65,1,2", {}},
     };
     for (const auto& c : cases) {
@@ -292,7 +290,8 @@ TEST_F(LayoutSettings, EachConversionSideKeepsItsOwnKeys) {
     destination.format.start = {5, 4, 3, 2, 1, 0, 7, 8, 9, 10};
     destination.format.stop = {6, 6, 6, 6, 6, 6, 7, 8, 9, 10};
     destination.format.field = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-    for (const auto& [side, format] : {std::pair{kConvertSource, source}, {kConvertDestination, destination}}) {
+    for (const auto& [side, format] :
+         {std::pair{kConvertSource, source}, {kConvertDestination, destination}}) {
         surveyWriteConvertSide(side, format);
         surveyWriteConvertFixed(side, format.format);
         surveyWriteConvertDelim(side, format.format);
@@ -300,7 +299,8 @@ TEST_F(LayoutSettings, EachConversionSideKeepsItsOwnKeys) {
     EXPECT_EQ(Key("Tools", "Source"), "1,7,9");
     EXPECT_EQ(Key("Tools", "DelimDest"), "10,9,8,7,6,5,4,3,2,1");
     EXPECT_EQ(Key("Tools", "FixedSrce"), "1,12,0,5,30,39,40,0,50,55,60,61,70,99,80,80,90,100,256,256");
-    for (const auto& [side, format] : {std::pair{kConvertSource, source}, {kConvertDestination, destination}}) {
+    for (const auto& [side, format] :
+         {std::pair{kConvertSource, source}, {kConvertDestination, destination}}) {
         SCOPED_TRACE(side);
         ConvertSide back;
         surveyReadConvertSide(side, back);
@@ -330,7 +330,8 @@ TEST_F(LayoutSettings, ConversionNumbersOutOfTheDialogsRangeTakeTheirDefaults) {
 TEST(ExchangeLayout, ItemsFollowTheNameInFieldsOneToThirteenByCommas) {
     const ASCII_LAYOUT layout = surveyExchangeLayout();
     for (int i = 0; i < kLayoutItems; ++i)
-        EXPECT_EQ(layout.items[static_cast<std::size_t>(i)], (LAYOUT_ITEM{0, 0, static_cast<std::int16_t>(i + 1)}));
+        EXPECT_EQ(layout.items[static_cast<std::size_t>(i)],
+                  (LAYOUT_ITEM{0, 0, static_cast<std::int16_t>(i + 1)}));
     ASCII_OPTIONS options = Options(false, true, true, true, true, 9, 3, 5, 1, 2, 3);
     surveyUseExchangeOptions(options);
     EXPECT_EQ(options, Options(true, false, false, true, true, ',', 3, 5, 1, 2, 3));
