@@ -51,7 +51,8 @@ TEST_F(PlacingJoinsTest, TheCommandListsTheExtraJoinsAndThenTheWalkNearestFirst)
         uiQueueAnswer(IDOK);  // the point filter as the project has it
         surveyPlacingJoins();
         EXPECT_TRUE(Messages().empty());
-        const std::vector<std::string> listed(extras.begin(), extras.begin() + std::min<long>(20, extras.size()));
+        const std::vector<std::string> listed(extras.begin(),
+                                              extras.begin() + std::min<long>(20, extras.size()));
         const std::vector<BruteStop> walk = BruteWalk(Expected(c.walking, PassesSurfaceOneWithoutX, 200));
         ASSERT_GT(walk.size(), 5u);
         std::vector<std::string> expected = ExpectedListing(listed, walk, c.northEast);
@@ -126,15 +127,15 @@ TEST_F(PlacingJoinsTest, ACancelledDialogOrAMissingBaseEndsTheCommandWithNothing
             if (record.kind != "MessageBox" && !record.caption.empty())
                 shown.push_back(record.caption);
         // The point dialog asking for a missing base is not the command's own.
-        std::erase_if(shown, [](const std::string& caption) { return caption != "Placing Joins" &&
-                                                                     caption != "Additional Joins" &&
-                                                                     caption != "Filter"; });
+        std::erase_if(shown, [](const std::string& caption) {
+            return caption != "Placing Joins" && caption != "Additional Joins" && caption != "Filter";
+        });
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(Messages(), c.messages);
         const std::vector<std::string> lines = ReportLines();
         EXPECT_TRUE(Listed().empty());
-        const std::vector<std::string> added(lines.begin() + static_cast<long>(std::min(before, lines.size())),
-                                             lines.end());
+        const std::vector<std::string> added(
+            lines.begin() + static_cast<long>(std::min(before, lines.size())), lines.end());
         EXPECT_EQ(added, c.emptyLine ? std::vector<std::string>{""} : std::vector<std::string>{});
     }
 }

@@ -29,7 +29,8 @@ TEST_F(PlacingJoinsTest, TheScanTakesThePointsTheFilterPassesWithinTheRadiusInTh
     for (const double radius : {35.0, 160.0, 1e5}) {
         SCOPED_TRACE(radius);
         int escape = 0;
-        const std::vector<std::string> scanned = PlacingNames(surveyScanPlacingPoints(BaseRecord(), radius, filter, escape));
+        const std::vector<std::string> scanned =
+            PlacingNames(surveyScanPlacingPoints(BaseRecord(), radius, filter, escape));
         EXPECT_EQ(scanned, Expected(radius, PassesSurfaceOneWithoutX, 200));
         EXPECT_EQ(escape, 0);
         if (radius > 1000) {
@@ -72,7 +73,8 @@ TEST_F(PlacingJoinsTest, EscapeStopsTheScanWithWhatItHadMet) {
     PeekAndPump();  // a repaint still waiting would forget the press
     m_cad->SetAbortFlag(true);
     int escape = 0;
-    const std::vector<std::string> scanned = PlacingNames(surveyScanPlacingPoints(BaseRecord(), 1e5, all, escape));
+    const std::vector<std::string> scanned =
+        PlacingNames(surveyScanPlacingPoints(BaseRecord(), 1e5, all, escape));
     EXPECT_EQ(escape, 1);
     EXPECT_LE(scanned.size(), 1u);
 }

@@ -23,10 +23,18 @@ struct PlacingWalkCase {
 TEST(PlacingJoinsWalk, GoesOnToTheNearestPointNotYetVisited) {
     const PlacingWalkCase cases[] = {
         {"a line of constant x", {7, 0}, {{7, 30}, {7, 10}, {7, 20}}, {1, 2, 0}, {10, 10, 10}},
-        {"a point behind the base", {7, 0}, {{7, 30}, {7, 10}, {7, 20}, {7, -5}}, {3, 1, 2, 0}, {5, 15, 10, 10}},
+        {"a point behind the base",
+         {7, 0},
+         {{7, 30}, {7, 10}, {7, 20}, {7, -5}},
+         {3, 1, 2, 0},
+         {5, 15, 10, 10}},
         // From (0, 1) both (0, -1) and (0, 3) lie 2 away: the last point took
         // the first one's place among those waiting, so it comes first.
-        {"a tie", {0, 0}, {{0, 1}, {0, 3}, {100, 0}, {0, -1}}, {0, 3, 1, 2}, {1, 2, 4, std::hypot(100.0, 3.0)}},
+        {"a tie",
+         {0, 0},
+         {{0, 1}, {0, 3}, {100, 0}, {0, -1}},
+         {0, 3, 1, 2},
+         {1, 2, 4, std::hypot(100.0, 3.0)}},
         {"one point", {0, 0}, {{-3, -4}}, {0}, {5}},
         {"no point", {5, 5}, {}, {}, {}},
     };
@@ -57,7 +65,8 @@ TEST(PlacingJoinsWalk, RandomPointsAreWalkedAsABruteForceWalkGoes) {
         std::size_t nearest = points.size();
         double best = INFINITY;
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const double d = std::sqrt((points[i].y - y) * (points[i].y - y) + (points[i].x - x) * (points[i].x - x));
+            const double d =
+                std::sqrt((points[i].y - y) * (points[i].y - y) + (points[i].x - x) * (points[i].x - x));
             if (!visited[i] && d < best) {
                 best = d;
                 nearest = i;
