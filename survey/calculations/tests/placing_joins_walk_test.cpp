@@ -1,9 +1,11 @@
 // The nearest-first walk of placing joins: the legs along a line, a point
 // behind the base taken first, a tie going to the point the last visited
-// one's place went to, and random points against a brute-force walk.
+// one's place went to, random points against a brute-force walk, and points
+// of a lattice, full of ties, against the same rule worked another way.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -77,6 +79,45 @@ TEST(PlacingJoinsWalk, RandomPointsAreWalkedAsABruteForceWalkGoes) {
         visited[nearest] = true;
         y = points[nearest].y;
         x = points[nearest].x;
+    }
+}
+
+// Points on a 2 m lattice (many equally near at every step) in no order,
+// far from the origin and near it: at each step the nearest distance is
+// found first, then the first waiting point at it wins; the waiting points
+// keep their order but for the last, which takes the visited one's place.
+TEST(PlacingJoinsWalk, TiesOnALatticeGoToTheFirstWaitingPoint) {
+    std::mt19937 random(41);
+    for (const double origin : {3.7e6, -123456.0, 0.0}) {
+        SCOPED_TRACE(origin);
+        std::vector<CalcPlanPoint> points;
+        for (int i = -7; i <= 7; ++i)
+            for (int j = -5; j <= 9; ++j)
+                if (i != 0 || j != 0)
+                    points.push_back({origin + 2.0 * i, -origin + 2.0 * j});
+        std::shuffle(points.begin(), points.end(), random);
+        points.resize(200);
+        const CalcPlanPoint start{origin, -origin};
+        const std::vector<PlacingStop> stops = surveyPlacingWalk(start, points);
+
+        std::vector<std::size_t> waiting(points.size());
+        for (std::size_t i = 0; i < waiting.size(); ++i)
+            waiting[i] = i;
+        CalcPlanPoint here = start;
+        ASSERT_EQ(stops.size(), points.size());
+        for (const PlacingStop& stop : stops) {
+            auto from = [&](std::size_t i) { return std::hypot(points[i].x - here.x, points[i].y - here.y); };
+            double nearest = INFINITY;
+            for (const std::size_t i : waiting)
+                nearest = std::min(nearest, from(i));
+            const auto first = std::find_if(waiting.begin(), waiting.end(),
+                                            [&](std::size_t i) { return from(i) <= nearest + 1e-9; });
+            ASSERT_EQ(stop.index, *first);
+            EXPECT_EQ(stop.leg, nearest);
+            here = points[*first];
+            *first = waiting.back();
+            waiting.pop_back();
+        }
     }
 }
 
