@@ -79,6 +79,45 @@ TEST_F(PlacingJoinsTest, PointsAlongALineAreWalkedOutwardsFromThePointBehindTheB
     }
 }
 
+// The listing typed out here by hand: E1 added as an extra station; from
+// the base B and C lie 5 away, B first met wins the tie; a name of 16
+// characters fills its column. Y first under W, then north-east.
+TEST_F(PlacingJoinsTest, TheListingReadsAsWorkedByHand) {
+    Add({"ABCDEFGHIJKLMNOP", kBaseY, kBaseX + 30.4});
+    Add({"B", kBaseY - 5, kBaseX});
+    Add({"C", kBaseY + 3, kBaseX + 4});
+    Add({"E1", kBaseY - 10, kBaseX - 10});
+    const std::vector<std::string> head = {"  Placing Joins", "  =============", ""};
+    const std::vector<std::vector<std::string>> listings = {
+        {"  Placing data from BASE    ( -1234.500    2345.250 )", "",
+         "  Name             Direction      Dist.        Walk       W            S", "",
+         "  E1               225:00:00     14.142                -1244.500     2335.250",
+         "  B                270:00:00      5.000       (   5)   -1239.500     2345.250",
+         "  C                 36:52:12      5.000       (   9)   -1231.500     2349.250",
+         "  E1               225:00:00     14.142       (  19)   -1244.500     2335.250",
+         "  ABCDEFGHIJKLMNOP   0:00:00     30.400       (  42)   -1234.500     2375.650", ""},
+        {"  Placing data from BASE    ( 2345.250    -1234.500 )", "",
+         "  Name             Direction      Dist.        Walk       S            W", "",
+         "  E1               225:00:00     14.142                 2335.250    -1244.500",
+         "  B                270:00:00      5.000       (   5)    2345.250    -1239.500",
+         "  C                 36:52:12      5.000       (   9)    2349.250    -1231.500",
+         "  E1               225:00:00     14.142       (  19)    2335.250    -1244.500",
+         "  ABCDEFGHIJKLMNOP   0:00:00     30.400       (  42)    2375.650    -1234.500", ""},
+    };
+    for (std::size_t northEast = 0; northEast < listings.size(); ++northEast) {
+        NorthEast(northEast != 0);
+        uiClearAnswers();
+        QueueCommandStart();
+        uiQueueAnswer(IDOK, "type 1000 BASE; type 1101 31");
+        uiQueueAnswer(IDOK, "type 1209 E1; press 1117");
+        uiQueueAnswer(IDOK);
+        surveyPlacingJoins();
+        std::vector<std::string> expected = head;
+        expected.insert(expected.end(), listings[northEast].begin(), listings[northEast].end());
+        EXPECT_EQ(Listed(), expected);
+    }
+}
+
 // How a run ends short: the answers given, the dialogs it showed after its
 // first, the messages it gave and whether it ended its listing with an empty line.
 struct PlacingEndCase {
