@@ -1,6 +1,7 @@
 """The points of a point database file (a project's .dtm), as the
 scenarios check what commands stored: read_points(path) gives each point's
-y, x, height and surface (1 to 128) by name. A small reader of the file's
+y, x, height and surface (1 to 128) by name, read_lines(path) the names of
+the points each point has its own lines to. A small reader of the file's
 pages of 500 records; a damaged count ends the check with a message."""
 import struct
 import sys
@@ -8,12 +9,12 @@ import sys
 PAGE, SLOTS, RECORD = 73016, 500, 146
 
 
-def read_points(path):
+def _records(path):
+    """(reference, name, y, x, height, surface, own line references)."""
     data = open(path, "rb").read()
     buckets = struct.unpack_from("<I", data, 56)[0]
     if not 0 < buckets <= len(data) // PAGE:
         sys.exit("%s: a header counting %d buckets in %d bytes" % (path, buckets, len(data)))
-    points = {}
     for n in range(1, buckets + 1):
         count = struct.unpack_from("<H", data, n * PAGE + 12)[0]
         if count > SLOTS:
@@ -24,5 +25,15 @@ def read_points(path):
             # The record holds x (drawn upwards) before y.
             x, y, z = struct.unpack_from("<ddd", data, at + 17)
             surface = struct.unpack_from("<H", data, at + 41)[0] & 0xFF
-            points[name] = (y, x, z, surface)
-    return points
+            # References count a bucket's slots from 1.
+            yield n * SLOTS + s + 1, name, y, x, z, surface, struct.unpack_from("<8I", data, at + 44)
+
+
+def read_points(path):
+    return {r[1]: r[2:6] for r in _records(path)}
+
+
+def read_lines(path):
+    records = list(_records(path))
+    names = {r[0]: r[1] for r in records}
+    return {r[1]: sorted(names.get(other, "?%d" % other) for other in r[6] if other) for r in records}

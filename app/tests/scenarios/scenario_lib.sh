@@ -958,6 +958,17 @@ print_manager_if_asked() {
   fi
 }
 
+# The first dialog (its caption $1) of a command started from the menu keys
+# that follow, the Print Manager answered when the command's report asks
+# for it first; the dialog's window is echoed, nothing when it does not show.
+menu_dialog() {
+  local caption=$1
+  shift
+  keys "$frame" "$@"
+  print_manager_if_asked
+  wait_window "^$caption$" 10
+}
+
 # OK in the dialog titled $1 (window $2), then in the Print Manager when it
 # asks; the dialog must close.
 accept_and_report() {

@@ -91,18 +91,10 @@ fill_fields() {
   done
 }
 
-# A command of Survey, Heighting (its letter) and its dialog (its caption);
-# the report it starts asks for its destinations.
-open_heighting() {
-  keys "$frame" alt+u h "$1"
-  print_manager_if_asked
-  wait_window "^$2$" 10
-}
-
 # Forward: base, target, instrument and target heights, the rejection limit
 # (10 seconds), face left and face right; Process, then Close.
 : >"$report"
-dialog=$(open_heighting f "Forward Heighting") || fail "Survey, Heighting, Forward shows no dialog"
+dialog=$(menu_dialog "Forward Heighting" alt+u h f) || fail "Survey, Heighting, Forward shows no dialog"
 keys "$dialog"
 sleep 0.3
 fill_fields SH1 SH25 1.55 1.80 0.0010 88.3020 271.2945
@@ -119,7 +111,7 @@ echo "forward heighting SH1 to SH25: $dh"
 
 # Simultaneous: station 1's name, readings and instrument height, then
 # station 2's, the limit (20 seconds) and the slope distance.
-dialog=$(open_heighting s "Simultaneous Heighting") || fail "Survey, Heighting, Simultaneous shows no dialog"
+dialog=$(menu_dialog "Simultaneous Heighting" alt+u h s) || fail "Survey, Heighting, Simultaneous shows no dialog"
 keys "$dialog"
 sleep 0.3
 fill_fields SH5 89.5830 270.0140 1.50 SH21 90.0150 269.5820 1.45 0.0020 113.2
@@ -138,7 +130,7 @@ echo "simultaneous heighting SH5 and SH21: $reciprocal"
 
 # Mean Elevation: the base, then each known station and its height
 # difference, added by Enter; OK asks for MH1, which the database lacks.
-dialog=$(open_heighting m "Mean Heighting") || fail "Survey, Heighting, Mean Elevation shows no dialog"
+dialog=$(menu_dialog "Mean Heighting" alt+u h m) || fail "Survey, Heighting, Mean Elevation shows no dialog"
 keys "$dialog"
 sleep 0.3
 fill_fields MH1
@@ -166,7 +158,7 @@ echo "mean elevation of MH1: $final"
 
 # Traverse: from MH1, whose saved height it lists, over SH8 and SH18 to
 # SH24; the adjustment added to the database.
-dialog=$(open_heighting t "Traverse Heighting") || fail "Survey, Heighting, Traverse shows no dialog"
+dialog=$(menu_dialog "Traverse Heighting" alt+u h t) || fail "Survey, Heighting, Traverse shows no dialog"
 keys "$dialog"
 sleep 0.3
 fill_fields MH1
