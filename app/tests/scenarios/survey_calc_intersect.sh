@@ -5,7 +5,9 @@
 # hundred apart: C1 is listed 86.603 off the base and 50 along it, a hundred
 # from each. A resection of R1 from directions to S1, S2 and C1 read with a
 # circle turned by 23 17 40: R1 and the correction come back as a Gauss-
-# Newton fit worked here from the listed stations puts them. A
+# Newton fit worked here from the listed stations puts them. R2, standing on
+# the circle through S1, S2 and a typed-in S3 and read to the second, is
+# refused with "Point lies on the danger circle" and not listed. A
 # trilateration from S1 and S2 with 60 and 80: both solutions listed, the
 # second adopted in "Point Adoption" and listed as adopted. The dialogs'
 # pictures are taken beside their listings.
@@ -75,6 +77,29 @@ xdotool key Return
 report_lists "^  R1 .*Corr. Angle" "the resection"
 sleep 0.5
 shot resection
+# R2 on the circle through S1, S2 and S3 (typed in at 5071.5, 4962.25), at
+# 203.7 degrees about its centre, the circle turned by 41.2345 degrees.
+read -r toS1 toS2 toS3 < <("$python" - <<'PY'
+import math
+def packed(degrees):
+    s = round(degrees % 360 * 3600)
+    return "%d.%02d%02d" % (s // 3600, s // 60 % 60, s % 60)
+points = ((5000.0, 5000.0), (5100.0, 5000.0), (5071.5, 4962.25))
+(ay, ax), (by, bx), (cy, cx) = points
+d = 2 * (ay * (bx - cx) + by * (cx - ax) + cy * (ax - bx))
+oy = ((ay**2 + ax**2) * (bx - cx) + (by**2 + bx**2) * (cx - ax) + (cy**2 + cx**2) * (ax - bx)) / d
+ox = ((ay**2 + ax**2) * (cy - by) + (by**2 + bx**2) * (ay - cy) + (cy**2 + cx**2) * (by - ay)) / d
+radius = math.hypot(ay - oy, ax - ox)
+ry, rx = oy + radius * math.sin(math.radians(203.7)), ox + radius * math.cos(math.radians(203.7))
+print(*(packed(math.degrees(math.atan2(y - ry, x - rx)) - 41.2345) for y, x in points))
+PY
+)
+fields S1 "$toS1" S2 "$toS2" S3 "$toS3" R2
+xdotool key Return
+enter_coordinate S3 5071.5 4962.25 0
+box=$(wait_window "^Error$" 10) || fail "a station on the danger circle is not refused"
+keys "$box" Return
+wait_window_gone "^Error$" 10 || fail "the refusal's box stays"
 close_calculation "Resection Calculation" "$dialog"
 
 # Trilateration, the second solution adopted.
@@ -156,6 +181,7 @@ near(r1, (y, x), "R1")
 correction = re.search(r"Corr\. Angle +(\d+ \d\d \d\d)$", resection, re.M).group(1)
 assert correction == angle(math.degrees(turn)).strip(), (correction, math.degrees(turn))
 print("R1 listed at %.3f %.3f, corrected by %s, as fitted" % (r1 + (correction,)))
+assert not re.search(r"^  R2 ", resection, re.M), "R2 on the danger circle listed"
 
 # Trilateration: 60 from S1 and 80 from S2 cut at 48 either side of the base,
 # 36 along it; the second (to +x) adopted.
