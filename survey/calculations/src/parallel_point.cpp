@@ -1,9 +1,8 @@
 #include "survey/calculations/parallel_point.h"
 
-#include <numbers>
+#include <cmath>
 
 #include "core/geometry_numeric.h"
-#include "core/plane_functions.h"
 #include "core/survey_functions.h"
 
 namespace {
@@ -11,29 +10,40 @@ namespace {
 constexpr double kNearest = 0.002;
 constexpr double kFarthest = 1000;
 
-struct OffsetLine {
-    CalcPlanPoint from;
-    CalcPlanPoint to;
-};
+// The unit vector to the side a line along (dx, dy) is offset to: the
+// line's direction turned by +90 degrees, from +x towards +y. Taken from the
+// step itself: a direction's sine and cosine would tilt it by their rounding.
+CalcPlanPoint Normal(double dx, double dy) {
+    const double length = std::hypot(dx, dy);
+    return {-dy / length, dx / length};
+}
 
-OffsetLine Offset(CalcPlanPoint from, CalcPlanPoint to, double offset) {
-    const double side = coreSurvDirection(from.y, from.x, to.y, to.x) + std::numbers::pi / 2;
-    OffsetLine line;
-    coreSurvPolar(from.y, from.x, side, offset, line.from.y, line.from.x);
-    coreSurvPolar(to.y, to.x, side, offset, line.to.y, line.to.x);
-    return line;
+// v·scale/|v|²; not finite for a zero v.
+CalcPlanPoint Reciprocal(CalcPlanPoint v, double scale) {
+    const double factor = scale / (v.x * v.x + v.y * v.y);
+    return {v.x * factor, v.y * factor};
 }
 
 }  // namespace
 
 ParallelPoint surveyParallelPoint(CalcPlanPoint first, CalcPlanPoint corner, CalcPlanPoint last,
                                   double firstOffset, double secondOffset) {
-    const OffsetLine a = Offset(first, corner, firstOffset);
-    const OffsetLine b = Offset(corner, last, secondOffset);
-    ParallelPoint result;
-    if (!corePlane::LineCrossing(a.from.x, a.from.y, a.to.x, a.to.y, b.from.x, b.from.y, b.to.x, b.to.y,
-                                 result.point.x, result.point.y))
+    // Lines in line or doubling back have parallel offset lines. Their steps
+    // from the corner are the stored coordinates' exact differences.
+    const double backX = first.x - corner.x, backY = first.y - corner.y;
+    const double aheadX = last.x - corner.x, aheadY = last.y - corner.y;
+    if (backX * aheadY - backY * aheadX == 0)
         return {};
+    // The crossing q from the corner has n1·q = o1 and n2·q = o2; along the
+    // bisector n1 + n2 and across it n1 − n2 that is
+    // q = (o1 + o2)(n1 + n2)/|n1 + n2|² + (o1 − o2)(n1 − n2)/|n1 − n2|²,
+    // which keeps the point of a nearly straight corner with equal offsets
+    // to the micrometre where crossing the two offset lines loses metres.
+    const CalcPlanPoint n1 = Normal(-backX, -backY), n2 = Normal(aheadX, aheadY);
+    const CalcPlanPoint along = Reciprocal({n1.x + n2.x, n1.y + n2.y}, firstOffset + secondOffset);
+    const CalcPlanPoint across = Reciprocal({n1.x - n2.x, n1.y - n2.y}, firstOffset - secondOffset);
+    ParallelPoint result;
+    result.point = {corner.x + along.x + across.x, corner.y + along.y + across.y};
     coreSurvJoin(corner.y, corner.x, result.point.y, result.point.x, result.distance, result.direction);
     // Written so that a NaN fails both tests.
     if (!(result.distance > kNearest + coreTolerance(kNearest) &&

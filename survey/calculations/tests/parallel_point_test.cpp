@@ -89,6 +89,54 @@ TEST(ParallelPoint, AgreesWithTheOffsetEquationsBothWaysRound) {
     }
 }
 
+TEST(ParallelPoint, PegsOnAStraightLineAtLargeCoordinatesGiveThePointOppositeTheMiddleOne) {
+    // Three pegs of a straight line stored to the millimetre, far from the
+    // origin: the rounding bends the line by a few microradians. With equal
+    // offsets the lines meet on the bisector of the corner, at
+    // corner + o·(n1 + n2)/(1 + n1·n2) for the unit normals n, about the
+    // offset from the corner.
+    const ParallelCase cases[] = {
+        {"south, heading north-west",
+         {-2176298.195, -65482.092},
+         {-2176738.276, -65069.039},
+         {-2177155.122, -64677.794},
+         45.767,
+         45.767},
+        {"south, heading south-west",
+         {-2969949.139, 83648.99},
+         {-2970205.365, 83082.443},
+         {-2970482.612, 82469.416},
+         24.885,
+         24.885},
+        {"south, heading north-east, offset right",
+         {-3248995.74, 80761.668},
+         {-3248896.616, 81283.785},
+         {-3248782.401, 81885.391},
+         -23.257,
+         -23.257},
+        {"north, heading north-east",
+         {2710478.685, 120711.189},
+         {2710331.828, 120075.75},
+         {2710214.042, 119566.099},
+         -27.423,
+         -27.423},
+    };
+    auto normal = [](CalcPlanPoint a, CalcPlanPoint b) {
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        return CalcPlanPoint{-(b.y - a.y) / length, (b.x - a.x) / length};
+    };
+    for (const ParallelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CalcPlanPoint n1 = normal(c.first, c.corner), n2 = normal(c.corner, c.last);
+        const double k = c.o1 / (1 + n1.x * n2.x + n1.y * n2.y);
+        const ParallelPoint got = surveyParallelPoint(c.first, c.corner, c.last, c.o1, c.o2);
+        ASSERT_TRUE(got.accepted);
+        EXPECT_NEAR(got.point.x, c.corner.x + k * (n1.x + n2.x), 1e-6);
+        EXPECT_NEAR(got.point.y, c.corner.y + k * (n1.y + n2.y), 1e-6);
+        EXPECT_NEAR(got.distance, std::fabs(c.o1), 1e-6);
+    }
+}
+
 TEST(ParallelPoint, DoubtfulResultsAreRefused) {
     const ParallelCase cases[] = {
         {"on the corner", {0, 0}, {100, 0}, {100, 100}, 0, 0},
