@@ -1,6 +1,7 @@
 #include "survey/calculations/arc_line_cuts.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
