@@ -77,8 +77,9 @@ bool fewOfBlockInWindow(std::uint32_t bucket, const ScanBounds& bounds) {
     const DbfHeader& h = dbfDbaseState().header;
     const int block = dbfBucketEntry(bucket, "dbfNextCoord", 2).block;
     const double side = h.blockSize;
-    const double minY = h.minY + ((block - 1) / kBlocksPerSide) * side;
-    const double minX = h.minX + ((block - 1) % kBlocksPerSide) * side;
+    // A block's column runs along y and its row along x.
+    const double minY = h.minY + ((block - 1) % kBlocksPerSide) * side;
+    const double minX = h.minX + ((block - 1) / kBlocksPerSide) * side;
     const double y = std::min(bounds.maxY, minY + side) - std::max(bounds.minY, minY);
     const double x = std::min(bounds.maxX, minX + side) - std::max(bounds.minX, minX);
     const bool halfOrMore = y > 0 && x > 0 && 2 * y * x >= side * side;
