@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "platform/proj/projection.h"
 #include "survey/calculations/intersection_commands.h"
 
 namespace {
@@ -188,6 +189,26 @@ TEST_F(ResectionCalc, AStationOnTheDangerCircleAtOddAnglesIsRefusedAsTyped) {
     }
     Resect(Observed(readings[0], readings[1], readings[2]));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Point lies on the danger circle"});
+    EXPECT_EQ(StoredPoints().count("C1"), 0u);
+    EXPECT_EQ(ReportLines().size(), 3u);
+}
+
+TEST_F(ResectionCalc, AStationTheDatabaseRefusesIsNeitherListedNorStored) {
+    OpenPoleBoundDatabase();
+    // The station 20 km past the points along +x, beyond the far pole.
+    const double y = 0, x = 20010000;
+    const double places[][2] = {{-5000, 19990000}, {0, 19985000}, {6000, 19991000}};
+    std::string readings[3];
+    const char* names[] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+        AddPoint(names[i], places[i][0], places[i][1]);
+        const double bearing = std::atan2(places[i][0] - y, places[i][1] - x);
+        readings[i] = Packed(std::fmod(bearing * 180 / std::numbers::pi + 360, 360));
+    }
+    Resect(Observed(readings[0], readings[1], readings[2]));
+    projInitGlobalConstants();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Large coordinate impossible", 0), 0u);
     EXPECT_EQ(StoredPoints().count("C1"), 0u);
     EXPECT_EQ(ReportLines().size(), 3u);
 }

@@ -3,6 +3,7 @@
 // the chord of the two circles worked here, a cancelled adoption, and
 // circles that touch.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "platform/proj/projection.h"
 #include "survey/calculations/intersection_commands.h"
 
 namespace {
@@ -156,6 +158,24 @@ TEST_F(TrilaterateCalc, DistancesAddingUpToTheBaseDoNotIntersectAndNothingIsList
         EXPECT_NE(record.caption, "Point Adoption");
     EXPECT_EQ(StoredPoints().size(), 2u);
     EXPECT_EQ(ReportLines(), Joined({kTitle, {""}}));
+}
+
+TEST_F(TrilaterateCalc, AnAdoptedPointTheDatabaseRefusesIsNotListedAsAdoptedNorStored) {
+    OpenPoleBoundDatabase();
+    AddPoint("N1", 0, 19950000);
+    AddPoint("N2", 100, 19950000);
+    // Solution 2 lies 60 km on along +x, past the far pole.
+    Trilaterate(60000, 60000, 2, "N1", "N2");
+    projInitGlobalConstants();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Large coordinate impossible", 0), 0u);
+    EXPECT_EQ(StoredPoints().count("C1"), 0u);
+    const std::vector<std::string> lines = ReportLines();
+    // Both solutions stay listed, nothing as adopted.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("  Point 2:", 0) == 0; }),
+              1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "  Adopted :-"), 0);
 }
 
 TEST_F(TrilaterateCalc, CirclesTouchingFromInsideGiveTwoEqualSolutions) {
