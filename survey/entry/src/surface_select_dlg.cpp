@@ -35,6 +35,10 @@ constexpr std::array<DbfToolTip, 4> kTips{{
     {S::kToStrings, "Import Moss file into a String file"},
     {S::kStringName, "Name by which the string will be known"},
 }};
+constexpr DbfToolTip kDisabledTips[] = {
+    {S::kSurface, "Enabled only for 'DTM Import'"},
+    {S::kStringName, "Enabled only for 'Strings Import'"},
+};
 
 }  // namespace
 
@@ -44,7 +48,8 @@ struct CSurfaceSelectDlg::Controls {
 
 CSurfaceSelectDlg::CSurfaceSelectDlg(CWnd* parent, std::uint16_t surface, bool moss)
     : CSurveyDialog(kTemplate, parent,
-                    moss ? "Destination_Surface_Dialog_(Moss_Import).htm" : "Destination_Surface_Dialog.htm", kTips),
+                    moss ? "Destination_Surface_Dialog_(Moss_Import).htm" : "Destination_Surface_Dialog.htm",
+                    kTips),
       m_surface(surface),
       m_moss(moss),
       m_controls(std::make_unique<Controls>()) {}
@@ -72,13 +77,38 @@ BOOL CSurfaceSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         ShowDestinationKind();
         return TRUE;
     }
+    if (id == kStringName && HIWORD(wParam) == EN_CHANGE) {
+        EnableOk();
+        return TRUE;
+    }
     return CSurveyDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CSurfaceSelectDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (TOOLTIPTEXT* request = dbfToolTipRequest(lParam)) {
+        const CWnd* control = dbfToolTipControl(*this, *request);
+        if (control != nullptr && control->IsWindowEnabled() == FALSE) {
+            for (const DbfToolTip& tip : kDisabledTips)
+                if (tip.id == control->GetDlgCtrlID())
+                    request->lpszText = tip.text;
+            return TRUE;
+        }
+    }
+    return CSurveyDialog::OnNotify(wParam, lParam, result);
 }
 
 void CSurfaceSelectDlg::ShowDestinationKind() {
     const bool toSurface = IsDlgButtonChecked(kToSurface) == BST_CHECKED;
     m_controls->surface.EnableWindow(toSurface ? TRUE : FALSE);
     GetDlgItem(kStringName)->EnableWindow(toSurface ? FALSE : TRUE);
+    EnableOk();
+}
+
+// Strings sent to a strings file need the name they will be known by.
+void CSurfaceSelectDlg::EnableOk() {
+    const bool toStrings = IsDlgButtonChecked(kToStrings) == BST_CHECKED;
+    const bool named = GetDlgItem(kStringName)->GetWindowTextLength() > 0;
+    GetDlgItem(IDOK)->EnableWindow(!toStrings || named ? TRUE : FALSE);
 }
 
 void CSurfaceSelectDlg::OnOK() {

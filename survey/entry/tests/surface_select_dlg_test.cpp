@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "asked_tool_tip.h"
 #include "core/defaults.h"
 #include "database/points/surfaces.h"
 #include "platform/ui/controls.h"
@@ -81,8 +82,9 @@ TEST_F(DestinationSurfaceTest, AnInactiveSurfaceNotActivatedKeepsTheDialogOpen) 
     uiQueueAnswer(IDNO);  // "Activate"
     ASSERT_EQ(surveySurfaceSelectDialog(m_import, nullptr, false), 1);
     EXPECT_EQ(m_import.destinationSurface, 1);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{std::string(dbfSurfaceName(7)) +
-                                                    " is not currently active.\nDo you want to activate it ?"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{std::string(dbfSurfaceName(7)) +
+                                        " is not currently active.\nDo you want to activate it ?"}));
     EXPECT_FALSE(dbfActiveSurface(7));
     uiClearAnswers();
     uiQueueAnswer(IDOK, PickSurface(7));
@@ -130,6 +132,47 @@ TEST_F(DestinationSurfaceTest, MossModeShowsTheStringControlsAndTheRadiosSwapWha
     EXPECT_FALSE(shown.GetDlgItem(SS::kSurface)->IsWindowEnabled());
     EXPECT_TRUE(shown.GetDlgItem(SS::kStringName)->IsWindowEnabled());
     shown.DestroyWindow();
+}
+
+TEST_F(DestinationSurfaceTest, TheToolTipsSayWhatADisabledFieldWaitsFor) {
+    SS shown(&Frame(), 4, true);
+    ASSERT_TRUE(shown.Create(&Frame()));
+    EXPECT_EQ(AskedToolTip(shown, SS::kSurface), "Surface to which to import the points");
+    EXPECT_EQ(AskedToolTip(shown, SS::kStringName), "Enabled only for 'Strings Import'");
+    EXPECT_EQ(AskedToolTip(shown, SS::kToSurface), "Import Moss file into DTM");
+    EXPECT_EQ(AskedToolTip(shown, SS::kToStrings), "Import Moss file into a String file");
+    static_cast<CButton*>(shown.GetDlgItem(SS::kToStrings))->SetCheck(BST_CHECKED);
+    static_cast<CButton*>(shown.GetDlgItem(SS::kToSurface))->SetCheck(BST_UNCHECKED);
+    shown.SendMessage(WM_COMMAND, MAKELONG(SS::kToStrings, BN_CLICKED), 0);
+    EXPECT_EQ(AskedToolTip(shown, SS::kSurface), "Enabled only for 'DTM Import'");
+    EXPECT_EQ(AskedToolTip(shown, SS::kStringName), "Name by which the string will be known");
+    shown.DestroyWindow();
+}
+
+TEST_F(DestinationSurfaceTest, StringsGoToAStringsFileOnlyUnderAName) {
+    // OK waits for the name, and goes again when the surface is chosen instead.
+    SS shown(&Frame(), 4, true);
+    ASSERT_TRUE(shown.Create(&Frame()));
+    CWnd& ok = *shown.GetDlgItem(IDOK);
+    static_cast<CButton*>(shown.GetDlgItem(SS::kToStrings))->SetCheck(BST_CHECKED);
+    static_cast<CButton*>(shown.GetDlgItem(SS::kToSurface))->SetCheck(BST_UNCHECKED);
+    shown.SendMessage(WM_COMMAND, MAKELONG(SS::kToStrings, BN_CLICKED), 0);
+    EXPECT_FALSE(ok.IsWindowEnabled());
+    shown.SetDlgItemText(SS::kStringName, "K");
+    EXPECT_TRUE(ok.IsWindowEnabled());
+    shown.SetDlgItemText(SS::kStringName, "");
+    EXPECT_FALSE(ok.IsWindowEnabled());
+    static_cast<CButton*>(shown.GetDlgItem(SS::kToSurface))->SetCheck(BST_CHECKED);
+    static_cast<CButton*>(shown.GetDlgItem(SS::kToStrings))->SetCheck(BST_UNCHECKED);
+    shown.SendMessage(WM_COMMAND, MAKELONG(SS::kToSurface, BN_CLICKED), 0);
+    EXPECT_TRUE(ok.IsWindowEnabled());
+    shown.DestroyWindow();
+    // The press before the name is refused; the one after it is taken.
+    uiQueueAnswer(IDOK, "check 1436; press 1; type 1437 KERB");
+    std::string stringName;
+    ASSERT_EQ(surveySurfaceSelectDialog(m_import, &stringName, true), 1);
+    EXPECT_EQ(m_import.destinationSurface, SS::kStringsFile);
+    EXPECT_EQ(stringName, "KERB");
 }
 
 }  // namespace

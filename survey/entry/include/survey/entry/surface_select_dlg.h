@@ -1,7 +1,8 @@
 #pragma once
 // "Destination Surface": the surface of the point database that new points
 // go onto. In MOSS mode the strings may go to a terrain strings file instead,
-// under a name typed here; outside it only the surface is asked.
+// under a name typed here (OK waits for one); outside it only the surface is
+// asked.
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,7 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnOK() override;
 
     std::uint16_t Surface() const { return m_surface; }
@@ -29,6 +31,7 @@ public:
 
 private:
     void ShowDestinationKind();
+    void EnableOk();
 
     std::uint16_t m_surface;
     bool m_moss;
