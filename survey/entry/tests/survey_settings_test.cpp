@@ -205,7 +205,7 @@ TEST_F(SurveySettings, EachInitialiserClearsWhatTheLastCommandLeft) {
              ImportCommandSettings& s = importCommandSettings();
              s.userFile = "site.asc";
              s.exchangeKind = 4;
-             s.extent = {1, 2, 3, 4};
+             s.siteLimits = {1, 2, 3, 4};
              s.escapeFlag = 1;
              s.surfaceUsed[0] = 1;
              s.surfaceUsed[128] = 1;
@@ -214,7 +214,7 @@ TEST_F(SurveySettings, EachInitialiserClearsWhatTheLastCommandLeft) {
              const ImportCommandSettings& s = importCommandSettings();
              EXPECT_EQ(s.userFile, "Untitled");
              EXPECT_EQ(s.exchangeKind, 0);
-             EXPECT_EQ(s.extent, (std::array<double, 4>{}));
+             EXPECT_EQ(s.siteLimits, ImportSiteLimits{});
              EXPECT_EQ(s.escapeFlag, 0);
              EXPECT_EQ(s.surfaceUsed, (std::array<unsigned char, 129>{}));
          }},

@@ -10,6 +10,16 @@
 
 #include "survey/entry/survey_settings_readings.h"
 
+// The site limits an import's scan finds in its file.
+struct ImportSiteLimits {
+    double minY = 0;
+    double minX = 0;
+    double maxY = 0;
+    double maxX = 0;
+
+    bool operator==(const ImportSiteLimits&) const = default;
+};
+
 struct ImportCommandSettings {
     // The least spacing of points the serial-data import keeps.
     double radius = 0;
@@ -21,8 +31,9 @@ struct ImportCommandSettings {
     // 129 when the strings go to terrain strings files.
     std::uint16_t destinationSurface = 0;
     int exchangeKind = 0;
-    // The site's extent.
-    std::array<double, 4> extent{};
+    ImportSiteLimits siteLimits;
+    // Set by the Escape polls and kept set once Escape was seen, until the
+    // user declines to cancel.
     int escapeFlag = 0;
     // Marks of the surfaces 0 to 128 the file uses.
     std::array<unsigned char, 129> surfaceUsed{};
