@@ -12,6 +12,7 @@
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "survey/entry/survey_state.h"
+#include "survey/exchange/import_state.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ bool surveyBeginImport() {
     }
     if (dbfTerrainIsOpen() == 0)
         return false;
-    surveyInitImport();
-    importCommandSettings().escapeFlag = 0;
+    surveyResetImportState();
     return true;
 }
 

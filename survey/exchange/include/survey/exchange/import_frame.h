@@ -37,7 +37,7 @@ struct SurveyImportCommand {
 
 // The command's opening: the CAD function ended and its abort cleared,
 // nothing more without an open point database (false); then the import
-// state reset (surveyInitImport) with its cancel flag cleared.
+// state reset (surveyResetImportState).
 bool surveyBeginImport();
 
 // Runs the command's steps in the frame's order. Once the import pass has
