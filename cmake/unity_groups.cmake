@@ -1234,7 +1234,6 @@ set(tv_unity_group_174 Pipes
     app/pipes/src/clashes_dlg.cpp
     app/pipes/src/cover_network.cpp
     app/pipes/src/erf_update.cpp
-    app/pipes/src/fixed_list.cpp
     app/pipes/src/pipe_import_main.cpp
     app/pipes/src/pipe_import_pages.cpp)
 set(tv_unity_group_175 Pipes

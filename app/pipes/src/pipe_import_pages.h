@@ -2,7 +2,7 @@
 // The wizard's pages. Each reaches the wizard as the sheet it lies in.
 
 #include "core/number_edit.h"
-#include "pipes/fixed_list.h"
+#include "core/fixed_list.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/property_sheet.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "pipes/fixed_list.h"
+#include "core/fixed_list.h"
 #include "pipes/pipe_import_fields.h"
 #include "platform/ui/property_sheet.h"
 

@@ -1,4 +1,4 @@
-#include "pipes/fixed_list.h"
+#include "core/fixed_list.h"
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"

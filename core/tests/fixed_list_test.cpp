@@ -1,11 +1,11 @@
-// The fixed-width list's column boundaries set and cleared by clicks.
+#include "core/fixed_list.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "database_fixture.h"
-#include "pipes/fixed_list.h"
 #include "platform/ui/property_sheet.h"
 
 namespace {
@@ -44,13 +44,11 @@ private:
     std::vector<int> m_boundaries;
 };
 
-using FixedList = DatabaseTest;
-
 }  // namespace
 
-TEST_F(FixedList, ClicksMarkAndClearColumnBoundaries) {
+TEST(FixedList, ClicksMarkAndClearColumnBoundaries) {
     ColumnsSheet sheet;
-    ASSERT_TRUE(sheet.Create(&Frame()));
+    ASSERT_TRUE(sheet.Create());
     CFixedList list;
     ASSERT_TRUE(list.SubclassDlgItem(kList, &sheet.Page()));
     const int width = list.GetCharWidth();
