@@ -1,0 +1,11 @@
+#pragma once
+// Lines of the text files the exchange commands read.
+
+#include <cstdio>
+#include <string>
+
+// One whole line, however long, without its line end, as Core's line reader
+// gives it (coreFileLineRead), except that the line break ending the file's
+// last line starts no further, empty, line: a file of three lines gives
+// three. False at the end.
+bool surveyReadTextLine(FILE* file, std::string& line);
