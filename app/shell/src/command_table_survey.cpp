@@ -22,6 +22,7 @@
 #include "survey/conversions/geo_lo_commands.h"
 #include "survey/conversions/goldfields_convert.h"
 #include "survey/conversions/unit_conversion.h"
+#include "survey/exchange/file_format.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/level_book.h"
@@ -172,8 +173,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCONTROLSAVE", surveySaveControl, kSurvey, "surveySaveControl"},
     {"SURVEYCONTROLLIST", surveyListControl, kSurvey, "surveyListControl"},
     {"SURVEYCONTROLREDUCE", surveyReduceControl, kSurvey, "surveyReduceControl"},
-    {"SURVEYTOOLSFILE", nullptr, kSurvey, "surveyFileFormat"},
-    {"SURVEYTOOLSVIEW", nullptr, kSurvey, "surveyViewAscii"},
+    {"SURVEYTOOLSFILE", surveyFileFormat, kSurvey, "surveyFileFormat"},
+    {"SURVEYTOOLSVIEW", surveyViewAscii, kSurvey, "surveyViewAscii"},
     {"TERRAININSERTPOINT", terrainInsertPoint, kTerrain, "terrainInsertPoint"},
     {"TERRAINEDITPOINT", terrainEditPoint, kTerrain, "terrainEditPoint"},
     {"TERRAINDELETEPOINT", terrainDeletePoint, kTerrain, "terrainDeletePoint"},
