@@ -17,10 +17,10 @@ bool IsBlank(char c) {
 }
 
 // The text of the field, or nothing when it is missing.
-std::optional<std::string_view> FindField(const char* line, int field, char delimiter, bool consecutive) {
-    if (!line || field < 1)
+std::optional<std::string_view> FindField(std::string_view rest, int field, char delimiter,
+                                          bool consecutive) {
+    if (field < 1)
         return std::nullopt;
-    std::string_view rest(line);
     for (int n = 1;; ++n) {
         if (rest.empty())
             return std::nullopt;
@@ -34,6 +34,12 @@ std::optional<std::string_view> FindField(const char* line, int field, char deli
             while (!rest.empty() && rest.front() == delimiter)
                 rest.remove_prefix(1);
     }
+}
+
+std::optional<std::string_view> FindField(const char* line, int field, char delimiter, bool consecutive) {
+    if (!line)
+        return std::nullopt;
+    return FindField(std::string_view(line), field, delimiter, consecutive);
 }
 
 void CopyCut(std::string_view text, char* output, int size) {
@@ -262,6 +268,10 @@ int coreGetFieldIntConsDelim(const char* line, int defaultValue, int field, char
 
 double coreGetFieldDoubleConsDelim(const char* line, double defaultValue, int field, char delimiter) {
     return GetFieldDouble(line, defaultValue, field, delimiter, true);
+}
+
+std::optional<std::string_view> coreFindField(std::string_view line, int field, char delimiter) {
+    return FindField(line, field, delimiter, false);
 }
 
 char* coreStripStr(char* output, const char* text, int field, char delimiter, int maxLength) {

@@ -121,7 +121,15 @@ TEST(StringFunctions, Fields) {
         else
             coreGetField(c.line, "DEF", out, sizeof out, c.field, c.delimiter);
         EXPECT_STREQ(out, c.expected) << '"' << c.line << "\" field " << c.field;
+        if (!c.consecutive) {
+            // The same field found in place and uncut.
+            const std::optional<std::string_view> found = coreFindField(c.line, c.field, c.delimiter);
+            EXPECT_EQ(found.value_or("DEF").substr(0, sizeof out - 1), c.expected) << c.line;
+        }
     }
+    const std::string longField = std::string(300, 'n') + ";2";
+    EXPECT_EQ(coreFindField(longField, 1, ';'), std::string(300, 'n'));
+    EXPECT_EQ(coreFindField(longField, 2, ';'), "2");
     EXPECT_EQ(coreGetFieldInt("1,22,x", -1, 2, ','), 22);
     EXPECT_EQ(coreGetFieldInt("1,22,x", -1, 3, ','), 0) << "no number";
     EXPECT_EQ(coreGetFieldInt("1,22,x", -1, 4, ','), -1);

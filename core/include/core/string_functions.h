@@ -4,7 +4,9 @@
 // "not found".
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Removes leading blanks and trailing blanks, carriage returns and line feeds;
 // a text one character long once its leading blanks are gone stays as it is.
@@ -47,6 +49,9 @@ void coreGetField(const char* line, const char* defaultValue, char* output, int 
 char coreGetFieldChar(const char* line, char defaultValue, int field, char delimiter);
 int coreGetFieldInt(const char* line, int defaultValue, int field, char delimiter);
 double coreGetFieldDouble(const char* line, double defaultValue, int field, char delimiter);
+// The text of the field as coreGetField finds it, in the line itself and
+// uncut; nothing when the field is missing.
+std::optional<std::string_view> coreFindField(std::string_view line, int field, char delimiter);
 // The same with a run of delimiters counting as one; a run at the start of the
 // line ends an empty field 1.
 void coreGetFieldConsDelim(const char* line, const char* defaultValue, char* output, int size, int field,
