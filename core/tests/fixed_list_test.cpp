@@ -65,4 +65,3 @@ TEST(FixedList, ClicksMarkAndClearColumnBoundaries) {
     EXPECT_EQ(sheet.ColumnBoundaries(), (std::vector<int>{9}));
     sheet.DestroyWindow();
 }
-

@@ -17,6 +17,7 @@
 #include "dialog_builder.h"
 #include "list_extent.h"
 #include "multi_line_edit.h"
+#include "owner_data_rows.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
 
@@ -626,10 +627,35 @@ BOOL CListCtrl::SetItemText(int item, int subItem, LPCSTR text) {
     return TRUE;
 }
 
+namespace {
+bool HasOwnerData(const QTreeWidget& view) {
+    return dynamic_cast<tvui::OwnerDataRows*>(view.itemDelegate()) != nullptr;
+}
+}  // namespace
+
 std::string CListCtrl::GetItemText(int item, int subItem) const {
     auto* v = As<QTreeWidget>(this);
     QTreeWidgetItem* row = v != nullptr ? v->topLevelItem(item) : nullptr;
-    return row != nullptr ? row->text(subItem).toStdString() : std::string();
+    if (row == nullptr)
+        return {};
+    if (HasOwnerData(*v))
+        return tvui::OwnerDataText(const_cast<CListCtrl&>(*this), item, subItem);
+    return row->text(subItem).toStdString();
+}
+
+BOOL CListCtrl::SetItemCount(int count) {
+    auto* v = As<QTreeWidget>(this);
+    if (v == nullptr || !HasOwnerData(*v) || count < 0)
+        return FALSE;
+    const QSignalBlocker block(v);
+    while (v->topLevelItemCount() > count)
+        delete v->takeTopLevelItem(v->topLevelItemCount() - 1);
+    QList<QTreeWidgetItem*> rows;
+    for (int i = v->topLevelItemCount(); i < count; ++i)
+        rows.append(new QTreeWidgetItem);
+    v->addTopLevelItems(rows);
+    v->viewport()->update();
+    return TRUE;
 }
 
 int CListCtrl::GetItemCount() const {

@@ -35,6 +35,7 @@
 #include "ctl_color.h"
 #include "gdi_private.h"
 #include "multi_line_edit.h"
+#include "owner_data_rows.h"
 #include "owner_drawn_items.h"
 #include "scroll_bar_control.h"
 #include "platform/gdi/bitmap_resources.h"
@@ -287,6 +288,11 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             view->setRootIsDecorated(false);
             view->setColumnCount(0);
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
+            if (c.style & LVS_OWNERDATA) {
+                view->setItemDelegate(new OwnerDataRows(*view));
+                // Rows of one height: only the rows shown are asked for their texts.
+                view->setUniformRowHeights(true);
+            }
             QObject::connect(view, &QTreeWidget::itemSelectionChanged, [view] {
                 const QModelIndex current = view->currentIndex();
                 Notify(view, LVN_ITEMCHANGED, current.isValid() ? current.row() : -1);

@@ -198,6 +198,27 @@ public:
 };
 
 inline constexpr UINT LVCF_WIDTH = 0x2, LVCF_TEXT = 0x4;
+// A list view whose rows hold no texts: its parent gives each cell's text
+// as it is shown (LVN_GETDISPINFO); SetItemCount sets how many rows it has.
+inline constexpr DWORD LVS_OWNERDATA = 0x1000;
+inline constexpr UINT LVIF_TEXT = 0x1;
+
+struct LVITEM {
+    UINT mask = 0;
+    int iItem = 0;
+    int iSubItem = 0;
+    UINT state = 0;
+    UINT stateMask = 0;
+    // The list's buffer of cchTextMax characters; the parent copies the text
+    // into it or points it at text of its own that outlives the notification.
+    LPSTR pszText = nullptr;
+    int cchTextMax = 0;
+};
+
+struct NMLVDISPINFO {
+    NMHDR hdr;
+    LVITEM item;
+};
 
 struct LVCOLUMN {
     UINT mask = 0;
@@ -217,6 +238,8 @@ public:
     BOOL SetItemText(int item, int subItem, LPCSTR text);
     std::string GetItemText(int item, int subItem) const;
     int GetItemCount() const;
+    // The number of rows of an owner-data list (LVS_OWNERDATA); FALSE for any other list.
+    BOOL SetItemCount(int count);
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
     // The next item after start (-1: from the first) with the state flags (LVNI_SELECTED).

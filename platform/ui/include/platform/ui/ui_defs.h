@@ -242,6 +242,8 @@ inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 // A click on a list view's column heading: iSubItem is the column, iItem -1.
 inline constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
+// An owner-data list view asks its parent for a cell's text (NMLVDISPINFO).
+inline constexpr UINT LVN_GETDISPINFO = static_cast<UINT>(-150);
 inline constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-402);
 inline constexpr UINT DTN_DATETIMECHANGE = static_cast<UINT>(-759);
 inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);
