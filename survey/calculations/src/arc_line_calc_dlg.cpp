@@ -3,17 +3,12 @@
 #include <array>
 
 #include "core/messages.h"
-#include "core/number_edit.h"
-#include "database/points/names_edit.h"
-#include "database/points/surface_combo.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/calculations/arc_line_cuts.h"
 #include "survey/calculations/calc_adoption.h"
 #include "survey/calculations/calc_dialog.h"
 #include "survey/calculations/calc_points.h"
 #include "survey/calculations/calc_solutions_listing.h"
-#include "survey/calculations/calc_stations.h"
-#include "survey/entry/survey_settings_calculations.h"
 
 namespace {
 
@@ -51,57 +46,32 @@ constexpr std::array<DbfToolTip, 6> kTips{{
     {D::kSurface, "Surface on which the new point should be created"},
 }};
 
-}  // namespace
-
-struct CArcLineCalcDlg::Fields {
-    CNamesEdit station;
-    CFloatEdit direction;
-    CNamesEdit centre;
-    CFloatEdit radius;
-    CNamesEdit target;
-    CSurfaceCombo surface;
+constexpr CalcFixingStation kStations[] = {
+    {D::kStation, &SurveyCalcState::firstStation, "Base point not found"},
+    {D::kCentre, &SurveyCalcState::secondStation, "Arc point not found"},
 };
 
+constexpr CalcFixingObservation kObservations[] = {
+    {D::kDirection, CalcObservedKind::kDirection, &SurveyCalcState::angle1},
+    {D::kRadius, CalcObservedKind::kDistance, &SurveyCalcState::distance1},
+};
+
+const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+}  // namespace
+
 CArcLineCalcDlg::CArcLineCalcDlg(CWnd* parent)
-    : CSurveyDialog(kTemplate, parent, kArcLineCalcHelp, kTips), m_fields(std::make_unique<Fields>()) {}
-
-CArcLineCalcDlg::~CArcLineCalcDlg() = default;
-
-BOOL CArcLineCalcDlg::OnInitDialog() {
-    CSurveyDialog::OnInitDialog();
-    Fields& f = *m_fields;
-    const SurveyCalcState& state = surveyCalcState();
-    surveyCalcStationField(f.station, *this, kStation, state.firstStation);
-    surveyCalcAngleField(f.direction, *this, kDirection, state.angle1);
-    surveyCalcStationField(f.centre, *this, kCentre, state.secondStation);
-    surveyCalcDistanceField(f.radius, *this, kRadius, state.distance1);
-    surveyCalcTargetField(f.target, *this, kTarget, state.targetPoint);
-    surveyCalcSurfaceField(f.surface, *this, kSurface);
-    return TRUE;
-}
+    : CCalcFixingDlg(kTemplate, parent, kArcLineCalcHelp, kTips, kLayout) {}
 
 void CArcLineCalcDlg::OnOK() {
-    Fields& f = *m_fields;
-    const double direction = surveyCalcAngleValue(f.direction);
-    const double radius = f.radius.GetValue();
-    if (surveyFieldsCorrected({&f.direction, &f.radius}))
+    const std::vector<CalcStation> stations = TakeFixing();
+    if (stations.empty())
         return;
-    if (!surveyCalcTakeSurface(*this, f.surface))
-        return;
-    SurveyCalcState& state = surveyCalcState();
-    state.firstStation = surveyCalcName(f.station);
-    state.secondStation = surveyCalcName(f.centre);
-    state.targetPoint = surveyCalcName(f.target);
-    state.angle1 = direction;
-    state.distance1 = radius;
-    CalcStation stations[] = {{state.firstStation, "Base point not found"},
-                              {state.secondStation, "Arc point not found"}};
-    if (!surveyCalcLookupStations(stations))
-        return;
+    const SurveyCalcState& state = surveyCalcState();
     const SURVCOORD& station = stations[0].point;
     const SURVCOORD& centre = stations[1].point;
     const ArcLineCuts cuts =
-        surveyArcLineCuts({station.x, station.y}, direction, {centre.x, centre.y}, radius);
+        surveyArcLineCuts({station.x, station.y}, state.angle1, {centre.x, centre.y}, state.distance1);
     if (!cuts.intersect) {
         ErrorMessage("Elements will not intersect", m_hWnd);
     } else {
@@ -114,5 +84,5 @@ void CArcLineCalcDlg::OnOK() {
                 surveyCalcListAdopted(rec);
         }
     }
-    surveyCalcFocus(*this, f.station);
+    FocusFirstStation();
 }

@@ -3,16 +3,11 @@
 #include <array>
 
 #include "core/messages.h"
-#include "core/number_edit.h"
-#include "database/points/names_edit.h"
-#include "database/points/surface_combo.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/calculations/calc_dialog.h"
 #include "survey/calculations/calc_points.h"
-#include "survey/calculations/calc_stations.h"
 #include "survey/calculations/direction_intersection.h"
 #include "survey/calculations/fixing_listings.h"
-#include "survey/entry/survey_settings_calculations.h"
 
 namespace {
 
@@ -50,53 +45,28 @@ constexpr std::array<DbfToolTip, 6> kTips{{
     {D::kSurface, "Surface on which the new point should be created"},
 }};
 
-}  // namespace
-
-struct CIntersectCalcDlg::Fields {
-    CNamesEdit first;
-    CFloatEdit firstDirection;
-    CNamesEdit second;
-    CFloatEdit secondDirection;
-    CNamesEdit target;
-    CSurfaceCombo surface;
+constexpr CalcFixingStation kStations[] = {
+    {D::kFirst, &SurveyCalcState::firstStation, "First base point not found"},
+    {D::kSecond, &SurveyCalcState::secondStation, "Second base point not found"},
 };
 
+constexpr CalcFixingObservation kObservations[] = {
+    {D::kFirstDirection, CalcObservedKind::kDirection, &SurveyCalcState::angle1},
+    {D::kSecondDirection, CalcObservedKind::kDirection, &SurveyCalcState::angle2},
+};
+
+const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+}  // namespace
+
 CIntersectCalcDlg::CIntersectCalcDlg(CWnd* parent)
-    : CSurveyDialog(kTemplate, parent, kIntersectCalcHelp, kTips), m_fields(std::make_unique<Fields>()) {}
-
-CIntersectCalcDlg::~CIntersectCalcDlg() = default;
-
-BOOL CIntersectCalcDlg::OnInitDialog() {
-    CSurveyDialog::OnInitDialog();
-    Fields& f = *m_fields;
-    const SurveyCalcState& state = surveyCalcState();
-    surveyCalcStationField(f.first, *this, kFirst, state.firstStation);
-    surveyCalcAngleField(f.firstDirection, *this, kFirstDirection, state.angle1);
-    surveyCalcStationField(f.second, *this, kSecond, state.secondStation);
-    surveyCalcAngleField(f.secondDirection, *this, kSecondDirection, state.angle2);
-    surveyCalcTargetField(f.target, *this, kTarget, state.targetPoint);
-    surveyCalcSurfaceField(f.surface, *this, kSurface);
-    return TRUE;
-}
+    : CCalcFixingDlg(kTemplate, parent, kIntersectCalcHelp, kTips, kLayout) {}
 
 void CIntersectCalcDlg::OnOK() {
-    Fields& f = *m_fields;
-    const double firstDirection = surveyCalcAngleValue(f.firstDirection);
-    const double secondDirection = surveyCalcAngleValue(f.secondDirection);
-    if (surveyFieldsCorrected({&f.firstDirection, &f.secondDirection}))
+    const std::vector<CalcStation> stations = TakeFixing();
+    if (stations.empty())
         return;
-    if (!surveyCalcTakeSurface(*this, f.surface))
-        return;
-    SurveyCalcState& state = surveyCalcState();
-    state.firstStation = surveyCalcName(f.first);
-    state.secondStation = surveyCalcName(f.second);
-    state.targetPoint = surveyCalcName(f.target);
-    state.angle1 = firstDirection;
-    state.angle2 = secondDirection;
-    CalcStation stations[] = {{state.firstStation, "First base point not found"},
-                              {state.secondStation, "Second base point not found"}};
-    if (!surveyCalcLookupStations(stations))
-        return;
+    const SurveyCalcState& state = surveyCalcState();
     const SURVCOORD& first = stations[0].point;
     const SURVCOORD& second = stations[1].point;
     const auto point =
@@ -108,5 +78,5 @@ void CIntersectCalcDlg::OnOK() {
         if (surveyCalcAddPoint(rec) != 0)
             surveyListIntersection(first, second, rec);
     }
-    surveyCalcFocus(*this, f.first);
+    FocusFirstStation();
 }

@@ -1,20 +1,15 @@
 #include "survey/calculations/parallel_calc_dlg.h"
 
 #include <array>
-#include <tuple>
+#include <span>
 
 #include "core/messages.h"
-#include "core/number_edit.h"
-#include "database/points/names_edit.h"
-#include "database/points/surface_combo.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/calculations/calc_dialog.h"
 #include "survey/calculations/calc_listing.h"
 #include "survey/calculations/calc_points.h"
-#include "survey/calculations/calc_stations.h"
 #include "survey/calculations/parallel_point.h"
 #include "survey/entry/survey_output.h"
-#include "survey/entry/survey_settings_calculations.h"
 
 namespace {
 
@@ -56,16 +51,13 @@ constexpr std::array<DbfToolTip, 7> kTips{{
     {D::kSurface, "Surface on which the new point should be created"},
 }};
 
-// Either side of the line, metres.
-constexpr double kOffsetLimit = 100000.0;
-
 void ListPointLine(const SURVCOORD& point) {
     double first = 0, second = 0;
     surveyCalcListOrder(point.y, point.x, first, second);
     surveyOutputLine("                                   %-16s %12.3lf %12.3lf", point.name, first, second);
 }
 
-void ListParallelPoint(const std::array<CalcStation, 3>& points, double firstOffset, double secondOffset,
+void ListParallelPoint(std::span<const CalcStation> points, double firstOffset, double secondOffset,
                        const ParallelPoint& result, const SURVCOORD& rec) {
     const SURVCOORD& middle = points[1].point;
     surveyOutputNewLine();
@@ -80,66 +72,34 @@ void ListParallelPoint(const std::array<CalcStation, 3>& points, double firstOff
     surveyOutputLine("                                   ================ ============ ============");
 }
 
-}  // namespace
-
-struct CParallelCalcDlg::Fields {
-    CNamesEdit first;
-    CNamesEdit middle;
-    CNamesEdit last;
-    CNamesEdit target;
-    CSurfaceCombo surface;
-    CFloatEdit firstOffset;
-    CFloatEdit secondOffset;
+constexpr CalcFixingStation kStations[] = {
+    {D::kFirst, &SurveyCalcState::firstStation, "First point not found"},
+    {D::kMiddle, &SurveyCalcState::secondStation, "Intersection point not found"},
+    {D::kLast, &SurveyCalcState::thirdStation, "Third point not found"},
 };
 
+constexpr CalcFixingObservation kObservations[] = {
+    {D::kFirstOffset, CalcObservedKind::kOffset, &SurveyCalcState::distance1},
+    {D::kSecondOffset, CalcObservedKind::kOffset, &SurveyCalcState::distance2},
+};
+
+const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+}  // namespace
+
 CParallelCalcDlg::CParallelCalcDlg(CWnd* parent)
-    : CSurveyDialog(kTemplate, parent, kParallelCalcHelp, kTips), m_fields(std::make_unique<Fields>()) {}
-
-CParallelCalcDlg::~CParallelCalcDlg() = default;
-
-BOOL CParallelCalcDlg::OnInitDialog() {
-    CSurveyDialog::OnInitDialog();
-    Fields& f = *m_fields;
-    const SurveyCalcState& state = surveyCalcState();
-    surveyCalcStationField(f.first, *this, kFirst, state.firstStation);
-    surveyCalcStationField(f.middle, *this, kMiddle, state.secondStation);
-    surveyCalcStationField(f.last, *this, kLast, state.thirdStation);
-    surveyCalcTargetField(f.target, *this, kTarget, state.targetPoint);
-    surveyCalcSurfaceField(f.surface, *this, kSurface);
-    for (auto [edit, id, value] : {std::tuple{&f.firstOffset, kFirstOffset, state.distance1},
-                                   std::tuple{&f.secondOffset, kSecondOffset, state.distance2}}) {
-        edit->SubclassDlgItem(id, this);
-        edit->SetParameters(-kOffsetLimit, kOffsetLimit, "%.3lf");
-        edit->SetValue(value);
-    }
-    return TRUE;
-}
+    : CCalcFixingDlg(kTemplate, parent, kParallelCalcHelp, kTips, kLayout) {}
 
 void CParallelCalcDlg::OnOK() {
-    Fields& f = *m_fields;
-    const double firstOffset = f.firstOffset.GetValue();
-    const double secondOffset = f.secondOffset.GetValue();
-    if (surveyFieldsCorrected({&f.firstOffset, &f.secondOffset}))
+    const std::vector<CalcStation> points = TakeFixing();
+    if (points.empty())
         return;
-    if (!surveyCalcTakeSurface(*this, f.surface))
-        return;
-    SurveyCalcState& state = surveyCalcState();
-    state.firstStation = surveyCalcName(f.first);
-    state.secondStation = surveyCalcName(f.middle);
-    state.thirdStation = surveyCalcName(f.last);
-    state.targetPoint = surveyCalcName(f.target);
-    state.distance1 = firstOffset;
-    state.distance2 = secondOffset;
-    std::array<CalcStation, 3> points{{{state.firstStation, "First point not found"},
-                                       {state.secondStation, "Intersection point not found"},
-                                       {state.thirdStation, "Third point not found"}}};
-    if (!surveyCalcLookupStations(points))
-        return;
+    const SurveyCalcState& state = surveyCalcState();
     const SURVCOORD& first = points[0].point;
     const SURVCOORD& middle = points[1].point;
     const SURVCOORD& last = points[2].point;
     const ParallelPoint result = surveyParallelPoint({first.x, first.y}, {middle.x, middle.y},
-                                                     {last.x, last.y}, firstOffset, secondOffset);
+                                                     {last.x, last.y}, state.distance1, state.distance2);
     // A corner named again as an end gives no line on that side.
     const bool corner =
         points[0].reference == points[1].reference || points[2].reference == points[1].reference;
@@ -148,7 +108,7 @@ void CParallelCalcDlg::OnOK() {
     } else {
         SURVCOORD rec = surveyCalcNewPoint(state.targetPoint, result.point.y, result.point.x, 0);
         if (surveyCalcAddPoint(rec) != 0)
-            ListParallelPoint(points, firstOffset, secondOffset, result, rec);
+            ListParallelPoint(points, state.distance1, state.distance2, result, rec);
     }
-    surveyCalcFocus(*this, f.first);
+    FocusFirstStation();
 }

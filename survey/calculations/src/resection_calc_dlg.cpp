@@ -3,16 +3,11 @@
 #include <array>
 
 #include "core/messages.h"
-#include "core/number_edit.h"
-#include "database/points/names_edit.h"
-#include "database/points/surface_combo.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/calculations/calc_dialog.h"
 #include "survey/calculations/calc_points.h"
-#include "survey/calculations/calc_stations.h"
 #include "survey/calculations/fixing_listings.h"
 #include "survey/calculations/resection_cassini.h"
-#include "survey/entry/survey_settings_calculations.h"
 
 namespace {
 
@@ -59,58 +54,32 @@ constexpr std::array<DbfToolTip, 8> kTips{{
     {D::kSurface, "Surface on which the new point should be created"},
 }};
 
-}  // namespace
-
-struct CResectionCalcDlg::Fields {
-    std::array<CNamesEdit, 3> stations;
-    std::array<CFloatEdit, 3> directions;
-    CNamesEdit target;
-    CSurfaceCombo surface;
+constexpr CalcFixingStation kStations[] = {
+    {D::kFirst, &SurveyCalcState::firstStation, "First base point not found"},
+    {D::kSecond, &SurveyCalcState::secondStation, "Second base point not found"},
+    {D::kThird, &SurveyCalcState::thirdStation, "Third base point not found"},
 };
 
+constexpr CalcFixingObservation kObservations[] = {
+    {D::kFirstDirection, CalcObservedKind::kDirection, &SurveyCalcState::angle1},
+    {D::kSecondDirection, CalcObservedKind::kDirection, &SurveyCalcState::angle2},
+    {D::kThirdDirection, CalcObservedKind::kDirection, &SurveyCalcState::angle3},
+};
+
+const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+}  // namespace
+
 CResectionCalcDlg::CResectionCalcDlg(CWnd* parent)
-    : CSurveyDialog(kTemplate, parent, kResectionCalcHelp, kTips), m_fields(std::make_unique<Fields>()) {}
-
-CResectionCalcDlg::~CResectionCalcDlg() = default;
-
-BOOL CResectionCalcDlg::OnInitDialog() {
-    CSurveyDialog::OnInitDialog();
-    Fields& f = *m_fields;
-    const SurveyCalcState& state = surveyCalcState();
-    surveyCalcStationField(f.stations[0], *this, kFirst, state.firstStation);
-    surveyCalcAngleField(f.directions[0], *this, kFirstDirection, state.angle1);
-    surveyCalcStationField(f.stations[1], *this, kSecond, state.secondStation);
-    surveyCalcAngleField(f.directions[1], *this, kSecondDirection, state.angle2);
-    surveyCalcStationField(f.stations[2], *this, kThird, state.thirdStation);
-    surveyCalcAngleField(f.directions[2], *this, kThirdDirection, state.angle3);
-    surveyCalcTargetField(f.target, *this, kTarget, state.targetPoint);
-    surveyCalcSurfaceField(f.surface, *this, kSurface);
-    return TRUE;
-}
+    : CCalcFixingDlg(kTemplate, parent, kResectionCalcHelp, kTips, kLayout) {}
 
 void CResectionCalcDlg::OnOK() {
-    Fields& f = *m_fields;
-    std::array<double, 3> observed{};
-    for (std::size_t i = 0; i < observed.size(); ++i)
-        observed[i] = surveyCalcAngleValue(f.directions[i]);
-    if (surveyFieldsCorrected({&f.directions[0], &f.directions[1], &f.directions[2]}))
+    const std::vector<CalcStation> stations = TakeFixing();
+    if (stations.empty())
         return;
-    if (!surveyCalcTakeSurface(*this, f.surface))
-        return;
-    SurveyCalcState& state = surveyCalcState();
-    state.firstStation = surveyCalcName(f.stations[0]);
-    state.secondStation = surveyCalcName(f.stations[1]);
-    state.thirdStation = surveyCalcName(f.stations[2]);
-    state.targetPoint = surveyCalcName(f.target);
-    state.angle1 = observed[0];
-    state.angle2 = observed[1];
-    state.angle3 = observed[2];
-    CalcStation stations[] = {{state.firstStation, "First base point not found"},
-                              {state.secondStation, "Second base point not found"},
-                              {state.thirdStation, "Third base point not found"}};
-    if (!surveyCalcLookupStations(stations))
-        return;
+    const SurveyCalcState& state = surveyCalcState();
     const std::array<SURVCOORD, 3> points{stations[0].point, stations[1].point, stations[2].point};
+    const std::array<double, 3> observed{state.angle1, state.angle2, state.angle3};
     const auto fix = surveyResectCassini({points[0].x, points[0].y}, observed[0], {points[1].x, points[1].y},
                                          observed[1], {points[2].x, points[2].y}, observed[2]);
     if (!fix) {
@@ -120,5 +89,5 @@ void CResectionCalcDlg::OnOK() {
         if (surveyCalcAddPoint(rec) != 0)
             surveyListResection(points, observed, rec, fix->correction);
     }
-    surveyCalcFocus(*this, f.stations[0]);
+    FocusFirstStation();
 }

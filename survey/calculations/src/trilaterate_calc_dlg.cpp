@@ -3,17 +3,12 @@
 #include <array>
 
 #include "core/messages.h"
-#include "core/number_edit.h"
-#include "database/points/names_edit.h"
-#include "database/points/surface_combo.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/calculations/calc_adoption.h"
 #include "survey/calculations/calc_dialog.h"
 #include "survey/calculations/calc_points.h"
-#include "survey/calculations/calc_stations.h"
 #include "survey/calculations/fixing_listings.h"
 #include "survey/calculations/trilateration.h"
-#include "survey/entry/survey_settings_calculations.h"
 
 namespace {
 
@@ -54,53 +49,28 @@ constexpr std::array<DbfToolTip, 6> kTips{{
     {D::kSurface, "Surface on which the new point should be created"},
 }};
 
-}  // namespace
-
-struct CTrilaterateCalcDlg::Fields {
-    CNamesEdit first;
-    CFloatEdit firstDistance;
-    CNamesEdit second;
-    CFloatEdit secondDistance;
-    CNamesEdit target;
-    CSurfaceCombo surface;
+constexpr CalcFixingStation kStations[] = {
+    {D::kFirst, &SurveyCalcState::firstStation, "First base point not found"},
+    {D::kSecond, &SurveyCalcState::secondStation, "Second base point not found"},
 };
 
+constexpr CalcFixingObservation kObservations[] = {
+    {D::kFirstDistance, CalcObservedKind::kDistance, &SurveyCalcState::distance1},
+    {D::kSecondDistance, CalcObservedKind::kDistance, &SurveyCalcState::distance2},
+};
+
+const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+}  // namespace
+
 CTrilaterateCalcDlg::CTrilaterateCalcDlg(CWnd* parent)
-    : CSurveyDialog(kTemplate, parent, kTrilaterateCalcHelp, kTips), m_fields(std::make_unique<Fields>()) {}
-
-CTrilaterateCalcDlg::~CTrilaterateCalcDlg() = default;
-
-BOOL CTrilaterateCalcDlg::OnInitDialog() {
-    CSurveyDialog::OnInitDialog();
-    Fields& f = *m_fields;
-    const SurveyCalcState& state = surveyCalcState();
-    surveyCalcStationField(f.first, *this, kFirst, state.firstStation);
-    surveyCalcDistanceField(f.firstDistance, *this, kFirstDistance, state.distance1);
-    surveyCalcStationField(f.second, *this, kSecond, state.secondStation);
-    surveyCalcDistanceField(f.secondDistance, *this, kSecondDistance, state.distance2);
-    surveyCalcTargetField(f.target, *this, kTarget, state.targetPoint);
-    surveyCalcSurfaceField(f.surface, *this, kSurface);
-    return TRUE;
-}
+    : CCalcFixingDlg(kTemplate, parent, kTrilaterateCalcHelp, kTips, kLayout) {}
 
 void CTrilaterateCalcDlg::OnOK() {
-    Fields& f = *m_fields;
-    const double firstDistance = f.firstDistance.GetValue();
-    const double secondDistance = f.secondDistance.GetValue();
-    if (surveyFieldsCorrected({&f.firstDistance, &f.secondDistance}))
+    const std::vector<CalcStation> stations = TakeFixing();
+    if (stations.empty())
         return;
-    if (!surveyCalcTakeSurface(*this, f.surface))
-        return;
-    SurveyCalcState& state = surveyCalcState();
-    state.firstStation = surveyCalcName(f.first);
-    state.secondStation = surveyCalcName(f.second);
-    state.targetPoint = surveyCalcName(f.target);
-    state.distance1 = firstDistance;
-    state.distance2 = secondDistance;
-    CalcStation stations[] = {{state.firstStation, "First base point not found"},
-                              {state.secondStation, "Second base point not found"}};
-    if (!surveyCalcLookupStations(stations))
-        return;
+    const SurveyCalcState& state = surveyCalcState();
     const SURVCOORD& first = stations[0].point;
     const SURVCOORD& second = stations[1].point;
     const auto solutions =
@@ -116,5 +86,5 @@ void CTrilaterateCalcDlg::OnOK() {
                 surveyCalcListAdopted(rec);
         }
     }
-    surveyCalcFocus(*this, f.first);
+    FocusFirstStation();
 }

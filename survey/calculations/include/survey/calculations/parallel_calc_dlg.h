@@ -4,23 +4,15 @@
 // unless the result is doubtful; the dialog stays open until Close and
 // proposes the same new-point name again.
 
-#include <memory>
+#include "survey/calculations/calc_fixing_dlg.h"
 
-#include "survey/entry/survey_dialog.h"
-
-class CParallelCalcDlg : public CSurveyDialog {
+class CParallelCalcDlg : public CCalcFixingDlg {
 public:
     static constexpr int kResourceId = 137;
     static constexpr int kFirst = 1000, kMiddle = 1001, kLast = 1208, kTarget = 1004, kSurface = 1005;
     static constexpr int kFirstOffset = 1101, kSecondOffset = 1003;
 
     explicit CParallelCalcDlg(CWnd* parent);
-    ~CParallelCalcDlg() override;
 
-    BOOL OnInitDialog() override;
     void OnOK() override;
-
-private:
-    struct Fields;
-    std::unique_ptr<Fields> m_fields;
 };

@@ -4,23 +4,15 @@
 // correction on every Process; the dialog stays open until Close and
 // proposes the same new-point name again.
 
-#include <memory>
+#include "survey/calculations/calc_fixing_dlg.h"
 
-#include "survey/entry/survey_dialog.h"
-
-class CResectionCalcDlg : public CSurveyDialog {
+class CResectionCalcDlg : public CCalcFixingDlg {
 public:
     static constexpr int kResourceId = 143;
     static constexpr int kFirst = 1000, kFirstDirection = 1216, kSecond = 1001, kSecondDirection = 1217;
     static constexpr int kThird = 1208, kThirdDirection = 1218, kTarget = 1004, kSurface = 1005;
 
     explicit CResectionCalcDlg(CWnd* parent);
-    ~CResectionCalcDlg() override;
 
-    BOOL OnInitDialog() override;
     void OnOK() override;
-
-private:
-    struct Fields;
-    std::unique_ptr<Fields> m_fields;
 };

@@ -4,23 +4,15 @@
 // user adopts stored, drawn and listed; the dialog stays open until Close
 // and proposes the same new-point name again.
 
-#include <memory>
+#include "survey/calculations/calc_fixing_dlg.h"
 
-#include "survey/entry/survey_dialog.h"
-
-class CTrilaterateCalcDlg : public CSurveyDialog {
+class CTrilaterateCalcDlg : public CCalcFixingDlg {
 public:
     static constexpr int kResourceId = 162;
     static constexpr int kFirst = 1000, kFirstDistance = 1101, kSecond = 1001, kSecondDistance = 1003;
     static constexpr int kTarget = 1004, kSurface = 1005;
 
     explicit CTrilaterateCalcDlg(CWnd* parent);
-    ~CTrilaterateCalcDlg() override;
 
-    BOOL OnInitDialog() override;
     void OnOK() override;
-
-private:
-    struct Fields;
-    std::unique_ptr<Fields> m_fields;
 };
