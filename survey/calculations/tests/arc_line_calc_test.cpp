@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "asked_tool_tip.h"
 #include "calc_fixture.h"
-#include "platform/ui/controls.h"
 #include "survey/calculations/arc_line_calc_dlg.h"
 #include "survey/calculations/arc_parallel_commands.h"
 
@@ -38,15 +36,6 @@ std::string Formatted(const char* format, double a, double b) {
     char text[160];
     std::snprintf(text, sizeof text, format, a, b);
     return text;
-}
-
-// The message boxes shown, oldest first.
-std::vector<ModalRecord> MessageBoxes() {
-    std::vector<ModalRecord> boxes;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "MessageBox")
-            boxes.push_back(record);
-    return boxes;
 }
 
 class ArcLineCalc : public CalcTest {
@@ -204,7 +193,7 @@ TEST_F(ArcLineCalc, ASightPastOrAwayFromTheArcOrACancelledAdoptionStoresNothing)
         Run(r.script);
         ASSERT_EQ(Messages(), std::vector<std::string>{"Elements will not intersect"});
         // Over the dialog, not the main window.
-        for (const ModalRecord& record : MessageBoxes()) {
+        for (const ModalRecord& record : CalcMessageBoxes()) {
             EXPECT_NE(record.owner, Frame().m_hWnd);
             EXPECT_NE(record.owner, nullptr);
         }
@@ -252,19 +241,9 @@ TEST_F(ArcLineCalc, EachProcessProposesTheSameNameAgainAndSelectsTheStation) {
     for (const char* radius : {"30", "10"}) {
         SCOPED_TRACE(radius);
         dialog.SetDlgItemText(CArcLineCalcDlg::kRadius, radius);
-        dialog.GetDlgItem(IDOK)->SetFocus();
-        dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
-        PeekAndPump();
-        std::string target;
-        dialog.GetDlgItemText(CArcLineCalcDlg::kTarget, target);
-        EXPECT_EQ(target, "C1");
-        auto* station = static_cast<CEdit*>(dialog.GetDlgItem(CArcLineCalcDlg::kStation));
-        ASSERT_NE(CWnd::GetFocus(), nullptr);
-        EXPECT_EQ(CWnd::GetFocus()->m_hWnd, station->m_hWnd);
-        int start = -1, end = -1;
-        station->GetSel(start, end);
-        EXPECT_EQ(start, 0);
-        EXPECT_EQ(end, 2);
+        PressProcess(dialog);
+        EXPECT_EQ(CalcDlgText(dialog, CArcLineCalcDlg::kTarget), "C1");
+        ExpectSelectedField(dialog, CArcLineCalcDlg::kStation, 2);
     }
     dialog.DestroyWindow();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Elements will not intersect"});
@@ -280,7 +259,7 @@ TEST_F(ArcLineCalc, AStationOrCentreNotFoundStopsOverTheMainWindow) {
     uiQueueAnswer(IDCANCEL);
     surveyArcLineIntersect();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Base point not found", "Arc point not found"}));
-    for (const ModalRecord& record : MessageBoxes()) {
+    for (const ModalRecord& record : CalcMessageBoxes()) {
         EXPECT_EQ(record.owner, Frame().m_hWnd);
     }
     EXPECT_EQ(ReportLines().size(), 3u);
@@ -303,10 +282,7 @@ TEST_F(ArcLineCalc, TheDialogOpensOnTheStateWithItsTipsAndHelp) {
     const std::pair<int, const char*> shown[] = {{1000, "ST"},       {1002, "12.3000"}, {1001, "CE"},
                                                  {1003, "45.250"},   {1004, "C1"},      {IDOK, "Process"},
                                                  {IDCANCEL, "Close"}};
-    for (const auto& [id, value] : shown) {
-        dialog.GetDlgItemText(id, text);
-        EXPECT_EQ(text, value) << id;
-    }
+    ExpectCalcTexts(dialog, shown);
     const std::pair<int, const char*> tips[] = {
         {1000, "Name of the point from which the direction was observed"},
         {1002, "Oriented direction from the base point to the target point"},
@@ -316,18 +292,10 @@ TEST_F(ArcLineCalc, TheDialogOpensOnTheStateWithItsTipsAndHelp) {
         {1005, "Surface on which the new point should be created"},
         {IDOK, ""},
     };
-    for (const auto& [id, tip] : tips)
-        EXPECT_EQ(AskedToolTip(dialog, id), tip) << id;
+    ExpectCalcTips(dialog, tips);
     dialog.DestroyWindow();
 
-    uiClearAnswers();
-    MakeHelpPage("Arc-Line_Intersection_Dialog.htm");
-    QueueCommandStart();
-    uiQueueAnswer(IDCANCEL, "key 1003 F1");
-    surveyArcLineIntersect();
-    ASSERT_GE(uiModalRecords().size(), 2u);
-    EXPECT_EQ(uiModalRecords()[1].kind, "Help");
-    EXPECT_EQ(uiModalRecords()[1].text, "Survey/Dialogs/Arc-Line_Intersection_Dialog.htm");
+    ExpectCommandHelp(surveyArcLineIntersect, 1003, "Arc-Line_Intersection_Dialog.htm");
 }
 
 }  // namespace arc_line_calc_test

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "asked_tool_tip.h"
 #include "calc_fixture.h"
 #include "survey/calculations/intersect_calc_dlg.h"
 #include "survey/calculations/intersection_commands.h"
@@ -111,16 +110,12 @@ TEST_F(FixingDialogs, EachOpensOnTheStateWithProcessAndClose) {
         std::string text;
         dialog->GetWindowText(text);
         EXPECT_EQ(text, c.caption);
-        for (const auto& [id, shown] : c.shown) {
-            dialog->GetDlgItemText(id, text);
-            EXPECT_EQ(text, shown) << id;
-        }
+        ExpectCalcTexts(*dialog, c.shown);
         dialog->GetDlgItemText(IDOK, text);
         EXPECT_EQ(text, "Process");
         dialog->GetDlgItemText(IDCANCEL, text);
         EXPECT_EQ(text, "Close");
-        for (const auto& [id, tip] : c.tips)
-            EXPECT_EQ(AskedToolTip(*dialog, id), tip) << id;
+        ExpectCalcTips(*dialog, c.tips);
         EXPECT_EQ(AskedToolTip(*dialog, IDOK), "");
         dialog->DestroyWindow();
     }

@@ -10,7 +10,6 @@
 
 #include "calc_fixture.h"
 #include "platform/proj/projection.h"
-#include "platform/ui/controls.h"
 #include "survey/calculations/intersect_calc_dlg.h"
 #include "survey/calculations/intersection_commands.h"
 
@@ -136,10 +135,8 @@ TEST_F(IntersectCalc, AStationNotFoundIsToldOverTheMainWindowAndNothingIsCompute
     surveyIntersection();
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Second base point not found", "First base point not found"}));
-    for (const ModalRecord& record : uiModalRecords()) {
-        if (record.kind == "MessageBox") {
-            EXPECT_EQ(record.owner, Frame().m_hWnd);
-        }
+    for (const ModalRecord& record : CalcMessageBoxes()) {
+        EXPECT_EQ(record.owner, Frame().m_hWnd);
     }
     EXPECT_EQ(StoredPoints().size(), 2u);
     EXPECT_EQ(ReportLines().size(), 3u);
@@ -165,19 +162,9 @@ TEST_F(IntersectCalc, EachProcessProposesTheSameNameAgainAndSelectsTheFirstStati
     dialog.SetDlgItemText(CIntersectCalcDlg::kSecond, "S2");
     dialog.SetDlgItemText(CIntersectCalcDlg::kSecondDirection, "330");
     for (int process = 0; process < 2; ++process) {
-        dialog.GetDlgItem(IDOK)->SetFocus();
-        dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
-        PeekAndPump();
-        std::string target;
-        dialog.GetDlgItemText(CIntersectCalcDlg::kTarget, target);
-        EXPECT_EQ(target, "C1");
-        auto* first = static_cast<CEdit*>(dialog.GetDlgItem(CIntersectCalcDlg::kFirst));
-        ASSERT_NE(CWnd::GetFocus(), nullptr);
-        EXPECT_EQ(CWnd::GetFocus()->m_hWnd, first->m_hWnd);
-        int start = -1, end = -1;
-        first->GetSel(start, end);
-        EXPECT_EQ(start, 0);
-        EXPECT_EQ(end, 2);
+        PressProcess(dialog);
+        EXPECT_EQ(CalcDlgText(dialog, CIntersectCalcDlg::kTarget), "C1");
+        ExpectSelectedField(dialog, CIntersectCalcDlg::kFirst, 2);
     }
     dialog.DestroyWindow();
     EXPECT_EQ(surveyCalcState().targetPoint, "C1");

@@ -161,14 +161,7 @@ TEST_F(JoinCalc, TheDialogOpensOnTheStateWithItsTipsAndHelp) {
     EXPECT_EQ(AskedToolTip(dialog, IDOK), "");
     dialog.DestroyWindow();
 
-    uiClearAnswers();
-    MakeHelpPage("Join_Calculations_Dialog.htm");
-    QueueCommandStart();
-    uiQueueAnswer(IDCANCEL, "key 1159 F1");
-    surveyJoin();
-    ASSERT_GE(uiModalRecords().size(), 2u);
-    EXPECT_EQ(uiModalRecords()[1].kind, "Help");
-    EXPECT_EQ(uiModalRecords()[1].text, "Survey/Dialogs/Join_Calculations_Dialog.htm");
+    ExpectCommandHelp(surveyJoin, 1159, "Join_Calculations_Dialog.htm");
 }
 
 }  // namespace

@@ -1,47 +1,22 @@
 // Parallel points through the real dialog on the project's point database:
 // the new point against the figures worked by hand and against the offset
-// lines solved here as n·p = n·p0 + offset (n the line's direction turned
-// by +90 degrees), stored and listed from the corner; and what is doubtful.
+// lines solved apart (offset_lines.h), stored and listed from the corner; and
+// what is doubtful.
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "asked_tool_tip.h"
 #include "calc_fixture.h"
-#include "platform/ui/controls.h"
+#include "offset_lines.h"
 #include "survey/calculations/arc_parallel_commands.h"
 #include "survey/calculations/parallel_calc_dlg.h"
 
 namespace parallel_calc_test {
 
-struct Plan {
-    double x, y;
-};
-
-Plan OffsetLinesMeet(Plan p1, Plan p2, Plan p3, double o1, double o2) {
-    auto normal = [](Plan a, Plan b) {
-        const double length = std::hypot(b.x - a.x, b.y - a.y);
-        return Plan{-(b.y - a.y) / length, (b.x - a.x) / length};
-    };
-    const Plan n1 = normal(p1, p2), n2 = normal(p2, p3);
-    const double c1 = n1.x * p1.x + n1.y * p1.y + o1, c2 = n2.x * p2.x + n2.y * p2.y + o2;
-    const double determinant = n1.x * n2.y - n1.y * n2.x;
-    return {(c1 * n2.y - c2 * n1.y) / determinant, (n1.x * c2 - n2.x * c1) / determinant};
-}
-
 std::string Offsets(double o1, double o2) {
     return "type 1101 " + std::to_string(o1) + "; type 1003 " + std::to_string(o2);
-}
-
-// The message boxes shown, oldest first.
-std::vector<ModalRecord> MessageBoxes() {
-    std::vector<ModalRecord> boxes;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "MessageBox")
-            boxes.push_back(record);
-    return boxes;
 }
 
 class ParallelCalc : public CalcTest {
@@ -102,7 +77,7 @@ TEST_F(ParallelCalc, TheWorkedCornerInsideAndOutsideIsStoredAndListedFromTheCorn
 
 struct ParallelCase {
     const char* what;
-    Plan first, middle, last;
+    CalcPlanPoint first, middle, last;
     double o1, o2;
 };
 
@@ -128,7 +103,7 @@ TEST_F(ParallelCalc, UnevenOffsetsTurningEitherWayMeetWhereTheOffsetEquationsSay
         Run(Names(first.c_str(), middle.c_str(), last.c_str(), target.c_str()) + "; " + Offsets(c.o1, c.o2) +
             "; press 1");
         EXPECT_TRUE(Messages().empty());
-        const Plan expected = OffsetLinesMeet(c.first, c.middle, c.last, c.o1, c.o2);
+        const CalcPlanPoint expected = SolveOffsetLines(c.first, c.middle, c.last, c.o1, c.o2);
         const auto stored = StoredPoints();
         ASSERT_EQ(stored.count(target), 1u);
         EXPECT_NEAR(stored.at(target).x, expected.x, 1e-6);
@@ -174,7 +149,7 @@ TEST_F(ParallelCalc, DoubtfulDataStoresAndListsNothing) {
         m_report.Clear();
         Run(d.script + "; press 1");
         ASSERT_EQ(Messages(), std::vector<std::string>{"This data is doubtful"});
-        for (const ModalRecord& record : MessageBoxes()) {
+        for (const ModalRecord& record : CalcMessageBoxes()) {
             EXPECT_EQ(record.type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
         }
         EXPECT_EQ(ReportLines().size(), 3u);
@@ -210,19 +185,9 @@ TEST_F(ParallelCalc, EachProcessProposesTheSameNameAgainAndSelectsTheFirstPoint)
         SCOPED_TRACE(offset);
         dialog.SetDlgItemText(CParallelCalcDlg::kFirstOffset, offset);
         dialog.SetDlgItemText(CParallelCalcDlg::kSecondOffset, offset);
-        dialog.GetDlgItem(IDOK)->SetFocus();
-        dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
-        PeekAndPump();
-        std::string target;
-        dialog.GetDlgItemText(CParallelCalcDlg::kTarget, target);
-        EXPECT_EQ(target, "C1");
-        auto* first = static_cast<CEdit*>(dialog.GetDlgItem(CParallelCalcDlg::kFirst));
-        ASSERT_NE(CWnd::GetFocus(), nullptr);
-        EXPECT_EQ(CWnd::GetFocus()->m_hWnd, first->m_hWnd);
-        int start = -1, end = -1;
-        first->GetSel(start, end);
-        EXPECT_EQ(start, 0);
-        EXPECT_EQ(end, 2);
+        PressProcess(dialog);
+        EXPECT_EQ(CalcDlgText(dialog, CParallelCalcDlg::kTarget), "C1");
+        ExpectSelectedField(dialog, CParallelCalcDlg::kFirst, 2);
     }
     dialog.DestroyWindow();
     EXPECT_EQ(Messages(), std::vector<std::string>{"This data is doubtful"});
@@ -240,7 +205,7 @@ TEST_F(ParallelCalc, EachPointNotFoundStopsWithItsOwnMessage) {
     surveyParallelLineIntersect();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"First point not found", "Intersection point not found",
                                                     "Third point not found"}));
-    for (const ModalRecord& record : MessageBoxes()) {
+    for (const ModalRecord& record : CalcMessageBoxes()) {
         EXPECT_EQ(record.owner, Frame().m_hWnd);
     }
     EXPECT_EQ(ReportLines().size(), 3u);
@@ -260,10 +225,7 @@ TEST_F(ParallelCalc, TheDialogOpensOnTheStateWithItsTipsAndHelp) {
     const std::pair<int, const char*> shown[] = {{1000, "A"},       {1001, "B"},        {1208, "C"},
                                                  {1004, "C1"},      {1101, "-12.500"},  {1003, "7.250"},
                                                  {IDOK, "Process"}, {IDCANCEL, "Close"}};
-    for (const auto& [id, value] : shown) {
-        dialog.GetDlgItemText(id, text);
-        EXPECT_EQ(text, value) << id;
-    }
+    ExpectCalcTexts(dialog, shown);
     const std::pair<int, const char*> tips[] = {
         {1000, "Name of a point that falls on line 1"},
         {1001, "Name of the point at the intersection of line 1 and line 2"},
@@ -274,18 +236,10 @@ TEST_F(ParallelCalc, TheDialogOpensOnTheStateWithItsTipsAndHelp) {
         {1005, "Surface on which the new point should be created"},
         {IDCANCEL, ""},
     };
-    for (const auto& [id, tip] : tips)
-        EXPECT_EQ(AskedToolTip(dialog, id), tip) << id;
+    ExpectCalcTips(dialog, tips);
     dialog.DestroyWindow();
 
-    uiClearAnswers();
-    MakeHelpPage("Parallel_Point_Dialog.htm");
-    QueueCommandStart();
-    uiQueueAnswer(IDCANCEL, "key 1101 F1");
-    surveyParallelLineIntersect();
-    ASSERT_GE(uiModalRecords().size(), 2u);
-    EXPECT_EQ(uiModalRecords()[1].kind, "Help");
-    EXPECT_EQ(uiModalRecords()[1].text, "Survey/Dialogs/Parallel_Point_Dialog.htm");
+    ExpectCommandHelp(surveyParallelLineIntersect, 1101, "Parallel_Point_Dialog.htm");
 }
 
 }  // namespace parallel_calc_test

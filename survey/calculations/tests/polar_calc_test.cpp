@@ -321,14 +321,7 @@ TEST_F(PolarCalc, FieldOrPlanOpensTheFieldsAndTheirTips) {
     EXPECT_EQ(AskedToolTip(dialog, IDCANCEL), "");
     dialog.DestroyWindow();
 
-    uiClearAnswers();
-    MakeHelpPage("Polar_Calculation_Dialog.htm");
-    QueueCommandStart();
-    uiQueueAnswer(IDCANCEL, "key 1213 F1");
-    surveyPolar();
-    ASSERT_GE(uiModalRecords().size(), 2u);
-    EXPECT_EQ(uiModalRecords()[1].kind, "Help");
-    EXPECT_EQ(uiModalRecords()[1].text, "Survey/Dialogs/Polar_Calculation_Dialog.htm");
+    ExpectCommandHelp(surveyPolar, 1213, "Polar_Calculation_Dialog.htm");
 }
 
 }  // namespace
