@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "asked_tool_tip.h"
+#include "core/atomic_file.h"
 #include "core/defaults.h"
 #include "database/points/name_filter.h"
 #include "platform/ui/ui_defs.h"
@@ -290,6 +292,24 @@ TEST_F(FileConversionCommand, TheSourceChosenAsDestinationIsReadWholeFirst) {
     uiQueueAnswer(IDYES);  // replace it
     surveyFileFormat();
     EXPECT_EQ(FileLines(Input()), (std::vector<std::string>{"b,a,,,,,,,,,", "d,c,,,,,,,,,"}));
+}
+
+TEST_F(FileConversionCommand, AFailedWriteIsToldAndLeavesTheOldFile) {
+    WriteInput("a,b\n");
+    std::ofstream(Output()) << "old\n";
+    SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
+    uiQueueAnswer(IDOK);
+    for (int step = 0; step < 3; ++step)
+        uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, Input().string());
+    uiQueueAnswer(IDOK, Output().string());
+    uiQueueAnswer(IDYES);  // replace the old file
+    uiQueueAnswer(IDOK);   // the message
+    surveyFileFormat();
+    SetAtomicFileFault(nullptr);
+    EXPECT_EQ(FileLines(Output()), std::vector<std::string>{"old"});
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "Error writing to file");
 }
 
 TEST_F(FileConversionCommand, TheDetailsDialogsAreTitledWithTheirSideAndLockTheOther) {
