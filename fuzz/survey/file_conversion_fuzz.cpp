@@ -3,9 +3,10 @@
 // fixed columns and by delimited fields (comma, tab, blank, no character),
 // filtered on an item and built into fixed and delimited destinations with
 // a line number: as many lines as the file's line breaks make, none holding
-// a line break; every item a trimmed piece of its line of at most 259
-// characters; every fixed line 255 characters, every delimited one at most
-// 255 and cut exactly when it would be longer.
+// a line break (a last line of carriage returns alone is none); every item
+// a trimmed piece of its line of at most 259 characters; every fixed line
+// 255 characters, every delimited one at most 255 and cut exactly when it
+// would be longer.
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,8 +44,8 @@ void CheckLine(const std::string& line, const NAMEFILT& filter, long& number) {
         std::abort();
     // The items come from the line up to a zero byte, which the reader makes a blank.
     const std::string text = line.substr(0, line.find('\0'));
-    for (const ConvertSide& source : {Side(false, 0), Side(true, ','), Side(true, '\t'), Side(true, ' '),
-                                      Side(true, 256)}) {
+    for (const ConvertSide& source :
+         {Side(false, 0), Side(true, ','), Side(true, '\t'), Side(true, ' '), Side(true, 256)}) {
         ConvertItems items = surveyCutConvertItems(line, source);
         for (const std::string& item : items)
             if (!TrimmedPiece(item, text))
@@ -69,7 +70,8 @@ void CheckLine(const std::string& line, const NAMEFILT& filter, long& number) {
                             break;
                         }
                 whole += destination.format.delimiter == 0 ? 0 : kConvertItems;
-                if (built.cut != (whole > kConvertLineMax) || built.text.size() != std::min(whole, kConvertLineMax))
+                if (built.cut != (whole > kConvertLineMax) ||
+                    built.text.size() != std::min(whole, kConvertLineMax))
                     std::abort();
             } else if (built.text.size() != kConvertLineMax || built.cut) {
                 std::abort();
@@ -93,16 +95,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr)
         std::abort();
-    std::size_t breaks = 0;
+    // A line for each line break, and one for what follows the last unless
+    // that is nothing but carriage returns (a line end cut short).
+    std::size_t breaks = 0, last = 0;
     for (std::size_t i = 0; i < size; ++i)
-        breaks += data[i] == '\n' ? 1 : 0;
-    const bool endsInBreak = size > 0 && data[size - 1] == '\n';
+        if (data[i] == '\n') {
+            ++breaks;
+            last = i + 1;
+        }
+    bool tail = false;
+    for (std::size_t i = last; i < size; ++i)
+        tail = tail || data[i] != '\r';
     std::size_t lines = 0;
     long number = 1;
     for (std::string line; surveyReadTextLine(file, line); ++lines)
         CheckLine(line, filter, number);
     std::fclose(file);
-    if (lines != breaks + (size > 0 && !endsInBreak ? 1 : 0))
+    if (lines != breaks + (tail ? 1 : 0))
         std::abort();
     return 0;
 }

@@ -9,14 +9,13 @@
 
 namespace {
 
-// Trimmed as Core trims a field, then cut to the item's most.
-std::string Trimmed(std::string text) {
-    std::vector<char> buffer(text.begin(), text.end());
+// Cut to the item's most, then trimmed as Core trims a field, so that no
+// blank is left at a cut.
+std::string CutAndTrimmed(const std::string& text) {
+    std::vector<char> buffer(
+        text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), kConvertItemMax)));
     buffer.push_back('\0');
-    coreTrimStr(buffer.data());
-    std::string trimmed(buffer.data());
-    trimmed.resize(std::min(trimmed.size(), kConvertItemMax));
-    return trimmed;
+    return coreTrimStr(buffer.data());
 }
 
 std::string FixedItem(const std::string& line, int start, int stop) {
@@ -50,8 +49,8 @@ ConvertItems surveyCutConvertItems(std::string_view line, const ConvertSide& sou
     ConvertItems items;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const CONVERT_FORMAT& f = source.format;
-        items[i] = Trimmed(source.delimited ? DelimitedItem(text, f.field[i], Delimiter(f.delimiter))
-                                            : FixedItem(text, f.start[i], f.stop[i]));
+        items[i] = CutAndTrimmed(source.delimited ? DelimitedItem(text, f.field[i], Delimiter(f.delimiter))
+                                                  : FixedItem(text, f.start[i], f.stop[i]));
     }
     return items;
 }

@@ -95,6 +95,9 @@ TEST(FileConversionLine, TenLongItemsMakeALineCutAt255Characters) {
     const ConvertItems items = surveyCutConvertItems(line, kCommaSource);
     for (const std::string& item : items)
         EXPECT_EQ(item.size(), kConvertItemMax);
+    // Cut first, so that a blank at the cut goes with the trimming.
+    const ConvertItems cut = surveyCutConvertItems(std::string(258, 'q') + " tail", kCommaSource);
+    EXPECT_EQ(cut[0], std::string(258, 'q'));
     const ConvertedLine built =
         surveyBuildConvertLine(items, Delimited(',', {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_TRUE(built.cut);

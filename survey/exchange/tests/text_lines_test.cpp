@@ -33,6 +33,8 @@ TEST(TextLines, AFinalLineBreakEndsTheLastLine) {
         {"a\nb\nc\n", {"a", "b", "c"}},
         {"a\r\nb", {"a", "b"}},
         {"a\n\n", {"a", ""}},
+        {"a\r\n\r", {"a"}},
+        {"a\n\r \r", {"a", "\r "}},
         {"\n\nz", {"", "", "z"}},
         {wide + "\r\n" + wide, {wide, wide}},
         {std::string("n\0m\n", 4), {"n m"}},

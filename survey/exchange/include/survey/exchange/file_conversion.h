@@ -18,8 +18,8 @@ using ConvertItems = std::array<std::string, kConvertItems>;
 constexpr std::size_t kConvertItemMax = 259;
 constexpr std::size_t kConvertLineMax = 255;
 
-// The items of the line, each trimmed of blanks on both sides and cut to
-// its most; an item without columns or field, or past the line, is empty.
+// The items of the line, each cut to its most and then trimmed of blanks on
+// both sides; an item without columns or field, or past the line, is empty.
 ConvertItems surveyCutConvertItems(std::string_view line, const ConvertSide& source);
 
 // Whether the source keeps the line: always with its switch off; else only

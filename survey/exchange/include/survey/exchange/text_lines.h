@@ -6,6 +6,7 @@
 
 // One whole line, however long, without its line end, as Core's line reader
 // gives it (coreFileLineRead), except that the line break ending the file's
-// last line starts no further, empty, line: a file of three lines gives
-// three. False at the end.
+// last line starts no further, empty, line (nor does a carriage return
+// alone after it, a line end cut short): a file of three lines gives three.
+// False at the end.
 bool surveyReadTextLine(FILE* file, std::string& line);
