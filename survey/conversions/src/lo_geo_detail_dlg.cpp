@@ -46,7 +46,6 @@ constexpr std::array<DbfToolTip, 7> kTips{{
 }};
 
 constexpr ConversionChoice kFormat{D::kDms, D::kDecimal, true};
-constexpr ConversionChoice kPoints{D::kSelected, D::kAll, false};
 
 }  // namespace
 
@@ -57,22 +56,21 @@ struct CLoGeoDetailDlg::Fields {
 };
 
 CLoGeoDetailDlg::CLoGeoDetailDlg(CWnd* parent, const CONVDETAIL& detail, int format)
-    : CSurveyDialog(kTemplate, parent, "LO_to_Geo_Details_Dialog.htm", kTips),
-      m_detail(detail),
+    : CStoredPointsDetailDlg(kTemplate, parent, "LO_to_Geo_Details_Dialog.htm", kTips, detail, D::kSelected,
+                             D::kAll),
       m_format(format),
       m_fields(std::make_unique<Fields>()) {}
 
 CLoGeoDetailDlg::~CLoGeoDetailDlg() = default;
 
 BOOL CLoGeoDetailDlg::OnInitDialog() {
-    CSurveyDialog::OnInitDialog();
+    CStoredPointsDetailDlg::OnInitDialog();
     SetDlgItemText(kYLabel, dbfAxisName(0));
     SetDlgItemText(kXLabel, dbfAxisName(1));
     Fields& f = *m_fields;
     surveyLoField(f.lo, *this, kLo, m_detail.sourceLo, true);
     surveyCoordinateField(f.yBefore, *this, kYBefore, SurveyAxis::kY, m_detail.oldYConstant);
     surveyCoordinateField(f.xBefore, *this, kXBefore, SurveyAxis::kX, m_detail.oldXConstant);
-    kPoints.Show(*this, 0);
     kFormat.Show(*this, m_format);
     return TRUE;
 }
@@ -86,7 +84,6 @@ void CLoGeoDetailDlg::OnOK() {
     m_detail.sourceLo = f.lo.GetValue();
     m_detail.oldYConstant = yBefore;
     m_detail.oldXConstant = xBefore;
-    m_allPoints = kPoints.Taken(*this);
     m_format = kFormat.Taken(*this);
-    CSurveyDialog::OnOK();
+    CStoredPointsDetailDlg::OnOK();
 }

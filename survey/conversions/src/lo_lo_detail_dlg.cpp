@@ -50,8 +50,6 @@ constexpr std::array<DbfToolTip, 8> kTips{{
     {D::kAll, "Convert multiple points by point filter"},
 }};
 
-constexpr ConversionChoice kPoints{D::kSelected, D::kAll, false};
-
 // The panel two degrees on from lo, away from Greenwich.
 int NextPanel(int lo) {
     return lo < 0 ? lo - 2 : lo + 2;
@@ -69,14 +67,14 @@ struct CLoLoDetailDlg::Fields {
 };
 
 CLoLoDetailDlg::CLoLoDetailDlg(CWnd* parent, const CONVDETAIL& detail)
-    : CSurveyDialog(kTemplate, parent, "LO_to_LO_Details_Dialog.htm", kTips),
-      m_detail(detail),
+    : CStoredPointsDetailDlg(kTemplate, parent, "LO_to_LO_Details_Dialog.htm", kTips, detail, D::kSelected,
+                             D::kAll),
       m_fields(std::make_unique<Fields>()) {}
 
 CLoLoDetailDlg::~CLoLoDetailDlg() = default;
 
 BOOL CLoLoDetailDlg::OnInitDialog() {
-    CSurveyDialog::OnInitDialog();
+    CStoredPointsDetailDlg::OnInitDialog();
     for (const int id : {kYBeforeLabel, kYAfterLabel})
         SetDlgItemText(id, dbfAxisName(0));
     for (const int id : {kXBeforeLabel, kXAfterLabel})
@@ -89,7 +87,6 @@ BOOL CLoLoDetailDlg::OnInitDialog() {
     surveyCoordinateField(f.xBefore, *this, kXBefore, SurveyAxis::kX, m_detail.oldXConstant);
     surveyCoordinateField(f.yAfter, *this, kYAfter, SurveyAxis::kY, m_detail.newYConstant);
     surveyCoordinateField(f.xAfter, *this, kXAfter, SurveyAxis::kX, m_detail.newXConstant);
-    kPoints.Show(*this, 0);
     return TRUE;
 }
 
@@ -108,6 +105,5 @@ void CLoLoDetailDlg::OnOK() {
     m_detail.oldXConstant = xBefore;
     m_detail.newYConstant = yAfter;
     m_detail.newXConstant = xAfter;
-    m_allPoints = kPoints.Taken(*this);
-    CSurveyDialog::OnOK();
+    CStoredPointsDetailDlg::OnOK();
 }

@@ -41,8 +41,6 @@ constexpr std::array<DbfToolTip, 5> kTips{{
     {D::kAll, "Convert multiple points by point filter"},
 }};
 
-constexpr ConversionChoice kPoints{D::kSelected, D::kAll, false};
-
 }  // namespace
 
 struct CTTDetailDlg::Fields {
@@ -52,14 +50,14 @@ struct CTTDetailDlg::Fields {
 };
 
 CTTDetailDlg::CTTDetailDlg(CWnd* parent, const CONVDETAIL& detail)
-    : CSurveyDialog(kTemplate, parent, "t-T_Correction_Details_Dialog.htm", kTips),
-      m_detail(detail),
+    : CStoredPointsDetailDlg(kTemplate, parent, "t-T_Correction_Details_Dialog.htm", kTips, detail,
+                             D::kSelected, D::kAll),
       m_fields(std::make_unique<Fields>()) {}
 
 CTTDetailDlg::~CTTDetailDlg() = default;
 
 BOOL CTTDetailDlg::OnInitDialog() {
-    CSurveyDialog::OnInitDialog();
+    CStoredPointsDetailDlg::OnInitDialog();
     SetDlgItemText(kYLabel, dbfAxisName(0));
     SetDlgItemText(kXLabel, dbfAxisName(1));
     Fields& f = *m_fields;
@@ -68,7 +66,6 @@ BOOL CTTDetailDlg::OnInitDialog() {
     f.name.SetName("P1");
     surveyCoordinateField(f.yBefore, *this, kYBefore, SurveyAxis::kY, m_detail.oldYConstant);
     surveyCoordinateField(f.xBefore, *this, kXBefore, SurveyAxis::kX, m_detail.oldXConstant);
-    kPoints.Show(*this, 0);
     return TRUE;
 }
 
@@ -83,6 +80,5 @@ void CTTDetailDlg::OnOK() {
     m_detail.pointName = name;
     m_detail.oldYConstant = yBefore;
     m_detail.oldXConstant = xBefore;
-    m_allPoints = kPoints.Taken(*this);
-    CSurveyDialog::OnOK();
+    CStoredPointsDetailDlg::OnOK();
 }

@@ -5,10 +5,9 @@
 
 #include <memory>
 
-#include "survey/conversions/conversion_state.h"
-#include "survey/entry/survey_dialog.h"
+#include "survey/conversions/stored_points_detail_dlg.h"
 
-class CLoGeoDetailDlg : public CSurveyDialog {
+class CLoGeoDetailDlg : public CStoredPointsDetailDlg {
 public:
     static constexpr int kResourceId = 242;
     static constexpr int kLo = 1001, kYBefore = 1002, kXBefore = 1003, kYLabel = 1004, kXLabel = 1005;
@@ -21,15 +20,11 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // As OK took them.
-    const CONVDETAIL& Detail() const { return m_detail; }
+    // As OK took it.
     int Format() const { return m_format; }
-    int AllPoints() const { return m_allPoints; }
 
 private:
-    CONVDETAIL m_detail;
     int m_format;
-    int m_allPoints = 0;
     struct Fields;
     std::unique_ptr<Fields> m_fields;
 };

@@ -4,10 +4,9 @@
 
 #include <memory>
 
-#include "survey/conversions/conversion_state.h"
-#include "survey/entry/survey_dialog.h"
+#include "survey/conversions/stored_points_detail_dlg.h"
 
-class CTTDetailDlg : public CSurveyDialog {
+class CTTDetailDlg : public CStoredPointsDetailDlg {
 public:
     static constexpr int kResourceId = 245;
     static constexpr int kName = 1001, kYBefore = 1002, kXBefore = 1003, kYLabel = 1004, kXLabel = 1005;
@@ -20,13 +19,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // As OK took them.
-    const CONVDETAIL& Detail() const { return m_detail; }
-    int AllPoints() const { return m_allPoints; }
-
 private:
-    CONVDETAIL m_detail;
-    int m_allPoints = 0;
     struct Fields;
     std::unique_ptr<Fields> m_fields;
 };
