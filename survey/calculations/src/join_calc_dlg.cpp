@@ -20,18 +20,14 @@ using D = CJoinCalcDlg;
 const DlgTemplate kTemplate{
     D::kResourceId,
     "Join Calculations",
-    {
-        {-1, DlgKind::Static, "Base station name", nullptr, 10, 11, 80, 8},
-        {D::kBase, DlgKind::Edit, "", nullptr, 96, 9, 80, 12},
-        {-1, DlgKind::Static, "Target station name", nullptr, 10, 27, 80, 8},
-        {D::kTarget, DlgKind::Edit, "", nullptr, 96, 25, 80, 12},
-        {-1, DlgKind::GroupBox, "Join type", nullptr, 7, 44, 170, 28},
-        {kCalcStandard, DlgKind::RadioButton, "Standard", "type", 14, 56, 50, 10},
-        {kCalcRadial, DlgKind::RadioButton, "Radial", "type", 66, 56, 50, 10},
-        {kCalcChained, DlgKind::RadioButton, "Chained", "type", 118, 56, 50, 10},
-        surveyCalcProcessButton(30, 80),
-        surveyCalcCloseButton(104, 80),
-    },
+    surveyCalcTypeControls(
+        {
+            {-1, DlgKind::Static, "Base station name", nullptr, 10, 11, 80, 8},
+            {D::kBase, DlgKind::Edit, "", nullptr, 96, 9, 80, 12},
+            {-1, DlgKind::Static, "Target station name", nullptr, 10, 27, 80, 8},
+            {D::kTarget, DlgKind::Edit, "", nullptr, 96, 25, 80, 12},
+        },
+        {"Join type", 7, 44, 170, 50, 52}, {surveyCalcProcessButton(30, 80), surveyCalcCloseButton(104, 80)}),
     184,
     101,
 };
@@ -52,7 +48,8 @@ void ListJoinBlock(const SURVCOORD& base, const SURVCOORD& target, double distan
     surveyOutputLine("  Join");
     surveyOutputLine("     %-16s  %12.3lf  %12.3lf          %s", base.name, baseFirst, baseSecond,
                      surveyCalcAngle(direction).c_str());
-    surveyOutputLine("     %-16s  %12.3lf  %12.3lf       %12.3lf", target.name, targetFirst, targetSecond, distance);
+    surveyOutputLine("     %-16s  %12.3lf  %12.3lf       %12.3lf", target.name, targetFirst, targetSecond,
+                     distance);
 }
 
 }  // namespace
@@ -72,7 +69,7 @@ BOOL CJoinCalcDlg::OnInitDialog() {
     const SurveyCalcState& state = surveyCalcState();
     surveyCalcStationField(m_fields->base, *this, kBase, state.firstStation);
     surveyCalcStationField(m_fields->target, *this, kTarget, state.secondStation);
-    CheckRadioButton(kCalcStandard, kCalcChained, kCalcStandard);
+    surveyCalcCheckStandard(*this);
     return TRUE;
 }
 
@@ -95,10 +92,7 @@ void CJoinCalcDlg::OnOK() {
     coreSurvJoin(base.y, base.x, target.y, target.x, distance, direction);
     const CalcType type = surveyCalcCheckedType(*this);
     if (type == CalcType::kRadial) {
-        if (m_radialBase.Changes(baseRef)) {
-            surveyOutputNewLine();
-            surveyOutputLine("  Joins from ....%s", base.name);
-        }
+        m_radialBase.ListHead(baseRef, "Joins", base.name);
         surveyOutputLine("     %-16s         %s    %11.3lf", target.name, surveyCalcAngle(direction).c_str(),
                          distance);
     } else {

@@ -27,37 +27,33 @@ using D = CPolarCalcDlg;
 const DlgTemplate kTemplate{
     D::kResourceId,
     "Polar Calculation",
-    {
-        {-1, DlgKind::Static, "Base station", nullptr, 10, 11, 80, 8},
-        {D::kBase, DlgKind::Edit, "", nullptr, 100, 9, 80, 12},
-        {-1, DlgKind::GroupBox, "Measurements", nullptr, 7, 27, 180, 108},
-        {D::kField, DlgKind::RadioButton, "Field", "measurements", 14, 39, 60, 10},
-        {D::kPlan, DlgKind::RadioButton, "Plan", "measurements", 80, 39, 60, 10},
-        {-1, DlgKind::Static, "Observed direction", nullptr, 14, 56, 80, 8},
-        {D::kDirection, DlgKind::Edit, "", nullptr, 100, 54, 80, 12},
-        {D::kDistanceLabel, DlgKind::Static, "Slope distance", nullptr, 14, 72, 80, 8},
-        {D::kDistance, DlgKind::Edit, "", nullptr, 100, 70, 80, 12},
-        {D::kVerticalLabel, DlgKind::Static, "Vertical angle", nullptr, 14, 88, 80, 8},
-        {D::kVertical, DlgKind::Edit, "", nullptr, 100, 86, 80, 12},
-        {D::kOrientationLabel, DlgKind::Static, "Orientation angle", nullptr, 14, 104, 80, 8},
-        {D::kOrientation, DlgKind::Edit, "", nullptr, 100, 102, 80, 12},
-        {-1, DlgKind::Static, "Target point", nullptr, 10, 144, 80, 8},
-        {D::kTarget, DlgKind::Edit, "", nullptr, 100, 142, 80, 12},
-        {-1, DlgKind::GroupBox, "Elevation", nullptr, 7, 160, 180, 62},
-        {D::kIncludeHeight, DlgKind::CheckBox, "Include in calculation", nullptr, 14, 172, 160, 10},
-        {D::kInstrumentLabel, DlgKind::Static, "Instrument height", nullptr, 14, 189, 80, 8},
-        {D::kInstrument, DlgKind::Edit, "", nullptr, 100, 187, 80, 12},
-        {D::kTargetHeightLabel, DlgKind::Static, "Target height", nullptr, 14, 205, 80, 8},
-        {D::kTargetHeight, DlgKind::Edit, "", nullptr, 100, 203, 80, 12},
-        {-1, DlgKind::Static, "Destination surface", nullptr, 10, 232, 80, 8},
-        {D::kSurface, DlgKind::ComboDropList, "", nullptr, 100, 230, 80, 120},
-        {-1, DlgKind::GroupBox, "Type", nullptr, 7, 248, 180, 28},
-        {kCalcStandard, DlgKind::RadioButton, "Standard", "type", 14, 260, 52, 10},
-        {kCalcRadial, DlgKind::RadioButton, "Radial", "type", 72, 260, 52, 10},
-        {kCalcChained, DlgKind::RadioButton, "Chained", "type", 130, 260, 52, 10},
-        surveyCalcProcessButton(36, 284),
-        surveyCalcCloseButton(108, 284),
-    },
+    surveyCalcTypeControls(
+        {
+            {-1, DlgKind::Static, "Base station", nullptr, 10, 11, 80, 8},
+            {D::kBase, DlgKind::Edit, "", nullptr, 100, 9, 80, 12},
+            {-1, DlgKind::GroupBox, "Measurements", nullptr, 7, 27, 180, 108},
+            {D::kField, DlgKind::RadioButton, "Field", "measurements", 14, 39, 60, 10},
+            {D::kPlan, DlgKind::RadioButton, "Plan", "measurements", 80, 39, 60, 10},
+            {-1, DlgKind::Static, "Observed direction", nullptr, 14, 56, 80, 8},
+            {D::kDirection, DlgKind::Edit, "", nullptr, 100, 54, 80, 12},
+            {D::kDistanceLabel, DlgKind::Static, "Slope distance", nullptr, 14, 72, 80, 8},
+            {D::kDistance, DlgKind::Edit, "", nullptr, 100, 70, 80, 12},
+            {D::kVerticalLabel, DlgKind::Static, "Vertical angle", nullptr, 14, 88, 80, 8},
+            {D::kVertical, DlgKind::Edit, "", nullptr, 100, 86, 80, 12},
+            {D::kOrientationLabel, DlgKind::Static, "Orientation angle", nullptr, 14, 104, 80, 8},
+            {D::kOrientation, DlgKind::Edit, "", nullptr, 100, 102, 80, 12},
+            {-1, DlgKind::Static, "Target point", nullptr, 10, 144, 80, 8},
+            {D::kTarget, DlgKind::Edit, "", nullptr, 100, 142, 80, 12},
+            {-1, DlgKind::GroupBox, "Elevation", nullptr, 7, 160, 180, 62},
+            {D::kIncludeHeight, DlgKind::CheckBox, "Include in calculation", nullptr, 14, 172, 160, 10},
+            {D::kInstrumentLabel, DlgKind::Static, "Instrument height", nullptr, 14, 189, 80, 8},
+            {D::kInstrument, DlgKind::Edit, "", nullptr, 100, 187, 80, 12},
+            {D::kTargetHeightLabel, DlgKind::Static, "Target height", nullptr, 14, 205, 80, 8},
+            {D::kTargetHeight, DlgKind::Edit, "", nullptr, 100, 203, 80, 12},
+            {-1, DlgKind::Static, "Destination surface", nullptr, 10, 232, 80, 8},
+            {D::kSurface, DlgKind::ComboDropList, "", nullptr, 100, 230, 80, 120},
+        },
+        {"Type", 7, 248, 180, 52, 58}, {surveyCalcProcessButton(36, 284), surveyCalcCloseButton(108, 284)}),
     194,
     305,
 };
@@ -116,7 +112,7 @@ BOOL CPolarCalcDlg::OnInitDialog() {
     surveyCalcSurfaceField(f.surface, *this, kSurface);
     CheckRadioButton(kField, kPlan, kPlan);
     CheckDlgButton(kIncludeHeight, BST_UNCHECKED);
-    CheckRadioButton(kCalcStandard, kCalcChained, kCalcStandard);
+    surveyCalcCheckStandard(*this);
     ShowMeasurements();
     return TRUE;
 }
@@ -153,8 +149,9 @@ const char* CPolarCalcDlg::ToolTip(int id) const {
         case kDirection:
             return "Direction from the base to the target";
         case kDistance:
-            return IsDlgButtonChecked(kField) == BST_CHECKED ? "Slope distance from the base to the target"
-                                                              : "Horizontal distance from the base to the target";
+            return IsDlgButtonChecked(kField) == BST_CHECKED
+                       ? "Slope distance from the base to the target"
+                       : "Horizontal distance from the base to the target";
         case kVertical:
             return enabled ? "Vertical angle that is to be applied to the slope distance" : kFieldOnly;
         case kOrientation:
@@ -197,8 +194,8 @@ void CPolarCalcDlg::OnOK() {
     const double orientation = surveyCalcAngleValue(f.orientation);
     const double instrument = f.instrument.GetValue();
     const double targetHeight = f.targetHeight.GetValue();
-    if (surveyFieldsCorrected({&f.direction, &f.distance, &f.vertical, &f.orientation, &f.instrument,
-                               &f.targetHeight}))
+    if (surveyFieldsCorrected(
+            {&f.direction, &f.distance, &f.vertical, &f.orientation, &f.instrument, &f.targetHeight}))
         return;
     const bool field = IsDlgButtonChecked(kField) == BST_CHECKED;
     SurveyCalcState& state = surveyCalcState();
@@ -219,14 +216,10 @@ void CPolarCalcDlg::OnOK() {
         ErrorMessage(text, m_hWnd);
         return;
     }
-    const PolarObservation observation{field,
-                                       state.angle1,
-                                       state.angle2,
-                                       state.verticalAngle1,
-                                       state.distance1,
-                                       IsDlgButtonChecked(kIncludeHeight) == BST_CHECKED,
-                                       state.distance2,
-                                       state.distance3};
+    const PolarObservation observation{field,           state.angle1,
+                                       state.angle2,    state.verticalAngle1,
+                                       state.distance1, IsDlgButtonChecked(kIncludeHeight) == BST_CHECKED,
+                                       state.distance2, state.distance3};
     const PolarPoint point = surveyReducePolar(observation, base.y, base.x, base.z);
     if (!std::isfinite(point.y) || !std::isfinite(point.x) || !std::isfinite(point.z)) {
         ErrorMessage("Point cannot be computed from a vertical angle of 0 or 180", m_hWnd);
@@ -241,9 +234,8 @@ void CPolarCalcDlg::OnOK() {
         surveyOutputNewLine();
         surveyOutputLine("  Polar");
         ListPoint(base);
-    } else if (type == CalcType::kRadial && m_radialBase.Changes(baseRef)) {
-        surveyOutputNewLine();
-        surveyOutputLine("  Radial Polars from ....%s", base.name);
+    } else if (type == CalcType::kRadial) {
+        m_radialBase.ListHead(baseRef, "Radial Polars", base.name);
     }
     surveyOutputLine("  %-16s to %-16s    %s%14.3lf  %10s", base.name, rec.name,
                      surveyCalcAngle(point.direction).c_str(), point.horizontal, field ? "field" : "plan");
