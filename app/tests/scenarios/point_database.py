@@ -1,7 +1,8 @@
 """The points of a point database file (a project's .dtm), as the
 scenarios check what commands stored: read_points(path) gives each point's
-y, x, height and surface (1 to 128) by name, read_lines(path) the names of
-the points each point has its own lines to. A small reader of the file's
+y, x, height and surface (1 to 128) by name, point_list(path) every point
+as (name, y, x, height, surface) (names may repeat or be empty),
+read_lines(path) the names of the points each point has its own lines to. A small reader of the file's
 pages of 500 records; a damaged count ends the check with a message."""
 import struct
 import sys
@@ -31,6 +32,10 @@ def _records(path):
 
 def read_points(path):
     return {r[1]: r[2:6] for r in _records(path)}
+
+
+def point_list(path):
+    return [r[1:6] for r in _records(path)]
 
 
 def read_lines(path):

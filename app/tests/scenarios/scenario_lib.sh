@@ -465,6 +465,24 @@ quit_program_saving_nothing() {
   answer_exit_questions
 }
 
+# File, Exit keeping the point database: Yes to its "Save", No to keeping a
+# changed drawing, yes when the program asks to exit; then the program's end.
+quit_program_keeping_database() {
+  local question saved=0
+  keys "$frame" alt+f x
+  for _ in 1 2 3 4; do
+    question=$(wait_window "^(Exit|Save|Vellmora CAD .*)$" 5) || break
+    case "$(xdotool getwindowname "$question")" in
+      Exit) keys "$question" y ;;
+      Save) keys "$question" y; saved=1 ;;
+      *) keys "$question" n ;;
+    esac
+    sleep 1
+  done
+  (( saved )) || fail "leaving asks nothing of the changed database"
+  wait_program_end 10
+}
+
 # The questions of a File, Exit under way answered as above (No to keeping,
 # yes to exiting), also those whose captions match $1, and the program's end.
 answer_exit_questions() {
