@@ -42,42 +42,18 @@ scale_coordinates() {
   report_settled
 }
 
-# Each point of the database in file $1 and listed, scaled by factor $2
-# (within the relative tolerance $3): Y = (y + 100) f - 10, X = (x - 200) f
-# - 20, the height times f; its surface, and its lines as the numbers of the
-# other ends' file lines.
+# Each point of the database in file $1 (numbered_point_file.py) and
+# listed, scaled by factor $2 (within the relative tolerance $3): Y = (y +
+# 100) f - 10, X = (x - 200) f - 20, the height times f.
 check_scaled() {
   "$python" - "$database" "$1" "$2" "$3" "$report" <<'PY'
-import re, sys
-from point_database import read_points, read_lines
-points, lines = read_points(sys.argv[1]), read_lines(sys.argv[1])
+import sys
+import numbered_point_file
 f, relative = float(sys.argv[3]), float(sys.argv[4])
-rows = [row.split(",") for row in open(sys.argv[2]).read().split("\n") if row]
-listing = open(sys.argv[5], encoding="latin-1").read().replace("\r", "")
-names = [row[0] for row in rows]
-if sorted(names) != sorted(points):
-    sys.exit("the file holds %d points, the database %d: %s" % (len(names), len(points), sorted(set(names) ^ set(points))))
-def near(got, want):
-    return abs(got - want) <= abs(want) * relative + 0.0011
-# The pairs come y first, or x first when the axes are north-east: the
-# listed old pair of a point whose y and x differ tells.
-old = re.search(r"^ +SH2 +(\S+) +(\S+) ", listing, re.M)
-turned = old is not None and near(float(old.group(1)), points["SH2"][1])
-for row in rows:
-    y, x, z, surface = points[row[0]]
-    Y, X = (y + 100) * f - 10, (x - 200) * f - 20
-    want = (X, Y) if turned else (Y, X)
-    if len(row) != 13 or not near(float(row[1]), want[0]) or not near(float(row[2]), want[1]) or not near(float(row[3]), z * f):
-        sys.exit("%s written %s, scaled %.3f %.3f %.3f" % (row[0], row[1:4], *want, z * f))
-    if int(row[4]) & 0xFF != surface:
-        sys.exit("%s written on surface %s, stored on %d" % (row[0], row[4], surface))
-    ends = sorted(names[int(k) - 1] for k in row[5:] if int(k))
-    if ends != lines[row[0]]:
-        sys.exit("%s written with lines to %s, stored with lines to %s" % (row[0], ends, lines[row[0]]))
-    shown = re.search(r"^ +%s +(\S+) +(\S+) +(\S+) +(\S+)$" % re.escape(row[0]), listing, re.M)
-    if not shown or not near(float(shown.group(3)), want[0]) or not near(float(shown.group(4)), want[1]):
-        sys.exit("%s listed as %s, scaled %.3f %.3f" % (row[0], shown and shown.group(0), *want))
-print("%d points scaled by %s, with their surfaces and lines" % (len(rows), sys.argv[3]))
+count = numbered_point_file.check(sys.argv[1], sys.argv[2], sys.argv[5],
+                                  lambda y, x, z: ((y + 100) * f - 10, (x - 200) * f - 20, z * f),
+                                  lambda got, want: abs(got - want) <= abs(want) * relative + 0.0011)
+print("%d points scaled by %s, with their surfaces and lines" % (count, sys.argv[3]))
 PY
 }
 
