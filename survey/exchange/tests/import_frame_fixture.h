@@ -3,6 +3,7 @@
 // project's open point database, as the program has them, files written by
 // the test in a folder of its own, and the database's grid read back.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,4 +39,7 @@ protected:
         dbfGetExtents(&r, block);
         return {(r.minY + r.maxY) / 2, (r.minX + r.maxX) / 2, r.maxY - r.minY};
     }
+    // The grid a database laid out on a square of this size spans: 25
+    // blocks of at least 100 units, each 1.2247 / 25 of the size.
+    static double LaidSide(double size) { return 25 * std::max(size * 1.2247 / 25, 100.0); }
 };

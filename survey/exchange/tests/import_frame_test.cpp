@@ -23,12 +23,6 @@
 
 namespace {
 
-// The grid a database laid out on a square of this size spans: 25 blocks of
-// at least 100 units, each 1.2247 / 25 of the size.
-double LaidSide(double size) {
-    return 25 * std::max(size * 1.2247 / 25, 100.0);
-}
-
 TEST(ImportSquare, TheLimitsSquareIsFlooredAndRaisedToItsLeastSize) {
     struct Case {
         ImportSiteLimits limits;
