@@ -27,6 +27,7 @@ class AsciiImportTest : public ImportTest {
 protected:
     void SetUp() override {
         ImportTest::SetUp();
+        m_swap = m_folder / "swap";
         std::filesystem::create_directories(m_swap);
         char before[4096] = "";
         coreGetVirtualPath(before);
@@ -118,7 +119,7 @@ protected:
         return true;
     }
 
-    std::filesystem::path m_swap = m_folder / "swap";
+    std::filesystem::path m_swap;
     std::string m_swapBefore;
     bool m_projected = false;
 };

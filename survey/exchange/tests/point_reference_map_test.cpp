@@ -21,6 +21,7 @@ class ReferenceMap : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
+        m_swap = m_folder / "swap";
         std::filesystem::create_directories(m_swap);
         char before[4096] = "";
         coreGetVirtualPath(before);
@@ -36,7 +37,7 @@ protected:
         return {std::filesystem::directory_iterator(m_swap), {}};
     }
 
-    std::filesystem::path m_swap = m_folder / "swap";
+    std::filesystem::path m_swap;
     std::string m_swapBefore;
 };
 
