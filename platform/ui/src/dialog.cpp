@@ -237,7 +237,8 @@ INT_PTR CDialog::DoModal() {
     if (!Build(m_parentWnd)) {
         return -1;
     }
-    if (QWidget* owner = ModalOwner(m_parts->widget->parentWidget()); owner != m_parts->widget->parentWidget()) {
+    if (QWidget* owner = ModalOwner(m_parts->widget->parentWidget());
+        owner != m_parts->widget->parentWidget()) {
         m_parts->widget->setParent(owner, m_parts->widget->windowFlags());
     }
     m_modal = true;
@@ -421,12 +422,17 @@ void CDialog::RunScript(const std::string& script) {
         } else if (widget == nullptr) {
             std::fprintf(stderr, "Dialog %d has no control %d (step \"%s\")\n", m_template.id, id,
                          step.c_str());
-        } else if (verb == "click") {
-            // The mouse pressed and let go on the control's middle, as the
-            // user does: a control that handles the press itself sees it.
+        } else if (verb == "click" || verb == "rclick") {
+            // The mouse pressed and let go at the point of the control's client
+            // area, its middle when none is given, as the user does: a control
+            // that handles the press itself sees it.
             RECT area{};
             control->GetClientRect(&area);
-            uiClick(control, POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+            POINT at{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+            std::istringstream point(rest);
+            if (int x = 0, y = 0; point >> x >> y)
+                at = POINT{x, y};
+            uiClick(control, at, verb == "click" ? MK_LBUTTON : MK_RBUTTON);
         } else if (auto* lines = qobject_cast<QListWidget*>(widget);
                    lines != nullptr && (verb == "check" || verb == "uncheck")) {
             // A line of a multiple-selection list, named by its text without the blanks around it.

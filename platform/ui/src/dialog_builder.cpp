@@ -37,11 +37,11 @@
 #include "multi_line_edit.h"
 #include "owner_data_rows.h"
 #include "owner_drawn_items.h"
-#include "scroll_bar_control.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/ui/control_looks.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_edit_ctrl.h"
+#include "scroll_bar_control.h"
 #include "tab_bar.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
@@ -178,6 +178,8 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             }
             if ((c.style & SS_TYPEMASK) == SS_RIGHT) {
                 label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            } else if ((c.style & SS_TYPEMASK) == SS_CENTER) {
+                label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             }
             PaintInParentColours(label);
             return label;

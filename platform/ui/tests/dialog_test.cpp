@@ -3,13 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QTreeWidget>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -495,7 +495,7 @@ TEST_F(DialogTest, ATallStaticGivenItsTextLaterWrapsIt) {
     dialog.DestroyWindow();
 }
 
-// A right-aligned static ends its text at its right edge, a black frame shows
+// A right-aligned static ends its text at its right edge, a centred one centres it, a black frame shows
 // unless the table hides it, and a dialog with a maximise box has the button
 // in its title bar.
 TEST_F(DialogTest, RightAlignedStaticsFramesAndAMaximiseBoxAreTheTablesToAsk) {
@@ -504,7 +504,8 @@ TEST_F(DialogTest, RightAlignedStaticsFramesAndAMaximiseBoxAreTheTablesToAsk) {
                             {{10, DlgKind::Static, "9999", nullptr, 7, 7, 40, 8, SS_RIGHT},
                              {11, DlgKind::Static, "9999", nullptr, 7, 20, 40, 8},
                              {12, DlgKind::Static, "", nullptr, 50, 7, 8, 30, SS_BLACKFRAME},
-                             {13, DlgKind::Static, "", nullptr, 50, 7, 8, 30, SS_BLACKFRAME | DLG_HIDDEN}},
+                             {13, DlgKind::Static, "", nullptr, 50, 7, 8, 30, SS_BLACKFRAME | DLG_HIDDEN},
+                             {14, DlgKind::Static, "9", nullptr, 7, 30, 40, 8, SS_CENTER}},
                             60,
                             40,
                             WS_THICKFRAME | WS_MAXIMIZEBOX};
@@ -516,6 +517,7 @@ TEST_F(DialogTest, RightAlignedStaticsFramesAndAMaximiseBoxAreTheTablesToAsk) {
     };
     EXPECT_EQ(alignment(10), Qt::AlignRight);
     EXPECT_EQ(alignment(11), Qt::AlignLeft);
+    EXPECT_EQ(alignment(14), Qt::AlignHCenter);
     EXPECT_TRUE(dialog.GetDlgItem(12)->IsWindowVisible());
     EXPECT_FALSE(dialog.GetDlgItem(13)->IsWindowVisible());
     EXPECT_TRUE(dialog.Data().widget->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -661,12 +663,12 @@ namespace {
 // A tree of two families whose second child shares the first's name.
 class TreeDialog : public CDialog {
 public:
-    static inline const DlgTemplate kTable{
-        0,
-        "Tree",
-        {{300, DlgKind::TreeView, nullptr, nullptr, 5, 5, 100, 80}, {IDOK, DlgKind::PushButton, "OK", nullptr, 5, 90, 50, 14}},
-        110,
-        110};
+    static inline const DlgTemplate kTable{0,
+                                           "Tree",
+                                           {{300, DlgKind::TreeView, nullptr, nullptr, 5, 5, 100, 80},
+                                            {IDOK, DlgKind::PushButton, "OK", nullptr, 5, 90, 50, 14}},
+                                           110,
+                                           110};
     TreeDialog() : CDialog(kTable) {}
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/user_input.h"
 #include "window_impl.h"
 
 namespace {
@@ -213,6 +215,62 @@ TEST(ProgramControls, AScriptsClickIsAMousePressThatAButtonMayTakeItself) {
     // The handler kept the press: no click from it; the plain button clicks; "press" clicks without the
     // mouse.
     EXPECT_EQ(dialog.commands, (std::vector<WORD>{7002, 7001}));
+}
+
+namespace {
+
+// A list that notes where each mouse button came down.
+class PressedList : public CListBox {
+public:
+    std::vector<std::pair<char, POINT>> presses;
+    void OnLButtonDown(UINT, CPoint point) override { presses.push_back({'L', POINT{point.x, point.y}}); }
+    void OnRButtonDown(UINT, CPoint point) override { presses.push_back({'R', POINT{point.x, point.y}}); }
+};
+
+const DlgTemplate kPressDialog{
+    5101,
+    "Press",
+    {{7003, DlgKind::ListBox, "", nullptr, 10, 10, 100, 60}, {IDOK, DlgKind::DefPushButton, "OK"}}};
+
+class PressDialog : public CDialog {
+public:
+    PressDialog() : CDialog(kPressDialog) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        list.SubclassDlgItem(7003, this);
+        list.AddString("line");
+        RECT area{};
+        list.GetClientRect(&area);
+        middle = POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+        return TRUE;
+    }
+    PressedList list;
+    POINT middle{};
+};
+
+}  // namespace
+
+TEST(ProgramControls, AScriptClicksEitherButtonAtAPointOfTheControlOrItsMiddle) {
+    PressDialog dialog;
+    uiQueueAnswer(IDOK, "click 7003 37 5; rclick 7003 52 9; click 7003");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    // The same presses given as the user's clicks at those points.
+    PressDialog byHand;
+    ASSERT_TRUE(byHand.Create());
+    uiClick(&byHand.list, POINT{37, 5});
+    uiClick(&byHand.list, POINT{52, 9}, MK_RBUTTON);
+    uiClick(&byHand.list, byHand.middle);
+    byHand.DestroyWindow();
+    ASSERT_EQ(dialog.list.presses.size(), 3u);
+    ASSERT_EQ(byHand.list.presses.size(), 3u);
+    for (std::size_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(dialog.list.presses[n].first, byHand.list.presses[n].first);
+        EXPECT_EQ(dialog.list.presses[n].second.x, byHand.list.presses[n].second.x);
+        EXPECT_EQ(dialog.list.presses[n].second.y, byHand.list.presses[n].second.y);
+    }
+    EXPECT_EQ(byHand.list.presses[1].first, 'R');
+    EXPECT_NE(dialog.list.presses[0].second.x, dialog.list.presses[2].second.x);
 }
 
 TEST(ProgramControls, EdgesAndFocusFramesDrawInTheSystemsColours) {

@@ -60,9 +60,10 @@ struct DlgTemplate {
     DWORD style = 0;
 };
 
-// Static styles: a text aligned right, an icon (its text names the icon
+// Static styles: a text centred or aligned right, an icon (its text names the icon
 // resource, bitmap_resources.h) or a frame drawn in black instead of a text,
 // sunken when asked.
+inline constexpr DWORD SS_CENTER = 0x0001;
 inline constexpr DWORD SS_RIGHT = 0x0002;
 inline constexpr DWORD SS_ICON = 0x0003;
 inline constexpr DWORD SS_BLACKFRAME = 0x0007;
