@@ -199,6 +199,29 @@ wait_file() {
 # too, not taken as an option.
 type_text() { xdotool type --delay 15 -- "$1"; }
 
+# The focused field's text replaced by $1, given a moment to take it.
+retype() {
+  xdotool key ctrl+a
+  type_text "$1"
+  sleep 0.2
+}
+
+# The fields from the focused one on, each text replaced by its value, then Tab.
+fill_fields() {
+  local value
+  for value in "$@"; do
+    retype "$value"
+    xdotool key Tab
+  done
+}
+
+# Window $1 moved to the screen's ($2, $3), as a user drags it clear of what
+# it would hide.
+move_window() {
+  xdotool windowmove --sync "$1" "$2" "$3" 2>/dev/null || xdotool windowmove "$1" "$2" "$3"
+  sleep 0.5
+}
+
 # Keys that ask a question (screenshot $1) over the waiting command's
 # prompt: the prompt field along the frame's top changes.
 ask_at_prompt() {

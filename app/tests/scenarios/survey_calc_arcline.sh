@@ -20,27 +20,13 @@ draw_up_output_bar 380 >/dev/null
 # New points of surface 1 are drawn in its pen.
 pen="#550000"
 
-# Each field of a calculation dialog in turn from the first, its text
-# replaced by the value given.
-fill_fields() {
-  local first=1
-  for value in "$@"; do
-    [[ $first == 1 ]] || xdotool key Tab
-    first=0
-    xdotool key ctrl+a
-    type_text "$value"
-  done
-}
-
 : >"$report"
-keys "$frame" alt+u c a
-print_manager_if_asked
-dialog=$(wait_window "^Arc-Line Intersection$" 10) || fail "Calculations, Arc-Line Intersection shows no dialog"
-# Moved up clear of the listing, as a user would.
-xdotool windowmove --sync "$dialog" 900 200 2>/dev/null || xdotool windowmove "$dialog" 900 200
-sleep 0.5
+dialog=$(menu_dialog "Arc-Line Intersection" alt+u c a) || fail "Calculations, Arc-Line Intersection shows no dialog"
+# Moved up clear of the listing.
+move_window "$dialog" 900 200
 # Station, direction, arc centre, radius, target point.
-fill_fields SH21 120 SH13 30 ARC1
+fill_fields SH21 120 SH13 30
+retype ARC1
 shot before_arc
 keys "$dialog" Return
 adoption=$(wait_window "^Point Adoption$" 10) || fail "Process offers no cut for adoption"
@@ -53,8 +39,8 @@ shot arc_line_listing
 # The second cut, 28.456 m from SH21 at 120 degrees, drawn in surface 1's pen.
 expect_marks before_arc arc_drawn "$pen" 3 1 100 "ARC1 is not drawn at 4984.644,5025.772" "4984.644 5025.772"
 # A sight away from the arc: the same names, the direction replaced.
-xdotool key Tab ctrl+a
-type_text 300
+xdotool key Tab
+retype 300
 keys "$dialog" Return
 box=$(wait_window "^Error$" 10) || fail "a sight away from the arc is not refused"
 keys "$box" Return
@@ -62,12 +48,11 @@ wait_window_gone "^Error$" 10 || fail "the refusal's box stays"
 keys "$dialog" Escape
 wait_window_gone "^Arc-Line Intersection$" 10 || fail "Close leaves \"Arc-Line Intersection\" open"
 
-keys "$frame" alt+u c o
-print_manager_if_asked
-dialog=$(wait_window "^Parallel Point$" 10) || fail "Calculations, Parallel Point shows no dialog"
+dialog=$(menu_dialog "Parallel Point" alt+u c o) || fail "Calculations, Parallel Point shows no dialog"
 sleep 0.5
 # First, middle and last point, the two offsets, the target point.
-fill_fields SH21 SH23 SH13 5 5 PAR1
+fill_fields SH21 SH23 SH13 5 5
+retype PAR1
 shot before_parallel
 keys "$dialog" Return
 report_lists "^  SH23  .* to PAR1 " "Parallel Point"

@@ -16,18 +16,10 @@ open_example_in_survey_mode sized
 draw_up_output_bar 400 >/dev/null
 
 : >"$report"
-keys "$frame" alt+u c d
-print_manager_if_asked
-dialog=$(wait_window "^Double Polar$" 10) || fail "Survey, Calculations, Double Polar shows no \"Double Polar\""
-xdotool windowmove --sync "$dialog" 980 140 2>/dev/null || xdotool windowmove "$dialog" 980 140
-sleep 0.5
+dialog=$(menu_dialog "Double Polar" alt+u c d) || fail "Survey, Calculations, Double Polar shows no \"Double Polar\""
+move_window "$dialog" 980 140
 # The first station's name has the focus; the fields follow row by row.
-for value in DPA 25 90 70.711 DPB 315 90 70.711 0; do
-  xdotool key ctrl+a
-  type_text "$value"
-  xdotool key Tab
-  sleep 0.2
-done
+fill_fields DPA 25 90 70.711 DPB 315 90 70.711 0
 keys "$dialog" Return
 enter_coordinate DPA 4700 4800 0
 enter_coordinate DPB 4800 4800 0
@@ -37,10 +29,9 @@ sleep 0.5
 # Down from "No orientation correction" chooses the calculation, which
 # opens its fields: the observed station, the reading, Calculate.
 keys "$orientation" Down Tab
-xdotool key ctrl+a
-type_text DPR
-xdotool key Tab ctrl+a
-type_text 340
+retype DPR
+xdotool key Tab
+retype 340
 xdotool key Tab space
 enter_coordinate DPR 4700 5300 0
 sleep 1

@@ -16,28 +16,12 @@ start_reporting_on_example_project
 open_example_in_survey_mode sized
 draw_up_output_bar 380 >/dev/null
 
-# Typed into the focused field, its text replaced.
-field() {
-  xdotool key ctrl+a
-  type_text "$1"
-  sleep 0.2
-}
-# The fields from the focused one on, each value followed by Tab.
-fields() {
-  for value in "$@"; do
-    field "$value"
-    xdotool key Tab
-  done
-}
 # The calculation's dialog of caption $1 opened by the menu key $2, put
 # above the listing at the screen's right; echoes the window.
 open_calculation() {
   local dialog
-  keys "$frame" alt+u c "$2"
-  print_manager_if_asked
-  dialog=$(wait_window "^$1$" 10) || fail "Survey, Calculations shows no \"$1\""
-  xdotool windowmove --sync "$dialog" 1040 60 2>/dev/null || xdotool windowmove "$dialog" 1040 60
-  sleep 0.5
+  dialog=$(menu_dialog "$1" alt+u c "$2") || fail "Survey, Calculations shows no \"$1\""
+  move_window "$dialog" 1040 60
   echo "$dialog"
 }
 close_calculation() {
@@ -49,7 +33,7 @@ listing="$work/listing.txt"
 # Intersection: the first station's name has the focus.
 : >"$report"
 dialog=$(open_calculation "Intersection Calculation" i)
-fields S1 30 S2 330
+fill_fields S1 30 S2 330
 xdotool key Return
 enter_coordinate S1 5000 5000 0
 enter_coordinate S2 5100 5000 0
@@ -72,7 +56,7 @@ print(*(packed((bearing(ry, rx, y, x) - turn) % 360) for y, x in points))
 PY
 )
 dialog=$(open_calculation "Resection Calculation" r)
-fields S1 "$toS1" S2 "$toS2" C1 "$toC1" R1
+fill_fields S1 "$toS1" S2 "$toS2" C1 "$toC1" R1
 xdotool key Return
 report_lists "^  R1 .*Corr. Angle" "the resection"
 sleep 0.5
@@ -94,7 +78,7 @@ ry, rx = oy + radius * math.sin(math.radians(203.7)), ox + radius * math.cos(mat
 print(*(packed(math.degrees(math.atan2(y - ry, x - rx)) - 41.2345) for y, x in points))
 PY
 )
-fields S1 "$toS1" S2 "$toS2" S3 "$toS3" R2
+fill_fields S1 "$toS1" S2 "$toS2" S3 "$toS3" R2
 xdotool key Return
 enter_coordinate S3 5071.5 4962.25 0
 box=$(wait_window "^Error$" 10) || fail "a station on the danger circle is not refused"
@@ -104,7 +88,7 @@ close_calculation "Resection Calculation" "$dialog"
 
 # Trilateration, the second solution adopted.
 dialog=$(open_calculation "Trilateration Calculation" t)
-fields S1 60 S2 80 T1
+fill_fields S1 60 S2 80 T1
 xdotool key Return
 adoption=$(wait_window "^Point Adoption$" 10) || fail "the trilateration offers no \"Point Adoption\""
 report_lists "^  Point 2:" "the trilateration"

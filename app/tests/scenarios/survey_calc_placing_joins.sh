@@ -13,33 +13,23 @@ start_reporting_on_example_project
 open_example_in_survey_mode sized
 draw_up_output_bar 420 >/dev/null
 
-# Typed into the focused field, its text replaced.
-field() {
-  xdotool key ctrl+a
-  type_text "$1"
-  sleep 0.2
-}
-
 : >"$report"
-keys "$frame" alt+u c l
-print_manager_if_asked
-dialog=$(wait_window "^Placing Joins$" 10) || fail "Survey, Calculations, Placing Joins shows no \"Placing Joins\""
+dialog=$(menu_dialog "Placing Joins" alt+u c l) || fail "Survey, Calculations, Placing Joins shows no \"Placing Joins\""
 sleep 0.5
 # The base station has the focus, the walking distance follows it.
-field SH13
+retype SH13
 xdotool key Tab
-field 25
+retype 25
 shot placing_joins
 keys "$dialog" Return
 wait_window_gone "^Placing Joins$" 10 || fail "OK leaves \"Placing Joins\" open"
 dialog=$(wait_window "^Additional Joins$" 10) || fail "no \"Additional Joins\" follows \"Placing Joins\""
-xdotool windowmove --sync "$dialog" 1180 60 2>/dev/null || xdotool windowmove "$dialog" 1180 60
-sleep 0.5
+move_window "$dialog" 1180 60
 # Enter adds the name, which keeps the focus with its text selected.
-field SH1
+retype SH1
 xdotool key Return
 sleep 0.3
-field SH25
+retype SH25
 xdotool key Return
 sleep 0.3
 shot additional_joins

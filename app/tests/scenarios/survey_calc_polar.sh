@@ -13,43 +13,33 @@ start_reporting_on_example_project
 open_example_in_survey_mode sized
 draw_up_output_bar 380 >/dev/null
 
-# Typed into the focused field, its text replaced.
-field() {
-  xdotool key ctrl+a
-  type_text "$1"
-  sleep 0.2
-}
-
 : >"$report"
-keys "$frame" alt+u c p
-print_manager_if_asked
-dialog=$(wait_window "^Polar Calculation$" 10) || fail "Survey, Calculations, Polar shows no \"Polar Calculation\""
+dialog=$(menu_dialog "Polar Calculation" alt+u c p) || fail "Survey, Calculations, Polar shows no \"Polar Calculation\""
 # Above the listing, at the screen's right.
-xdotool windowmove --sync "$dialog" 1180 60 2>/dev/null || xdotool windowmove "$dialog" 1180 60
-sleep 0.5
+move_window "$dialog" 1180 60
 # The base name has the focus; Field opens the vertical and orientation
 # angles and the height box, the box the two heights.
-field P1
+retype P1
 xdotool key Tab space Tab
-field 45.3020
+retype 45.3020
 xdotool key Tab
-field 25.450
+retype 25.450
 xdotool key Tab
-field 88.1500
+retype 88.1500
 xdotool key Tab
-field 0.0130
+retype 0.0130
 xdotool key Tab
-field C1
+retype C1
 xdotool key Tab space Tab
-field 1.55
+retype 1.55
 xdotool key Tab
-field 1.8
+retype 1.8
 xdotool key Return
 enter_coordinate P1 4980 4990 102.4
 report_lists "^ *C1 " "the first Process"
 # The focus is back on the base name: the direction is two fields on.
 keys "$dialog" Tab Tab
-field 120.0000
+retype 120.0000
 xdotool key Return
 report_lists "^ *C2 " "the second Process"
 sleep 0.5
@@ -59,12 +49,10 @@ wait_window_gone "^Polar Calculation$" 10 || fail "Close leaves \"Polar Calculat
 
 # The join from the base back to the second new point: the polar's oriented
 # direction and reduced distance again.
-keys "$frame" alt+u c j
-print_manager_if_asked
-dialog=$(wait_window "^Join Calculations$" 10) || fail "Survey, Calculations, Join shows no \"Join Calculations\""
-field P1
+dialog=$(menu_dialog "Join Calculations" alt+u c j) || fail "Survey, Calculations, Join shows no \"Join Calculations\""
+retype P1
 xdotool key Tab
-field C2
+retype C2
 xdotool key Return
 report_lists "^  Join$" "the join"
 keys "$dialog" Escape

@@ -81,22 +81,31 @@ same_numbers() {
 }
 listed() { tr -d '\r' <"$report" | grep -E "$1" | tail -1; }
 
-# Fields are filled in their order: each value over the one shown, then Tab.
-fill_fields() {
-  for value in "$@"; do
-    xdotool key ctrl+a
-    type_text "$value"
-    xdotool key Tab
-    sleep 0.15
+# The heighting dialog of caption $1 opened by the Heighting menu's key $2,
+# its first field focused; the window in $dialog.
+open_heighting() {
+  dialog=$(menu_dialog "$1" alt+u h "$2") || fail "Survey, Heighting shows no \"$1\""
+  keys "$dialog"
+  sleep 0.3
+}
+# The point $1, then each station "name difference" after it, added by Enter.
+fill_stations() {
+  local station name difference
+  fill_fields "$1"
+  shift
+  for station in "$@"; do
+    read -r name difference <<<"$station"
+    fill_fields "$name"
+    retype "$difference"
+    xdotool key Return
+    sleep 0.5
   done
 }
 
 # Forward: base, target, instrument and target heights, the rejection limit
 # (10 seconds), face left and face right; Process, then Close.
 : >"$report"
-dialog=$(menu_dialog "Forward Heighting" alt+u h f) || fail "Survey, Heighting, Forward shows no dialog"
-keys "$dialog"
-sleep 0.3
+open_heighting "Forward Heighting" f
 fill_fields SH1 SH25 1.55 1.80 0.0010 88.3020 271.2945
 keys "$dialog" Return
 report_lists "^  SH25 " "Forward Heighting's Process"
@@ -111,9 +120,7 @@ echo "forward heighting SH1 to SH25: $dh"
 
 # Simultaneous: station 1's name, readings and instrument height, then
 # station 2's, the limit (20 seconds) and the slope distance.
-dialog=$(menu_dialog "Simultaneous Heighting" alt+u h s) || fail "Survey, Heighting, Simultaneous shows no dialog"
-keys "$dialog"
-sleep 0.3
+open_heighting "Simultaneous Heighting" s
 fill_fields SH5 89.5830 270.0140 1.50 SH21 90.0150 269.5820 1.45 0.0020 113.2
 keys "$dialog" Return
 report_lists "Simultaneous Reciprocal" "Simultaneous Heighting's Process"
@@ -130,18 +137,8 @@ echo "simultaneous heighting SH5 and SH21: $reciprocal"
 
 # Mean Elevation: the base, then each known station and its height
 # difference, added by Enter; OK asks for MH1, which the database lacks.
-dialog=$(menu_dialog "Mean Heighting" alt+u h m) || fail "Survey, Heighting, Mean Elevation shows no dialog"
-keys "$dialog"
-sleep 0.3
-fill_fields MH1
-for known in "SH2 -0.5" "SH14 -0.3" "SH22 1.2"; do
-  read -r name difference <<<"$known"
-  fill_fields "$name"
-  xdotool key ctrl+a
-  type_text "$difference"
-  xdotool key Return
-  sleep 0.5
-done
+open_heighting "Mean Heighting" m
+fill_stations MH1 "SH2 -0.5" "SH14 -0.3" "SH22 1.2"
 keys "$dialog" alt+o
 enter_coordinate MH1 5010 4990 0
 answer_box Save y
@@ -158,18 +155,8 @@ echo "mean elevation of MH1: $final"
 
 # Traverse: from MH1, whose saved height it lists, over SH8 and SH18 to
 # SH24; the adjustment added to the database.
-dialog=$(menu_dialog "Traverse Heighting" alt+u h t) || fail "Survey, Heighting, Traverse shows no dialog"
-keys "$dialog"
-sleep 0.3
-fill_fields MH1
-for leg in "SH8 0.1" "SH18 0.9" "SH24 -1.1"; do
-  read -r name difference <<<"$leg"
-  fill_fields "$name"
-  xdotool key ctrl+a
-  type_text "$difference"
-  xdotool key Return
-  sleep 0.5
-done
+open_heighting "Traverse Heighting" t
+fill_stations MH1 "SH8 0.1" "SH18 0.9" "SH24 -1.1"
 keys "$dialog" alt+o
 answer_box Save y
 report_lists "^  Distance .* m     Misclosure" "the height traverse's adjustment"

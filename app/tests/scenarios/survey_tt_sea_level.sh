@@ -15,35 +15,43 @@ open_example_in_survey_mode sized
 # The output bar drawn up, for the listing below the dialog.
 draw_up_output_bar 330 >/dev/null
 
-# The report as plain lines, in $lines.
+# The report once settled, as plain lines in $lines.
 lines="$work/listed.txt"
-take_listing() { tr -d '\r' <"$report" >"$lines"; }
+take_listing() {
+  report_settled
+  tr -d '\r' <"$report" >"$lines"
+}
+# The details dialog of caption $1, opened by the Conversions menu's key $2,
+# on the base TT1 (its name has the focus as the dialog opens); the picture
+# $3 taken, then OK.
+details_from_tt1() {
+  : >"$report"
+  dialog=$(menu_dialog "$1" alt+u v "$2") || fail "Survey, Conversions shows no \"$1\""
+  sleep 0.5
+  keys "$dialog" ctrl+a
+  type_text "TT1"
+  shot "$3"
+  keys "$dialog" Return
+  wait_window_gone "^$1$" 10 || fail "OK leaves \"$1\" open"
+}
+# The name $1 typed over the one the point selection $select shows; Enter adds it.
+select_point() {
+  keys "$select" ctrl+a
+  type_text "$1"
+  keys "$select" Return
+}
 
-: >"$report"
-keys "$frame" alt+u v i
-print_manager_if_asked
-dialog=$(wait_window "^t-T Correction Details$" 10) || fail "Conversions, t-T Corrections shows no \"t-T Correction Details\""
-# The dialog opens on the base point's name.
-sleep 0.5
-keys "$dialog" ctrl+a
-type_text "TT1"
-shot tt_details
-keys "$dialog" Return
-wait_window_gone "^t-T Correction Details$" 10 || fail "OK leaves \"t-T Correction Details\" open"
+details_from_tt1 "t-T Correction Details" i tt_details
 enter_coordinate TT1 50000 -2900000 1500
 select=$(wait_window "^Point Selection$" 10) || fail "the base found leads to no \"Point Selection\""
 sleep 0.5
-keys "$select" ctrl+a
-type_text "TT2"
-keys "$select" Return
+select_point TT2
 enter_coordinate TT2 52000 -2901000 1600
 sleep 0.5
-keys "$select" ctrl+a
-type_text "TT1"
-keys "$select" Return alt+o
+select_point TT1
+keys "$select" alt+o
 wait_window_gone "^Point Selection$" 10 || fail "OK leaves \"Point Selection\" open"
 report_lists "Observation correction to  *TT1" "t-T Corrections"
-report_settled
 take_listing
 grep -qx "  t-T  Corrections from TT1" "$lines" || fail "no heading from TT1: $(head -5 "$lines")"
 grep -qx "  ======================" "$lines" || fail "the heading is not underlined by 22 '=': $(head -5 "$lines")"
@@ -53,28 +61,14 @@ grep -qx "$(printf '  Observation correction to %16s %6.1f secs' TT1 0)" "$lines
   fail "TT1 seen from itself is not 0.0: $(grep TT1 "$lines")"
 echo "t-T from TT1: $(grep -c "Observation correction" "$lines") corrections listed"
 
-: >"$report"
-keys "$frame" alt+u v v
-print_manager_if_asked
-dialog=$(wait_window "^Sea and Scale Constant Details$" 10) ||
-  fail "Conversions, Sea Level and Scale shows no \"Sea and Scale Constant Details\""
-sleep 0.5
-keys "$dialog" ctrl+a
-type_text "TT1"
-shot sea_scale_constants
-keys "$dialog" Return
-wait_window_gone "^Sea and Scale Constant Details$" 10 || fail "OK leaves \"Sea and Scale Constant Details\" open"
+details_from_tt1 "Sea and Scale Constant Details" v sea_scale_constants
 dialog=$(wait_window "^Sea Level and Scale Correction$" 10) || fail "no \"Sea Level and Scale Correction\" follows"
 sleep 0.5
 # The point to fix has the focus: then direction, distance, temperature and vertical angle.
 reduce() {
-  keys "$dialog" ctrl+a
-  type_text "$1"
-  for value in "$2" "$3" "$4" "$5"; do
-    xdotool key Tab ctrl+a
-    type_text "$value"
-  done
-  sleep 0.3
+  keys "$dialog"
+  fill_fields "$1" "$2" "$3" "$4"
+  retype "$5"
   keys "$dialog" Return
 }
 reduce TT2 90 1000 20 90
@@ -84,7 +78,6 @@ report_lists "^ *FIX9 1510" "the second Process"
 shot reduction
 keys "$dialog" Escape
 wait_window_gone "^Sea Level and Scale Correction$" 10 || fail "Close leaves \"Sea Level and Scale Correction\" open"
-report_settled
 take_listing
 grep -qx "  Distance Reduction" "$lines" || fail "no heading: $(head -5 "$lines")"
 grep -qx "$(printf '  From %16s' TT1)" "$lines" || fail "the base is not listed: $(head -8 "$lines")"
