@@ -88,8 +88,7 @@ void CopyName(std::string_view text, char (&name)[17]) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     char cut[17] = "";
-    const std::size_t n = std::min<std::size_t>(text.size(), 16);
-    std::memcpy(cut, text.data(), n);
+    text.copy(cut, 16);
     dbfNameCopy(name, cut);
     coreStripComma(name);
 }
