@@ -55,6 +55,12 @@ TEST(ImportSquare, TheLimitsSquareIsFlooredAndRaisedToItsLeastSize) {
     EXPECT_TRUE(surveySiteLimitsSquare(none, 10));
 }
 
+TEST(ImportProgress, TheBarMovesEveryHundredthAndAtLeastEveryPoint) {
+    const long totals[][2] = {{0, 1}, {1, 1}, {99, 1}, {100, 1}, {250, 2}, {1'000'000, 10'000}};
+    for (const auto& [total, step] : totals)
+        EXPECT_EQ(ImportProgress::Hundredth(total), step) << total;
+}
+
 class ImportRescale : public ImportTest {};
 
 TEST_F(ImportRescale, ASquareInsideTheGridLeavesTheDatabaseAlone) {
