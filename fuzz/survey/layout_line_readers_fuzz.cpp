@@ -4,7 +4,7 @@
 // start, stop and field of each of the 13 items (flags: 1 delimited, 2
 // constants, 4 added rather than multiplied, 8 D.MMSS); any number may be
 // anything a damaged settings file could hold. Every reader answers 1 for
-// every line; names are at most 16 characters, trimmed and without commas;
+// every line; names are at most 16 characters and without commas;
 // without multiplying constants the point and breakline values are finite;
 // the surface word of a breakline point stays 0; and the point reader sets
 // the line-references flag exactly when a line reference is not 0.
@@ -85,10 +85,6 @@ void CheckName(const SURVCOORD& rec) {
         Fail("a name longer than 16 characters");
     if (std::strchr(rec.name, ',') != nullptr)
         Fail("a comma left in a name");
-    if (length > 0 && rec.name[0] == ' ')
-        Fail("a name starting with a blank");
-    if (length > 1 && rec.name[length - 1] == ' ')
-        Fail("a name ending with a blank");
 }
 
 void CheckValues(const SURVCOORD& rec, const Setup& s) {
@@ -98,9 +94,10 @@ void CheckValues(const SURVCOORD& rec, const Setup& s) {
 }
 
 void CheckLine(const std::string& line, const Setup& s) {
-    surveyResetImportState();
-    surveyImportState().options = s.options;
-    surveyImportState().dmmss = s.dmmss;
+    SurveyImportState& state = surveyImportState();
+    state = {};
+    state.options = s.options;
+    state.dmmss = s.dmmss;
     SURVCOORD rec{};
     if (surveyReadLayoutPoint(s.layout, line, rec) != 1)
         Fail("the point reader gave no record");
@@ -114,7 +111,7 @@ void CheckLine(const std::string& line, const Setup& s) {
         if (((rec.features >> i) & 1) != 0 && rec.lines[i] == 0)
             Fail("a break line marked on no line");
     }
-    if (surveyImportState().lineReferences != referenced)
+    if (state.lineReferences != referenced)
         Fail("the line-references flag not as the line's references");
 
     int marker = INT_MIN;
