@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -122,10 +123,17 @@ MSG MessageOf(QObject* receiver, QEvent* event) {
 struct DeferredPaint {
     QPointer<QObject> receiver;
     QEvent::Type type;
+    QSize resizedFrom{};  // a held resize's size before it
 };
 
 bool IsPaint(QEvent::Type type) {
     return type == QEvent::UpdateRequest || type == QEvent::UpdateLater || type == QEvent::Expose;
+}
+
+// The desktop resizing a window (its edge dragged, a window manager placing
+// it): Qt paints the window as it takes the new size.
+bool IsDesktopResize(const QObject* receiver, QEvent::Type type) {
+    return type == QEvent::Resize && receiver->isWindowType();
 }
 
 // A window's picture going onto the screen, as against its first showing.
@@ -145,8 +153,8 @@ public:
     std::vector<DeferredPaint> deferred;
     std::vector<QPointer<QWidget>> held;  // the top-level windows whose pictures wait
     // The windows one of whose client areas is painting, and their paints
-    // asked meanwhile: Qt cannot paint a window within its own paint, which
-    // a pump the paint's drawing runs would otherwise start.
+    // and resizes asked meanwhile: Qt cannot paint a window within its own
+    // paint, which a pump the paint's drawing runs would otherwise start.
     std::vector<QPointer<QWindow>> painting;
     std::vector<DeferredPaint> waitingForPaint;
 
@@ -165,8 +173,11 @@ public:
             InputQueue().push_back(QueuedInput{msg, nullptr, nullptr});
             return true;
         }
-        if (!painting.empty() && IsPaint(event->type()) && PaintingNow(receiver)) {
-            waitingForPaint.push_back(DeferredPaint{receiver, event->type()});
+        if (!painting.empty() && (IsPaint(event->type()) || IsDesktopResize(receiver, event->type())) &&
+            PaintingNow(receiver)) {
+            const QSize from =
+                event->type() == QEvent::Resize ? static_cast<QResizeEvent*>(event)->oldSize() : QSize();
+            waitingForPaint.push_back(DeferredPaint{receiver, event->type(), from});
             return true;
         }
         const bool ownLoop = QThread::currentThread()->loopLevel() == loopLevel;
@@ -204,13 +215,16 @@ public:
             }
             // The regions of later updates and exposures are not public: the whole
             // widget or window is painted again instead.
-            if (auto* widget = qobject_cast<QWidget*>(paint.receiver.data());
-                widget != nullptr && paint.type == QEvent::UpdateLater) {
+            auto* widget = qobject_cast<QWidget*>(paint.receiver.data());
+            auto* window = qobject_cast<QWindow*>(paint.receiver.data());
+            if (widget != nullptr && paint.type == QEvent::UpdateLater) {
                 widget->update();
-            } else if (auto* window = qobject_cast<QWindow*>(paint.receiver.data());
-                       window != nullptr && paint.type == QEvent::Expose) {
+            } else if (window != nullptr && paint.type == QEvent::Expose) {
                 QCoreApplication::postEvent(
                     window, new QExposeEvent(QRegion(QRect(QPoint(), window->size()))), Qt::LowEventPriority);
+            } else if (window != nullptr && paint.type == QEvent::Resize) {
+                // The window takes the size the desktop gave it last.
+                QCoreApplication::postEvent(window, new QResizeEvent(window->size(), paint.resizedFrom));
             } else {
                 QCoreApplication::postEvent(paint.receiver, new QEvent(paint.type), Qt::LowEventPriority);
             }
