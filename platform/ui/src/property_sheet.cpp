@@ -104,9 +104,9 @@ BOOL CPropertySheet::OnInitDialog() {
     for (int id : m_wizard ? std::span<const int>(sheetOnly) : std::span<const int>(wizardOnly)) {
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
-    if (m_child) {
+    if (m_child && !m_wizard) {
         // What would end the sheet is the dialog's it lies in.
-        for (int id : {IDOK, IDCANCEL, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH}) {
+        for (int id : {IDOK, IDCANCEL}) {
             GetDlgItem(id)->ShowWindow(SW_HIDE);
         }
     }
@@ -223,7 +223,11 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     if (id == ID_WIZFINISH) {
         if (shown->OnWizardFinish()) {
-            EndDialog(ID_WIZFINISH);
+            if (m_child) {
+                EndParent(IDOK);
+            } else {
+                EndDialog(ID_WIZFINISH);
+            }
         }
         return TRUE;
     }
@@ -246,12 +250,16 @@ BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     return CDialog::OnNotify(wParam, lParam, result);
 }
 
+void CPropertySheet::EndParent(int id) {
+    if (CWnd* parent = GetParent()) {
+        parent->SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0);
+    }
+}
+
 void CPropertySheet::OnOK() {
     if (m_child) {
         // The dialog the sheet lies in decides.
-        if (CWnd* parent = GetParent()) {
-            parent->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
-        }
+        EndParent(IDOK);
         return;
     }
     if (CPropertyPage* shown = GetActivePage(); shown != nullptr && !shown->OnKillActive()) {
@@ -266,10 +274,15 @@ void CPropertySheet::OnOK() {
 }
 
 void CPropertySheet::OnCancel() {
-    if (m_child) {
-        if (CWnd* parent = GetParent()) {
-            parent->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    if (m_child && m_wizard) {
+        // The pages of a wizard in a dialog tell the dialog what to do.
+        if (CPropertyPage* shown = GetActivePage()) {
+            shown->OnCancel();
         }
+        return;
+    }
+    if (m_child) {
+        EndParent(IDCANCEL);
         return;
     }
     for (CPropertyPage* page : m_pages) {

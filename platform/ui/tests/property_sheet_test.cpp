@@ -37,6 +37,10 @@ public:
         return value.empty() ? FALSE : TRUE;
     }
     void OnOK() override { m_log.push_back(std::string("ok ") + GetTemplate().caption); }
+    void OnCancel() override {
+        if (logCancel)
+            m_log.push_back(std::string("cancel ") + GetTemplate().caption);
+    }
     // As a wizard's page: Back on all but the first, Finish on the last.
     BOOL OnWizardFinish() override {
         m_log.push_back(std::string("finish ") + GetTemplate().caption);
@@ -44,6 +48,7 @@ public:
     }
     std::string value = "x";
     DWORD buttons = 0;
+    bool logCancel = false;
 
 private:
     int m_field;
@@ -133,6 +138,44 @@ TEST_F(PropertySheets, AWizardShowsNoTabsAndNoOk) {
     EXPECT_FALSE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
     EXPECT_FALSE(sheet.GetDlgItem(ID_WIZFINISH)->IsWindowVisible());
     sheet.DestroyWindow();
+}
+
+// The dialog a wizard lies in, and what reaches it from the wizard.
+class WizardHolder : public CDialog {
+public:
+    explicit WizardHolder(std::vector<std::string>& log) : CDialog(kHolder), m_log(log) {}
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        m_log.push_back("dialog " + std::to_string(LOWORD(wParam)));
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    static inline const DlgTemplate kHolder{402, "Holder", {}};
+    std::vector<std::string>& m_log;
+};
+
+TEST_F(PropertySheets, AWizardInADialogKeepsItsButtonsAndTheShownPageDecides) {
+    second.buttons = PSWIZB_BACK | PSWIZB_FINISH;
+    second.logCancel = true;
+    sheet.SetWizardMode();
+    WizardHolder holder(log);
+    ASSERT_TRUE(holder.Create());
+    ASSERT_TRUE(sheet.Create(&holder, WS_CHILD | WS_VISIBLE));
+    for (int id : {ID_WIZBACK, ID_WIZNEXT, IDCANCEL})
+        EXPECT_TRUE(sheet.GetDlgItem(id)->IsWindowVisible()) << id;
+    EXPECT_FALSE(sheet.GetDlgItem(IDOK)->IsWindowVisible());
+    log.clear();
+    sheet.SendMessage(WM_COMMAND, MAKELONG(ID_WIZNEXT, BN_CLICKED), 0);
+    EXPECT_EQ(sheet.GetActivePage(), &second);
+    sheet.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    sheet.SendMessage(WM_COMMAND, MAKELONG(ID_WIZFINISH, BN_CLICKED), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"kill First", "init Second", "set Second", "cancel Second",
+                                             "finish Second", "dialog 1"}))
+        << "Cancel goes to the page alone, an accepted Finish to the dialog as OK";
+    EXPECT_NE(sheet.m_hWnd, nullptr);
+    holder.DestroyWindow();
 }
 
 }  // namespace

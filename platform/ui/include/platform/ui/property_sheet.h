@@ -10,7 +10,10 @@
 // a dialog of its own (Create): it then has no OK or Cancel, and what would
 // end it goes to that dialog. In wizard mode (SetWizardMode before DoModal)
 // the tabs and OK give way to Back, Next and Finish, which the shown page
-// enables (SetWizardButtons); Finish ends the sheet with ID_WIZFINISH.
+// enables (SetWizardButtons); Finish ends the sheet with ID_WIZFINISH. A
+// wizard in a dialog of its own keeps Back, Next, Finish and Cancel: each
+// goes to the shown page, which tells the dialog what to do (Cancel to its
+// OnCancel); a Finish the page accepts reaches the dialog as OK.
 
 #include <string>
 #include <vector>
@@ -107,6 +110,8 @@ protected:
 private:
     // Shows the page, making it first; the shown page must have let go.
     void Show(int index);
+    // A sheet in a dialog of its own: the button id clicked on that dialog.
+    void EndParent(int id);
 
     std::vector<CPropertyPage*> m_pages;
     int m_active = -1;

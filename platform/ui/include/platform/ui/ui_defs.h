@@ -130,6 +130,7 @@ inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
 inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;  // stays above the windows that are not top-most
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+inline constexpr DWORD WS_EX_CONTROLPARENT = 0x00010000;  // holds controls that Tab walks with its parent's
 // Frame style: the frame's title names its document too.
 inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 
