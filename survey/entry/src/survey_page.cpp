@@ -1,0 +1,27 @@
+#include "survey/entry/survey_page.h"
+
+#include "database/points/dialog_help.h"
+#include "survey/entry/survey_dialog_help.h"
+
+CSurveyPage::CSurveyPage(const DlgTemplate& table, const char* topic)
+    : CPropertyPage(table), m_topic(topic) {}
+
+BOOL CSurveyPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    surveyEnableToolTips(*this);
+    return TRUE;
+}
+
+BOOL CSurveyPage::OnHelpInfo(void* /*helpInfo*/) {
+    surveyShowDialogHelp(m_hWnd, m_topic);
+    return TRUE;
+}
+
+BOOL CSurveyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    TOOLTIPTEXT* tip = dbfToolTipRequest(lParam);
+    if (tip == nullptr)
+        return CPropertyPage::OnNotify(wParam, lParam, result);
+    if (const CWnd* control = dbfToolTipControl(*this, *tip))
+        tip->lpszText = ToolTip(control->GetDlgCtrlID(), control->IsWindowEnabled() != FALSE);
+    return TRUE;
+}
