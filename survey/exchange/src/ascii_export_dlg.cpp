@@ -11,6 +11,7 @@
 #include "survey/exchange/ascii_delimiter_dlg.h"
 #include "survey/exchange/ascii_etype_dlg.h"
 #include "survey/exchange/ascii_layout_settings.h"
+#include "survey/exchange/import_state.h"
 
 namespace {
 
@@ -148,7 +149,8 @@ CWnd* CAsciiExportDlg::ScriptItem(int id) const {
     return CDialog::ScriptItem(id);
 }
 
-int surveyAsciiExportDialog(ASCII_LAYOUT& layout, ASCII_OPTIONS& options) {
+int surveyAsciiExportDialog(ASCII_LAYOUT& layout) {
+    ASCII_OPTIONS& options = surveyImportState().options;
     surveyReadExportOptions(options);
     surveyReadLayoutFields(layout, "SurveyImport", "Delimited");
     surveyReadLayoutColumns(layout, "SurveyImport", "Fixed");

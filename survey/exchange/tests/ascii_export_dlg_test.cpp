@@ -17,20 +17,21 @@
 #include "survey/exchange/ascii_etype_dlg.h"
 #include "survey/exchange/ascii_export_dlg.h"
 #include "survey/exchange/ascii_layout_settings.h"
+#include "survey/exchange/import_state.h"
 #include "survey_dialog_fixture.h"
 
 namespace {
 
-using T = CAsciiETypeDlg;
+using ExportType = CAsciiETypeDlg;
 
 // What the wizard offered after the dialog handled a page's message.
-struct Offer {
+struct ExportOffer {
     int page;
     bool back, next, finish;
-    bool operator==(const Offer&) const = default;
+    bool operator==(const ExportOffer&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Offer& o) {
+std::ostream& operator<<(std::ostream& out, const ExportOffer& o) {
     return out << "page " << o.page << (o.back ? " back" : "") << (o.next ? " next" : "")
                << (o.finish ? " finish" : "");
 }
@@ -58,7 +59,7 @@ public:
         return AskedToolTip(*page, id);
     }
 
-    std::vector<Offer> offers;
+    std::vector<ExportOffer> offers;
     std::vector<std::string> tips;
 
 private:
@@ -70,16 +71,16 @@ private:
     }
 };
 
-constexpr Offer kOnType{CAsciiExportDlg::kTypePage, false, true, false};
-constexpr Offer kOnDelimited{CAsciiExportDlg::kDelimitedPage, true, false, true};
-constexpr Offer kOnFixed{CAsciiExportDlg::kFixedPage, true, false, true};
+constexpr ExportOffer kOfferOnType{CAsciiExportDlg::kTypePage, false, true, false};
+constexpr ExportOffer kOfferOnDelimited{CAsciiExportDlg::kDelimitedPage, true, false, true};
+constexpr ExportOffer kOfferOnFixed{CAsciiExportDlg::kFixedPage, true, false, true};
 
 // A wizard button pressed and its message let through.
-std::string Press(int id) {
+std::string PressExportButton(int id) {
     return "press " + std::to_string(id) + "; wait 30; ";
 }
 
-std::string Type(int id, const std::string& text) {
+std::string TypeExportField(int id, const std::string& text) {
     return "type " + std::to_string(id) + " " + text + "; ";
 }
 
@@ -92,7 +93,7 @@ protected:
     }
     // The dialog run on the script, then cancelled if still open; its result.
     static int Run(WatchedExportDlg& dialog, const std::string& script) {
-        uiQueueAnswer(0, script + Press(IDCANCEL));
+        uiQueueAnswer(0, script + PressExportButton(IDCANCEL));
         return static_cast<int>(dialog.DoModal());
     }
 
@@ -113,17 +114,18 @@ TEST_F(AsciiExportDialog, ItOpensOnTheTypePageOfferingNextAndShowsTheOptions) {
     WatchedExportDlg dialog(&Frame(), layout, options);
     EXPECT_EQ(Run(dialog, ""), IDCANCEL);
     ASSERT_FALSE(dialog.offers.empty());
-    EXPECT_EQ(dialog.offers.front(), kOnType);
+    EXPECT_EQ(dialog.offers.front(), kOfferOnType);
 }
 
 TEST_F(AsciiExportDialog, CommaDelimitedLeadsToTheFieldsAndFinishTakesAndStoresThem) {
     WatchedExportDlg dialog(&Frame(), layout, options);
-    const std::string script = Type(T::kDecimals, "5") + "check " + std::to_string(T::kFilter) + "; " +
-                               Press(ID_WIZNEXT) + Type(AsciiDelimiterDlg::kFirstField + kLayoutX, "7") +
-                               Type(AsciiDelimiterDlg::kFirstField + kLayoutLine1, "0") + "check " +
-                               std::to_string(CAsciiLayoutPage::kSave) + "; " + Press(ID_WIZFINISH);
+    const std::string script =
+        TypeExportField(ExportType::kDecimals, "5") + "check " + std::to_string(ExportType::kFilter) + "; " +
+        PressExportButton(ID_WIZNEXT) + TypeExportField(AsciiDelimiterDlg::kFirstField + kLayoutX, "7") +
+        TypeExportField(AsciiDelimiterDlg::kFirstField + kLayoutLine1, "0") + "check " +
+        std::to_string(CAsciiLayoutPage::kSave) + "; " + PressExportButton(ID_WIZFINISH);
     EXPECT_EQ(Run(dialog, script), IDOK);
-    EXPECT_EQ(dialog.offers, (std::vector<Offer>{kOnType, kOnDelimited, kOnDelimited}));
+    EXPECT_EQ(dialog.offers, (std::vector<ExportOffer>{kOfferOnType, kOfferOnDelimited, kOfferOnDelimited}));
     EXPECT_EQ(dialog.Layout().items[kLayoutX].field, 7);
     EXPECT_EQ(dialog.Layout().items[kLayoutLine1].field, 0);
     EXPECT_EQ(dialog.Layout().items[kLayoutY].field, 2) << "the page showed the layout it was given";
@@ -139,12 +141,14 @@ TEST_F(AsciiExportDialog, CommaDelimitedLeadsToTheFieldsAndFinishTakesAndStoresT
 TEST_F(AsciiExportDialog, FixedColumnsLeadToTheColumnsAndBackKeepsWhatWasTyped) {
     layout = surveyDefaultLayoutColumns();
     WatchedExportDlg dialog(&Frame(), layout, options);
-    const std::string script = "check " + std::to_string(T::kFixed) + "; " + Press(ID_WIZNEXT) +
-                               Type(AsciiColumnDlg::kFirstStart + kLayoutHeight, "0") +
-                               Type(AsciiColumnDlg::kFirstStop + kLayoutName, "12") + Press(ID_WIZBACK) +
-                               Press(ID_WIZNEXT) + Press(ID_WIZFINISH);
+    const std::string script =
+        "check " + std::to_string(ExportType::kFixed) + "; " + PressExportButton(ID_WIZNEXT) +
+        TypeExportField(AsciiColumnDlg::kFirstStart + kLayoutHeight, "0") +
+        TypeExportField(AsciiColumnDlg::kFirstStop + kLayoutName, "12") + PressExportButton(ID_WIZBACK) +
+        PressExportButton(ID_WIZNEXT) + PressExportButton(ID_WIZFINISH);
     EXPECT_EQ(Run(dialog, script), IDOK);
-    EXPECT_EQ(dialog.offers, (std::vector<Offer>{kOnType, kOnFixed, kOnType, kOnFixed, kOnFixed}));
+    EXPECT_EQ(dialog.offers, (std::vector<ExportOffer>{kOfferOnType, kOfferOnFixed, kOfferOnType,
+                                                       kOfferOnFixed, kOfferOnFixed}));
     EXPECT_EQ(dialog.Layout().items[kLayoutHeight], (LAYOUT_ITEM{0, 50, 0}));
     EXPECT_EQ(dialog.Layout().items[kLayoutName], (LAYOUT_ITEM{1, 12, 0}));
     EXPECT_FALSE(dialog.Options().delimited);
@@ -155,10 +159,11 @@ TEST_F(AsciiExportDialog, FixedColumnsLeadToTheColumnsAndBackKeepsWhatWasTyped) 
 TEST_F(AsciiExportDialog, TheFixedPageStoresItsColumnsWhenItsBoxIsChecked) {
     layout = surveyDefaultLayoutColumns();
     WatchedExportDlg dialog(&Frame(), layout, options);
-    const std::string script = "check " + std::to_string(T::kFixed) + "; " + Press(ID_WIZNEXT) +
-                               Type(AsciiColumnDlg::kFirstStart + kLayoutLine1 + 7, "110") +
-                               Type(AsciiColumnDlg::kFirstStop + kLayoutLine1 + 7, "256") + "check " +
-                               std::to_string(CAsciiLayoutPage::kSave) + "; " + Press(ID_WIZFINISH);
+    const std::string script =
+        "check " + std::to_string(ExportType::kFixed) + "; " + PressExportButton(ID_WIZNEXT) +
+        TypeExportField(AsciiColumnDlg::kFirstStart + kLayoutLine1 + 7, "110") +
+        TypeExportField(AsciiColumnDlg::kFirstStop + kLayoutLine1 + 7, "256") + "check " +
+        std::to_string(CAsciiLayoutPage::kSave) + "; " + PressExportButton(ID_WIZFINISH);
     EXPECT_EQ(Run(dialog, script), IDOK);
     EXPECT_EQ(Key("SurveyImport", "Fixed"),
               "1,16,18,27,29,40,42,50,52,56,58,62,64,68,70,74,76,80,82,86,88,92,94,98,110,256");
@@ -169,14 +174,15 @@ TEST_F(AsciiExportDialog, TheFixedPageStoresItsColumnsWhenItsBoxIsChecked) {
 
 TEST_F(AsciiExportDialog, MultiplyingByAZeroConstantIsRefusedOnTheTypePage) {
     WatchedExportDlg dialog(&Frame(), layout, options);
-    const std::string constantsOn =
-        "check " + std::to_string(T::kConstants) + "; check " + std::to_string(T::kMultiply) + "; ";
-    const std::string script = constantsOn + Type(T::kConstantX, "2") + Press(ID_WIZNEXT) +
-                               Press(ID_WIZFINISH) + Type(T::kConstantZ, "0.5") + Press(ID_WIZNEXT) +
-                               Press(ID_WIZFINISH);
+    const std::string constantsOn = "check " + std::to_string(ExportType::kConstants) + "; check " +
+                                    std::to_string(ExportType::kMultiply) + "; ";
+    const std::string script = constantsOn + TypeExportField(ExportType::kConstantX, "2") +
+                               PressExportButton(ID_WIZNEXT) + PressExportButton(ID_WIZFINISH) +
+                               TypeExportField(ExportType::kConstantZ, "0.5") +
+                               PressExportButton(ID_WIZNEXT) + PressExportButton(ID_WIZFINISH);
     EXPECT_EQ(Run(dialog, script), IDOK);
-    EXPECT_EQ(dialog.offers,
-              (std::vector<Offer>{kOnType, kOnDelimited, kOnType, kOnDelimited, kOnDelimited}));
+    EXPECT_EQ(dialog.offers, (std::vector<ExportOffer>{kOfferOnType, kOfferOnDelimited, kOfferOnType,
+                                                       kOfferOnDelimited, kOfferOnDelimited}));
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Multiplying by a constant of 0 will destroy data\nPlease respecify"});
     ASSERT_FALSE(uiModalRecords().empty());
@@ -189,21 +195,25 @@ TEST_F(AsciiExportDialog, MultiplyingByAZeroConstantIsRefusedOnTheTypePage) {
 
 TEST_F(AsciiExportDialog, AZeroConstantIsTakenWhenItIsAdded) {
     WatchedExportDlg dialog(&Frame(), layout, options);
-    const std::string script = "check " + std::to_string(T::kConstants) + "; check " +
-                               std::to_string(T::kAdd) + "; " + Press(ID_WIZNEXT) + Press(ID_WIZFINISH);
+    const std::string script = "check " + std::to_string(ExportType::kConstants) + "; check " +
+                               std::to_string(ExportType::kAdd) + "; " + PressExportButton(ID_WIZNEXT) +
+                               PressExportButton(ID_WIZFINISH);
     EXPECT_EQ(Run(dialog, script), IDOK);
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Key("SurveyExport", "Switch"), "1,0,0,1,1");
 }
 
 TEST_F(AsciiExportDialog, CancelFromAPageEndsItAndTheRunnerHandsNothingBack) {
+    surveyResetImportState();
     coreSetDefault("SurveyExport", "Setting", "6,0,0,0");
-    uiQueueAnswer(0, Press(ID_WIZNEXT) + Type(AsciiDelimiterDlg::kFirstField, "9") + Press(IDCANCEL));
+    uiQueueAnswer(0, PressExportButton(ID_WIZNEXT) + TypeExportField(AsciiDelimiterDlg::kFirstField, "9") +
+                         PressExportButton(IDCANCEL));
     ASCII_LAYOUT chosen = layout;
-    ASCII_OPTIONS chosenOptions;
-    EXPECT_EQ(surveyAsciiExportDialog(chosen, chosenOptions), 0);
+    const ASCII_OPTIONS& chosenOptions = surveyImportState().options;
+    EXPECT_EQ(surveyAsciiExportDialog(chosen), 0);
     EXPECT_EQ(chosen.items[kLayoutName].field, 1) << "the layout read, not the one typed";
-    EXPECT_EQ(chosenOptions.decimals, 6);
+    EXPECT_EQ(chosenOptions.decimals, 6) << "the options read before the dialog";
+    EXPECT_TRUE(chosenOptions.delimited);
     EXPECT_EQ(Key("SurveyExport", "Switch"), "absent");
     EXPECT_EQ(Key("SurveyImport", "Delimited"), "absent");
 }
@@ -212,10 +222,11 @@ TEST_F(AsciiExportDialog, TheRunnerReadsTheExportsKeysAndHandsBackWhatFinishTook
     coreSetDefault("SurveyExport", "Switch", "0,1,0,1,1");
     coreSetDefault("SurveyExport", "Setting", "2,10,-20,0.25");
     coreSetDefault("SurveyImport", "Fixed", "3,9");
-    uiQueueAnswer(0, Press(ID_WIZNEXT) + Press(ID_WIZFINISH));
+    uiQueueAnswer(0, PressExportButton(ID_WIZNEXT) + PressExportButton(ID_WIZFINISH));
+    surveyResetImportState();
     ASCII_LAYOUT chosen;
-    ASCII_OPTIONS chosenOptions;
-    EXPECT_EQ(surveyAsciiExportDialog(chosen, chosenOptions), 1);
+    const ASCII_OPTIONS& chosenOptions = surveyImportState().options;
+    EXPECT_EQ(surveyAsciiExportDialog(chosen), 1);
     EXPECT_EQ(chosen.items[kLayoutName], (LAYOUT_ITEM{3, 9, 1}));
     EXPECT_EQ(chosen.items[kLayoutY], (LAYOUT_ITEM{18, 27, 2}));
     EXPECT_FALSE(chosenOptions.delimited);
@@ -227,22 +238,24 @@ TEST_F(AsciiExportDialog, TheRunnerReadsTheExportsKeysAndHandsBackWhatFinishTook
 
 TEST_F(AsciiExportDialog, ADecimalsFieldOutOfRangeKeepsTheTypePage) {
     WatchedExportDlg dialog(&Frame(), layout, options);
-    EXPECT_EQ(Run(dialog, Type(T::kDecimals, "17") + Press(ID_WIZNEXT) + Press(ID_WIZNEXT)), IDCANCEL);
-    EXPECT_EQ(dialog.offers, (std::vector<Offer>{kOnType, kOnType, kOnDelimited}))
+    EXPECT_EQ(Run(dialog, TypeExportField(ExportType::kDecimals, "17") + PressExportButton(ID_WIZNEXT) +
+                              PressExportButton(ID_WIZNEXT)),
+              IDCANCEL);
+    EXPECT_EQ(dialog.offers, (std::vector<ExportOffer>{kOfferOnType, kOfferOnType, kOfferOnDelimited}))
         << "the first Next corrects the field to 16, the second goes on";
 }
 
 TEST_F(AsciiExportDialog, TheConstantsTipsSayWhenTheyAreOff) {
     WatchedExportDlg dialog(&Frame(), layout, options);
     ASSERT_TRUE(dialog.Create(&Frame()));
-    EXPECT_EQ(dialog.Tip(T::kConstantY), "Enabled only for 'Apply constants'");
-    EXPECT_EQ(dialog.Tip(T::kMultiply), "Enabled only for 'Apply constants'");
-    EXPECT_EQ(dialog.Tip(T::kFilter), "Accept and reject points by name and/or surface");
-    CWnd* page = dialog.ScriptItem(T::kConstants)->GetParent();
-    page->CheckDlgButton(T::kConstants, BST_CHECKED);
-    page->SendMessage(WM_COMMAND, MAKELONG(T::kConstants, BN_CLICKED), 0);
-    EXPECT_EQ(dialog.Tip(T::kConstantY), "Constants to apply to exported coordinates");
-    EXPECT_EQ(dialog.Tip(T::kMultiply), "Multiply above constants to exported coordinates");
+    EXPECT_EQ(dialog.Tip(ExportType::kConstantY), "Enabled only for 'Apply constants'");
+    EXPECT_EQ(dialog.Tip(ExportType::kMultiply), "Enabled only for 'Apply constants'");
+    EXPECT_EQ(dialog.Tip(ExportType::kFilter), "Accept and reject points by name and/or surface");
+    CWnd* page = dialog.ScriptItem(ExportType::kConstants)->GetParent();
+    page->CheckDlgButton(ExportType::kConstants, BST_CHECKED);
+    page->SendMessage(WM_COMMAND, MAKELONG(ExportType::kConstants, BN_CLICKED), 0);
+    EXPECT_EQ(dialog.Tip(ExportType::kConstantY), "Constants to apply to exported coordinates");
+    EXPECT_EQ(dialog.Tip(ExportType::kMultiply), "Multiply above constants to exported coordinates");
     dialog.DestroyWindow();
 }
 
@@ -251,9 +264,9 @@ TEST_F(AsciiExportDialog, HelpOpensThePartOfTheShownPage) {
     std::filesystem::create_directories(pages);
     std::ofstream(pages / "Survey_Export_Dialog.htm") << "<html></html>";
     WatchedExportDlg dialog(&Frame(), layout, options);
-    const std::string f1 = "key " + std::to_string(T::kDecimals) + " F1; ";
-    Run(dialog, f1 + "check " + std::to_string(T::kFixed) + "; " + Press(ID_WIZNEXT) + "key " +
-                    std::to_string(AsciiColumnDlg::kFirstStart) + " F1; ");
+    const std::string f1 = "key " + std::to_string(ExportType::kDecimals) + " F1; ";
+    Run(dialog, f1 + "check " + std::to_string(ExportType::kFixed) + "; " + PressExportButton(ID_WIZNEXT) +
+                    "key " + std::to_string(AsciiColumnDlg::kFirstStart) + " F1; ");
     std::vector<std::string> topics;
     for (const ModalRecord& record : uiModalRecords())
         if (record.kind == "Help")

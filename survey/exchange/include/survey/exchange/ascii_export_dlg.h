@@ -53,8 +53,8 @@ private:
     std::unique_ptr<AsciiColumnDlg> m_fixed;
 };
 
-// Reads the export's options ([SurveyExport] Switch and Setting) into
-// options and its layouts ([SurveyImport] Delimited and Fixed) into layout,
-// then shows "Survey Export" on them; on Finish the dialog's values come
-// back. 1 on Finish, else 0.
-int surveyAsciiExportDialog(ASCII_LAYOUT& layout, ASCII_OPTIONS& options);
+// Reads the export's options ([SurveyExport] Switch and Setting) into the
+// import state's options and its layouts ([SurveyImport] Delimited and
+// Fixed) into layout, then shows "Survey Export" on them; on Finish the
+// dialog's values come back. 1 on Finish, else 0.
+int surveyAsciiExportDialog(ASCII_LAYOUT& layout);
