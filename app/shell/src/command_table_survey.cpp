@@ -23,6 +23,7 @@
 #include "survey/conversions/goldfields_convert.h"
 #include "survey/conversions/unit_conversion.h"
 #include "survey/exchange/file_format.h"
+#include "survey/exchange/point_export.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/level_book.h"
@@ -80,7 +81,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYEXPORTMOSSSTR", nullptr, kSurvey, "surveyExportMossStr"},
     {"SURVEYEXPORTWILD", nullptr, kSurvey, "surveyExportWild"},
     {"SURVEYEXPORTCEASER", nullptr, kSurvey, "surveyExportCeaser"},
-    {"SURVEYEXPORTMMAKEREXCHANGE", nullptr, kSurvey, "surveyExportMMakerExchange"},
+    {"SURVEYEXPORTMMAKEREXCHANGE", surveyExportMMakerExchange, kSurvey, "surveyExportMMakerExchange"},
     {"SURVEYLISTAUTOYX", nullptr, kSurvey, "surveyListAutoYX"},
     {"SURVEYLISTAUTOYXZ", nullptr, kSurvey, "surveyListAutoYXZ"},
     {"SURVEYLISTYX", nullptr, kSurvey, "surveyListYX"},
@@ -94,7 +95,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYIMPORTASCIIHGTS", nullptr, kSurvey, "surveyImportHeight"},
     {"SURVEYIMPORTBREAK", nullptr, kSurvey, "surveyImportBreaklines"},
     {"SURVEYIMPORTGEO", nullptr, kSurvey, "surveyImportGeoCoords"},
-    {"SURVEYEXPORTYXZ", nullptr, kSurvey, "surveyExportAscii"},
+    {"SURVEYEXPORTYXZ", surveyExportAscii, kSurvey, "surveyExportAscii"},
     {"SURVEYEDITPOINT", nullptr, kSurvey, "surveyPointEdit"},
     {"SURVEYENTERPOINT", nullptr, kSurvey, "surveyPointEnter"},
     {"SURVEYDELETEPOINT", nullptr, kSurvey, "surveyPointDelete"},
