@@ -14,36 +14,13 @@ namespace {
 
 using D = CArcLineCalcDlg;
 
-const DlgTemplate kTemplate{
-    D::kResourceId,
-    "Arc-Line Intersection",
-    {
-        {-1, DlgKind::Static, "Station name", nullptr, 10, 11, 60, 8},
-        {D::kStation, DlgKind::Edit, "", nullptr, 76, 9, 76, 12},
-        {-1, DlgKind::Static, "Observed direction", nullptr, 164, 11, 66, 8},
-        {D::kDirection, DlgKind::Edit, "", nullptr, 232, 9, 60, 12},
-        {-1, DlgKind::Static, "Arc centre name", nullptr, 10, 29, 60, 8},
-        {D::kCentre, DlgKind::Edit, "", nullptr, 76, 27, 76, 12},
-        {-1, DlgKind::Static, "Arc radius", nullptr, 164, 29, 66, 8},
-        {D::kRadius, DlgKind::Edit, "", nullptr, 232, 27, 60, 12},
-        {-1, DlgKind::Static, "Target point name", nullptr, 10, 51, 64, 8},
-        {D::kTarget, DlgKind::Edit, "", nullptr, 76, 49, 76, 12},
-        {-1, DlgKind::Static, "Destination surface", nullptr, 10, 69, 64, 8},
-        {D::kSurface, DlgKind::ComboDropList, "", nullptr, 76, 67, 120, 120},
-        surveyCalcProcessButton(94, 92),
-        surveyCalcCloseButton(156, 92),
-    },
-    300,
-    114,
-};
-
 constexpr std::array<DbfToolTip, 6> kTips{{
     {D::kStation, "Name of the point from which the direction was observed"},
     {D::kDirection, "Oriented direction from the base point to the target point"},
     {D::kCentre, "Name of the point from which the distance was measured"},
     {D::kRadius, "Horizontal distance measured from the arc centre to the target point"},
-    {D::kTarget, "Name of the point to be created"},
-    {D::kSurface, "Surface on which the new point should be created"},
+    {D::kTarget, kCalcTargetTip},
+    {D::kSurface, kCalcSurfaceTip},
 }};
 
 constexpr CalcFixingStation kStations[] = {
@@ -56,7 +33,16 @@ constexpr CalcFixingObservation kObservations[] = {
     {D::kRadius, CalcObservedKind::kDistance, &SurveyCalcState::distance1},
 };
 
-const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+constexpr CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+const DlgTemplate kTemplate = surveyCalcFixingTemplate(D::kResourceId, "Arc-Line Intersection",
+                                                       {
+                                                           {"Station name", D::kStation, 0, 9},
+                                                           {"Observed direction", D::kDirection, 1, 9},
+                                                           {"Arc centre name", D::kCentre, 0, 27},
+                                                           {"Arc radius", D::kRadius, 1, 27},
+                                                       },
+                                                       {"Target point name", 64, 49}, kLayout);
 
 }  // namespace
 

@@ -31,7 +31,39 @@ double ObservationValue(CFloatEdit& edit, CalcObservedKind kind) {
     return kind == CalcObservedKind::kDirection ? surveyCalcAngleValue(edit) : edit.GetValue();
 }
 
+struct FieldColumn {
+    int labelX, labelWidth;
+    int editX, editWidth;
+};
+
+// Names on the left, observations on the right.
+constexpr FieldColumn kColumns[] = {{10, 60, 76, 76}, {164, 66, 232, 60}};
+
 }  // namespace
+
+DlgTemplate surveyCalcFixingTemplate(int id, const char* caption,
+                                     std::initializer_list<CalcFixingField> fields,
+                                     const CalcFixingFoot& foot, const CalcFixingLayout& layout) {
+    DlgTemplate table{id, caption, {}, 300, foot.y + 65};
+    for (const CalcFixingField& field : fields) {
+        const FieldColumn& column = kColumns[field.column];
+        table.controls.push_back(
+            {-1, DlgKind::Static, field.label, nullptr, column.labelX, field.y + 2, column.labelWidth, 8});
+        table.controls.push_back(
+            {field.id, DlgKind::Edit, "", nullptr, column.editX, field.y, column.editWidth, 12});
+    }
+    const int y = foot.y;
+    table.controls.insert(table.controls.end(),
+                          {
+                              {-1, DlgKind::Static, foot.label, nullptr, 10, y + 2, foot.labelWidth, 8},
+                              {layout.target, DlgKind::Edit, "", nullptr, 76, y, 76, 12},
+                              {-1, DlgKind::Static, "Destination surface", nullptr, 10, y + 20, 64, 8},
+                              {layout.surface, DlgKind::ComboDropList, "", nullptr, 76, y + 18, 120, 120},
+                              surveyCalcProcessButton(94, y + 43),
+                              surveyCalcCloseButton(156, y + 43),
+                          });
+    return table;
+}
 
 struct CCalcFixingDlg::Fields {
     explicit Fields(const CalcFixingLayout& layout)

@@ -59,8 +59,8 @@ constexpr std::array<DbfToolTip, 11> kTips{{
     {D::kSecondVertical, "Vertical angle from the second station to the target point"},
     {D::kSecondDistance, "Slope distance from the second station to the target point"},
     {D::kFactor, "Distance correction in meters per kilometer"},
-    {D::kTarget, "Name of the point to be created"},
-    {D::kSurface, "Surface on which the new point should be created"},
+    {D::kTarget, kCalcTargetTip},
+    {D::kSurface, kCalcSurfaceTip},
 }};
 
 // Zenith angles in D.MMSS; slope distances either way along the sight.

@@ -13,36 +13,13 @@ namespace {
 
 using D = CIntersectCalcDlg;
 
-const DlgTemplate kTemplate{
-    D::kResourceId,
-    "Intersection Calculation",
-    {
-        {-1, DlgKind::Static, "First station", nullptr, 10, 11, 60, 8},
-        {D::kFirst, DlgKind::Edit, "", nullptr, 76, 9, 76, 12},
-        {-1, DlgKind::Static, "Observed direction", nullptr, 164, 11, 66, 8},
-        {D::kFirstDirection, DlgKind::Edit, "", nullptr, 232, 9, 60, 12},
-        {-1, DlgKind::Static, "Second station", nullptr, 10, 29, 60, 8},
-        {D::kSecond, DlgKind::Edit, "", nullptr, 76, 27, 76, 12},
-        {-1, DlgKind::Static, "Observed direction", nullptr, 164, 29, 66, 8},
-        {D::kSecondDirection, DlgKind::Edit, "", nullptr, 232, 27, 60, 12},
-        {-1, DlgKind::Static, "Target point", nullptr, 10, 51, 60, 8},
-        {D::kTarget, DlgKind::Edit, "", nullptr, 76, 49, 76, 12},
-        {-1, DlgKind::Static, "Destination surface", nullptr, 10, 69, 64, 8},
-        {D::kSurface, DlgKind::ComboDropList, "", nullptr, 76, 67, 120, 120},
-        surveyCalcProcessButton(94, 92),
-        surveyCalcCloseButton(156, 92),
-    },
-    300,
-    114,
-};
-
 constexpr std::array<DbfToolTip, 6> kTips{{
     {D::kFirst, "Name of the first existing point"},
     {D::kSecond, "Name of the second existing point"},
     {D::kFirstDirection, "Oriented direction from the first point to the target"},
     {D::kSecondDirection, "Oriented direction from the second point to the target"},
-    {D::kTarget, "Name of the point to be created"},
-    {D::kSurface, "Surface on which the new point should be created"},
+    {D::kTarget, kCalcTargetTip},
+    {D::kSurface, kCalcSurfaceTip},
 }};
 
 constexpr CalcFixingStation kStations[] = {
@@ -55,7 +32,16 @@ constexpr CalcFixingObservation kObservations[] = {
     {D::kSecondDirection, CalcObservedKind::kDirection, &SurveyCalcState::angle2},
 };
 
-const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+constexpr CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+const DlgTemplate kTemplate = surveyCalcFixingTemplate(D::kResourceId, "Intersection Calculation",
+                                                       {
+                                                           {"First station", D::kFirst, 0, 9},
+                                                           {"Observed direction", D::kFirstDirection, 1, 9},
+                                                           {"Second station", D::kSecond, 0, 27},
+                                                           {"Observed direction", D::kSecondDirection, 1, 27},
+                                                       },
+                                                       {"Target point", 60, 49}, kLayout);
 
 }  // namespace
 

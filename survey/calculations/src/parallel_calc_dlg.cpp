@@ -15,40 +15,14 @@ namespace {
 
 using D = CParallelCalcDlg;
 
-const DlgTemplate kTemplate{
-    D::kResourceId,
-    "Parallel Point",
-    {
-        {-1, DlgKind::Static, "First point", nullptr, 10, 11, 60, 8},
-        {D::kFirst, DlgKind::Edit, "", nullptr, 76, 9, 76, 12},
-        {-1, DlgKind::Static, "Middle point", nullptr, 10, 29, 60, 8},
-        {D::kMiddle, DlgKind::Edit, "", nullptr, 76, 27, 76, 12},
-        {-1, DlgKind::Static, "Last point", nullptr, 10, 47, 60, 8},
-        {D::kLast, DlgKind::Edit, "", nullptr, 76, 45, 76, 12},
-        // Each offset beside the end of its line that it follows from.
-        {-1, DlgKind::Static, "Offset from line 1", nullptr, 164, 20, 66, 8},
-        {D::kFirstOffset, DlgKind::Edit, "", nullptr, 232, 18, 60, 12},
-        {-1, DlgKind::Static, "Offset from line 2", nullptr, 164, 38, 66, 8},
-        {D::kSecondOffset, DlgKind::Edit, "", nullptr, 232, 36, 60, 12},
-        {-1, DlgKind::Static, "Target point", nullptr, 10, 69, 64, 8},
-        {D::kTarget, DlgKind::Edit, "", nullptr, 76, 67, 76, 12},
-        {-1, DlgKind::Static, "Destination surface", nullptr, 10, 87, 64, 8},
-        {D::kSurface, DlgKind::ComboDropList, "", nullptr, 76, 85, 120, 120},
-        surveyCalcProcessButton(94, 110),
-        surveyCalcCloseButton(156, 110),
-    },
-    300,
-    132,
-};
-
 constexpr std::array<DbfToolTip, 7> kTips{{
     {D::kFirst, "Name of a point that falls on line 1"},
     {D::kMiddle, "Name of the point at the intersection of line 1 and line 2"},
     {D::kLast, "Name of a point on line 2"},
     {D::kFirstOffset, "Horizontal distance from this line to the first offset line"},
     {D::kSecondOffset, "Horizontal distance from this line to the second offset line"},
-    {D::kTarget, "Name of the point to be created"},
-    {D::kSurface, "Surface on which the new point should be created"},
+    {D::kTarget, kCalcTargetTip},
+    {D::kSurface, kCalcSurfaceTip},
 }};
 
 void ListPointLine(const SURVCOORD& point) {
@@ -83,7 +57,19 @@ constexpr CalcFixingObservation kObservations[] = {
     {D::kSecondOffset, CalcObservedKind::kOffset, &SurveyCalcState::distance2},
 };
 
-const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+constexpr CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+const DlgTemplate kTemplate =
+    surveyCalcFixingTemplate(D::kResourceId, "Parallel Point",
+                             {
+                                 {"First point", D::kFirst, 0, 9},
+                                 {"Middle point", D::kMiddle, 0, 27},
+                                 {"Last point", D::kLast, 0, 45},
+                                 // Each offset beside the end of its line that it follows from.
+                                 {"Offset from line 1", D::kFirstOffset, 1, 18},
+                                 {"Offset from line 2", D::kSecondOffset, 1, 36},
+                             },
+                             {"Target point", 64, 67}, kLayout);
 
 }  // namespace
 

@@ -163,7 +163,7 @@ const char* CPolarCalcDlg::ToolTip(int id) const {
         case kTargetHeight:
             return enabled ? "Height of target needed for trig. heighting" : kFieldAndElevation;
         case kTarget:
-            return "Name of the point to be created";
+            return kCalcTargetTip;
         case kSurface:
             return "Surface on which the new point will be created";
         default:

@@ -13,33 +13,6 @@ namespace {
 
 using D = CResectionCalcDlg;
 
-const DlgTemplate kTemplate{
-    D::kResourceId,
-    "Resection Calculation",
-    {
-        {-1, DlgKind::Static, "First station", nullptr, 10, 11, 60, 8},
-        {D::kFirst, DlgKind::Edit, "", nullptr, 76, 9, 76, 12},
-        {-1, DlgKind::Static, "Observed direction", nullptr, 164, 11, 66, 8},
-        {D::kFirstDirection, DlgKind::Edit, "", nullptr, 232, 9, 60, 12},
-        {-1, DlgKind::Static, "Second station", nullptr, 10, 29, 60, 8},
-        {D::kSecond, DlgKind::Edit, "", nullptr, 76, 27, 76, 12},
-        {-1, DlgKind::Static, "Observed direction", nullptr, 164, 29, 66, 8},
-        {D::kSecondDirection, DlgKind::Edit, "", nullptr, 232, 27, 60, 12},
-        {-1, DlgKind::Static, "Third station", nullptr, 10, 47, 60, 8},
-        {D::kThird, DlgKind::Edit, "", nullptr, 76, 45, 76, 12},
-        {-1, DlgKind::Static, "Observed direction", nullptr, 164, 47, 66, 8},
-        {D::kThirdDirection, DlgKind::Edit, "", nullptr, 232, 45, 60, 12},
-        {-1, DlgKind::Static, "Target point", nullptr, 10, 69, 60, 8},
-        {D::kTarget, DlgKind::Edit, "", nullptr, 76, 67, 76, 12},
-        {-1, DlgKind::Static, "Destination surface", nullptr, 10, 87, 64, 8},
-        {D::kSurface, DlgKind::ComboDropList, "", nullptr, 76, 85, 120, 120},
-        surveyCalcProcessButton(94, 110),
-        surveyCalcCloseButton(156, 110),
-    },
-    300,
-    132,
-};
-
 constexpr const char* kStationTip = "Name of the relevant observed point";
 constexpr const char* kDirectionTip = "Direction from the station to the observed point";
 
@@ -51,7 +24,7 @@ constexpr std::array<DbfToolTip, 8> kTips{{
     {D::kSecondDirection, kDirectionTip},
     {D::kThirdDirection, kDirectionTip},
     {D::kTarget, "Name of the point to be created (the station)"},
-    {D::kSurface, "Surface on which the new point should be created"},
+    {D::kSurface, kCalcSurfaceTip},
 }};
 
 constexpr CalcFixingStation kStations[] = {
@@ -66,7 +39,18 @@ constexpr CalcFixingObservation kObservations[] = {
     {D::kThirdDirection, CalcObservedKind::kDirection, &SurveyCalcState::angle3},
 };
 
-const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+constexpr CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+const DlgTemplate kTemplate = surveyCalcFixingTemplate(D::kResourceId, "Resection Calculation",
+                                                       {
+                                                           {"First station", D::kFirst, 0, 9},
+                                                           {"Observed direction", D::kFirstDirection, 1, 9},
+                                                           {"Second station", D::kSecond, 0, 27},
+                                                           {"Observed direction", D::kSecondDirection, 1, 27},
+                                                           {"Third station", D::kThird, 0, 45},
+                                                           {"Observed direction", D::kThirdDirection, 1, 45},
+                                                       },
+                                                       {"Target point", 60, 67}, kLayout);
 
 }  // namespace
 

@@ -14,29 +14,6 @@ namespace {
 
 using D = CTrilaterateCalcDlg;
 
-const DlgTemplate kTemplate{
-    D::kResourceId,
-    "Trilateration Calculation",
-    {
-        {-1, DlgKind::Static, "First station", nullptr, 10, 11, 60, 8},
-        {D::kFirst, DlgKind::Edit, "", nullptr, 76, 9, 76, 12},
-        {-1, DlgKind::Static, "Measured distance", nullptr, 164, 11, 66, 8},
-        {D::kFirstDistance, DlgKind::Edit, "", nullptr, 232, 9, 60, 12},
-        {-1, DlgKind::Static, "Second station", nullptr, 10, 29, 60, 8},
-        {D::kSecond, DlgKind::Edit, "", nullptr, 76, 27, 76, 12},
-        {-1, DlgKind::Static, "Measured distance", nullptr, 164, 29, 66, 8},
-        {D::kSecondDistance, DlgKind::Edit, "", nullptr, 232, 27, 60, 12},
-        {-1, DlgKind::Static, "Target point", nullptr, 10, 51, 60, 8},
-        {D::kTarget, DlgKind::Edit, "", nullptr, 76, 49, 76, 12},
-        {-1, DlgKind::Static, "Destination surface", nullptr, 10, 69, 64, 8},
-        {D::kSurface, DlgKind::ComboDropList, "", nullptr, 76, 67, 120, 120},
-        surveyCalcProcessButton(94, 92),
-        surveyCalcCloseButton(156, 92),
-    },
-    300,
-    114,
-};
-
 constexpr const char* kStationTip = "Name of the relevant station";
 constexpr const char* kDistanceTip = "Horizontal distance from the relevant point to the target";
 
@@ -45,8 +22,8 @@ constexpr std::array<DbfToolTip, 6> kTips{{
     {D::kSecond, kStationTip},
     {D::kFirstDistance, kDistanceTip},
     {D::kSecondDistance, kDistanceTip},
-    {D::kTarget, "Name of the point to be created"},
-    {D::kSurface, "Surface on which the new point should be created"},
+    {D::kTarget, kCalcTargetTip},
+    {D::kSurface, kCalcSurfaceTip},
 }};
 
 constexpr CalcFixingStation kStations[] = {
@@ -59,7 +36,16 @@ constexpr CalcFixingObservation kObservations[] = {
     {D::kSecondDistance, CalcObservedKind::kDistance, &SurveyCalcState::distance2},
 };
 
-const CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+constexpr CalcFixingLayout kLayout{kStations, kObservations, D::kTarget, D::kSurface};
+
+const DlgTemplate kTemplate = surveyCalcFixingTemplate(D::kResourceId, "Trilateration Calculation",
+                                                       {
+                                                           {"First station", D::kFirst, 0, 9},
+                                                           {"Measured distance", D::kFirstDistance, 1, 9},
+                                                           {"Second station", D::kSecond, 0, 27},
+                                                           {"Measured distance", D::kSecondDistance, 1, 27},
+                                                       },
+                                                       {"Target point", 60, 49}, kLayout);
 
 }  // namespace
 

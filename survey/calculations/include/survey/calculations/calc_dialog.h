@@ -31,6 +31,10 @@ inline constexpr const char* kDPolarOrientHelp = "Orientation_Dialog.htm";
 inline constexpr const char* kPlacingJoinCalcHelp = "Placing_Joins_Dialog.htm";
 inline constexpr const char* kPlacingJoinExtraHelp = "Additional_Joins_Dialog.htm";
 
+// The tips of the new point's name and of its destination surface.
+inline constexpr const char* kCalcTargetTip = "Name of the point to be created";
+inline constexpr const char* kCalcSurfaceTip = "Surface on which the new point should be created";
+
 // The buttons of a dialog that stays open, at (x, y) in dialog units.
 inline DlgControl surveyCalcProcessButton(int x, int y) {
     return {IDOK, DlgKind::DefPushButton, "Process", nullptr, x, y, 50, 14};

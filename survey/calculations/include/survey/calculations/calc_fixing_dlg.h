@@ -6,11 +6,13 @@
 // alike (TakeFixing) and ends with the first station's name selected; what
 // is computed from the stations found is the derived dialog's OnOK.
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/ui/dialog_template.h"
 #include "survey/calculations/calc_stations.h"
 #include "survey/entry/survey_dialog.h"
 #include "survey/entry/survey_settings_calculations.h"
@@ -39,6 +41,29 @@ struct CalcFixingLayout {
     int target;
     int surface;
 };
+
+// A field of a fixing dialog's table: its label's text and its edit, of id,
+// in column 0 (names) or 1 (observations), the edit's top at y in dialog units.
+struct CalcFixingField {
+    const char* label;
+    int id;
+    int column;
+    int y;
+};
+
+// The new point's name under the fields: its label's text and width and its
+// edit's top; its destination surface, "Process" and "Close" under it.
+struct CalcFixingFoot {
+    const char* label;
+    int labelWidth;
+    int y;
+};
+
+// The table of a fixing dialog: the fields in their tab order, then the foot
+// with the layout's target and surface.
+DlgTemplate surveyCalcFixingTemplate(int id, const char* caption,
+                                     std::initializer_list<CalcFixingField> fields,
+                                     const CalcFixingFoot& foot, const CalcFixingLayout& layout);
 
 class CCalcFixingDlg : public CSurveyDialog {
 public:
