@@ -49,11 +49,7 @@ const DlgTemplate kTemplate = surveyCalcFixingTemplate(D::kResourceId, "Arc-Line
 CArcLineCalcDlg::CArcLineCalcDlg(CWnd* parent)
     : CCalcFixingDlg(kTemplate, parent, kArcLineCalcHelp, kTips, kLayout) {}
 
-void CArcLineCalcDlg::OnOK() {
-    const std::vector<CalcStation> stations = TakeFixing();
-    if (stations.empty())
-        return;
-    const SurveyCalcState& state = surveyCalcState();
+void CArcLineCalcDlg::Fix(std::span<const CalcStation> stations, const SurveyCalcState& state) {
     const SURVCOORD& station = stations[0].point;
     const SURVCOORD& centre = stations[1].point;
     const ArcLineCuts cuts =
@@ -70,5 +66,4 @@ void CArcLineCalcDlg::OnOK() {
                 surveyCalcListAdopted(rec);
         }
     }
-    FocusFirstStation();
 }

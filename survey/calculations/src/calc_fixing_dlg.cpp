@@ -123,6 +123,10 @@ std::vector<CalcStation> CCalcFixingDlg::TakeFixing() {
     return stations;
 }
 
-void CCalcFixingDlg::FocusFirstStation() {
+void CCalcFixingDlg::OnOK() {
+    const std::vector<CalcStation> stations = TakeFixing();
+    if (stations.empty())
+        return;
+    Fix(stations, surveyCalcState());
     surveyCalcFocus(*this, m_fields->stations.front());
 }

@@ -48,11 +48,7 @@ const DlgTemplate kTemplate = surveyCalcFixingTemplate(D::kResourceId, "Intersec
 CIntersectCalcDlg::CIntersectCalcDlg(CWnd* parent)
     : CCalcFixingDlg(kTemplate, parent, kIntersectCalcHelp, kTips, kLayout) {}
 
-void CIntersectCalcDlg::OnOK() {
-    const std::vector<CalcStation> stations = TakeFixing();
-    if (stations.empty())
-        return;
-    const SurveyCalcState& state = surveyCalcState();
+void CIntersectCalcDlg::Fix(std::span<const CalcStation> stations, const SurveyCalcState& state) {
     const SURVCOORD& first = stations[0].point;
     const SURVCOORD& second = stations[1].point;
     const auto point =
@@ -64,5 +60,4 @@ void CIntersectCalcDlg::OnOK() {
         if (surveyCalcAddPoint(rec) != 0)
             surveyListIntersection(first, second, rec);
     }
-    FocusFirstStation();
 }

@@ -76,11 +76,7 @@ const DlgTemplate kTemplate =
 CParallelCalcDlg::CParallelCalcDlg(CWnd* parent)
     : CCalcFixingDlg(kTemplate, parent, kParallelCalcHelp, kTips, kLayout) {}
 
-void CParallelCalcDlg::OnOK() {
-    const std::vector<CalcStation> points = TakeFixing();
-    if (points.empty())
-        return;
-    const SurveyCalcState& state = surveyCalcState();
+void CParallelCalcDlg::Fix(std::span<const CalcStation> points, const SurveyCalcState& state) {
     const SURVCOORD& first = points[0].point;
     const SURVCOORD& middle = points[1].point;
     const SURVCOORD& last = points[2].point;
@@ -96,5 +92,4 @@ void CParallelCalcDlg::OnOK() {
         if (surveyCalcAddPoint(rec) != 0)
             ListParallelPoint(points, state.distance1, state.distance2, result, rec);
     }
-    FocusFirstStation();
 }

@@ -57,11 +57,7 @@ const DlgTemplate kTemplate = surveyCalcFixingTemplate(D::kResourceId, "Resectio
 CResectionCalcDlg::CResectionCalcDlg(CWnd* parent)
     : CCalcFixingDlg(kTemplate, parent, kResectionCalcHelp, kTips, kLayout) {}
 
-void CResectionCalcDlg::OnOK() {
-    const std::vector<CalcStation> stations = TakeFixing();
-    if (stations.empty())
-        return;
-    const SurveyCalcState& state = surveyCalcState();
+void CResectionCalcDlg::Fix(std::span<const CalcStation> stations, const SurveyCalcState& state) {
     const std::array<SURVCOORD, 3> points{stations[0].point, stations[1].point, stations[2].point};
     const std::array<double, 3> observed{state.angle1, state.angle2, state.angle3};
     const auto fix = surveyResectCassini({points[0].x, points[0].y}, observed[0], {points[1].x, points[1].y},
@@ -73,5 +69,4 @@ void CResectionCalcDlg::OnOK() {
         if (surveyCalcAddPoint(rec) != 0)
             surveyListResection(points, observed, rec, fix->correction);
     }
-    FocusFirstStation();
 }

@@ -52,11 +52,7 @@ const DlgTemplate kTemplate = surveyCalcFixingTemplate(D::kResourceId, "Trilater
 CTrilaterateCalcDlg::CTrilaterateCalcDlg(CWnd* parent)
     : CCalcFixingDlg(kTemplate, parent, kTrilaterateCalcHelp, kTips, kLayout) {}
 
-void CTrilaterateCalcDlg::OnOK() {
-    const std::vector<CalcStation> stations = TakeFixing();
-    if (stations.empty())
-        return;
-    const SurveyCalcState& state = surveyCalcState();
+void CTrilaterateCalcDlg::Fix(std::span<const CalcStation> stations, const SurveyCalcState& state) {
     const SURVCOORD& first = stations[0].point;
     const SURVCOORD& second = stations[1].point;
     const auto solutions =
@@ -72,5 +68,4 @@ void CTrilaterateCalcDlg::OnOK() {
                 surveyCalcListAdopted(rec);
         }
     }
-    FocusFirstStation();
 }

@@ -3,8 +3,8 @@
 // trilateration, arc-line, parallel point): the stations' names and the
 // observations typed, each kept in its own slot of the calculation state,
 // the new point's name and its destination surface. Every Process opens
-// alike (TakeFixing) and ends with the first station's name selected; what
-// is computed from the stations found is the derived dialog's OnOK.
+// alike and ends with the first station's name selected; what is computed
+// from the stations found in between is the derived dialog's Fix.
 
 #include <initializer_list>
 #include <memory>
@@ -71,22 +71,26 @@ public:
 
     // Every field shown from the state, the surface from its destination.
     BOOL OnInitDialog() override;
+    // Process: the observations read in turn (one out of range is put back
+    // and told, and the Process stops so that the user sees it), the surface
+    // taken, the names and observations kept in the state and the stations
+    // looked up in turn; once all are found, Fix; then the focus on the
+    // first station's name with its whole text selected.
+    void OnOK() final;
 
 protected:
     // layout, like table and tips, must outlive the dialog.
     CCalcFixingDlg(const DlgTemplate& table, CWnd* parent, const char* page, std::span<const DbfToolTip> tips,
                    const CalcFixingLayout& layout);
 
-    // The opening of every Process: the observations read in turn (one out
-    // of range is put back and told, and the Process stops so that the user
-    // sees it), the surface taken, the names and observations kept in the
-    // state and the stations looked up in turn. The stations found, in the
-    // layout's order; none when the Process stops.
-    std::vector<CalcStation> TakeFixing();
-    // The focus on the first station's name with its whole text selected.
-    void FocusFirstStation();
+    // The point fixed from the stations found, in the layout's order, and the
+    // observations and names the state now holds.
+    virtual void Fix(std::span<const CalcStation> stations, const SurveyCalcState& state) = 0;
 
 private:
+    // The stations found; none when the Process stops.
+    std::vector<CalcStation> TakeFixing();
+
     struct Fields;
     CalcFixingLayout m_layout;
     std::unique_ptr<Fields> m_fields;

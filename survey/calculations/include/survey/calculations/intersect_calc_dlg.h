@@ -13,5 +13,6 @@ public:
 
     explicit CIntersectCalcDlg(CWnd* parent);
 
-    void OnOK() override;
+private:
+    void Fix(std::span<const CalcStation> stations, const SurveyCalcState& state) override;
 };

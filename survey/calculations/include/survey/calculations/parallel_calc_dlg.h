@@ -14,5 +14,6 @@ public:
 
     explicit CParallelCalcDlg(CWnd* parent);
 
-    void OnOK() override;
+private:
+    void Fix(std::span<const CalcStation> points, const SurveyCalcState& state) override;
 };

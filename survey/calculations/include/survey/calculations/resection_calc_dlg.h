@@ -14,5 +14,6 @@ public:
 
     explicit CResectionCalcDlg(CWnd* parent);
 
-    void OnOK() override;
+private:
+    void Fix(std::span<const CalcStation> stations, const SurveyCalcState& state) override;
 };
