@@ -28,14 +28,6 @@ constexpr int kEnterY = 9018, kEnterX = 9020, kEnterZ = 9022;
 
 class DistanceCorrectionTest : public tSurveyDialogTest {
 protected:
-    // The report lines from the first that starts with start on.
-    std::vector<std::string> LinesFrom(const std::string& start) const {
-        const std::vector<std::string> lines = ReportLines();
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].rfind(start, 0) == 0)
-                return {lines.begin() + static_cast<long>(i), lines.end()};
-        return {};
-    }
     static std::string Names(std::initializer_list<const char*> names) {
         std::string script;
         for (const char* name : names)

@@ -100,14 +100,6 @@ protected:
         }
         return lines;
     }
-    // The report lines from the first that starts with start on.
-    std::vector<std::string> LinesFrom(const std::string& start) const {
-        const std::vector<std::string> lines = ReportLines();
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].rfind(start, 0) == 0)
-                return {lines.begin() + static_cast<long>(i), lines.end()};
-        return {};
-    }
     // The first report line holding text, or "".
     std::string LineWith(const std::string& text) const {
         for (const std::string& line : ReportLines())

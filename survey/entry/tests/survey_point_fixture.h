@@ -70,6 +70,14 @@ protected:
             lines.push_back(m_report.GetLine(i));
         return lines;
     }
+    // The report lines from the first that starts with start on.
+    std::vector<std::string> LinesFrom(const std::string& start) const {
+        const std::vector<std::string> lines = ReportLines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(start, 0) == 0)
+                return {lines.begin() + static_cast<long>(i), lines.end()};
+        return {};
+    }
 
     COutputWnd m_report{"Report", 0};
 };
