@@ -21,6 +21,8 @@ take_listing() {
   report_settled
   tr -d '\r' <"$report" >"$lines"
 }
+# Fails with $2 unless a whole line of $lines matches the extended expression $1.
+expect_listed() { grep -Eqx -- "$1" "$lines" || fail "$2"; }
 # The details dialog of caption $1, opened by the Conversions menu's key $2,
 # on the base TT1 (its name has the focus as the dialog opens); the picture
 # $3 taken, then OK.
@@ -53,12 +55,12 @@ keys "$select" alt+o
 wait_window_gone "^Point Selection$" 10 || fail "OK leaves \"Point Selection\" open"
 report_lists "Observation correction to  *TT1" "t-T Corrections"
 take_listing
-grep -qx "  t-T  Corrections from TT1" "$lines" || fail "no heading from TT1: $(head -5 "$lines")"
-grep -qx "  ======================" "$lines" || fail "the heading is not underlined by 22 '=': $(head -5 "$lines")"
-grep -qx "$(printf '  Observation correction to %16s %6.1f secs' TT2 0.1)" "$lines" ||
-  fail "TT2 is not corrected by 0.1 seconds: $(grep TT2 "$lines")"
-grep -qx "$(printf '  Observation correction to %16s %6.1f secs' TT1 0)" "$lines" ||
-  fail "TT1 seen from itself is not 0.0: $(grep TT1 "$lines")"
+expect_listed "  t-T  Corrections from TT1" "no heading from TT1: $(head -5 "$lines")"
+expect_listed "  ======================" "the heading is not underlined by 22 '=': $(head -5 "$lines")"
+expect_listed "$(printf '  Observation correction to %16s %6.1f secs' TT2 0.1)" \
+  "TT2 is not corrected by 0.1 seconds: $(grep TT2 "$lines")"
+expect_listed "$(printf '  Observation correction to %16s %6.1f secs' TT1 0)" \
+  "TT1 seen from itself is not 0.0: $(grep TT1 "$lines")"
 echo "t-T from TT1: $(grep -c "Observation correction" "$lines") corrections listed"
 
 details_from_tt1 "Sea and Scale Constant Details" v sea_scale_constants
@@ -79,13 +81,13 @@ shot reduction
 keys "$dialog" Escape
 wait_window_gone "^Sea Level and Scale Correction$" 10 || fail "Close leaves \"Sea Level and Scale Correction\" open"
 take_listing
-grep -qx "  Distance Reduction" "$lines" || fail "no heading: $(head -5 "$lines")"
-grep -qx "$(printf '  From %16s' TT1)" "$lines" || fail "the base is not listed: $(head -8 "$lines")"
+expect_listed "  Distance Reduction" "no heading: $(head -5 "$lines")"
+expect_listed "$(printf '  From %16s' TT1)" "the base is not listed: $(head -8 "$lines")"
 # The separator is the project's: any one character between the parts of the slope angle.
-grep -Eqx " {15}TT2 1550    50500  1000\.000     0.00.00   20\.0  -0\.212   0\.056    0\.000 999\.844" "$lines" ||
-  fail "TT2 is not reduced to 999.844: $(grep TT2 "$lines")"
-grep -Eqx " {14}FIX9 1510    49600   800\.000     1.30.00   15\.0  -0\.165   0\.040   -0\.274 799\.600" "$lines" ||
-  fail "FIX9 is not reduced to 799.600 on its estimated height: $(grep FIX9 "$lines")"
+expect_listed " {15}TT2 1550    50500  1000\.000     0.00.00   20\.0  -0\.212   0\.056    0\.000 999\.844" \
+  "TT2 is not reduced to 999.844: $(grep TT2 "$lines")"
+expect_listed " {14}FIX9 1510    49600   800\.000     1.30.00   15\.0  -0\.165   0\.040   -0\.274 799\.600" \
+  "FIX9 is not reduced to 799.600 on its estimated height: $(grep FIX9 "$lines")"
 echo "distances from TT1 reduced: $(awk '/^ +(TT2|FIX9) / {printf "%s %s ", $1, $NF}' "$lines")"
 
 quit_program_saving_nothing
