@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "core/atomic_file.h"
 #include "core/defaults.h"
 #include "core/messages.h"
+#include "database/points/bulk_bucket_writes.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_database.h"
@@ -35,13 +38,10 @@ HWND MainFrame() {
     return surveyState().frame != nullptr ? surveyState().frame->m_hWnd : nullptr;
 }
 
+// A repaint run by the poll leaves the walk's scan window as it was.
 bool Escaped() {
     int& escape = importCommandSettings().escapeFlag;
-    if (escape != 0 || dbfCheckEscape(escape, 1) != 0)
-        return true;
-    // A repaint run by the poll may have walked points of its own.
-    dbfScanLimits(nullptr);
-    return false;
+    return escape != 0 || dbfCheckEscape(escape, 1) != 0;
 }
 
 // The exchange file's coordinates: the project's label decimals, never
@@ -84,25 +84,58 @@ bool ChooseFile(int mode, const ASCII_OPTIONS& options, char (&path)[MAX_PATH]) 
     return dbfSelectSaveFile(path, "Save ASCII file as...", "Data", "dat", 0) != 0;
 }
 
-// Numbers every point written from 1 in the database's order, the others 0;
-// the count numbered, or -1 after Escape.
-long NumberPoints(const ASCII_OPTIONS& options) {
+}  // namespace
+
+namespace {
+
+// The numbers stored a bucket's worth at a time, in the walk's order, and
+// the rest as the pass ends, Escape or not.
+class NumberStores {
+public:
+    NumberStores() { m_stores.reserve(kBatch); }
+    ~NumberStores() { dbfStoreWorkRefs(m_stores); }
+    NumberStores(const NumberStores&) = delete;
+    NumberStores& operator=(const NumberStores&) = delete;
+
+    void Store(unsigned ref, std::uint32_t number) {
+        m_stores.push_back({ref, number});
+        if (m_stores.size() == kBatch) {
+            dbfStoreWorkRefs(m_stores);
+            m_stores.clear();
+        }
+    }
+
+private:
+    static constexpr std::size_t kBatch = 4096;
+    std::vector<tWorkRefStore> m_stores;
+};
+
+}  // namespace
+
+long surveyNumberExportPoints(const ASCII_OPTIONS& options) {
     dbfDispStatus(kNumbering, 4);
+    const CPacedMessagePolls paced;
+    // The stores touch bucket after bucket: each reaches the file as it
+    // leaves the cache, not whole at every change of bucket.
+    const CBulkBucketWrites bulk;
     const long total = dbfApproxPointCount();
     ImportProgress progress(total, ImportProgress::Hundredth(total), kNumbering);
     const NAMEFILT& filter = surveyWork().filter;
     std::uint32_t next = 0;
+    NumberStores stores;
     SURVCOORD rec{};
     for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
         const bool placed = std::fabs(rec.y) > 1e-12 || std::fabs(rec.x) > 1e-12;
         const bool taken = placed && (!options.filter || dbfPassesFilter(&rec, &filter) != 0);
-        dbfStoreWorkRef(ref, taken ? ++next : 0);
+        stores.Store(ref, taken ? ++next : 0);
         progress.Step();
         if (Escaped())
             return -1;
     }
     return next;
 }
+
+namespace {
 
 // One numbered point's line.
 void FormatPoint(int mode, const ASCII_LAYOUT& layout, const ASCII_OPTIONS& options, SURVCOORD point,
@@ -120,10 +153,12 @@ void FormatPoint(int mode, const ASCII_LAYOUT& layout, const ASCII_OPTIONS& opti
         FormatFixedLine(line, point, numbers, layout, options.decimals);
 }
 
-// The numbered points' lines until the end or Escape; false after a write
-// failed (told as Core tells it).
-bool WritePoints(int mode, const ASCII_LAYOUT& layout, const ASCII_OPTIONS& options, long count, FILE* file) {
+}  // namespace
+
+bool surveyWriteExportPoints(int mode, const ASCII_LAYOUT& layout, const ASCII_OPTIONS& options, long count,
+                             FILE* file) {
     dbfDispStatus(kWriting, 4);
+    const CPacedMessagePolls paced;
     ImportProgress progress(count, ImportProgress::Hundredth(count), kWriting);
     std::string line;
     SURVCOORD rec{};
@@ -143,8 +178,6 @@ bool WritePoints(int mode, const ASCII_LAYOUT& layout, const ASCII_OPTIONS& opti
     return true;
 }
 
-}  // namespace
-
 void surveyExportPoints(int mode) {
     if (CCadWindow* cad = surveyState().cad) {
         cad->EndFunc();
@@ -163,8 +196,10 @@ void surveyExportPoints(int mode) {
     FILE* file = written.Open();
     if (file == nullptr)
         return;
-    const long count = NumberPoints(options);
-    const bool wrote = count < 0 || WritePoints(mode, layout, options, count, file);
+    // Lines reach the file a megabyte at a time.
+    std::setvbuf(file, nullptr, _IOFBF, 1 << 20);
+    const long count = surveyNumberExportPoints(options);
+    const bool wrote = count < 0 || surveyWriteExportPoints(mode, layout, options, count, file);
     dbfDispStatus(nullptr, 5);
     // What was written up to Escape replaces the file; after a failed write
     // the old one stays.

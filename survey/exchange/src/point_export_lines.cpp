@@ -100,18 +100,28 @@ void FormatFixedLine(std::string& line, const SURVCOORD& point, const unsigned n
 
 void FormatDelimitedLine(std::string& line, const SURVCOORD& point, const unsigned numbers[kOwnLines],
                          const ASCII_LAYOUT& layout, char delimiter, int decimals) {
+    // The items by field number, those of one field in item order: where
+    // each field's items begin among them, then the items in their places.
+    int begins[kLayoutItems + 2] = {};
+    for (const LAYOUT_ITEM& at : layout.items)
+        if (at.field >= 1 && at.field <= kLayoutItems)
+            ++begins[at.field + 1];
+    for (int field = 2; field <= kLayoutItems + 1; ++field)
+        begins[field] += begins[field - 1];
+    int order[kLayoutItems];
+    for (int item = 0; item < kLayoutItems; ++item)
+        if (const int field = layout.items[static_cast<std::size_t>(item)].field;
+            field >= 1 && field <= kLayoutItems)
+            order[begins[field]++] = item;
     line.clear();
     ItemText text;
     char name[17];
-    for (int field = 1; field <= kLayoutItems; ++field) {
-        for (int item = 0; item < kLayoutItems; ++item) {
-            if (layout.items[static_cast<std::size_t>(item)].field != field)
-                continue;
-            if (field > 1)
-                line += delimiter;
-            line += item == kLayoutName ? TrimmedName(point, name)
-                                        : NumberItem(text, point, numbers, item, decimals);
-        }
+    for (int i = 0; i < begins[kLayoutItems]; ++i) {
+        const int item = order[i];
+        if (layout.items[static_cast<std::size_t>(item)].field > 1)
+            line += delimiter;
+        line +=
+            item == kLayoutName ? TrimmedName(point, name) : NumberItem(text, point, numbers, item, decimals);
     }
 }
 

@@ -275,30 +275,39 @@ TEST_F(PointExport, AFileIsReplacedWholeAndADatabaseWithoutPointsWritesAnEmptyOn
     EXPECT_TRUE(Told().empty());
 }
 
-TEST_F(PointExport, EscapeWhileNumberingLeavesAnEmptyFileAndWhileWritingTheLinesSoFar) {
+TEST_F(PointExport, EscapeWhileNumberingLeavesAnEmptyFile) {
     for (int i = 1; i <= 5; ++i)
         AddPoint(("E" + std::to_string(i)).c_str(), i, i);
     std::ofstream(Output()) << "old contents\n";
     const std::vector<unsigned> order = WalkOrder();
     {
-        // The first poll follows the first point numbered.
-        ExportEscapeWindow escape(Cad(), [&] { return dbfNumeratedCoordNumber(Grabbed(order[0])) == 1; });
+        // Pressed once the command runs: seen at the poll after the first point.
+        ExportEscapeWindow escape(Cad(), [] { return true; });
         ExportExchange();
     }
+    EXPECT_TRUE(std::filesystem::exists(Output()));
     EXPECT_EQ(std::filesystem::file_size(Output()), 0u);
+    EXPECT_EQ(dbfNumeratedCoordNumber(Grabbed(order[0])), 1u);
     EXPECT_EQ(dbfNumeratedCoordNumber(Grabbed(order[1])), 0u) << "the numbering stopped at the first point";
+}
 
-    // The first poll after the last point was numbered ends the numbering
-    // pass; the next follows the first line written.
-    bool numbered = false;
-    ExportEscapeWindow escape(Cad(), [&] {
-        if (numbered)
-            return true;
-        numbered = dbfNumeratedCoordNumber(Grabbed(order.back())) == 5;
-        return false;
-    });
-    ExportExchange();
-    EXPECT_EQ(Written().size(), 1u);
+TEST_F(PointExport, EscapeWhileWritingKeepsTheLinesWrittenBeforeIt) {
+    for (int i = 1; i <= 5; ++i)
+        AddPoint(("E" + std::to_string(i)).c_str(), i, i);
+    ASCII_OPTIONS& options = surveyImportState().options;
+    surveyUseExchangeOptions(options);
+    options.decimals = 1;
+    ASSERT_EQ(surveyNumberExportPoints(options), 5);
+    FILE* file = std::fopen(Output().c_str(), "w");
+    Cad().SetAbortFlag(true);
+    EXPECT_TRUE(surveyWriteExportPoints(kExportExchange, surveyExchangeLayout(), options, 5, file));
+    std::fclose(file);
+    const std::vector<std::string> lines = Written();
+    ASSERT_EQ(lines.size(), 1u);
+    const SURVCOORD first = Grabbed(WalkOrder()[0]);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%s,%.1lf,%.1lf,0.0,1", first.name, first.y, first.x);
+    EXPECT_EQ(lines[0], expected);
 }
 
 TEST_F(PointExport, AFailedWriteIsToldAndLeavesTheOldFile) {

@@ -9,8 +9,23 @@
 // end, holding the lines written up to Escape; after a failed write the
 // old file stays.
 
+#include <cstdio>
+
+#include "survey/exchange/ascii_layout.h"
+
 // AsciiExportMode: kExportAscii or kExportExchange.
 void surveyExportPoints(int mode);
+
+// The passes, Escape polled after every point. The numbering: every point
+// but those at Y = X = 0 and, with the filter option, those the library's
+// current filter rejects, numbered from 1 in the database's order, the
+// others 0; the count numbered, or -1 after Escape.
+long surveyNumberExportPoints(const ASCII_OPTIONS& options);
+// The writing: each numbered point's line (the mode's layout, the options'
+// decimals and constants) onto file, until the end or Escape; false after
+// a write failed (told).
+bool surveyWriteExportPoints(int mode, const ASCII_LAYOUT& layout, const ASCII_OPTIONS& options, long count,
+                             FILE* file);
 
 void surveyExportAscii();
 void surveyExportMMakerExchange();
