@@ -193,7 +193,7 @@ TEST_F(ArcLineCalc, ASightPastOrAwayFromTheArcOrACancelledAdoptionStoresNothing)
         Run(r.script);
         ASSERT_EQ(Messages(), std::vector<std::string>{"Elements will not intersect"});
         // Over the dialog, not the main window.
-        for (const ModalRecord& record : CalcMessageBoxes()) {
+        for (const ModalRecord& record : MessageBoxes()) {
             EXPECT_NE(record.owner, Frame().m_hWnd);
             EXPECT_NE(record.owner, nullptr);
         }
@@ -259,7 +259,7 @@ TEST_F(ArcLineCalc, AStationOrCentreNotFoundStopsOverTheMainWindow) {
     uiQueueAnswer(IDCANCEL);
     surveyArcLineIntersect();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Base point not found", "Arc point not found"}));
-    for (const ModalRecord& record : CalcMessageBoxes()) {
+    for (const ModalRecord& record : MessageBoxes()) {
         EXPECT_EQ(record.owner, Frame().m_hWnd);
     }
     EXPECT_EQ(ReportLines().size(), 3u);

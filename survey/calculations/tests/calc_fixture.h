@@ -3,7 +3,7 @@
 // point database, the calculation state reset before each test and emptied
 // after it; what a listing shows, worked here from degrees; and what the
 // tests of the calculation dialogs look at (texts, tips, help, Process and
-// the field it selects, message boxes).
+// the field it selects).
 
 #include <cmath>
 #include <cstdio>
@@ -104,15 +104,6 @@ inline std::string CalcListed(double degrees) {
     char text[32];
     std::snprintf(text, sizeof text, "%3ld %02ld %02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return text;
-}
-
-// The message boxes shown, oldest first.
-inline std::vector<ModalRecord> CalcMessageBoxes() {
-    std::vector<ModalRecord> boxes;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "MessageBox")
-            boxes.push_back(record);
-    return boxes;
 }
 
 inline std::string CalcDlgText(const CWnd& dialog, int id) {

@@ -135,7 +135,7 @@ TEST_F(IntersectCalc, AStationNotFoundIsToldOverTheMainWindowAndNothingIsCompute
     surveyIntersection();
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Second base point not found", "First base point not found"}));
-    for (const ModalRecord& record : CalcMessageBoxes()) {
+    for (const ModalRecord& record : MessageBoxes()) {
         EXPECT_EQ(record.owner, Frame().m_hWnd);
     }
     EXPECT_EQ(StoredPoints().size(), 2u);

@@ -149,7 +149,7 @@ TEST_F(ParallelCalc, DoubtfulDataStoresAndListsNothing) {
         m_report.Clear();
         Run(d.script + "; press 1");
         ASSERT_EQ(Messages(), std::vector<std::string>{"This data is doubtful"});
-        for (const ModalRecord& record : CalcMessageBoxes()) {
+        for (const ModalRecord& record : MessageBoxes()) {
             EXPECT_EQ(record.type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
         }
         EXPECT_EQ(ReportLines().size(), 3u);
@@ -205,7 +205,7 @@ TEST_F(ParallelCalc, EachPointNotFoundStopsWithItsOwnMessage) {
     surveyParallelLineIntersect();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"First point not found", "Intersection point not found",
                                                     "Third point not found"}));
-    for (const ModalRecord& record : CalcMessageBoxes()) {
+    for (const ModalRecord& record : MessageBoxes()) {
         EXPECT_EQ(record.owner, Frame().m_hWnd);
     }
     EXPECT_EQ(ReportLines().size(), 3u);

@@ -25,11 +25,18 @@ protected:
         SurveyPointTest::TearDown();
     }
 
-    static std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
+    // The message boxes shown, oldest first, and their texts.
+    static std::vector<ModalRecord> MessageBoxes() {
+        std::vector<ModalRecord> boxes;
         for (const ModalRecord& record : uiModalRecords())
             if (record.kind == "MessageBox")
-                texts.push_back(record.text);
+                boxes.push_back(record);
+        return boxes;
+    }
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const ModalRecord& record : MessageBoxes())
+            texts.push_back(record.text);
         return texts;
     }
 };
