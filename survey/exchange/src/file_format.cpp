@@ -81,11 +81,10 @@ void surveyFileFormat() {
     char inputPath[MAX_PATH] = {};
     if (dbfSelectOpenFile(inputPath, MAX_PATH, "Select ASCII file to convert...", "Data", "dat", 0) == 0)
         return;
+    // Core tells a file it cannot open.
     FILE* input = coreFileOpen(inputPath, "rt");
-    if (input == nullptr) {
-        surveyTellUnopenedFile(inputPath);
+    if (input == nullptr)
         return;
-    }
     char outputPath[MAX_PATH] = {};
     if (dbfSelectSaveFile(outputPath, "ASCII file to store to...", "Data", "dat", 0) == 0) {
         coreFileClose(input);

@@ -30,11 +30,10 @@ void surveyViewAscii() {
     char path[MAX_PATH] = {};
     if (dbfSelectOpenFile(path, MAX_PATH, "Select ASCII file to view", "Data", "dat", 0) == 0)
         return;
+    // Core tells a file it cannot open.
     FILE* file = coreFileOpen(path, "rt");
-    if (file == nullptr) {
-        surveyTellUnopenedFile(path);
+    if (file == nullptr)
         return;
-    }
     dbfDispStatus("Listing file (Esc to cancel)", 4);
     ListRuler();
     int escape = 0;

@@ -3,6 +3,9 @@
 // listing.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -375,6 +378,39 @@ TEST_F(FileConversionCommand, TheViewListsTheHeadingTheRulerAndTheLinesWhole) {
                   "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
                   "---------+---------+---------+---------+---------+---------+---------+---------+",
                   "P1  100.0  200.0", wide, "last", ""}));
+}
+
+// A socket: a file the open dialog finds, but one no stream opens.
+std::filesystem::path Unopenable(const std::filesystem::path& path) {
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(listening);
+    return path;
+}
+
+TEST_F(FileConversionCommand, AFileThatCannotBeOpenedIsToldOnceAndNothingIsWritten) {
+    const std::string path = Unopenable(m_folder / "socket.dat").string();
+    const std::vector<std::string> told{"Error opening :- " + path};
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, path);
+    uiQueueAnswer(IDOK);  // the message
+    surveyViewAscii();
+    EXPECT_EQ(Messages(), told);
+    EXPECT_TRUE(ListingFrom("  Data Structure Review").empty());
+
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    for (int step = 0; step < 3; ++step)
+        uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, path);
+    uiQueueAnswer(IDOK);  // the message
+    surveyFileFormat();
+    EXPECT_EQ(Messages(), told);
+    EXPECT_TRUE(ListingFrom("  File Transformation").empty());
+    EXPECT_FALSE(std::filesystem::exists(Output()));
 }
 
 TEST_F(FileConversionCommand, TheViewStopsAfter25Lines) {
