@@ -12,6 +12,7 @@
 #include "database/points/name_filter.h"
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/entry/survey_output.h"
 #include "survey/entry/survey_state.h"
@@ -91,8 +92,9 @@ void surveyFileFormat() {
         return;
     }
     // Written beside the chosen file and put in its place at the end, so
-    // that choosing the source itself loses nothing.
-    AtomicFile written(outputPath);
+    // that choosing the source itself loses nothing; the file is the one the
+    // dialog found, whatever the case the name was typed in.
+    AtomicFile written(winLocalPath(outputPath));
     FILE* output = written.Open();
     if (output == nullptr) {
         surveyTellUnopenedFile(outputPath);

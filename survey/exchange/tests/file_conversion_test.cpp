@@ -300,6 +300,25 @@ TEST_F(FileConversionCommand, TheSourceChosenAsDestinationIsReadWholeFirst) {
     EXPECT_EQ(FileLines(Input()), (std::vector<std::string>{"b,a,,,,,,,,,", "d,c,,,,,,,,,"}));
 }
 
+TEST_F(FileConversionCommand, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    WriteInput("a,b\n");
+    const std::filesystem::path existing = m_folder / "Converted.dat";
+    std::ofstream(existing) << "old\n";
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, kBothDelimited);
+    uiQueueAnswer(IDOK, "");
+    uiQueueAnswer(IDOK, "");
+    uiQueueAnswer(IDOK, Input().string());
+    uiQueueAnswer(IDOK, (m_folder / "converted.dat").string());
+    uiQueueAnswer(IDYES);  // "converted.dat already exists."
+    surveyFileFormat();
+    EXPECT_EQ(FileLines(existing), std::vector<std::string>{"a,b,,,,,,,,,"});
+    int named = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        named += entry.path().filename() == "converted.dat" ? 1 : 0;
+    EXPECT_EQ(named, 0) << "a second file beside the one replaced";
+}
+
 TEST_F(FileConversionCommand, AFailedWriteIsToldAndLeavesTheOldFile) {
     WriteInput("a,b\n");
     std::ofstream(Output()) << "old\n";
