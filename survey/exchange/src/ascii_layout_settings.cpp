@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "core/defaults.h"
@@ -115,7 +116,8 @@ void surveyWriteLayoutColumns(const ASCII_LAYOUT& layout, const char* section, c
 
 std::vector<int> surveyReadColumnBreaks(const char* section) {
     const SettingsList list(section, "ColumnBreaks");
-    const int count = list.Integer(1, 0, 0, kColumnBreaksMax);
+    // A longer count takes the first breaks a wizard can hold.
+    const int count = std::min(list.Integer(1, 0, 0, std::numeric_limits<int>::max()), kColumnBreaksMax);
     std::vector<int> breaks;
     for (int n = 2; n <= count + 1; ++n) {
         const int column = list.Integer(n, 0, 1, kColumnBreakLast);

@@ -167,6 +167,17 @@ TEST_F(LayoutSettings, SixtyFourBreaksSurviveASaveAndLoad) {
     EXPECT_EQ(surveyReadColumnBreaks(), breaks);
 }
 
+TEST_F(LayoutSettings, ACountOverSixtyFourTakesTheFirstSixtyFourBreaks) {
+    std::string value = "70";
+    for (int column = 1; column <= 70; ++column)
+        value += "," + std::to_string(column);
+    MakeDefaults("[SurveyImport]\nColumnBreaks=" + value + "\n");
+    std::vector<int> first;
+    for (int column = 1; column <= kColumnBreaksMax; ++column)
+        first.push_back(column);
+    EXPECT_EQ(surveyReadColumnBreaks(), first);
+}
+
 TEST_F(LayoutSettings, BreaksBeyondTheCountOutOfRangeOrTwiceArePassedOver) {
     const struct {
         const char* value;
@@ -174,7 +185,9 @@ TEST_F(LayoutSettings, BreaksBeyondTheCountOutOfRangeOrTwiceArePassedOver) {
     } cases[] = {
         {"", {}},          {"0,5,6", {}},         {"2,5,6,7", {5, 6}},
         {"3,5,6", {5, 6}}, {"4,0,256,-3,9", {9}}, {"3,12,12,4", {12, 4}},
-        {"65,1,2", {}},
+        // A count over 64 takes the first 64; a count out of numbers none.
+        {"65,1,2", {1, 2}},
+        {"-1,5,6", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -41,8 +41,9 @@ ASCII_LAYOUT surveyDefaultLayoutColumns();
 // wizard sets at most 64.
 constexpr int kColumnBreaksMax = 64;
 constexpr int kColumnBreakLast = 255;
-// ColumnBreaks: the count, then the breaks (none by default). A break out
-// of its range or set twice is passed over.
+// ColumnBreaks: the count, then the breaks (none by default); of a count
+// over 64 the first 64 are taken. A break out of its range or set twice is
+// passed over.
 std::vector<int> surveyReadColumnBreaks(const char* section = "SurveyImport");
 // The count and the breaks in use, in their order.
 void surveyWriteColumnBreaks(const std::vector<int>& breaks, const char* section = "SurveyImport");
