@@ -11,7 +11,10 @@ SurveyImportState& surveyImportState() {
 void surveyResetImportState() {
     surveyInitImport();
     importCommandSettings().escapeFlag = 0;
+    // The serial import's crossing check is the user's until the program ends.
+    const bool checkCrossing = surveyImportState().options.checkCrossing;
     surveyImportState() = {};
+    surveyImportState().options.checkCrossing = checkCrossing;
 }
 
 void surveyApplyImportConstants(SURVCOORD& rec) {

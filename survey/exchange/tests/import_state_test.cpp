@@ -9,12 +9,13 @@
 
 namespace {
 
-TEST(ImportState, TheResetEmptiesTheOptionsAndFlagsOfTheLastImport) {
+TEST(ImportState, TheResetEmptiesTheOptionsAndFlagsOfTheLastImportButTheCrossingCheck) {
     SurveyImportState& state = surveyImportState();
     state.options.delimited = true;
     state.options.delimiter = 59;
     state.options.constants = true;
     state.options.constantY = 5;
+    state.options.checkCrossing = true;
     state.dmmss = true;
     state.lineReferences = true;
     ImportCommandSettings& import = importCommandSettings();
@@ -22,7 +23,10 @@ TEST(ImportState, TheResetEmptiesTheOptionsAndFlagsOfTheLastImport) {
     import.userFile = "last.dat";
     import.siteLimits = {1, 2, 3, 4};
     surveyResetImportState();
-    EXPECT_EQ(state.options, ASCII_OPTIONS{});
+    // The serial import's crossing check holds until the program ends.
+    ASCII_OPTIONS emptied;
+    emptied.checkCrossing = true;
+    EXPECT_EQ(state.options, emptied);
     EXPECT_FALSE(state.dmmss);
     EXPECT_FALSE(state.lineReferences);
     EXPECT_EQ(import.escapeFlag, 0);

@@ -19,7 +19,8 @@ struct SurveyImportState {
 SurveyImportState& surveyImportState();
 
 // Before every import: the entry record's reset (surveyInitImport) with its
-// cancel flag cleared, and this state emptied.
+// cancel flag cleared, and this state emptied but for the crossing check,
+// which holds until the program ends.
 void surveyResetImportState();
 
 // The options' constants on the point: added to its y, x and height, else
