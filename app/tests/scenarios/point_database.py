@@ -2,7 +2,9 @@
 scenarios check what commands stored: read_points(path) gives each point's
 y, x, height and surface (1 to 128) by name, point_list(path) every point
 as (name, y, x, height, surface) (names may repeat or be empty),
-read_lines(path) the names of the points each point has its own lines to. A small reader of the file's
+read_lines(path) the names of the points each point has its own lines to;
+reproject(path, ...) turns a database of the local projection into one
+made on a transverse Mercator projection. A small reader of the file's
 pages of 500 records; a damaged count ends the check with a message."""
 import struct
 import sys
@@ -10,9 +12,11 @@ import sys
 PAGE, SLOTS, RECORD = 73016, 500, 146
 
 
-def _records(path):
-    """(reference, name, y, x, height, surface, own line references)."""
-    data = open(path, "rb").read()
+def _records(source):
+    """(reference, name, y, x, height, surface, own line references, the
+    record's place) of the file at path source, or of its bytes."""
+    data = source if isinstance(source, bytes) else open(source, "rb").read()
+    path = "the database" if isinstance(source, bytes) else source
     buckets = struct.unpack_from("<I", data, 56)[0]
     if not 0 < buckets <= len(data) // PAGE:
         sys.exit("%s: a header counting %d buckets in %d bytes" % (path, buckets, len(data)))
@@ -27,7 +31,7 @@ def _records(path):
             x, y, z = struct.unpack_from("<ddd", data, at + 17)
             surface = struct.unpack_from("<H", data, at + 41)[0] & 0xFF
             # References count a bucket's slots from 1.
-            yield n * SLOTS + s + 1, name, y, x, z, surface, struct.unpack_from("<8I", data, at + 44)
+            yield n * SLOTS + s + 1, name, y, x, z, surface, struct.unpack_from("<8I", data, at + 44), at
 
 
 def read_points(path):
@@ -42,3 +46,20 @@ def read_lines(path):
     records = list(_records(path))
     names = {r[0]: r[1] for r in records}
     return {r[1]: sorted(names.get(other, "?%d" % other) for other in r[6] if other) for r in records}
+
+
+
+def reproject(path, datum, meridian, false_northing, geographic):
+    """The database as made on a transverse Mercator projection: its header
+    records the datum, the central meridian and the false northing (scale
+    1, southern), and each point is held as the latitude and longitude
+    geographic(y, x) gives for its y and x, as such a database holds them;
+    its points keep their places on that projection."""
+    with open(path, "r+b") as f:
+        data = bytearray(f.read())
+        struct.pack_into("<H", data, 6, datum)
+        struct.pack_into("<hddddIi", data, 98, 0, 1.0, 0.0, 0.0, false_northing, 1, meridian)
+        for _, _, y, x, _, _, _, at in _records(bytes(data)):
+            struct.pack_into("<dd", data, at + 17, *geographic(y, x))
+        f.seek(0)
+        f.write(data)
