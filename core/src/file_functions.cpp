@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -231,13 +233,22 @@ bool coreFileLineRead(FILE* handle, std::string& line) {
     line.clear();
     if (!handle || std::feof(handle))
         return false;
-    int c;
-    while ((c = std::fgetc(handle)) != EOF && c != '\n')
-        line += c == 0 ? ' ' : static_cast<char>(c);
-    if (c == EOF && std::ferror(handle)) {
+    // The whole line in one call of the C library, out of its own buffer:
+    // files of a million lines are read this way, twice by an import.
+    struct LineBuffer {
+        char* data = nullptr;
+        std::size_t size = 0;
+        ~LineBuffer() { std::free(data); }
+    };
+    static thread_local LineBuffer buffer;
+    const ssize_t read = ::getdelim(&buffer.data, &buffer.size, '\n', handle);
+    if (read < 0 && std::ferror(handle)) {
         ErrorMessage("Error reading file");
         return false;
     }
+    if (read > 0)
+        line.assign(buffer.data, static_cast<std::size_t>(read));
+    std::replace(line.begin(), line.end(), '\0', ' ');
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
     return true;
