@@ -49,8 +49,8 @@
 
 namespace {
 
-constexpr int kAsciiImportPoints = 200000;
-constexpr int kAsciiImportRounds = 1;
+constexpr int kAsciiImportPoints = 1000000;
+constexpr int kAsciiImportRounds = 3;
 constexpr int kAsciiImportChain = 100;
 constexpr double kAsciiImportCentre = 60000, kAsciiImportSite = 12000;
 
