@@ -22,6 +22,7 @@
 #include "survey/conversions/geo_lo_commands.h"
 #include "survey/conversions/goldfields_convert.h"
 #include "survey/conversions/unit_conversion.h"
+#include "survey/exchange/ascii_point_import.h"
 #include "survey/exchange/file_format.h"
 #include "survey/exchange/point_export.h"
 #include "survey/fieldbooks/control_book.h"
@@ -69,14 +70,14 @@ using enum tCommandModule;
 constexpr tCommandRow kSurveyCommandRows[] = {
     {"DTMJUMP", DTMJump, kDatabase, "DTMJump"},
     {"DTMSNAP", DTMSnap, kDatabase, "DTMSnap"},
-    {"SURVEYIMPORTSERIAL", nullptr, kSurvey, "surveyImportSerial"},
+    {"SURVEYIMPORTSERIAL", surveyImportSerial, kSurvey, "surveyImportSerial"},
     {"SURVEYIMPORTBLK", nullptr, kSurvey, "surveyImportBLK"},
     {"SURVEYIMPORTSTRINGS", nullptr, kSurvey, "surveyImportStrings"},
     {"SURVEYIMPORTMOSS", nullptr, kSurvey, "surveyImportMoss"},
     {"SURVEYIMPORTARCINFO", nullptr, kSurvey, "surveyImportArcInfo"},
     {"SURVEYIMPORTSURVPRO", nullptr, kSurvey, "surveyImportSurvPro"},
     {"SURVEYIMPORTMODELMAKER", nullptr, kSurvey, "surveyImportModelMaker"},
-    {"SURVEYIMPORTMMAKEREXCHANGE", nullptr, kSurvey, "surveyImportMMakerExchange"},
+    {"SURVEYIMPORTMMAKEREXCHANGE", surveyImportMMakerExchange, kSurvey, "surveyImportMMakerExchange"},
     {"SURVEYEXPORTMOSS", nullptr, kSurvey, "surveyExportMoss"},
     {"SURVEYEXPORTMOSSSTR", nullptr, kSurvey, "surveyExportMossStr"},
     {"SURVEYEXPORTWILD", nullptr, kSurvey, "surveyExportWild"},
@@ -91,8 +92,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYLISTYXPC", nullptr, kSurvey, "surveyListYXPC"},
     {"SURVEYLISTYXZPC", nullptr, kSurvey, "surveyListYXZPC"},
     {"SURVEYERRORFIGURE", surveyErrorFigure, kSurvey, "surveyErrorFigure"},
-    {"SURVEYIMPORTYXZ", nullptr, kSurvey, "surveyImportAscii"},
-    {"SURVEYIMPORTASCIIHGTS", nullptr, kSurvey, "surveyImportHeight"},
+    {"SURVEYIMPORTYXZ", surveyImportAscii, kSurvey, "surveyImportAscii"},
+    {"SURVEYIMPORTASCIIHGTS", surveyImportHeight, kSurvey, "surveyImportHeight"},
     {"SURVEYIMPORTBREAK", nullptr, kSurvey, "surveyImportBreaklines"},
     {"SURVEYIMPORTGEO", nullptr, kSurvey, "surveyImportGeoCoords"},
     {"SURVEYEXPORTYXZ", surveyExportAscii, kSurvey, "surveyExportAscii"},
