@@ -55,10 +55,6 @@ constexpr char kExportAsIs[] = "press 12324; wait 30; press 12325; wait 30";
 
 class PointExport : public AsciiImportTest {
 protected:
-    void SetUp() override {
-        AsciiImportTest::SetUp();
-        OpenDatabase();
-    }
     void TearDown() override {
         SetAtomicFileFault(nullptr);
         AsciiImportTest::TearDown();
