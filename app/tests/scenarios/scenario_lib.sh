@@ -215,6 +215,22 @@ fill_fields() {
   done
 }
 
+# "Point Selection" (window $1) given the names after it, each typed over
+# the last and added by Enter, then OK; the dialog must close.
+select_points() {
+  local dialog=$1 name
+  shift
+  sleep 0.5
+  for name in "$@"; do
+    keys "$dialog"
+    retype "$name"
+    xdotool key Return
+    sleep 0.5
+  done
+  keys "$dialog" alt+o
+  wait_window_gone "^Point Selection$" 10 || fail "OK leaves \"Point Selection\" open"
+}
+
 # Window $1 moved to the screen's ($2, $3), as a user drags it clear of what
 # it would hide.
 move_window() {

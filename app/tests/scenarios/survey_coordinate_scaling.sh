@@ -25,12 +25,7 @@ scale_coordinates() {
   local dialog files
   dialog=$(wait_window "^Coordinate Details$" 10) || fail "no \"Coordinate Details\" follows"
   sleep 0.5
-  for value in 100 -200 10 20; do
-    xdotool key ctrl+a
-    type_text "$value"
-    xdotool key Tab
-    sleep 0.15
-  done
+  fill_fields 100 -200 10 20
   [[ -z "${2:-}" ]] || shot "$2"
   keys "$dialog" Return
   answer_box Filter Return

@@ -39,14 +39,7 @@ maximise_drawing_window
 : >"$report"
 dialog=$(menu_dialog "Point Selection" alt+u s d) ||
   fail "Survey, Transformations, WGS 84 Datum Individual shows no \"Point Selection\""
-sleep 0.5
-for name in SH1 SH25 pd6; do
-  keys "$dialog" ctrl+a
-  type_text "$name"
-  xdotool key Return
-  sleep 0.5
-done
-keys "$dialog" alt+o
+select_points "$dialog" SH1 SH25 pd6
 report_lists "^  *pd6 " "WGS 84 Datum Individual"
 # The output bar drawn up by its top edge shows the listing.
 draw_up_output_bar 420 >/dev/null

@@ -30,10 +30,9 @@ answer_box Parameters n
 dialog=$(wait_window "^Common Points$" 10) || fail "No to own parameters shows no \"Common Points\""
 sleep 0.5
 while read -r old new y x; do
-  keys "$dialog" ctrl+a
-  type_text "$old"
-  xdotool key Tab ctrl+a
-  type_text "$new"
+  keys "$dialog"
+  fill_fields "$old"
+  retype "$new"
   xdotool key Return
   enter_coordinate "$new" "$y" "$x" 0
   sleep 0.5
@@ -47,14 +46,7 @@ dialog=$(wait_window "^Scale & Swing$" 10) || fail "the common points lead to no
 keys "$dialog" Return
 answer_box Save n
 dialog=$(wait_window "^Point Selection$" 10) || fail "the parameters lead to no \"Point Selection\""
-sleep 0.5
-for name in SH13 pd6; do
-  keys "$dialog" ctrl+a
-  type_text "$name"
-  xdotool key Return
-  sleep 0.5
-done
-keys "$dialog" alt+o
+select_points "$dialog" SH13 pd6
 files=$(wait_window "^Select ASCII file to store to$" 10) || fail "the points picked lead to no file dialog"
 keys "$files" ctrl+a
 type_text "$picked"

@@ -54,14 +54,7 @@ click_in_dialog "$dialog" 112 102 194 152
 shot lo_to_geo_details
 keys "$dialog" Return
 dialog=$(wait_window "^Point Selection$" 10) || fail "Selected points leads to no \"Point Selection\""
-sleep 0.5
-for name in SH1 SH25 pd6; do
-  keys "$dialog" ctrl+a
-  type_text "$name"
-  xdotool key Return
-  sleep 0.5
-done
-keys "$dialog" alt+o
+select_points "$dialog" SH1 SH25 pd6
 report_lists "^  *pd6 " "LO to Geographical on the points picked"
 tr -d '\r' <"$report" >"$work/picked.txt"
 

@@ -19,8 +19,8 @@ convert_values() {
   dialog=$(wait_window "^General Unit Conversions$" 10) || fail "no \"General Unit Conversions\" follows"
   sleep 0.5
   for value in "$@"; do
-    keys "$dialog" ctrl+a
-    type_text "$value"
+    keys "$dialog"
+    retype "$value"
     xdotool key Return
     sleep 0.5
   done
