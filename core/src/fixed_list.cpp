@@ -2,7 +2,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
-#include "platform/ui/paint_dc.h"
+#include "platform/ui/window_font.h"
 
 tFixedListOwner* CFixedList::Owner() const {
     CWnd* parent = GetParent();
@@ -10,7 +10,16 @@ tFixedListOwner* CFixedList::Owner() const {
 }
 
 int CFixedList::GetCharWidth() {
-    CClientDC dc(this);
+    // A control's own drawing context knows no font of the control's: the
+    // lines are measured and drawn in the font the list shows.
+    LOGFONT shown{};
+    m_font.DeleteObject();
+    if (GetWindowFont(this, shown))
+        m_font.CreateFontIndirect(&shown);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    if (m_font.IsCreated())
+        dc.SelectObject(&m_font);
     const int width = dc.GetTextExtent("A").cx;
     m_charWidth = width > 0 ? width : 8;
     return m_charWidth;
@@ -26,6 +35,8 @@ void CFixedList::DrawItem(DRAWITEMSTRUCT* item) {
     if (dc == nullptr || owner == nullptr)
         return;
     const RECT& r = item->rcItem;
+    if (m_font.IsCreated())
+        dc->SelectObject(&m_font);
     dc->TextOut(r.left, r.top, owner->FixedListText(static_cast<int>(item->itemID)));
     for (int boundary : owner->ColumnBoundaries()) {
         const int x = boundary * m_charWidth;

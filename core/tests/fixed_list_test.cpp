@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/window_font.h"
 
 namespace {
 
@@ -22,7 +25,9 @@ const DlgTemplate kPage{
 class ColumnsSheet : public CPropertySheet, public tFixedListOwner {
 public:
     ColumnsSheet() : CPropertySheet("Columns") { AddPage(&m_page); }
-    std::string FixedListText(int item) override { return "line " + std::to_string(item); }
+    std::string FixedListText(int item) override {
+        return text.empty() ? "line " + std::to_string(item) : text;
+    }
     bool AddColumnBoundary(int position) override {
         if (std::find(m_boundaries.begin(), m_boundaries.end(), position) != m_boundaries.end())
             return false;
@@ -38,6 +43,7 @@ public:
     }
     const std::vector<int>& ColumnBoundaries() const override { return m_boundaries; }
     CPropertyPage& Page() { return m_page; }
+    std::string text;
 
 private:
     CPropertyPage m_page{kPage};
@@ -63,5 +69,44 @@ TEST(FixedList, ClicksMarkAndClearColumnBoundaries) {
     EXPECT_EQ(sheet.ColumnBoundaries(), (std::vector<int>{5, 9}));
     list.OnRButtonDown(0, CPoint(width * 5, 5));
     EXPECT_EQ(sheet.ColumnBoundaries(), (std::vector<int>{9}));
+    sheet.DestroyWindow();
+}
+
+// The rightmost column of dark pixels in the picture, -1 for none.
+int RightmostInk(const CRecordingDC& dc, int width, int height) {
+    for (int x = width - 1; x >= 0; --x)
+        for (int y = 0; y < height; ++y)
+            if (GetRValue(dc.GetPixel(x, y)) < 128)
+                return x;
+    return -1;
+}
+
+TEST(FixedList, LinesAreMeasuredAndDrawnInTheListsOwnFont) {
+    ColumnsSheet sheet;
+    ASSERT_TRUE(sheet.Create());
+    CFixedList list;
+    ASSERT_TRUE(list.SubclassDlgItem(kList, &sheet.Page()));
+    CFont courier;
+    courier.CreatePointFont(100, "Courier New");
+    SetWindowFont(&list, courier.Description());
+    // Measured independently, in a context of that font.
+    CRecordingDC measure(200, 40);
+    measure.SelectObject(&courier);
+    const int expected = measure.GetTextExtent("A").cx;
+    ASSERT_GT(expected, 0);
+    EXPECT_EQ(list.GetCharWidth(), expected);
+
+    // Every character as wide as "A": ten narrow letters reach ten widths.
+    sheet.text = "iiiiiiiiii";
+    CRecordingDC drawn(400, 20);
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_LISTBOX;
+    item.itemID = 0;
+    item.hDC = drawn.GetSafeHdc();
+    item.rcItem = RECT{0, 0, 400, 20};
+    list.DrawItem(&item);
+    const int ink = RightmostInk(drawn, 400, 20);
+    EXPECT_GT(ink, 9 * expected);
+    EXPECT_LT(ink, 10 * expected + 2);
     sheet.DestroyWindow();
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/gdi/gdi_objects.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_ctrl.h"
 
@@ -21,7 +22,8 @@ public:
 
 class CFixedList : public CListBox {
 public:
-    // The width of "A" in the list's font; the owner calls it once the list exists.
+    // The width of "A" in the list's font; the owner calls it once the list
+    // exists and shows its font, which the lines are then drawn in.
     int GetCharWidth();
     // The character position a click at x stands for.
     int PositionAt(int x) const;
@@ -35,4 +37,5 @@ private:
     void Mark(int x, bool add);
 
     int m_charWidth = 8;
+    CFont m_font;
 };

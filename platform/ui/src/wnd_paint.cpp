@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -245,8 +246,14 @@ void CWnd::Invalidate(BOOL erase) {
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
     if (m_impl->client == nullptr) {
-        if (m_impl->widget) {
-            m_impl->widget->update();
+        // A list's or tree's lines lie on its viewport, its client area: the
+        // frame around it repainted would leave them as they were.
+        auto* area = qobject_cast<QAbstractScrollArea*>(m_impl->widget.data());
+        QWidget* shown = area != nullptr ? area->viewport() : m_impl->widget.data();
+        if (shown != nullptr && rect != nullptr) {
+            shown->update(QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
+        } else if (shown != nullptr) {
+            shown->update();
         }
         return;
     }

@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -107,6 +109,27 @@ TEST_F(ListBoxTest, AnOwnerDrawnListHasItsLinesDrawnByTheControlAtTheHeightItAsk
     EXPECT_EQ(last.rcItem.bottom - last.rcItem.top, 20);
 }
 
+// The messages pumped for up to half a second, until the list drew a line.
+bool DrawnWithin(ColourList& list) {
+    for (int n = 0; n < 50 && list.drawn.empty(); ++n) {
+        PeekAndPump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !list.drawn.empty();
+}
+
+TEST_F(ListBoxTest, AnInvalidatedPartOfTheListHasItsLinesDrawnAgain) {
+    DrawnWithin(list);
+    list.drawn.clear();
+    // A strip across the lines, in the client area's coordinates.
+    const RECT strip{40, 0, 42, 300};
+    list.InvalidateRect(&strip);
+    EXPECT_TRUE(DrawnWithin(list)) << "no line drawn again";
+    list.drawn.clear();
+    list.Invalidate();
+    EXPECT_TRUE(DrawnWithin(list));
+}
+
 TEST_F(ListBoxTest, APressAsksForActivationAndTheLinesHearTheButtonInClientCoordinates) {
     // The click is given in the widget's coordinates; the lines start inside its frame.
     auto* view = dynamic_cast<QListWidget*>(list.Data().widget.data());
@@ -169,7 +192,8 @@ TEST_F(ListBoxTest, AListScrolledSidewaysTellsItsScrollPosition) {
 // list is as wide.
 TEST_F(ListBoxTest, AHorizontalExtentIsHowFarTheLinesScrollSideways) {
     ColourList plain;
-    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL, RECT{10, 130, 160, 240}, &dialog, 731));
+    ASSERT_TRUE(
+        plain.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL, RECT{10, 130, 160, 240}, &dialog, 731));
     plain.AddString("short");
     for (CListBox* box : {static_cast<CListBox*>(&list), static_cast<CListBox*>(&plain)}) {
         auto* view = dynamic_cast<QListWidget*>(box->Data().widget.data());
@@ -179,7 +203,8 @@ TEST_F(ListBoxTest, AHorizontalExtentIsHowFarTheLinesScrollSideways) {
             int extent;
             const char* line;
         };
-        for (const Case c : {Case{640, "a"}, Case{400, nullptr}, Case{300, "a line much wider than the list"}}) {
+        for (const Case c :
+             {Case{640, "a"}, Case{400, nullptr}, Case{300, "a line much wider than the list"}}) {
             if (c.line != nullptr)
                 box->AddString(std::string(c.line == std::string("a") ? 1 : 400, 'W').c_str());
             box->SetHorizontalExtent(c.extent);
