@@ -17,7 +17,7 @@ const DlgTemplate kTemplate{
     D::kResourceId,
     "Import ASCII File",
     {
-        {D::kBreakList, DlgKind::ListBox, "", nullptr, 0, 0, 320, 184, LBS_OWNERDRAWFIXED},
+        {D::kBreakList, DlgKind::ListBox, "", nullptr, 0, 0, 318, 184, LBS_OWNERDRAWFIXED},
         {D::kSave, DlgKind::CheckBox, "Save settings as defaults", nullptr, 0, 189, 120, 10},
     },
     320,

@@ -13,11 +13,13 @@ namespace {
 
 using D = CTextImportPage3;
 
+constexpr int kListWidth = 318;  // dialog units
+
 const DlgTemplate kTemplate{
     D::kResourceId,
     "Import ASCII File",
     {
-        {D::kFieldList, DlgKind::ListView, "", nullptr, 0, 0, 320, 184, LVS_OWNERDATA},
+        {D::kFieldList, DlgKind::ListView, "", nullptr, 0, 0, kListWidth, 184, LVS_OWNERDATA},
         {D::kSave, DlgKind::CheckBox, "Save settings as defaults", nullptr, 0, 189, 120, 10},
     },
     320,
@@ -42,10 +44,10 @@ BOOL CTextImportPage3::OnInitDialog() {
     // Assignments made before going back give way to the stored ones.
     wizard.Fields().Load(surveyReadColumnFields(kLayoutItems));
     m_list.SubclassDlgItem(kFieldList, this);
-    RECT client{};
-    m_list.GetClientRect(&client);
+    // A sixth of the list's width, which the step has before it is laid out.
+    const int width = kListWidth * LOWORD(GetDialogBaseUnits()) / 4 / 6;
     for (int column = 0; column < kImportListColumns; ++column)
-        m_list.InsertColumn(column, "", LVCFMT_LEFT, (client.right - client.left) / 6);
+        m_list.InsertColumn(column, "", LVCFMT_LEFT, width);
     for (int column = 0; column < kImportListColumns; ++column)
         Heading(column);
     m_list.SetItemCount(wizard.Preview().Count());
