@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "ascii_import_fixture.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_records.h"
+#include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/survey_work.h"
 #include "survey/exchange/import_frame.h"
@@ -95,6 +97,36 @@ TEST_F(LayoutPointFile, TheScanMarksTheSurfacesItsPointsUseWithoutTheirFlags) {
         if (importCommandSettings().surfaceUsed[static_cast<std::size_t>(s)] != 0)
             seen.push_back(s);
     EXPECT_EQ(seen, (std::vector<int>{0, 3, 5}));
+}
+
+TEST_F(LayoutPointFile, TheBreaklineAndGeographicScansReadTheirOwnItemsAndMarkNoSurfaces) {
+    importCommandSettings().surfaceUsed.fill(0);
+    PointScan scan;
+    // Item 5 is the breakline file's string marker, no surface.
+    ASSERT_TRUE(ScanBreaklineLimits(surveyExchangeLayout(),
+                                    WriteFile("b.csv", "A,10.4,-3.5,1,7\n\nB,20.2,-1,2,7\n").c_str(), scan));
+    EXPECT_EQ(scan.count, 2);
+    EXPECT_EQ(scan.square.centreY, 15.5);
+    EXPECT_EQ(scan.square.centreX, -2);
+    EXPECT_EQ(scan.square.size, 11);
+    OpenProjectedDatabase();
+    // Longitude, latitude: on the LO at 30 degrees south, and 0.01 degree east.
+    ASSERT_TRUE(ScanGeoLimits(surveyExchangeLayout(),
+                              WriteFile("g.csv", "G1,19,-30,5\n\nG2,19.01,-30,6\n").c_str(), scan));
+    EXPECT_EQ(scan.count, 2);
+    double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
+    projLatLongToLO(-30, 19, projGetLO(), y1, x1);
+    projLatLongToLO(-30, 19.01, projGetLO(), y2, x2);
+    const double minY = std::floor(std::min(y1, y2)), maxY = std::floor(std::max(y1, y2)) + 1;
+    const double minX = std::floor(std::min(x1, x2)), maxX = std::floor(std::max(x1, x2)) + 1;
+    EXPECT_EQ(scan.square.centreY, (minY + maxY) / 2);
+    EXPECT_EQ(scan.square.centreX, (minX + maxX) / 2);
+    EXPECT_EQ(scan.square.size, std::max(maxY - minY, maxX - minX));
+    // About 964 m of westing for 0.01 degree at 30 degrees south.
+    EXPECT_NEAR(std::fabs(y2 - y1), 964, 5);
+    EXPECT_TRUE(std::all_of(importCommandSettings().surfaceUsed.begin(),
+                            importCommandSettings().surfaceUsed.end(),
+                            [](unsigned char used) { return used == 0; }));
 }
 
 TEST_F(LayoutPointFile, PointsInsideTheGridAreAddedWithoutARescale) {
