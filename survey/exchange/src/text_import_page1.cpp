@@ -8,7 +8,7 @@
 
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
-#include "platform/ui/paint_dc.h"
+#include "platform/gdi/dc.h"
 #include "platform/ui/ui_defs.h"
 #include "platform/ui/window_font.h"
 #include "survey/exchange/text_import_dlg.h"
@@ -147,7 +147,10 @@ void CTextImportPage1::ShowPreview() {
         m_preview.AddString(line.c_str());
     if (preview.Count() == kImportPreviewLines)
         m_preview.AddString(("End of " + std::to_string(kImportPreviewLines) + " line preview...").c_str());
-    CClientDC dc(&m_preview);
+    // Measured in the preview's font: the list's own drawing context has none.
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&m_font);
     const long width = dc.GetTextExtent("A").cx;
     m_preview.SetHorizontalExtent(static_cast<int>(
         std::min<long long>((static_cast<long long>(preview.LongestLine()) + 25) * width, 1 << 30)));

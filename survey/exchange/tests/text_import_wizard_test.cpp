@@ -19,6 +19,7 @@
 #include "database/points/survey_coord.h"
 #include "import_frame_fixture.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/window_font.h"
@@ -262,6 +263,12 @@ TEST_F(TextImportWizard, ItOpensOnTheFilesLinesWithTheStoredOptions) {
     EXPECT_EQ(line, "P1,1,2");
     preview->GetText(25, line);
     EXPECT_EQ(line, "End of 25 line preview...");
+    // Room for the longest line (7 characters) and 25 more of the font's "A".
+    CFont courier;
+    courier.CreatePointFont(100, "Courier New");
+    CRecordingDC measure(100, 20);
+    measure.SelectObject(&courier);
+    EXPECT_EQ(preview->GetHorizontalExtent(), (7 + 25) * measure.GetTextExtent("A").cx);
     EXPECT_EQ(page->IsDlgButtonChecked(P1::kComma), BST_CHECKED);
     EXPECT_EQ(page->GetDlgItemInt(P1::kDelimiter), 44u);
     EXPECT_FALSE(page->GetDlgItem(P1::kDelimiter)->IsWindowEnabled());
