@@ -107,6 +107,14 @@ protected:
     void WriteUserFile(const std::string& name, const std::string& text) {
         std::ofstream(m_user / name) << text;
     }
+    // The entries of folder spelled exactly name: none when the file a save
+    // dialog found under another case was replaced rather than joined.
+    static int EntriesSpelled(const std::filesystem::path& folder, const std::string& name) {
+        int spelled = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            spelled += entry.path().filename() == name ? 1 : 0;
+        return spelled;
+    }
 
     std::filesystem::path m_folder;
     std::filesystem::path m_user;

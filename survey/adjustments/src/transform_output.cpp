@@ -10,6 +10,7 @@
 #include "database/points/site_display.h"
 #include "database/road/ground_sections.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/win/paths.h"
 #include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey/entry/survey_state.h"
@@ -22,7 +23,8 @@ bool TransformPointFile::Choose() {
     if (dbfSelectSaveFile(path, "Select ASCII file to store to", "Data", "dat", 0) == 0)
         return false;
     m_path = path;
-    m_file = std::make_unique<AtomicFile>(m_path);
+    // The file the dialog found, whatever the case the name was typed in.
+    m_file = std::make_unique<AtomicFile>(winLocalPath(m_path));
     if ((m_stream = m_file->Open()) != nullptr)
         return true;
     Tell("Error opening :- ");

@@ -275,6 +275,39 @@ TEST_F(HelmertCommands, WithoutAPointDatabaseNothingIsAsked) {
     EXPECT_EQ(transformCommandSettings().mode, 7) << "the state is left to the next command that runs";
 }
 
+TEST_F(HelmertCommands, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    AddPoint("P7", -44000.5, 121900.25, 7.125, 1);
+    double Y = 0, X = 0;
+    kTyped.Move(-44000.5, 121900.25, Y, X);
+    const struct {
+        const char* command;
+        void (*run)();
+        const char* points;
+        HelmertFileLine line;
+    } cases[] = {
+        {"SURVEYHELMERTGROUP", surveyTransformGroup, "", {"P7", Three(Y), Three(X), "7.125", "1", "0", "0", "0", "0",
+                                                        "0", "0", "0", "0"}},
+        {"SURVEYHELMERTINDIVIDUAL", surveyTransformIndividual, "type 1004 P7; press 1117",
+         {"P7", Three(Y), Three(X), "7.125", "1"}},
+    };
+    const std::filesystem::path existing = m_folder / "Moved.dat";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::ofstream(existing) << "old\n";
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);   // the print manager of the output window
+        uiQueueAnswer(IDYES);  // "Use own transformation parameters"
+        uiQueueAnswer(IDOK, kTypedAnswer);
+        uiQueueAnswer(IDOK, c.points);
+        uiQueueAnswer(IDOK, File().string());
+        uiQueueAnswer(IDYES);  // "moved.dat already exists."
+        uiQueueAnswer(IDOK);   // the print manager again
+        c.run();
+        EXPECT_EQ(ReadHelmertFile(existing), std::vector<HelmertFileLine>{c.line});
+        EXPECT_EQ(EntriesSpelled(m_folder, "moved.dat"), 0) << "a second file beside the one replaced";
+    }
+}
+
 TEST_F(HelmertCommands, EndedOnTheWayNothingIsWritten) {
     AddPoint("P7", 1, 2);
     const struct {

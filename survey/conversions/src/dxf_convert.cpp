@@ -9,6 +9,7 @@
 #include "platform/dwg/dxf_tokenizer.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/conversions/conversion_state.h"
 #include "survey/conversions/dxf_points.h"
@@ -43,8 +44,9 @@ void surveyConvertDXF() {
     if (dbfSelectSaveFile(pointsPath, "Write extracted points to ...", "Data", "dat", 0) == 0)
         return;
     // The points file is put in place whole, with what was read before a
-    // file ended inside its section or Escape stopped the reading.
-    AtomicFile file(pointsPath);
+    // file ended inside its section or Escape stopped the reading; it is the
+    // file the dialog found, whatever the case the name was typed in.
+    AtomicFile file(winLocalPath(pointsPath));
     DxfPointsOutput output;
     if ((output.file = file.Open()) == nullptr) {
         ErrorMessage((std::string("Error opening :- ") + pointsPath + "\n" + std::strerror(errno)).c_str(),

@@ -13,6 +13,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/adjustments/traverse_listing.h"
 #include "survey/conversions/conversion_state.h"
@@ -81,7 +82,8 @@ bool GeoLoPointFile::Choose(const char* title) {
     char path[MAX_PATH] = {};
     if (dbfSelectSaveFile(path, title, "Data", "DAT", 0) == 0)
         return false;
-    return Open(path);
+    // The file the dialog found, whatever the case the name was typed in.
+    return Open(winLocalPath(path));
 }
 
 bool GeoLoPointFile::Open(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/conversions/conversion_state.h"
 #include "survey/conversions/goldfields_dlg.h"
@@ -91,8 +92,9 @@ void surveyConvertGoldfields() {
     if (input == nullptr)
         return;
     // Written beside the chosen file and put in its place at the end, so
-    // that choosing the input itself loses nothing.
-    AtomicFile written(outputPath);
+    // that choosing the input itself loses nothing; the file is the one the
+    // dialog found, whatever the case the name was typed in.
+    AtomicFile written(winLocalPath(outputPath));
     FILE* output = written.Open();
     if (output == nullptr) {
         TellFile("Error opening :- ", outputPath);

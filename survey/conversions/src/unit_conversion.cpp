@@ -16,6 +16,7 @@
 #include "database/points/site_display.h"
 #include "database/road/ground_sections.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/conversions/conversion_state.h"
 #include "survey/conversions/general_conversion_dlg.h"
@@ -178,7 +179,8 @@ void surveyRunCoordConversion(CONVDETAIL& detail) {
     char path[MAX_PATH] = {};
     if (dbfSelectSaveFile(path, "Select ASCII file to store to", "Data", "DAT", 0) == 0)
         return;
-    AtomicFile file(path);
+    // The file the dialog found, whatever the case the name was typed in.
+    AtomicFile file(winLocalPath(path));
     FILE* stream = file.Open();
     if (stream == nullptr) {
         ErrorMessage((std::string("Error opening :- ") + path + "\n" + std::strerror(errno)).c_str(), UnitOwner());

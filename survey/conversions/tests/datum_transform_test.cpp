@@ -173,6 +173,25 @@ TEST_F(DatumTransformTest, TheGroupIsWrittenAsPyprojMovesItWithoutThePointBeyond
     EXPECT_EQ(joined, (std::set<std::set<std::string>>{{"P1", "P2"}, {"P3", "P1"}}));
 }
 
+TEST_F(DatumTransformTest, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    AddPoint("P1", 100123.678, 2876983.267);
+    const std::filesystem::path existing = m_folder / "WGS84.dat";
+    std::ofstream(existing) << "old\n";
+    uiQueueAnswer(IDOK);  // the print manager of the output window
+    uiQueueAnswer(IDOK);  // the point filter, passing every point
+    uiQueueAnswer(IDOK, File().string());
+    uiQueueAnswer(IDYES);  // "wgs84.dat already exists."
+    surveyVLKTransformGroup();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"wgs84.dat already exists.\nDo you want to replace it?"});
+    std::ifstream in(existing);
+    std::string line;
+    std::getline(in, line);
+    const std::vector<std::string> written = DatumSplit(line, ',');
+    ASSERT_EQ(written.size(), 13u) << line;
+    EXPECT_EQ(written[0], "P1");
+    EXPECT_EQ(EntriesSpelled(m_folder, "wgs84.dat"), 0) << "a second file beside the one replaced";
+}
+
 TEST_F(DatumTransformTest, PointsPickedOnASiteUnderTwoBlocksAreListedOnlyAsPyprojMovesThem) {
     // One point, then a second 30 m away: both sites are smaller than two blocks.
     const std::vector<std::pair<std::string, DatumPair>> points = {{"T1", {100123.678, 2876983.267}},

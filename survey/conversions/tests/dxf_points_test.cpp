@@ -277,6 +277,23 @@ TEST_F(DxfCommandTest, PointsFileThatCannotBeWrittenLeavesTheOldOneAndSaysSo) {
     EXPECT_EQ(messages[1].rfind("Error writing to file ", 0), 0u) << messages[1];
 }
 
+TEST_F(DxfCommandTest, ThePointsFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    const std::filesystem::path dxf = Write("site.dxf", DxfText({DxfPointEntity("1", "2", "3")}));
+    const std::filesystem::path existing = dxf.parent_path() / "Points.dat";
+    std::ofstream(existing) << "old\n";
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, dxf.string());
+    uiQueueAnswer(IDOK, (dxf.parent_path() / "points.dat").string());
+    uiQueueAnswer(IDYES);  // "points.dat already exists."
+    uiQueueAnswer(IDNO);
+    surveyConvertDXF();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"points.dat already exists.\nDo you want to replace it?"});
+    std::ifstream in(existing);
+    EXPECT_EQ(DxfLines(in), std::vector<std::string>{"1.000,2.000,3.000,0"});
+    EXPECT_EQ(EntriesSpelled(dxf.parent_path(), "points.dat"), 0) << "a second file beside the one replaced";
+}
+
 TEST_F(DxfCommandTest, FileWithoutEntitiesGivesAnEmptyPointsFile) {
     const std::filesystem::path dxf = Write("empty.dxf", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n");
     EXPECT_TRUE(Convert(dxf, false).empty());

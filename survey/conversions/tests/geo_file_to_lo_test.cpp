@@ -129,6 +129,25 @@ TEST_F(GeoFileToLo, TheLoTypedIsTheOneConvertedTo) {
     EXPECT_EQ(conversionState().destinationLo, 31);
 }
 
+TEST_F(GeoFileToLo, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    UseProject({"built-in south", -1, 49, 0, 29, 0.002});
+    const std::filesystem::path existing = m_folder / "Lo.DAT";
+    std::ofstream(existing) << "old\n";
+    std::ofstream(Input()) << "P1,-26,0,0,29,0,0,100\n";
+    uiQueueAnswer(IDOK);  // the report window's print manager
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, Input().string());
+    uiQueueAnswer(IDOK, Output().string());
+    uiQueueAnswer(IDYES);  // "lo.dat already exists."
+    surveyConvertGeoTopo();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"lo.dat already exists.\nDo you want to replace it?"});
+    std::ifstream in(existing);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "P1,0.000,2876600.216,100.000");
+    EXPECT_EQ(EntriesSpelled(m_folder, "lo.dat"), 0) << "a second file beside the one replaced";
+}
+
 // A height that is no number would be written as "nan" or "inf", which no
 // later reader takes as a height.
 TEST_F(GeoFileToLo, AHeightThatIsNoNumberGivesNoPoint) {

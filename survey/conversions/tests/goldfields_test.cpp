@@ -183,6 +183,21 @@ TEST_F(GoldfieldsCommand, TheInputChosenAsOutputIsReadWholeBeforeItIsReplaced) {
                                                             "P2,100684.061,2898280.633,6.000"}));
 }
 
+TEST_F(GoldfieldsCommand, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    WriteInput("P1,10000,20000,5\n");
+    const std::filesystem::path existing = m_folder / "LO.dat";
+    std::ofstream(existing) << "old\n";
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, Input().string());
+    uiQueueAnswer(IDOK, Output().string());
+    uiQueueAnswer(IDYES);  // "lo.dat already exists."
+    surveyConvertGoldfields();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"lo.dat already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(FileLines(existing), std::vector<std::string>{"P1,100684.061,2898280.633,5.000"});
+    EXPECT_EQ(EntriesSpelled(m_folder, "lo.dat"), 0) << "a second file beside the one replaced";
+}
+
 TEST_F(GoldfieldsCommand, AFailedWriteIsToldAndLeavesTheOldFile) {
     WriteInput("P1,10000,20000,5\n");
     std::ofstream(Output()) << "old\n";

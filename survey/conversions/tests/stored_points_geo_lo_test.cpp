@@ -272,6 +272,36 @@ TEST_F(StoredGeoLo, AllPointsToAnotherLoGoToANumberedFileAsPyprojPutsThem) {
     }
 }
 
+TEST_F(StoredGeoLo, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    UseProject(kGeoLoProjects[0]);
+    StorePoints();
+    const struct {
+        const char* command;
+        void (*run)();
+        const char* details;
+    } cases[] = {
+        {"SURVEYCONVLOLATLONG", surveyConvertLoLatLong, "check 1009; check 1007"},
+        {"SURVEYCONVLOLO", surveyConvertLoLo, "check 1012"},
+    };
+    const std::filesystem::path existing = m_folder / "OUT.dat";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::ofstream(existing) << "old\n";
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);  // the report window's print manager
+        uiQueueAnswer(IDOK, c.details);
+        uiQueueAnswer(IDOK);  // the point filter: every point
+        uiQueueAnswer(IDOK, Output().string());
+        uiQueueAnswer(IDYES);  // "out.dat already exists."
+        c.run();
+        std::set<std::string> written;
+        for (const auto& line : ReadFields(existing))
+            written.insert(line.at(0));
+        EXPECT_EQ(written, (std::set<std::string>{"K1", "K2", "K3"}));
+        EXPECT_EQ(EntriesSpelled(m_folder, "out.dat"), 0) << "a second file beside the one replaced";
+    }
+}
+
 TEST_F(StoredGeoLo, EscapeWhileNumberingLeavesTheHeadingsAndAnEmptyFile) {
     UseProject(kGeoLoProjects[0]);
     StorePoints();

@@ -241,6 +241,40 @@ TEST_F(CoordScalingTest, OffersNoAreaUnits) {
     EXPECT_EQ(LineStarting("  Coordinate Conversion"), "(none starting \"  Coordinate Conversion\")");
 }
 
+TEST_F(CoordScalingTest, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    OpenDatabase();
+    AddPoint("P", 1000, 2000, 100, 1);
+    const struct {
+        const char* command;
+        void (*run)();
+        const char* units;
+        const char* line;
+    } cases[] = {
+        {"SURVEYCONVCOORDS", surveyConvertCoord, "select 1845 Metres; select 1846 Chains",
+         "P,49.710,99.419,4.971,1,0,0,0,0,0,0,0,0"},
+        {"SURVEYCONVUSERCOORDS", surveyConvertUserCoord, "type 1848 2",
+         "P,2000.000,4000.000,200.000,1,0,0,0,0,0,0,0,0"},
+    };
+    const std::filesystem::path existing = m_folder / "Scaled.dat";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::ofstream(existing) << "old\n";
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);  // the print manager
+        uiQueueAnswer(IDOK, c.units);
+        uiQueueAnswer(IDOK);  // no constants
+        uiQueueAnswer(IDOK);  // the filter, passing every point
+        uiQueueAnswer(IDOK, (m_folder / "scaled.dat").string());
+        uiQueueAnswer(IDYES);  // "scaled.dat already exists."
+        c.run();
+        std::ifstream in(existing);
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line, c.line);
+        EXPECT_EQ(EntriesSpelled(m_folder, "scaled.dat"), 0) << "a second file beside the one replaced";
+    }
+}
+
 TEST_F(CoordScalingTest, NoDatabaseEndsAtOnce) {
     uiClearAnswers();
     surveyConvertCoord();
