@@ -1,5 +1,7 @@
 #include "survey/exchange/line_crossing.h"
 
+#include <cmath>
+
 #include "core/geometry_records.h"
 #include "core/plane_functions.h"
 #include "database/points/point_records.h"
@@ -9,8 +11,12 @@ namespace {
 
 constexpr double kSearchHalfSide = 50;
 
+// The meeting point is worked out from coordinates with decimals that binary
+// numbers do not hold exactly, so where two lines touch at an end it misses
+// that end in its last digits: within the margin the segment test allows the
+// lines' ends, it is the end.
 bool IsEnd(double y, double x, const SURVCOORD& p) {
-    return y == p.y && x == p.x;
+    return std::fabs(y - p.y) <= corePlane::kBoxMargin && std::fabs(x - p.x) <= corePlane::kBoxMargin;
 }
 
 // Whether the segment b to a meets the segment p to e away from their ends.
