@@ -68,5 +68,9 @@ void surveyRescaleForImport(const ImportSquare& square, double leastRescaleSize)
     }
     if (laid.size <= leastRescaleSize)
         laid.size = leastRescaleSize;
+    // Values at both ends of the numbers leave a width no grid can be laid
+    // on; the database keeps its own and refuses the points it cannot place.
+    if (!std::isfinite(laid.centreY) || !std::isfinite(laid.centreX) || !std::isfinite(laid.size))
+        return;
     terrainRescaleExisting(laid.centreY, laid.centreX, laid.size, 0);
 }

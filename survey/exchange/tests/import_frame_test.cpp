@@ -117,6 +117,25 @@ TEST_F(ImportRescale, ADatabaseWithPointsTakesInTheSquareWithTheWholeSizeOnEachS
     EXPECT_EQ(points.at("A").lines[0] != 0 || points.at("B").lines[0] != 0, true);
 }
 
+TEST_F(ImportRescale, ASquareBeyondTheNumbersLeavesTheDatabaseAsItWas) {
+    // Values at both ends of the numbers: the limits' width is no number.
+    const Grid before = DatabaseGrid();
+    AddPoint("A", before.centreY + 1, before.centreX + 2, 3);
+    ImportSiteLimits limits;
+    surveyStartSiteLimits(limits);
+    surveyWidenSiteLimits(limits, -1.7e308, 5);
+    surveyWidenSiteLimits(limits, 1.7e308, 6);
+    const std::optional<ImportSquare> square = surveySiteLimitsSquare(limits, 10);
+    ASSERT_TRUE(square);
+    uiClearAnswers();
+    surveyRescaleForImport(*square, 10);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    const Grid after = DatabaseGrid();
+    EXPECT_EQ(after.centreY, before.centreY);
+    EXPECT_EQ(after.side, before.side);
+    EXPECT_EQ(StoredPoints().size(), 1u);
+}
+
 // A file of "name,y,x,height" lines as a format's two passes read it.
 class PointFileImport : public ImportTest {
 protected:

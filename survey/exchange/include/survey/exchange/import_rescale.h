@@ -28,5 +28,6 @@ std::optional<ImportSquare> surveySiteLimitsSquare(const ImportSiteLimits& limit
 // with points has its grid widened to take in the square's centre plus and
 // minus the whole size, an empty one takes the square alone; the size is
 // raised to leastRescaleSize when it is not above it, and the database is
-// laid out again on that square, its points and lines kept.
+// laid out again on that square, its points and lines kept. A square whose
+// width is beyond the numbers leaves the database as it is.
 void surveyRescaleForImport(const ImportSquare& square, double leastRescaleSize = 0);
