@@ -93,9 +93,14 @@ void CopyName(std::string_view text, char (&name)[17]) {
     coreStripComma(name);
 }
 
+// A value the constants take beyond the numbers is no number either.
 void ApplyConstants(SURVCOORD& rec) {
-    if (surveyImportState().options.constants)
-        surveyApplyImportConstants(rec);
+    if (!surveyImportState().options.constants)
+        return;
+    surveyApplyImportConstants(rec);
+    for (double* value : {&rec.y, &rec.x, &rec.z})
+        if (!std::isfinite(*value))
+            *value = 0;
 }
 
 // An older surface word keeps its flags in bits 0x40 and 0x80.

@@ -217,6 +217,39 @@ TEST(LayoutPointReader, TheConstantsApplyOnlyWithTheirOption) {
     }
 }
 
+TEST(LayoutPointReader, AValueTheConstantsTakeBeyondTheNumbersReadsAs0) {
+    // Multiplied within the dialogs' limits, or added, a value near the
+    // largest number overflows; the others stay as the constants make them.
+    struct Case {
+        bool add;
+        double constant;
+        std::string line;
+        double y, x, z;
+    } const cases[] = {
+        {false, 1e7, "P,1e302,-2.5,-1e305", 0, -2.5e7, 0},
+        {false, -1e7, "P,-1e302,3,-4", 0, -3e7, 4e7},
+        {false, 0, "P,1e308,1,1", 0, 0, 0},
+        {true, 1e7, "P,1.7976931348623157e308,1,-1", 1.7976931348623157e308, 1e7 + 1, 1e7 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Delimited(',');
+        ASCII_OPTIONS& o = surveyImportState().options;
+        o.constants = true;
+        o.add = c.add;
+        o.constantY = o.constantX = o.constantZ = c.constant;
+        SURVCOORD rec{};
+        surveyReadLayoutPoint(Fields(), c.line, rec);
+        EXPECT_EQ(rec.y, c.y);
+        EXPECT_EQ(rec.x, c.x);
+        EXPECT_EQ(rec.z, c.z);
+        int marker = 0;
+        surveyReadLayoutBreakPoint(Fields(), c.line, rec, marker);
+        EXPECT_EQ(rec.y, c.y);
+        EXPECT_EQ(rec.z, c.z);
+    }
+}
+
 TEST(LayoutBreakPointReader, ItemsAreCutTo40CharactersAndTheMarkerIsItem5) {
     const std::string blanks38(38, ' ');
     struct Case {

@@ -7,7 +7,8 @@
 // line is taken whole, however long: each item is bounded by its layout
 // alone, so the end of a long line never becomes a point of its own. Every
 // line gives a record, zeros for a line without numbers; the record is
-// cleared first. With the constants option on they are applied last.
+// cleared first. With the constants option on they are applied last (a value
+// they take beyond the finite numbers reads as 0 as well).
 
 #include <string_view>
 
