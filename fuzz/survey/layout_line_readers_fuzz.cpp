@@ -4,8 +4,8 @@
 // start, stop and field of each of the 13 items (flags: 1 delimited, 2
 // constants, 4 added rather than multiplied, 8 D.MMSS); any number may be
 // anything a damaged settings file could hold. Every reader answers 1 for
-// every line; names are at most 16 characters and without commas;
-// without multiplying constants the point and breakline values are finite;
+// every line; names are at most 16 characters and without commas; the
+// point and breakline values are finite, the constants applied or not;
 // the surface word of a breakline point stays 0; and the point reader sets
 // the line-references flag exactly when a line reference is not 0.
 
@@ -67,10 +67,10 @@ Setup ReadSetup(const std::string& line) {
     s.options.add = (flags & 4) != 0;
     s.dmmss = (flags & 8) != 0;
     s.options.delimiter = static_cast<int>(numbers.Next());
-    // Constants as the dialogs allow them, multiplying by at most 10.
-    s.options.constantY = s.options.add ? 10'000'000 : -3.5;
-    s.options.constantX = s.options.add ? -100'000'000 : 10;
-    s.options.constantZ = s.options.add ? 10'000 : 0.5;
+    // Constants at the dialogs' limits, added or multiplying.
+    s.options.constantY = s.options.add ? 10'000'000 : -10'000'000;
+    s.options.constantX = s.options.add ? -100'000'000 : 100'000'000;
+    s.options.constantZ = s.options.add ? 10'000 : -10'000;
     for (LAYOUT_ITEM& item : s.layout.items) {
         item.start = Short(numbers.Next());
         item.stop = Short(numbers.Next());
@@ -87,9 +87,8 @@ void CheckName(const SURVCOORD& rec) {
         Fail("a comma left in a name");
 }
 
-void CheckValues(const SURVCOORD& rec, const Setup& s) {
-    const bool multiplied = s.options.constants && !s.options.add;
-    if (!multiplied && (!std::isfinite(rec.y) || !std::isfinite(rec.x) || !std::isfinite(rec.z)))
+void CheckValues(const SURVCOORD& rec) {
+    if (!std::isfinite(rec.y) || !std::isfinite(rec.x) || !std::isfinite(rec.z))
         Fail("a value that is no finite number");
 }
 
@@ -102,7 +101,7 @@ void CheckLine(const std::string& line, const Setup& s) {
     if (surveyReadLayoutPoint(s.layout, line, rec) != 1)
         Fail("the point reader gave no record");
     CheckName(rec);
-    CheckValues(rec, s);
+    CheckValues(rec);
     bool referenced = false;
     for (int i = 0; i < kOwnLines; ++i) {
         referenced = referenced || rec.lines[i] != 0;
@@ -119,7 +118,7 @@ void CheckLine(const std::string& line, const Setup& s) {
     if (surveyReadLayoutBreakPoint(s.layout, line, rec, marker) != 1)
         Fail("the breakline reader gave no record");
     CheckName(rec);
-    CheckValues(rec, s);
+    CheckValues(rec);
     if (rec.surface != 0)
         Fail("a breakline point with a surface word");
 
