@@ -20,6 +20,7 @@
 #include "database/points/surfaces.h"
 #include "database/road/ground_sections.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/entry/survey_state.h"
@@ -192,7 +193,8 @@ void surveyExportPoints(int mode) {
     char path[MAX_PATH] = {};
     if (!ChooseLayout(mode, layout) || !ChoosePoints(options) || !ChooseFile(mode, options, path))
         return;
-    AtomicFile written(path);
+    // The file the dialog found, also when its name was typed in another case.
+    AtomicFile written(winLocalPath(path));
     FILE* file = written.Open();
     if (file == nullptr)
         return;
