@@ -248,6 +248,38 @@ TEST_F(PointExport, FixedColumnsLoseTheNamesBlanksAndDelimitedFilesKeepThem) {
     EXPECT_EQ(Written(), std::vector<std::string>{"MH 12 A,1502.12,-3021.50"});
 }
 
+TEST_F(PointExport, ASixteenCharacterNameKeepsItsInnerBlanksWholeInDelimitedAndExchangeFiles) {
+    // Written by hand: every blank kept (delimited, exchange), every blank
+    // gone (fixed columns, name in 16 columns on the left).
+    AddPoint("AB CD EF GH IJ K", 5.5, -6.25, 7);
+    Keys("1,0,0,0,0", "1,0,0,0");
+    coreSetDefault("SurveyImport", "Delimited", "2,1,0,3,0,0,0,0,0,0,0,0,0");
+    ExportAscii();
+    EXPECT_EQ(Written(), std::vector<std::string>{"5.5,AB CD EF GH IJ K,7.0"});
+    ExportExchange();
+    EXPECT_EQ(Written(), std::vector<std::string>{"AB CD EF GH IJ K,5.500,-6.250,7.000,1"});
+    Keys("0,0,0,0,0", "1,0,0,0");
+    coreSetDefault("SurveyImport", "Fixed", "1,16,17,24,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    ExportAscii("check 1001; " + std::string(kExportAsIs));
+    EXPECT_EQ(Written(), std::vector<std::string>{"ABCDEFGHIJK          5.5"});
+}
+
+TEST_F(PointExport, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    AddPoint("P1", 10, 20, 5);
+    const std::filesystem::path existing = m_folder / "Points.TXT";
+    std::ofstream(existing) << "old\n";
+    Keys("1,0,0,0,0", "3,0,0,0");
+    uiQueueAnswer(0, kExportAsIs);
+    uiQueueAnswer(IDOK, Output().string());
+    uiQueueAnswer(IDYES);  // "points.txt already exists."
+    surveyExportAscii();
+    std::ifstream in(existing);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "P1,10.000,20.000,5.000,1,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(EntriesSpelled(m_folder, "points.txt"), 0) << "a second file beside the one replaced";
+}
+
 TEST_F(PointExport, ConstantsAreAppliedToTheLinesWrittenAndNotToThePoints) {
     const unsigned p = AddPoint("C", 10, -20, 3);
     Keys("1,0,0,1,1", "3,100,-50,0.5");
