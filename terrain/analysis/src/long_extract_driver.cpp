@@ -27,6 +27,7 @@
 #include "database/road/long_section.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
+#include "platform/win/paths.h"
 #include "long_extract.h"
 #include "long_extract_road.h"
 #include "long_extract_screen.h"
@@ -106,7 +107,8 @@ std::unique_ptr<AtomicFile> OpenAsciiFile() {
     char path[PATH_MAX] = "";
     if (dbfSelectSaveFile(path, "Store long section to ...", "ASCII", "dat", 0) == 0)
         return nullptr;
-    auto file = std::make_unique<AtomicFile>(path);
+    // The file the dialog found, whatever the case the name was typed in.
+    auto file = std::make_unique<AtomicFile>(winLocalPath(path));
     terrainLongSectionRun().ascii = file->Open();
     if (terrainLongSectionRun().ascii == nullptr) {
         std::string message = std::string("Error opening :- ") + path;

@@ -171,6 +171,19 @@ TEST_F(LongExtractFiles, AFailedWriteLeavesTheOlderFileAsItWas) {
     EXPECT_FALSE(Stored().empty()) << "the road keeps its points";
 }
 
+TEST_F(LongExtractFiles, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    const std::string existing = (m_jobs / "Ground.DAT").string();
+    std::ofstream(existing) << "older\n";
+    RunSavingTo({{IDOK, Ascii()}, {IDYES, ""}});  // the dialog, then "ground.dat already exists ... replace it?"
+    const std::vector<ModalRecord> asked = Boxes("Store long section to ...");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "ground.dat already exists.\nDo you want to replace it?");
+    const std::vector<std::string> rows = CsvRows(existing);
+    EXPECT_EQ(rows.size(), Stored().size());
+    EXPECT_GT(rows.size(), 5u);
+    EXPECT_EQ(EntriesSpelled(m_jobs, "ground.dat"), 0) << "a second file beside the one replaced";
+}
+
 TEST_F(LongExtractFiles, EscapePartWayKeepsWhatWasWrittenInBothFiles) {
     EscapeWhen escape(*this, *m_cad, "Scanning BEND2 to BEND3");
     RunSavingTo({{IDOK, Ascii()}});

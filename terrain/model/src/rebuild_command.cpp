@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "lo_detail_dlg.h"
+#include "platform/win/paths.h"
 #include "rebuild_database.h"
 #include "rescale_work_file.h"
 #include "terrain/database_maintenance.h"
@@ -66,14 +67,16 @@ void terrainRebuildFile(const std::string& damaged, const RebuildQuestions& ask)
     std::string restorePath;
     if (end != SalvageEnd::kComplete || !work.Flush() || !ask.restoreFile || !ask.restoreFile(restorePath))
         return;
+    // The file the dialog found, whatever the case the name was typed in.
+    const std::string restoreFile = winLocalPath(restorePath);
     // Written over the work file, the restore file would go with it.
-    if (sameFile(restorePath, workPath)) {
+    if (sameFile(restoreFile, workPath)) {
         ErrorMessage(("Restore data cannot be written to " + restorePath + ": the rebuild works in that file")
                          .c_str(),
                      terrainMainWindow());
         return;
     }
-    terrainWriteRestoreFile(work.Handle(), salvage, restorePath);
+    terrainWriteRestoreFile(work.Handle(), salvage, restoreFile);
 }
 
 void terrainRebuildDatabase() {

@@ -374,17 +374,35 @@ TEST_F(Rebuild, AFileOfAnotherProjectionGivesItsPointsBackOnItsOwn) {
 
 TEST_F(Rebuild, ARestoreFileNamedAsTheWorkFileIsRefusedNotWrittenAndRemoved) {
     // The work file is there while the name is asked for, so the user is asked
-    // to replace it.
+    // to replace it, also when the name is typed in another case.
     const std::string workFile = (m_jobs / "Damaged.crd").string();
     writeBytes(m_damaged, m_sound);
+    for (const char* typed : {"Damaged.crd", "DAMAGED.crd"}) {
+        SCOPED_TRACE(typed);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, m_damaged);
+        uiQueueAnswer(IDOK, (m_jobs / typed).string());
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDOK);
+        Start(terrainRebuildDatabase);
+        ASSERT_EQ(ErrorTexts().size(), 1u);
+        EXPECT_NE(ErrorTexts()[0].find((m_jobs / typed).string()), std::string::npos) << ErrorTexts()[0];
+        EXPECT_FALSE(std::filesystem::exists(workFile)) << "nothing written, the work file gone";
+        EXPECT_EQ(EntriesSpelled(m_jobs, typed), 0) << "nothing written";
+    }
+}
+
+TEST_F(Rebuild, TheRestoreFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    const std::filesystem::path existing = m_jobs / "RESTORE.dat";
+    std::ofstream(existing) << "old\n";
+    writeBytes(m_damaged, m_sound);
     uiQueueAnswer(IDOK, m_damaged);
-    uiQueueAnswer(IDOK, workFile);
-    uiQueueAnswer(IDYES);
-    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, m_restore);
+    uiQueueAnswer(IDYES);  // "Restore.dat already exists."
     Start(terrainRebuildDatabase);
-    ASSERT_EQ(ErrorTexts().size(), 1u);
-    EXPECT_NE(ErrorTexts()[0].find(workFile), std::string::npos) << ErrorTexts()[0];
-    EXPECT_FALSE(std::filesystem::exists(workFile)) << "nothing written, the work file gone";
+    EXPECT_TRUE(ErrorTexts().empty());
+    EXPECT_EQ(readRestoreFile(existing.string()).size(), 5u);
+    EXPECT_EQ(EntriesSpelled(m_jobs, "Restore.dat"), 0) << "a second file beside the one replaced";
 }
 
 TEST_F(Rebuild, LinesReachTheLastSlotOfABucketAndTheFirstOfTheNext) {

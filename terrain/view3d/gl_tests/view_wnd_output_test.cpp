@@ -199,6 +199,20 @@ TEST_F(ViewWndOutputTest, ACompressedTiffTypedWithABitmapsExtensionIsSavedAsComp
     EXPECT_EQ(image.width, 40);
 }
 
+TEST_F(ViewWndOutputTest, TheImageReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    ASSERT_TRUE(CreateView());
+    std::ofstream(Out("VIEW.bmp")) << "older";
+    uiQueueAnswer(IDOK, "type 10142 40; type 10143 30");
+    uiQueueAnswer(IDOK, Out("view.bmp") + "\nfilter 1");
+    uiQueueAnswer(IDYES);  // "view.bmp already exists."
+    m_view->SaveImage();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"view.bmp already exists.\nDo you want to replace it?"});
+    const OutputImage image = OutputPillow(Out("VIEW.bmp"), {});
+    EXPECT_EQ(image.format, "BMP");
+    EXPECT_EQ(image.width, 40);
+    EXPECT_EQ(EntriesSpelled(m_dir, "view.bmp"), 0) << "a second file beside the one replaced";
+}
+
 TEST_F(ViewWndOutputTest, ATopDownOutputPlacesTheImageOverTheSiteAtItsPixelSize) {
     // A site 400 by 200 (y by x) from (1000, 2000), all of it one triangle's upper left half.
     SetParameters(1000, 2000, 100, 400, 200, 10);
@@ -392,6 +406,20 @@ TEST_F(ViewWndOutputTest, ACaptureThatFailsToStartLeavesTheOlderFileAsItWas) {
     EXPECT_EQ(text, "older");
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(ViewWndOutputTest, TheCaptureReplacesTheFileTheDialogFoundInAnotherCase) {
+    ASSERT_TRUE(CreateView());
+    std::ofstream(Out("PLAIN.avi")) << "older";
+    uiQueueAnswer(IDOK, Out("plain"));
+    uiQueueAnswer(IDYES);  // "plain.avi already exists."
+    uiQueueAnswer(IDOK, "check 1101");
+    ASSERT_EQ(m_view->StartAviCapture(), 1);
+    ASSERT_EQ(m_view->CaptureAviFrame(), 1);
+    m_view->StopAviCapture();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"plain.avi already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(OutputProbe(Out("PLAIN.avi")), "rawvideo 160 120 1 15/1 0.066667\n");
+    EXPECT_EQ(EntriesSpelled(m_dir, "plain.avi"), 0) << "a second file beside the one replaced";
 }
 
 TEST_F(ViewWndOutputTest, AFrameOfAnotherSizeEndsTheCaptureWithWhatWasWritten) {

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "platform/video/vfw.h"
+#include "platform/win/paths.h"
 #include "view_wnd.h"
 
 namespace {
@@ -35,9 +36,11 @@ BITMAPINFOHEADER DibHeader(const std::vector<std::uint8_t>& dib) {
 
 static_assert(sizeof(BITMAPINFOHEADER) == 40);
 
-// The file is written beside its name and takes the name when the capture stops.
+// The file is written beside its name and takes the name when the capture
+// stops; the name is the file the dialog found, whatever the case it was
+// typed in.
 struct AviCapture {
-    explicit AviCapture(const char* path) : file(path) { AVIFileInit(); }
+    explicit AviCapture(const char* path) : file(winLocalPath(path)) { AVIFileInit(); }
     ~AviCapture() { AVIFileExit(); }
 
     AtomicFile file;

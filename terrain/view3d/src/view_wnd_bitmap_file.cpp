@@ -17,6 +17,7 @@
 #include "platform/imaging/kit_paint.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/wait_cursor.h"
+#include "platform/win/paths.h"
 #include "terrain_state.h"
 #include "view_wnd.h"
 
@@ -42,9 +43,10 @@ constexpr int kImageTypeCount = static_cast<int>(std::size(kImageTypes));
 constexpr int kInvalidFileName = -8;
 
 // The image written to a temporary file beside path, which replaces path
-// only when whole.
+// only when whole; path is the file the dialog found, whatever the case the
+// name was typed in.
 int SaveImageFile(const char* path, const BITMAPHANDLE& image, const ImageType& type) {
-    AtomicFile file(path);
+    AtomicFile file(winLocalPath(path));
     std::FILE* stream = file.Open();
     if (stream == nullptr)
         return ERROR_FILE_OPEN;
