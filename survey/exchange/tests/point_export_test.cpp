@@ -232,6 +232,36 @@ TEST_F(PointExport, ALineToAPointTheFilterRejectsIsZeroInALayoutAndLeftOutOfAnEx
     EXPECT_EQ(LineOf("A1")[6], std::to_string(FileNumbers()["A2"]));
 }
 
+TEST_F(PointExport, PointsAfterOneTheFilterRejectsAreNumberedWithoutAGap) {
+    for (int i = 0; i < 5; ++i)
+        AddPoint(("N" + std::to_string(i)).c_str(), 50 + 7 * i, 40 - 3 * i, i);
+    const std::vector<unsigned> order = WalkOrder();
+    ASSERT_EQ(order.size(), 5u);
+    // Lines from the first in the walk to the third and the fifth; the
+    // second is rejected, so they are the file's 2nd and 4th points.
+    ASSERT_EQ(dbfAddLine(order[0], order[2], 0, 0), 1);
+    ASSERT_EQ(dbfAddLine(order[0], order[4], 1, 0), 1);
+    NAMEFILT filter;
+    dbfResetFilter(filter);
+    std::strcpy(filter.exclude[0], Grabbed(order[1]).name);
+    dbfSaveNameFilter(&filter);
+    const std::string first = Grabbed(order[0]).name;
+
+    ExportExchange();
+    ASSERT_EQ(Written().size(), 4u);
+    EXPECT_EQ(Fields(Written()[0])[0], first);
+    std::vector<std::string> fields = LineOf(first);
+    EXPECT_EQ(std::vector<std::string>(fields.begin() + 5, fields.end()), (std::vector<std::string>{"2", "4"}));
+    Keys("1,1,0,0,0", "0,0,0,0");
+    ExportAscii(kExportAsIs, true);
+    fields = LineOf(first);
+    ASSERT_EQ(fields.size(), 13u);
+    EXPECT_EQ(std::vector<std::string>(fields.begin() + 5, fields.begin() + 7),
+              (std::vector<std::string>{"2", "-4"}));
+    EXPECT_EQ(dbfNumeratedCoordNumber(Grabbed(order[1])), 0u);
+    EXPECT_EQ(dbfNumeratedCoordNumber(Grabbed(order[4])), 4u);
+}
+
 TEST_F(PointExport, FixedColumnsLoseTheNamesBlanksAndDelimitedFilesKeepThem) {
     AddPoint("MH 12 A", 1502.125, -3021.5, 101.25, 0x2000 | 1);
     Keys("0,0,0,0,0", "2,0,0,0");
