@@ -245,6 +245,27 @@ TEST_F(AsciiExportDialog, ADecimalsFieldOutOfRangeKeepsTheTypePage) {
         << "the first Next corrects the field to 16, the second goes on";
 }
 
+TEST_F(AsciiExportDialog, ALayoutFieldOutOfRangeKeepsItsPageAtFinish) {
+    const struct {
+        const char* what;
+        int type, edit;
+        ExportOffer page;
+    } cases[] = {
+        {"a field number", ExportType::kDelimited, AsciiDelimiterDlg::kFirstField + kLayoutX, kOfferOnDelimited},
+        {"a stop column", ExportType::kFixed, AsciiColumnDlg::kFirstStop + kLayoutX, kOfferOnFixed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WatchedExportDlg dialog(&Frame(), layout, options);
+        const std::string script = "check " + std::to_string(c.type) + "; " + PressExportButton(ID_WIZNEXT) +
+                                   TypeExportField(c.edit, "257") + PressExportButton(ID_WIZFINISH);
+        EXPECT_EQ(Run(dialog, script), IDCANCEL) << "Finish refused";
+        ASSERT_FALSE(dialog.offers.empty());
+        EXPECT_EQ(dialog.offers.back(), c.page);
+        EXPECT_EQ(dialog.Layout().items[kLayoutX], layout.items[kLayoutX]) << "nothing taken";
+    }
+}
+
 TEST_F(AsciiExportDialog, TheConstantsTipsSayWhenTheyAreOff) {
     WatchedExportDlg dialog(&Frame(), layout, options);
     ASSERT_TRUE(dialog.Create(&Frame()));
