@@ -85,7 +85,11 @@ void FormatFixedLine(std::string& line, const SURVCOORD& point, const unsigned n
             value = NumberItem(text, point, numbers, item, decimals);
         }
         // The name on the left of its columns, a number on the right; the
-        // first width characters of the padded text in the columns.
+        // first width characters of the padded text in the columns, its
+        // blanks over an earlier item's where their columns overlap.
+        const int columns = std::min(width, kFixedLineMost - (at.start - 1));
+        line.replace(static_cast<std::size_t>(at.start - 1), static_cast<std::size_t>(columns),
+                     static_cast<std::size_t>(columns), ' ');
         const bool left = item == kLayoutName;
         const int pad = left ? 0 : std::max(0, width - static_cast<int>(value.size()));
         const int first = at.start - 1 + pad;

@@ -134,6 +134,52 @@ TEST(ExportLines, FixedItemsTakeTheirColumnsAndTheLineEndsAfterTheLastOne) {
         EXPECT_EQ(FixedExportLine(point, kNoExportLines, c.layout, 2), c.line) << c.what;
 }
 
+// Any columns, overlapping too: each item's printf text, padded to its
+// width, laid over the columns of the items before it.
+TEST(ExportLines, FixedItemsOverlappingInAnyColumnsAgreeWithPrintfLaidInPlace) {
+    std::mt19937_64 random(123);
+    std::uniform_int_distribution<int> column(0, 256);
+    SURVCOORD point = ExportedPoint("A B", -1234.5678, 0.25, -0.0001, 0x2000 | 5);
+    const unsigned numbers[kOwnLines] = {7, 123456, 0, 3};
+    point.features = 0x02;
+    for (int round = 0; round < 2000; ++round) {
+        ASCII_LAYOUT layout;
+        for (LAYOUT_ITEM& item : layout.items) {
+            item.start = static_cast<std::int16_t>(column(random) / 4);
+            item.stop = static_cast<std::int16_t>(item.start + column(random) / 16 - 2);
+            if (round % 7 == 0)
+                item.stop = static_cast<std::int16_t>(column(random));
+        }
+        const int decimals = round % (kDecimalsMax + 1);
+        char expected[256];
+        std::memset(expected, ' ', sizeof expected);
+        int end = 1;
+        for (int item = 0; item < kLayoutItems; ++item) {
+            const LAYOUT_ITEM& at = layout.items[static_cast<std::size_t>(item)];
+            if (at.start < 1 || at.stop <= at.start)
+                continue;
+            end = std::max(end, std::min<int>(at.stop, 255));
+            const int width = at.stop - at.start + 1;
+            const double values[] = {point.y, point.x, point.z};
+            char text[512];
+            if (item == kLayoutName)
+                std::snprintf(text, sizeof text, "%-*s", width, "AB");
+            else if (item <= kLayoutHeight)
+                std::snprintf(text, sizeof text, "%*.*lf", width, decimals, values[item - 1]);
+            else if (item == kLayoutSurface)
+                std::snprintf(text, sizeof text, "%*d", width, point.surface);
+            else {
+                const int k = item - kLayoutLine1;
+                const int number = static_cast<int>(numbers[k]);
+                std::snprintf(text, sizeof text, "%*d", width, (point.features >> k & 1) != 0 ? -number : number);
+            }
+            std::memcpy(expected + at.start - 1, text, static_cast<std::size_t>(std::min(width, 256 - at.start)));
+        }
+        ASSERT_EQ(FixedExportLine(point, numbers, layout, decimals), std::string(expected, end))
+            << "round " << round;
+    }
+}
+
 struct DelimitedExportCase {
     const char* what;
     ASCII_LAYOUT layout;
