@@ -16,6 +16,7 @@
 #include "earthworks/area_volume.h"
 #include "earthworks/volume_quantities.h"
 #include "output/output_wnd.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "runners/earthworks_runners.h"
 #include "shell/module_values.h"
@@ -101,7 +102,8 @@ public:
         if (!dbfSelectSaveFile(path, "Select ASCII file to write to", "List", "lst", 0))
             return false;
         m_path = path;
-        m_file = std::make_unique<AtomicFile>(m_path);
+        // The file the dialog found, whatever the case the name was typed in.
+        m_file = std::make_unique<AtomicFile>(winLocalPath(m_path));
         m_stream = m_file->Open();
         if (m_stream != nullptr)
             return true;

@@ -9,6 +9,7 @@
 #include "earthworks/area_volume.h"
 #include "earthworks/volume_listing.h"
 #include "output/output_wnd.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "roads/road_app.h"
 #include "runners/earthworks_runners.h"
@@ -62,7 +63,8 @@ void CAreaVolume::RunVolumes(const VolumeDetailsStep& details) {
         if (!dbfSelectSaveFile(chosen, "Save volume calculation as", "List", "lst", 0))
             return;
         path = chosen;
-        file = std::make_unique<AtomicFile>(path);
+        // The file the dialog found, whatever the case the name was typed in.
+        file = std::make_unique<AtomicFile>(winLocalPath(path));
         stream = file->Open();
         if (stream == nullptr) {
             ErrorMessage(("Unable to create the listing file " + path).c_str());

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "horizontal/walk_state.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 
 ListingFile::ListingFile() = default;
@@ -22,7 +23,8 @@ bool ListingFile::Choose(const char* extension) {
     if (!dbfSelectSaveFile(path, "Select ASCII file to store to..", "List", extension, 0))
         return false;
     m_path = path;
-    m_file = std::make_unique<AtomicFile>(path);
+    // The file the dialog found, whatever the case the name was typed in.
+    m_file = std::make_unique<AtomicFile>(winLocalPath(path));
     horWalk().listFile = m_file->Open();
     if (horWalk().listFile)
         return true;

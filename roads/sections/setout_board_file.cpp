@@ -8,6 +8,7 @@
 #include "core/atomic_file.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
+#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "sections/section_wizard.h"
 #include "shell/module_values.h"
@@ -30,7 +31,8 @@ bool BoardFile::Choose() {
     if (!dbfSelectSaveFile(path, "Select ASCII file to write to", "List", "lst", 0))
         return false;
     m_path = path;
-    m_file = std::make_unique<AtomicFile>(m_path);
+    // The file the dialog found, whatever the case the name was typed in.
+    m_file = std::make_unique<AtomicFile>(winLocalPath(m_path));
     m_stream = m_file->Open();
     if (m_stream == nullptr) {
         ErrorMessage(("Error opening :- " + m_path).c_str());

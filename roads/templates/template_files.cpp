@@ -16,6 +16,7 @@
 #include "core/file_functions.h"
 #include "core/ini_file.h"
 #include "core/string_functions.h"
+#include "platform/win/paths.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ int roadWriteTemplateFile(const char* path, const TEMPLATE& tpl) {
         return 0;
     }
     const std::string text = roadTemplateFileText(tpl);
-    AtomicFile file(path);
+    // The file the Save As dialog found, whatever the case the name was typed in.
+    AtomicFile file(winLocalPath(path));
     FILE* out = file.Open();
     if (out == nullptr)
         return 0;

@@ -10,7 +10,9 @@
 #include "database/road/road_templates.h"
 
 // Writes the record as a version-6 template file, replacing the file only
-// once it is whole. 1, or 0 with errno telling why (the file untouched).
+// once it is whole (the file the name finds without regard to case, when it
+// does not exist as spelled). 1, or 0 with errno telling why (the file
+// untouched).
 int roadWriteTemplateFile(const char* path, const TEMPLATE& tpl);
 
 // The file's text as roadWriteTemplateFile writes it.

@@ -409,6 +409,28 @@ TEST_F(RangeRun, ACancelledOrRefusedFileRunsNothing) {
     }
 }
 
+TEST_F(RangeRun, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    MakeRoad("0,40");
+    const std::filesystem::path existing = m_jobs / "Areas.LST";
+    std::ofstream(existing) << "old\n";
+    CAreaVolume& engine = Engine(kAreaVolSetBatters);
+    roadModules().areaVol.spreadsheet = 1;
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);  // the report's destinations
+    uiQueueAnswer(IDOK, (m_jobs / "areas.lst").string());
+    uiQueueAnswer(IDYES);  // "areas.lst already exists."
+    ASSERT_EQ(engine.RunRange(0), 1);
+    roadModules().areaVol.spreadsheet = 0;
+    std::ifstream in(existing);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1 + std::size(kRunRoad));
+    EXPECT_EQ(lines[0],
+              "Chainage,LCutBnkLen,LFilBnkLen,CutArea,Fillarea,RCutBnkLen,RFilBnkLen,CutStripLen,FilStripLen");
+    EXPECT_EQ(EntriesSpelled(m_jobs, "areas.lst"), 0) << "a second file beside the one replaced";
+}
+
 // The listing of a template run as the report window draws it, kept as a
 // picture when TV_SCREENSHOT_DIR names a folder.
 TEST_F(RangeRun, TheReportWindowShowsTheAreaListing) {

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,9 +156,10 @@ protected:
             // The dialog itself is cancelled: the turn sets what it would take.
             uiQueueAnswer(IDCANCEL);
             DisplayAVVolumeDetailsDlg(baseChanged);
-            if (shown == 0 && m_file) {
-                uiQueueAnswer(m_file->result, m_file->text);
-                m_file.reset();
+            if (shown == 0) {
+                for (const ModalAnswer& answer : m_file)
+                    uiQueueAnswer(answer.result, answer.text);
+                m_file.clear();
             }
             if (shown >= turns.size())
                 return 0;
@@ -205,8 +205,9 @@ protected:
     std::unique_ptr<COutputWnd> m_report;
     std::unique_ptr<CAreaVolume> m_engine;
     std::size_t m_shown = 0;
-    // The file chooser's answer, which follows the first dialog.
-    std::optional<ModalAnswer> m_file;
+    // The file chooser's answers, which follow the first dialog: the path,
+    // then any question it asks.
+    std::vector<ModalAnswer> m_file;
 };
 
 // The listing's cases, each a road of two or three sections and the lines
@@ -379,7 +380,7 @@ TEST_F(VolumeRunTest, AContinuedListingRepeatsItsLastSectionAndTheFileHoldsEvery
         MakeRoad(road, c.range, "0,100");
         const std::string path = (m_jobs / ("volumes" + std::to_string(c.mode) + ".lst")).string();
         uiClearAnswers();
-        m_file = ModalAnswer{IDOK, path};
+        m_file = {ModalAnswer{IDOK, path}};
         std::vector<VrTurn> turns = {VrTurn{IDOK, 0, c.startVolume, 1}};
         turns.insert(turns.end(), c.later.begin(), c.later.end());
         Run(c.mode, turns);
@@ -441,9 +442,9 @@ TEST_F(VolumeRunTest, TheRunEndsAsTheDialogAndTheFileChooserAnswer) {
         uiClearAnswers();
         if (c.file != nullptr) {
             if (*c.file == '\0')
-                m_file = ModalAnswer{IDCANCEL, ""};
+                m_file = {ModalAnswer{IDCANCEL, ""}};
             else
-                m_file = ModalAnswer{IDOK, std::string(c.file) == "refused" ? refused : path};
+                m_file = {ModalAnswer{IDOK, std::string(c.file) == "refused" ? refused : path}};
         }
         if (c.diskFull)
             SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
@@ -529,7 +530,7 @@ TEST_F(VolumeRunTest, EscapeEndsTheRunWithWhatWasListedInTheFile) {
     ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
     key.PostMessage(tEscapeAtReportLine::kPoll);
     uiClearAnswers();
-    m_file = ModalAnswer{IDOK, path};
+    m_file = {ModalAnswer{IDOK, path}};
     {
         tFakeTickSource clock(1);
         Run(kAreaVolCumulative, {VrTurn{IDOK, 0, 0, 1}, VrTurn{IDOK, 1}});
@@ -544,6 +545,19 @@ TEST_F(VolumeRunTest, EscapeEndsTheRunWithWhatWasListedInTheFile) {
     EXPECT_EQ(Contents(path), std::string(kVolumeCsvHeader) +
                                   "\n0.000,0,0,0,0,0,0,0,0,0\n"
                                   "20.000,60.000,0.000,0.000,60.000,0.000,0.000,0.000,60.000,0.000\n");
+}
+
+TEST_F(VolumeRunTest, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    MakeRoad({{0, 2, 0, 0, 0}, {20, 4, 0, 0, 0}}, "0,100", "0,100");
+    const std::filesystem::path existing = m_jobs / "VOLUMES.lst";
+    std::ofstream(existing) << "old\n";
+    uiClearAnswers();
+    m_file = {ModalAnswer{IDOK, (m_jobs / "volumes.lst").string()}, ModalAnswer{IDYES, ""}};
+    Run(kAreaVolCumulative, {VrTurn{IDOK, 0, 0, 1}, VrTurn{IDOK, 1}});
+    EXPECT_EQ(Contents(existing), std::string(kVolumeCsvHeader) +
+                                      "\n0.000,0,0,0,0,0,0,0,0,0\n"
+                                      "20.000,60.000,0.000,0.000,60.000,0.000,0.000,0.000,60.000,0.000\n");
+    EXPECT_EQ(EntriesSpelled(m_jobs, "volumes.lst"), 0) << "a second file beside the one replaced";
 }
 
 // Records whose state and template let their areas be worked out again get

@@ -156,6 +156,21 @@ TEST_F(AlignmentListingTest, TheFileHoldsTheKeyPointsUnderTheHeadingOfTheHemisph
     Hemisphere(0);
 }
 
+TEST_F(AlignmentListingTest, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    Hemisphere(0);
+    CHorAlignment* alignment = StoredAlignment(kSimpleCurveDesign);
+    ASSERT_NE(alignment, nullptr);
+    roadModules().horizontal.axes = AxisLetters{'Y', 'X'};
+    const std::filesystem::path existing = m_jobs / "Curve.LST";
+    std::ofstream(existing) << "old\n";
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK, (m_jobs / "curve.lst").string());
+    uiQueueAnswer(IDYES);  // "curve.lst already exists."
+    alignment->ListAlignment();
+    EXPECT_EQ(Contents(existing), std::string("Name,Chainage,Radius,Y-Coord,X-Coord\n") + kSimpleCurveFileRows);
+    EXPECT_EQ(EntriesSpelled(m_jobs, "curve.lst"), 0) << "a second file beside the one replaced";
+}
+
 TEST_F(AlignmentListingTest, ACancelledFileChoiceListsNothing) {
     CHorAlignment* alignment = StoredAlignment(kSimpleCurveDesign);
     ASSERT_NE(alignment, nullptr);

@@ -223,6 +223,20 @@ TEST_F(CoordinationTest, ACancelledListingChoiceDoesNothingAndKeepsTheRoadFile) 
     EXPECT_FALSE(std::filesystem::exists(Listing()));
 }
 
+TEST_F(CoordinationTest, TheListingFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    coreSetDefaultInt("Global", "Delimiter", ',');
+    Store(kTransitionRows);
+    const std::filesystem::path existing = m_folder / "COORDS.lst";
+    std::ofstream(existing) << "old\n";
+    QueueDetails("check 1023");
+    uiQueueAnswer(IDOK, Listing());
+    uiQueueAnswer(IDYES);  // "coords.lst already exists."
+    uiQueueAnswer(IDYES);  // the empty road file made anew
+    ASSERT_EQ(roadHorizontalCoordinateStep(1), 1);
+    EXPECT_EQ(ReadCsv(existing.string(), ',').size(), std::size(kWalkTransitions));
+    EXPECT_EQ(EntriesSpelled(m_folder, "coords.lst"), 0) << "a second file beside the one replaced";
+}
+
 TEST_F(CoordinationTest, AWalkEndedByEscapeDoesNotCountAsCoordinated) {
     Store(kTransitionRows);
     MakeWorkFile();

@@ -238,6 +238,22 @@ TEST_F(SetOutListings, AFailedWriteOfTheBoardFileLeavesTheOldFileWhole) {
     EXPECT_TRUE(told);
 }
 
+TEST_F(SetOutListings, TheBoardFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    Road({{120.0, BoardSection()}});
+    const std::filesystem::path existing = m_folder / "Boards.LST";
+    std::ofstream(existing) << "old boards\n";
+    QueueRange(120, 120, "check 1023;");
+    QueueBoards();
+    uiQueueAnswer(IDOK, (m_folder / "boards.lst").string());
+    uiQueueAnswer(IDYES);  // "boards.lst already exists."
+    roadConstructionProfileBatters();
+    const std::vector<std::string> rows = CsvRowsByPython(existing);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "Chg|YCoord|XCoord|NailEle|PoleOff|Angle|BankLen");
+    EXPECT_EQ(rows[1].substr(0, rows[1].find('|')), "120l");
+    EXPECT_EQ(EntriesSpelled(m_folder, "boards.lst"), 0) << "a second file beside the one replaced";
+}
+
 // Escape ends the walk after the current chainage; the file then holds the
 // boards listed, whole.
 TEST_F(SetOutListings, EscapeEndsTheBoardsWithTheFileWholeForWhatWasListed) {

@@ -371,6 +371,17 @@ TEST_F(TemplateEditorTest, AFailedWriteKeepsTheEditsMarked) {
     EXPECT_TRUE(m_editor->IsWindowVisible());
 }
 
+TEST_F(TemplateEditorTest, SaveAsReplacesTheFileTheDialogFoundInAnotherCase) {
+    const std::string existing = Job("Road.TEM");
+    std::ofstream(existing) << "old\n";
+    TypeField(P::kLeftOffset, "3");
+    uiQueueAnswer(IDOK, Job("road.tem"));
+    uiQueueAnswer(IDYES);  // "road.tem already exists."
+    EXPECT_EQ(Page().SaveTemplate(true), 1);
+    EXPECT_EQ(FileText(existing), roadTemplateFileText(Record()));
+    EXPECT_EQ(EntriesSpelled(m_jobs, "road.tem"), 0) << "a second file beside the one replaced";
+}
+
 TEST_F(TemplateEditorTest, TheShippedSampleLoadsAndSavesBackAsItIs) {
     const std::filesystem::path shipped =
         std::filesystem::path(TV_SOURCE_DIR) / "data/Vellmora Software/Examples/RoadTemplates/Single6.tem";
