@@ -37,9 +37,13 @@ retype 1.8
 xdotool key Return
 enter_coordinate P1 4980 4990 102.4
 report_lists "^ *C1 " "the first Process"
-# The focus is back on the base name: the direction is two fields on.
+# The focus is back on the base name: the direction is two fields on, the
+# slope distance after it, long enough that the reduction to sea level and
+# the curvature and refraction show in the listed millimetres.
 keys "$dialog" Tab Tab
 retype 120.0000
+xdotool key Tab
+retype 2545.000
 xdotool key Return
 report_lists "^ *C2 " "the second Process"
 sleep 0.5
@@ -74,11 +78,11 @@ def dms(packed):
     return math.radians(degrees + minutes / 60 + seconds / 3600)
 
 yb, xb, hb = 4980.0, 4990.0, 102.4
-slope, zenith, orientation = 25.45, dms(88.15), dms(0.0130)
-level = slope * math.sin(zenith)
-mean = hb + level / math.tan(zenith) / 2
-h = level - level * mean / 6373000
-for name, observed in (("C1", 45.3020), ("C2", 120.0)):
+zenith, orientation = dms(88.15), dms(0.0130)
+for name, observed, slope in (("C1", 45.3020, 25.45), ("C2", 120.0, 2545.0)):
+    level = slope * math.sin(zenith)
+    mean = hb + level / math.tan(zenith) / 2
+    h = level - level * mean / 6373000
     theta = dms(observed) + orientation
     y, x = yb + h * math.sin(theta), xb + h * math.cos(theta)
     z = hb + 1.55 - 1.8 + h / math.tan(zenith) + (1 - 0.13) / (2 * 6370000) * h * h
