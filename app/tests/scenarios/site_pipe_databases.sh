@@ -7,6 +7,8 @@ command -v ogr2ogr >/dev/null || missing "ogr2ogr (gdal-bin, scripts/packages.tx
 skip_start_questions
 start_program
 find_example_project
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
 shot before_open
 # Two pipes across the site (local metres around 5000, 5000), the table
 # written by GDAL in the pipe database's fields.
@@ -31,17 +33,15 @@ set_project_setting "$project" Water LinkText "3,10,0,{SIZE} {TYPE}"
 open_project "$project"
 sleep 3
 maximise_drawing_window
+# The site's boundary is the drawing's, shown whatever the pass does; the
+# pipes are looked for along their ends and the nodes at theirs (drawing
+# across is the table's Y, up its X): the pens' buttons beside the view
+# have those colours too.
 until_picture site_pipes true
-# Looked for in the drawing window's view: the pens' buttons beside it have
-# those colours too.
-view_area=$(drawing_view site_pipes)
-[[ "$view_area" != none ]] || fail "no drawing window's view on the screen"
-pipes=$("$python" "$source/app/tests/scenarios/screen_image.py" box "$work/shots/site_pipes.png" "#ffff00" $view_area)
-nodes=$("$python" "$source/app/tests/scenarios/screen_image.py" box "$work/shots/site_pipes.png" "#008000" $view_area)
-[[ "$pipes" != none ]] || fail "no pipe shows on the site"
-[[ "$nodes" != none ]] || fail "no pipe node shows on the site"
-read -r left top right bottom <<<"$pipes"
-# W1 runs 60 m north-east across the site: its line spans both ways.
-(( right - left > 150 && bottom - top > 150 )) || fail "the pipes span only $pipes"
+view_from_site_boundary site_pipes
+expect_along before_open site_pipes '#ffff00' 80 "W1 does not show from 4970,4970 to 5030,5030" "4970 4970" "5030 5030"
+expect_along before_open site_pipes '#ffff00' 80 "W2 does not show from 5030,4970 to 4970,4990" "5030 4970" "4970 4990"
+expect_marks before_open site_pipes '#008000' 12 10 100 "the pipes' nodes do not show at their ends" \
+  "4970 4970" "5030 5030" "5030 4970" "4970 4990"
 quit_program_answering "^Save$" n
 echo "the example site shows a listed pipe database's pipes and nodes"
