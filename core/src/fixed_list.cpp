@@ -37,7 +37,13 @@ void CFixedList::DrawItem(DRAWITEMSTRUCT* item) {
     const RECT& r = item->rcItem;
     if (m_font.IsCreated())
         dc->SelectObject(&m_font);
-    dc->TextOut(r.left, r.top, owner->FixedListText(static_cast<int>(item->itemID)));
+    // Each character in its own cell of the width the breaks and clicks are
+    // counted in: the font's advance may be a fraction of a pixel narrower,
+    // and a line drawn whole would drift from its breaks along the line.
+    const std::string text = owner->FixedListText(static_cast<int>(item->itemID));
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (text[at] != ' ')
+            dc->TextOut(r.left + static_cast<int>(at) * m_charWidth, r.top, &text[at], 1);
     for (int boundary : owner->ColumnBoundaries()) {
         const int x = boundary * m_charWidth;
         dc->MoveTo(x, r.top);

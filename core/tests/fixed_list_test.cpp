@@ -81,6 +81,18 @@ int RightmostInk(const CRecordingDC& dc, int width, int height) {
     return -1;
 }
 
+// The columns of dark pixels between from and to (exclusive) in the picture.
+std::vector<int> InkColumns(const CRecordingDC& dc, int from, int to, int height) {
+    std::vector<int> columns;
+    for (int x = from; x < to; ++x)
+        for (int y = 0; y < height; ++y)
+            if (GetRValue(dc.GetPixel(x, y)) < 128) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
 TEST(FixedList, LinesAreMeasuredAndDrawnInTheListsOwnFont) {
     ColumnsSheet sheet;
     ASSERT_TRUE(sheet.Create());
@@ -108,5 +120,38 @@ TEST(FixedList, LinesAreMeasuredAndDrawnInTheListsOwnFont) {
     const int ink = RightmostInk(drawn, 400, 20);
     EXPECT_GT(ink, 9 * expected);
     EXPECT_LT(ink, 10 * expected + 2);
+    sheet.DestroyWindow();
+}
+
+// A break b is drawn between characters b and b + 1, and a click there sets
+// it: so character k of a line must lie in the k-th cell of the character
+// width, however far along the line, whatever the font's own advance.
+TEST(FixedList, EachCharacterLiesInItsOwnCellAlongTheWholeLine) {
+    ColumnsSheet sheet;
+    ASSERT_TRUE(sheet.Create());
+    CFixedList list;
+    ASSERT_TRUE(list.SubclassDlgItem(kList, &sheet.Page()));
+    CFont courier;
+    courier.CreatePointFont(100, "Courier New");
+    SetWindowFont(&list, courier.Description());
+    const int width = list.GetCharWidth();
+    // Characters 50 and 200 marked, blanks between.
+    sheet.text = std::string(49, ' ') + "X" + std::string(149, ' ') + "X";
+    const int pixels = 201 * width;
+    CRecordingDC drawn(pixels, 20);
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_LISTBOX;
+    item.itemID = 0;
+    item.hDC = drawn.GetSafeHdc();
+    item.rcItem = RECT{0, 0, pixels, 20};
+    list.DrawItem(&item);
+    for (const int character : {50, 200}) {
+        SCOPED_TRACE(character);
+        // Nothing else is drawn around the character: its ink, all of it, lies in its cell.
+        const std::vector<int> ink = InkColumns(drawn, (character - 3) * width, (character + 2) * width, 20);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.front(), (character - 1) * width);
+        EXPECT_LT(ink.back(), character * width);
+    }
     sheet.DestroyWindow();
 }
