@@ -39,11 +39,18 @@ void CFixedList::DrawItem(DRAWITEMSTRUCT* item) {
         dc->SelectObject(&m_font);
     // Each character in its own cell of the width the breaks and clicks are
     // counted in: the font's advance may be a fraction of a pixel narrower,
-    // and a line drawn whole would drift from its breaks along the line.
+    // and a line drawn whole would drift from its breaks along the line. The
+    // columns count bytes: a character of several is drawn once, in the cell
+    // of its first, and the cells of the others stay blank.
     const std::string text = owner->FixedListText(static_cast<int>(item->itemID));
-    for (std::size_t at = 0; at < text.size(); ++at)
+    for (std::size_t at = 0, next = 0; at < text.size(); at = next) {
+        next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
         if (text[at] != ' ')
-            dc->TextOut(r.left + static_cast<int>(at) * m_charWidth, r.top, &text[at], 1);
+            dc->TextOut(r.left + static_cast<int>(at) * m_charWidth, r.top, &text[at],
+                        static_cast<int>(next - at));
+    }
     for (int boundary : owner->ColumnBoundaries()) {
         const int x = boundary * m_charWidth;
         dc->MoveTo(x, r.top);

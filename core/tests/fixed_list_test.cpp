@@ -135,8 +135,9 @@ TEST(FixedList, EachCharacterLiesInItsOwnCellAlongTheWholeLine) {
     courier.CreatePointFont(100, "Courier New");
     SetWindowFont(&list, courier.Description());
     const int width = list.GetCharWidth();
-    // Characters 50 and 200 marked, blanks between.
-    sheet.text = std::string(49, ' ') + "X" + std::string(149, ' ') + "X";
+    // Characters 50 and 200 marked, blanks between; the first character
+    // ("\u00fc") written in two bytes, which count two columns.
+    sheet.text = "\xC3\xBC" + std::string(47, ' ') + "X" + std::string(149, ' ') + "X";
     const int pixels = 201 * width;
     CRecordingDC drawn(pixels, 20);
     DRAWITEMSTRUCT item;
@@ -153,5 +154,8 @@ TEST(FixedList, EachCharacterLiesInItsOwnCellAlongTheWholeLine) {
         EXPECT_GE(ink.front(), (character - 1) * width);
         EXPECT_LT(ink.back(), character * width);
     }
+    // Drawn once, in its first byte's cell.
+    EXPECT_FALSE(InkColumns(drawn, 0, width, 20).empty());
+    EXPECT_TRUE(InkColumns(drawn, width + 1, 2 * width, 20).empty());
     sheet.DestroyWindow();
 }
