@@ -16,6 +16,7 @@
 #include "cad/exchange/dwg_export_conversions.h"
 #include "cad/exchange/dwg_import.h"
 #include "cad/exchange/exchange_settings.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/polyline_records.h"
@@ -198,6 +199,22 @@ TEST_F(DwgExport, StoringUnderADxfNameExportsAndNamesTheDrawingAfterIt) {
     ASSERT_TRUE(db) << error.description;
     EXPECT_EQ(Kinds(*db), (std::map<std::string, int>{{"LINE", 1}}));
     EXPECT_EQ(Engine().GetDrawingPath(), PathOf("copy.dxf"));
+}
+
+TEST_F(DwgExport, TheDxfFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    cadbuild::AddLine(Engine(), 0, 0, kUnitsPerMm, kUnitsPerMm);
+    const std::string existing = PathOf("PLAN.DXF");
+    std::ofstream(existing) << "old";
+    uiQueueAnswer(IDOK, PathOf("plan.dxf"));  // "Enter name of DXF file to be produced"
+    uiQueueAnswer(IDYES);                     // "plan.dxf already exists."
+    uiQueueAnswer(IDOK);                      // the closing message
+    EXPECT_EQ(Engine().Commands().InvokeVerb("IMPORTEXP", "e", false), 0);
+    uiClearAnswers();
+    OdError error;
+    auto db = odReadDxfFile(existing, tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    EXPECT_EQ(Kinds(*db), (std::map<std::string, int>{{"LINE", 1}}));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("plan.dxf"))) << "a second file beside the one replaced";
 }
 
 TEST_F(DwgExport, ThePenMapAndTheDefaultPenOfLayers) {

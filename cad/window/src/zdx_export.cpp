@@ -16,6 +16,7 @@
 #include "core/atomic_file.h"
 #include "core/geometry_numeric.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/paths.h"
 
 namespace {
 
@@ -437,8 +438,10 @@ bool tZdxWriter::FlushBoundary() {
 
 int cadExportZdx(CCadWindow& window, const std::string& path, int selection) {
     // Written beside the target and renamed over it only when whole: a
-    // failed export leaves the file there before as it was.
-    AtomicFile target(path);
+    // failed export leaves the file there before as it was. The target is
+    // the file the name finds without regard to case, which the save dialog
+    // asked about.
+    AtomicFile target(winLocalPath(path));
     std::FILE* file = target.Open();
     if (file == nullptr)
         return 1;

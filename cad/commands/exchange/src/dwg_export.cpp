@@ -33,6 +33,7 @@
 #include "dwg_export_context.h"
 #include "platform/dwg/dxf_writer.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/paths.h"
 
 namespace {
 
@@ -309,9 +310,10 @@ bool BbfImagesAccepted(tDrawingDocument& engine) {
 }
 
 // The writer's file put in place whole through the whole-or-nothing writer,
-// synced before it replaces what was there; false with the reason.
+// synced before it replaces what was there (the file the name finds without
+// regard to case, which the save dialog asked about); false with the reason.
 bool WriteFile(const OdDxfWriter& writer, const std::string& path, OdError& error) {
-    AtomicFile file(path);
+    AtomicFile file(winLocalPath(path));
     std::FILE* stream = file.Open();
     if (stream == nullptr) {
         error = {OdError::kCantOpenFile, path + ": cannot be created"};

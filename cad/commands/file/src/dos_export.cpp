@@ -33,6 +33,7 @@
 #include "cad/store/record_stream.h"
 #include "core/atomic_file.h"
 #include "platform/ui/common_dialogs.h"
+#include "platform/win/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -515,6 +516,8 @@ std::int32_t cadWriteDosDrawing(tCadEngine& engine) {
         return -1;
     if (fs::path(path).extension().empty())
         path += ".DRG";
+    // The file the dialog found, whatever the case the name was typed in.
+    path = winLocalPath(path);
     // Only a name asked for here is checked for its lock and given a reference point.
     double x = 0, y = 0;
     if (cadRefuseLockedDrawing(path, false) != 0 || cadAskStoreReferencePoint(engine, x, y) != 0)

@@ -254,6 +254,23 @@ TEST_F(DosExportTest, TheDrawingWrittenOverIsKeptAsBakAndASuspectDrawingSparesIt
     EXPECT_EQ(Bytes(fresh)[0], 254);
 }
 
+TEST_F(DosExportTest, TheDrawingReplacedIsTheOneTheDialogFoundInAnotherCase) {
+    CCadWindow& w = Window();
+    Add(w, 3, 1, 1);
+    w.gsSetLine(0, 0, 10, 10);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    const std::string existing = (m_folder / "PLAN.DRG").string();
+    std::ofstream(existing) << "old";
+    uiQueueAnswer(IDOK, (m_folder / "plan.drg").string());
+    uiQueueAnswer(IDYES);  // "plan.drg already exists."
+    EXPECT_EQ(w.Engine().ExecuteCommandLine("WRITEDOSDMERE"), 0);
+    const std::vector<std::uint8_t> dos = Bytes(existing);
+    ASSERT_FALSE(dos.empty());
+    EXPECT_EQ(dos[0], 254);
+    EXPECT_EQ(Bytes((m_folder / "PLAN.BAK").string()), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "plan.drg")) << "a second file beside the one replaced";
+}
+
 TEST_F(DosExportTest, HeaderFieldsAndObjectHeadersAreConverted) {
     std::uint8_t drg[kDrgHeaderLength] = {};
     cadPut<double>(drg, DrgLayout::kReferenceX, 1.9);

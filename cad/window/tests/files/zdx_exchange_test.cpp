@@ -431,6 +431,46 @@ TEST_F(ZdxTest, FilesOpenByTheirExtension) {
     EXPECT_EQ(DrawnElements(w).size(), 1u);
 }
 
+// WRITEANYFILE under a name that differs from a file there only in case: the
+// dialog asks to replace that file, and that file is the one replaced.
+TEST_F(ZdxTest, WriteAnyFileReplacesTheFileTheDialogFoundInAnotherCase) {
+    CCadWindow& w = Window();
+    Add(w, 3, 1, 1);
+    w.gsSetLine(0, 0, 10, 10);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    const tSystemSettings kept = cadSystemSettings();
+    cadSystemSettings().EnableDwgWizard = 0;
+    const struct {
+        const char* typed;
+        const char* existing;
+        std::size_t line;  // the file's line that shows its format
+        const char* format;
+    } cases[] = {{"plan.zdx", "Plan.ZDX", 0, "000 Draftmere ZDX Export"}, {"plan.dxf", "PLAN.dxf", 1, "SECTION"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::filesystem::path existing = m_folder / c.existing;
+        std::ofstream(existing) << "old\n";
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, (m_folder / c.typed).string());
+        uiQueueAnswer(IDYES);  // "... already exists."
+        uiQueueAnswer(IDOK);   // a DXF file: "Write everything ? (else just selected)"
+        uiQueueAnswer(IDOK);   // and the closing message
+        EXPECT_EQ(w.Engine().ExecuteCommandLine("WRITEANYFILE"), 0);
+        ASSERT_FALSE(uiModalRecords().empty());
+        EXPECT_EQ(uiModalRecords()[1].text, std::string(c.typed) + " already exists.\nDo you want to replace it?");
+        std::ifstream in(existing);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t first = line.find_first_not_of(' '), last = line.find_last_not_of(" \r");
+            lines.push_back(first == std::string::npos ? "" : line.substr(first, last + 1 - first));
+        }
+        ASSERT_GT(lines.size(), c.line);
+        EXPECT_EQ(lines[c.line], c.format);
+        EXPECT_FALSE(std::filesystem::exists(m_folder / c.typed)) << "a second file beside the one replaced";
+    }
+    cadSystemSettings() = kept;
+}
+
 TEST_F(ZdxTest, DxfFilesOpenThroughTheExchangeImport) {
     const std::string sample = TV_SOURCE_DIR "/../shared/samples/cad-exchange/2000-entities-2d.dxf";
     if (!std::filesystem::exists(sample))
