@@ -1,5 +1,7 @@
 #include "core/fixed_list.h"
 
+#include <algorithm>
+
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/window_font.h"
@@ -41,9 +43,12 @@ void CFixedList::DrawItem(DRAWITEMSTRUCT* item) {
     // counted in: the font's advance may be a fraction of a pixel narrower,
     // and a line drawn whole would drift from its breaks along the line. The
     // columns count bytes: a character of several is drawn once, in the cell
-    // of its first, and the cells of the others stay blank.
+    // of its first, and the cells of the others stay blank. A line may be
+    // very long: only the cells the entry's width holds are drawn.
     const std::string text = owner->FixedListText(static_cast<int>(item->itemID));
-    for (std::size_t at = 0, next = 0; at < text.size(); at = next) {
+    const std::size_t cells = static_cast<std::size_t>(std::max<LONG>(r.right - r.left, 0) / m_charWidth + 1);
+    const std::size_t shown = std::min(text.size(), cells);
+    for (std::size_t at = 0, next = 0; at < shown; at = next) {
         next = at + 1;
         while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
             ++next;

@@ -159,3 +159,26 @@ TEST(FixedList, EachCharacterLiesInItsOwnCellAlongTheWholeLine) {
     EXPECT_TRUE(InkColumns(drawn, width + 1, 2 * width, 20).empty());
     sheet.DestroyWindow();
 }
+
+// A line of a file may run to megabytes: its entry draws no more of it than it shows.
+TEST(FixedList, AVeryLongLineIsDrawnAsFarAsItsEntryReaches) {
+    ColumnsSheet sheet;
+    ASSERT_TRUE(sheet.Create());
+    CFixedList list;
+    ASSERT_TRUE(list.SubclassDlgItem(kList, &sheet.Page()));
+    const int width = list.GetCharWidth();
+    sheet.text = std::string(1000000, 'A');
+    CRecordingDC drawn(50 * width, 20);
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_LISTBOX;
+    item.itemID = 0;
+    item.hDC = drawn.GetSafeHdc();
+    item.rcItem = RECT{0, 0, 50 * width, 20};
+    list.DrawItem(&item);
+    const auto& calls = drawn.GetCalls();
+    const auto texts = std::count_if(calls.begin(), calls.end(),
+                                     [](const std::string& call) { return call.rfind("TextOut", 0) == 0; });
+    EXPECT_GE(texts, 50);
+    EXPECT_LE(texts, 51);
+    sheet.DestroyWindow();
+}
