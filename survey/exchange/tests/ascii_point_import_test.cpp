@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "ascii_import_fixture.h"
+#include "core/defaults.h"
 #include "database/points/name_filter.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/survey_work.h"
 #include "survey/exchange/ascii_point_import.h"
@@ -24,6 +27,7 @@ namespace {
 
 using W = CTextImportDlg;
 using P1 = CTextImportPage1;
+using P2 = CTextImportPage2;
 using P3 = CTextImportPage3;
 
 class AsciiPointImport : public AsciiImportTest {
@@ -90,6 +94,58 @@ TEST_F(AsciiPointImport, ALayoutFileComesInThroughTheWizardWithItsLinesOntoTheDe
     const std::vector<std::string> captions = Captions();
     EXPECT_NE(std::find(captions.begin(), captions.end(), "Import ASCII File"), captions.end());
     EXPECT_NE(std::find(captions.begin(), captions.end(), "Destination Surface Selection"), captions.end());
+}
+
+// The width of a character of the break list's font ("Courier New", 10 points).
+int BreakCharacterWidth() {
+    CFont font;
+    font.CreatePointFont(100, "Courier New");
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&font);
+    return static_cast<int>(dc.GetTextExtent("A").cx);
+}
+
+TEST_F(AsciiPointImport, AFixedColumnFileComesInWithTheBreaksClickedAndItsLinesAndSurfaces) {
+    coreSetDefault("SurveyImport", "Switch", "0");
+    // Name 1-6, Y 7-16, X 17-26, height 27-34, surface 35-37, line 1 from 38.
+    Choose("fixed.dat",
+           "A      100.500   -20.250   1.500  2   3\n"
+           "BB     110.000   -30.000   2.000  2  -1\n"
+           "CCCCCC 120.125   -40.500  -3.250  2   1\n");
+    const int w = BreakCharacterWidth();
+    std::string script = "press " + std::to_string(W::kNext);
+    // A quarter of a character right of each boundary: the nearest one.
+    for (const int boundary : {6, 16, 26, 34, 37})
+        script +=
+            "; click " + std::to_string(P2::kBreakList) + " " + std::to_string(boundary * w + w / 4) + " 5";
+    script += "; press " + std::to_string(W::kNext);
+    for (int column = 0; column < 6; ++column)
+        script += "; heading " + std::to_string(P3::kFieldList) + " " + std::to_string(column);
+    // Line 2 on a column past the last break: no columns, no line.
+    script += "; heading " + std::to_string(P3::kFieldList) + " 9";
+    uiQueueAnswer(IDOK, script);
+    for (int column = 0; column < 7; ++column)
+        uiQueueAnswer(IDOK, std::to_string(P3::kFirstFieldCommand + 1 + column));
+    uiQueueAnswer(IDOK);  // the destination surfaces, each its own
+    surveyImportAscii();
+    const auto points = StoredPoints();
+    ASSERT_EQ(Names(), (std::vector<std::string>{"A", "BB", "CCCCCC"}));
+    EXPECT_EQ(points.at("A").y, 100.5);
+    EXPECT_EQ(points.at("A").x, -20.25);
+    EXPECT_EQ(points.at("BB").z, 2);
+    EXPECT_EQ(points.at("CCCCCC").y, 120.125);
+    EXPECT_EQ(points.at("CCCCCC").x, -40.5);
+    EXPECT_EQ(points.at("CCCCCC").z, -3.25);
+    for (const auto& [name, point] : points)
+        EXPECT_EQ(point.surface, 2) << name;
+    // A names record 3, BB a feature line to record 1, CCCCCC record 1.
+    const std::map<std::string, std::set<Line>> expected{
+        {"A", {{"CCCCCC", false}}},
+        {"BB", {{"A", true}}},
+    };
+    EXPECT_EQ(OwnLines(), expected);
+    EXPECT_TRUE(SwapFiles().empty());
 }
 
 TEST_F(AsciiPointImport, AModelMakerExchangeFileKeepsItsSurfacesWithoutFlagsAndZeroBecomesOne) {
