@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "mdi_private.h"
+#include "message_queue.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "window_impl.h"
 
@@ -87,14 +88,18 @@ BOOL CMDIChildWnd::DestroyWindow() {
     }
     HandOverActivation();
     // The sub-window may be the one whose close is being handled: it leaves
-    // the area now and goes once that handling is over.
+    // the area now and goes once that handling is over. One a paint of the
+    // main frame ends (a view's paint ending its command) stays in the area,
+    // hidden, where Qt goes on painting the views it holds, and leaves it as
+    // it goes.
     QPointer<QWidget> sub = m_impl->widget.data();
+    const bool painted = tvui::WindowPaints(sub.data());
     m_impl->ownsWidget = false;
     if (sub) {
         sub->hide();
     }
     CWnd::DestroyWindow();
-    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(sub.data()); subWindow != nullptr) {
+    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(sub.data()); subWindow != nullptr && !painted) {
         if (QMdiArea* area = subWindow->mdiArea()) {
             area->removeSubWindow(subWindow);
         }
@@ -112,11 +117,12 @@ void CMDIChildWnd::HandOverActivation() {
     if (frame == nullptr || frame->Frame().activeHwnd != m_hWnd || !frame->Frame().area) {
         return;
     }
-    // The child used most recently before this one takes over, as the desktop does.
+    // The child used most recently before this one takes over, as the desktop
+    // does; not one destroyed within the same paint, still in the area.
     QMdiArea& area = *frame->Frame().area;
     QMdiSubWindow* next = nullptr;
     for (QMdiSubWindow* sub : area.subWindowList(QMdiArea::ActivationHistoryOrder)) {
-        if (sub != m_impl->widget.data()) {
+        if (sub != m_impl->widget.data() && tvui::ChildOfSubWindow(sub) != nullptr) {
             next = sub;
         }
     }
@@ -145,11 +151,21 @@ void CMDIChildWnd::PostNcDestroy() {
     }
     // Not at once: the message that destroyed the window is still being handled.
     std::weak_ptr<int> alive = m_child->alive;
-    QTimer::singleShot(0, QCoreApplication::instance(), [this, alive] {
+    const auto deleteFrame = [this, alive] {
         if (!alive.expired()) {
             delete this;
         }
-    });
+    };
+    // Within a paint of the main frame, the views' widgets the object takes
+    // along may be the next Qt paints: it goes once that paint is over, which
+    // a pump the paint runs (polling for Escape) does not end.
+    if (tvui::WindowPaints(m_impl->widget.data())) {
+        auto* paintOver = new QObject;
+        QObject::connect(paintOver, &QObject::destroyed, deleteFrame);
+        paintOver->deleteLater();
+        return;
+    }
+    QTimer::singleShot(0, QCoreApplication::instance(), deleteFrame);
 }
 
 void CMDIChildWnd::OnSize(UINT /*type*/, int cx, int cy) {

@@ -451,6 +451,10 @@ WindowPainting::~WindowPainting() {
     }
 }
 
+bool WindowPaints(QWidget* widget) {
+    return widget != nullptr && Catcher().PaintingNow(widget);
+}
+
 PicturesShownInLoop::PicturesShownInLoop() : m_outerHold(std::exchange(Catcher().holdingScreen, false)) {
     if (m_outerHold) {
         Catcher().RepostDeferredPaints();

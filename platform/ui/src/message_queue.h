@@ -29,6 +29,12 @@ private:
     QPointer<QWindow> m_window;
 };
 
+// True while a client area of the widget's window paints. Qt paints the
+// areas of a window it found waiting one after another: a widget of the
+// window leaving it or going in the meantime must wait until the paint is
+// over, or Qt goes on to paint a widget no longer in it.
+bool WindowPaints(QWidget* widget);
+
 // A loop of its own run by work a pump does (a frame's modal loop) pumps at
 // the pump's loop level, yet its window is answered while it runs: the
 // pump's holding of pictures is let go for as long as the loop lasts, and

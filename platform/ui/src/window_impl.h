@@ -193,4 +193,6 @@ struct CWnd::Impl {
     void ApplyBar(int which);
     void OnBarAction(int which, int action);
     void OnBarReleased(int which);
+    // The window went: its timers go with it.
+    void KillTimers();
 };

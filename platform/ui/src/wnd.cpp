@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "message_queue.h"
 #include "platform/gdi/vector_state.h"
 #include "qt_app.h"
 #include "title_bar_icons.h"
@@ -65,11 +66,14 @@ void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns) {
     widget->installEventFilter(d.bridge.get());
     wnd.m_hWnd = RegisterHandle(&wnd);
     AttachItemArea(wnd);
-    // A control goes with its dialog; its window object then names no window.
+    // A control goes with its dialog (a child window with its parent); its
+    // window object then names no window and keeps no timer, so that the
+    // window it is made into again starts afresh.
     CWnd* object = &wnd;
     QObject::connect(widget, &QObject::destroyed, d.bridge.get(), [object] {
         UnregisterHandle(object->m_hWnd);
         object->m_hWnd = nullptr;
+        object->Data().KillTimers();
     });
     widget->setProperty("tvId", id);
     widget->setProperty(
@@ -125,11 +129,7 @@ CWnd::~CWnd() {
         tvui::UnregisterHandle(m_hWnd);
         m_hWnd = nullptr;
     }
-    for (const auto& [timer, id] : m_impl->timers) {
-        if (m_impl->bridge) {
-            m_impl->bridge->killTimer(timer);
-        }
-    }
+    m_impl->KillTimers();
     if (m_impl->widget && m_impl->bridge) {
         m_impl->widget->removeEventFilter(m_impl->bridge.get());
         if (m_impl->client) {
@@ -283,19 +283,19 @@ BOOL CWnd::DestroyWindow() {
         return FALSE;
     }
     SendMessage(WM_DESTROY);
-    for (const auto& [timer, id] : m_impl->timers) {
-        m_impl->bridge->killTimer(timer);
-    }
-    m_impl->timers.clear();
+    m_impl->KillTimers();
     tvui::UnregisterHandle(m_hWnd);
     m_hWnd = nullptr;
     // A window that ends itself in one of its own handlers (a list closing as
     // it loses the focus) goes once Qt is done with the event being handled.
-    // So does one its own paint ends: Qt is still painting its client area.
-    const bool inOwnEvent = m_impl->current != nullptr || !m_impl->painting.isEmpty();
+    // So does one its own paint ends: Qt is still painting its client area;
+    // and one ended by a paint of another area of its window (a view ending
+    // its neighbour), as Qt goes on to paint the areas it found waiting.
+    const bool inUse = m_impl->current != nullptr || !m_impl->painting.isEmpty() ||
+                       tvui::WindowPaints(m_impl->widget.data());
     if (m_impl->widget) {
         m_impl->widget->removeEventFilter(m_impl->bridge.get());
-        if (m_impl->ownsWidget && inOwnEvent) {
+        if (m_impl->ownsWidget && inUse) {
             if (auto* area = qobject_cast<QAbstractScrollArea*>(m_impl->widget.data())) {
                 area->viewport()->removeEventFilter(m_impl->bridge.get());
             }
@@ -306,7 +306,7 @@ BOOL CWnd::DestroyWindow() {
             delete m_impl->widget.data();
         }
     }
-    if (inOwnEvent) {
+    if (inUse) {
         m_impl->bridge->Detach();
         m_impl->bridge.release()->deleteLater();
     } else {

@@ -492,6 +492,15 @@ UINT_PTR CWnd::SetTimer(UINT_PTR eventId, UINT elapse, void* /*timerProc*/) {
     return eventId;
 }
 
+void CWnd::Impl::KillTimers() {
+    for (const auto& [timer, id] : timers) {
+        if (bridge) {
+            bridge->killTimer(timer);
+        }
+    }
+    timers.clear();
+}
+
 BOOL CWnd::KillTimer(UINT_PTR eventId) {
     for (auto it = m_impl->timers.begin(); it != m_impl->timers.end(); ++it) {
         if (it->second == eventId) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -361,6 +362,43 @@ TEST(Window, TimersFireWithTheirIdUntilKilled) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     PeekAndPump();
     EXPECT_EQ(wnd.timers.size(), fired);
+}
+
+std::vector<std::string>* g_qtWarnings = nullptr;
+void NoteQtWarning(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (g_qtWarnings)
+        g_qtWarnings->push_back(text.toStdString());
+}
+
+// A child window that went with its parent took its timer along: made again,
+// the window sets the timer afresh (Qt had warned of a timer id its window
+// did not own, and the window kept the old one) and hears it with its id.
+TEST(Window, AChildsTimersGoWithTheParentItWentWith) {
+    ProbeWnd child;
+    {
+        ProbeWnd frame;
+        ASSERT_TRUE(frame.Make());
+        ASSERT_TRUE(child.Create(nullptr, "Output", WS_CHILD | WS_VISIBLE, RECT{5, 5, 105, 65}, &frame, 3));
+        EXPECT_EQ(child.SetTimer(42, 60000), 42u);
+        frame.DestroyWindow();
+        EXPECT_EQ(child.m_hWnd, nullptr);
+    }
+    ProbeWnd frame;
+    ASSERT_TRUE(frame.Make());
+    ASSERT_TRUE(child.Create(nullptr, "Output", WS_CHILD | WS_VISIBLE, RECT{5, 5, 105, 65}, &frame, 3));
+    std::vector<std::string> warnings;
+    g_qtWarnings = &warnings;
+    const QtMessageHandler old = qInstallMessageHandler(NoteQtWarning);
+    EXPECT_EQ(child.SetTimer(42, 1), 42u);
+    const bool fired = PumpUntil([&] { return !child.timers.empty(); });
+    const bool killed = child.KillTimer(42);
+    qInstallMessageHandler(old);
+    g_qtWarnings = nullptr;
+    ASSERT_TRUE(fired);
+    EXPECT_EQ(child.timers[0], 42u);
+    EXPECT_TRUE(killed);
+    for (const std::string& w : warnings)
+        ADD_FAILURE() << w;
 }
 
 TEST(Window, InvalidatedAreaIsPaintedThroughThePaintContext) {
