@@ -108,10 +108,11 @@ CEdgeControl::CEdgeControl(int withEditor) {
 
 CEdgeControl::~CEdgeControl() {
     EdgeEditState& state = edgeState();
-    // A running loop stops.
+    // A running loop stops. The view's events the prompt's pump takes (its
+    // paint) find the object going: its hook leaves them.
     roadModules().edge.escape = 1;
-    ClearCadPrompt();
     state.closing = 1;
+    ClearCadPrompt();
     dbfSetRedrawHook(nullptr);
     dbfCloseRoadWindow();
     if (CSpreadFrame* sheet = m_pSpread) {

@@ -301,14 +301,14 @@ void edgeEditorPrompt(const char* text) {
 
 void EdgeEditorHook(EVENT* event) {
     EdgeEditState& state = edgeState();
-    if (!event || state.constructing)
+    // While the object is made or goes (already taken off as the current
+    // object) nothing is handled: it ends the road itself.
+    if (!event || state.constructing || state.closing)
         return;
     if (!state.current) {
         dbfRoadChangeOrExit();
         return;
     }
-    if (state.closing)
-        return;
     CEdgeControl& control = *state.current;
     dbfRoadEnableButtons();
     EdgeEditorState& editor = edgeEditor();

@@ -361,4 +361,33 @@ TEST_F(EdgeEditorHookTest, NothingIsHandledWhileTheObjectIsMadeOrGoes) {
     m_control = nullptr;
 }
 
+int gKills = 0;
+void CountedKill() {
+    ++gKills;
+    CEdgeControl::OnEdgeClassKill();
+}
+
+// The object's kill closes the view, whose hook hears it close; and it pumps
+// as it clears the prompt, where a paint of the view waiting reaches the hook
+// too. Either came with the object half gone, and the hook ended the road
+// again: it killed the object within its own kill, and from the paint closed
+// the road window within the main frame's paint.
+TEST_F(EdgeEditorHookTest, TheViewsCloseOrPaintWhileTheObjectGoesEndsNothingAgain) {
+    for (const bool paintWaiting : {false, true}) {
+        SCOPED_TRACE(paintWaiting);
+        ASSERT_NE(OpenedWithRows(), nullptr);
+        gKills = 0;
+        dbfSetCurrentClass(&CountedKill);
+        if (paintWaiting)
+            dbfRoadRefresh();
+        tCloseEditorUnsaved();
+        EXPECT_EQ(gKills, 1);
+        EXPECT_EQ(edgeState().current, nullptr);
+        EXPECT_EQ(dbfCurrentClass(), nullptr);
+        m_control = nullptr;
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace edge_editor_hook_test
