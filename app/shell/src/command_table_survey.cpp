@@ -25,6 +25,7 @@
 #include "survey/exchange/ascii_point_import.h"
 #include "survey/exchange/file_format.h"
 #include "survey/exchange/point_export.h"
+#include "survey/exchange/wild_export.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
 #include "survey/fieldbooks/level_book.h"
@@ -80,7 +81,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYIMPORTMMAKEREXCHANGE", surveyImportMMakerExchange, kSurvey, "surveyImportMMakerExchange"},
     {"SURVEYEXPORTMOSS", nullptr, kSurvey, "surveyExportMoss"},
     {"SURVEYEXPORTMOSSSTR", nullptr, kSurvey, "surveyExportMossStr"},
-    {"SURVEYEXPORTWILD", nullptr, kSurvey, "surveyExportWild"},
+    {"SURVEYEXPORTWILD", surveyExportWild, kSurvey, "surveyExportWild"},
     {"SURVEYEXPORTCEASER", nullptr, kSurvey, "surveyExportCeaser"},
     {"SURVEYEXPORTMMAKEREXCHANGE", surveyExportMMakerExchange, kSurvey, "surveyExportMMakerExchange"},
     {"SURVEYLISTAUTOYX", nullptr, kSurvey, "surveyListAutoYX"},

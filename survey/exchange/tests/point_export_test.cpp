@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ascii_import_fixture.h"
+#include "export_escape_window.h"
 #include "core/atomic_file.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_lines.h"
@@ -22,32 +23,6 @@
 #include "survey/exchange/point_export.h"
 
 namespace {
-
-// Presses Escape, as the CAD window takes it, at the first message pump
-// after pressed() holds.
-class ExportEscapeWindow : public CWnd {
-public:
-    ExportEscapeWindow(CCadWindow& cad, std::function<bool()> pressed)
-        : m_cad(cad), m_pressed(std::move(pressed)) {
-        Create(nullptr, "Escape", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
-        PostMessage(kLook, 0, 0);
-    }
-    ~ExportEscapeWindow() override { DestroyWindow(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kLook) {
-            if (m_pressed())
-                m_cad.SetAbortFlag(true);
-            else
-                PostMessage(kLook, 0, 0);
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    static constexpr UINT kLook = WM_USER + 95;
-    CCadWindow& m_cad;
-    std::function<bool()> m_pressed;
-};
 
 // The export dialog's script: its type page as the settings have it, Next,
 // Finish, the wizard's posted messages let through.
