@@ -92,3 +92,10 @@ int dbfUpdateNamesDb(char* name, const tNamesListRules& rules) {
     }
     return added;
 }
+
+void dbfMarkNameDeleted(const char* name) {
+    if (!g_names || name[0] == '\0')
+        return;
+    if (d4seek(g_names, name) == r4success && !d4deleted(g_names))
+        d4delete(g_names);
+}

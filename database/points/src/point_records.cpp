@@ -216,6 +216,7 @@ unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr) {
     noteChange(true);
     --s.pointCount;
     dbfSetNamesOld(1);
+    dbfMarkNameDeleted(removed.name);
     if (count == 1) {
         releaseBucket(place.bucket, links);
     } else {

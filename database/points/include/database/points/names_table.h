@@ -25,6 +25,9 @@ tNamesListRules dbfReadNamesListRules();
 // Adds the name when it qualifies and is not listed yet; 1 when added.
 int dbfUpdateNamesDb(char* name);
 int dbfUpdateNamesDb(char* name, const tNamesListRules& rules);
+// Marks the name's entry deleted, as a removed point's name is: the table's
+// pack (d4pack) then drops it. Nothing when the name is not listed.
+void dbfMarkNameDeleted(const char* name);
 // Whether the list is out of date (points were added or removed).
 int dbfIsNamesOld();
 void dbfSetNamesOld(int old);
