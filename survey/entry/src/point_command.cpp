@@ -36,12 +36,16 @@ void surveyInitPointCommand() {
     dbfLoadNameFilter(&surveyWork().filter);
 }
 
-bool surveyBeginPointCommand() {
+bool surveyPointDatabaseReady() {
     if (CCadWindow* cad = surveyState().cad) {
         cad->EndFunc();
         cad->SetAbortFlag(false);
     }
-    if (dbfTerrainIsOpen() == 0)
+    return dbfTerrainIsOpen() != 0;
+}
+
+bool surveyBeginPointCommand() {
+    if (!surveyPointDatabaseReady())
         return false;
     surveyInitPointCommand();
     surveyPointParams().escapeFlag = 0;

@@ -10,6 +10,12 @@
 // choice.
 void surveyInitPointCommand();
 
+// The first two steps of every point command: the CAD window's input
+// function ended and its abort state cleared; then whether a point database
+// is open (without one the command ends with no message and no report).
+// Commands that keep the parameters as they stand start with this alone.
+bool surveyPointDatabaseReady();
+
 // The command's opening: false when no point database is open, the
 // command then ending with no message and no report; true once the
 // parameters are reset and their Escape flag cleared.
