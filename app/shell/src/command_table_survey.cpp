@@ -34,6 +34,7 @@
 #include "survey/fieldbooks/section_reduce.h"
 #include "survey/fieldbooks/tache_book.h"
 #include "survey/fieldbooks/traverse_book.h"
+#include "survey/points/point_compare.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
 #include "terrain/cad_to_dtm.h"
@@ -102,7 +103,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYENTERPOINT", nullptr, kSurvey, "surveyPointEnter"},
     {"SURVEYDELETEPOINT", nullptr, kSurvey, "surveyPointDelete"},
     {"SURVEYDELETEBATCH", nullptr, kSurvey, "surveyPointDeleteBatch"},
-    {"SURVEYSCREEN", nullptr, kSurvey, "surveyPointCompare"},
+    {"SURVEYSCREEN", surveyPointCompare, kSurvey, "surveyPointCompare"},
     {"SURVEYAUTOSCREEN", nullptr, kSurvey, "surveyPointScreenAuto"},
     {"SURVEYMANUALSCREEN", nullptr, kSurvey, "surveyPointScreenManual"},
     {"SURVEYROTATEPOINTS", nullptr, kSurvey, "surveyPointRotate"},

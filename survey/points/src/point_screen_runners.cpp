@@ -1,0 +1,24 @@
+#include "survey/points/point_screen_runners.h"
+
+#include "core/defaults.h"
+#include "survey/entry/point_command_params.h"
+#include "survey/entry/survey_runner.h"
+#include "survey/points/compare_detail_dlg.h"
+
+int surveyCompareDetailDialog() {
+    SurveyPointParams& params = surveyPointParams();
+    params.baseSurface = static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "WorkSurf", 2));
+    params.radius = coreGetJobDefaultDouble("ComparePoints", "ScreenDist", 0.5);
+    params.optionIndex = coreGetJobDefaultInt("ComparePoints", "ScreenAction", 0);
+    params.heightDiff = coreGetJobDefaultDouble("ComparePoints", "HeightDiff", 0.5);
+    const tCompareChoice shown{params.baseSurface, params.radius, params.optionIndex, params.heightDiff};
+    return RunSurveyDialogCopyBack<CCompareDetailDlg>(
+        [&](const CCompareDetailDlg& dialog) {
+            const tCompareChoice& taken = dialog.Choice();
+            params.baseSurface = taken.surface;
+            params.radius = taken.radius;
+            params.optionIndex = taken.option;
+            params.heightDiff = taken.heightDiff;
+        },
+        shown);
+}
