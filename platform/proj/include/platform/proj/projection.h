@@ -57,6 +57,12 @@ void projGetDatumName(int datumNumber, char* buffer, int size);
 // PROJ cannot resolve, as such a datum is taken as WGS 84.
 void projGetPrimaryMeridian(char* buffer, int size, LOLATCONST* c = nullptr);
 short projGetProjectionNumber(LOLATCONST* c = nullptr);
+// The projection's name as the project's projection list shows it ("Local",
+// "Transverse Mercator", "UTM", "New Zealand TM"), and the name PROJ gives
+// the datum's ellipsoid ("WGS 84" for a datum it cannot resolve), for the
+// headings of listings; both cut to size - 1 characters.
+void projGetProjection(char* buffer, int size, LOLATCONST* c = nullptr);
+void projGetEllipsoid(char* buffer, int size, LOLATCONST* c = nullptr);
 double projGetScaleFactor(LOLATCONST* c = nullptr);
 double projGetLatitudeOrigin(LOLATCONST* c = nullptr);
 double projGetFalseEasting(LOLATCONST* c = nullptr);
