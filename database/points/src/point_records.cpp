@@ -170,8 +170,9 @@ void releaseBucket(std::uint32_t bucket, const CacheSlot& links) {
 }
 
 // now, unless null: the point the returned reference names afterwards, as
-// dbfGrabCoord gives it.
-unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr) {
+// dbfGrabCoord gives it. nameGoes: the name leaves the point-names table
+// (not for an edit, whose point stays).
+unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr, bool nameGoes = true) {
     DbaseState& s = dbfDbaseState();
     const PointPlace place = dbfSplitRef(ref);
     RecordAt found{};
@@ -216,7 +217,8 @@ unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr) {
     noteChange(true);
     --s.pointCount;
     dbfSetNamesOld(1);
-    dbfMarkNameDeleted(removed.name);
+    if (nameGoes)
+        dbfMarkNameDeleted(removed.name);
     if (count == 1) {
         releaseBucket(place.bucket, links);
     } else {
@@ -421,7 +423,7 @@ unsigned dbfEditCoord(SURVCOORD& rec, unsigned ref) {
         dbfRedirectPartners(rec, ref, added);
         dropLinesToOtherSurfaces(added);
         const bool sameBucket = dbfSplitRef(added).bucket == dbfSplitRef(ref).bucket;
-        dbfRemCoord(ref);
+        remCoord(ref, nullptr, nullptr, false);
         // Added last to the old point's bucket, the new point fills the old slot.
         const unsigned result = sameBucket ? ref : added;
         dbfGrabCoord(rec, result);

@@ -1,5 +1,6 @@
 // A removed point's name is marked deleted in the point-names table, so that
-// the table's pack drops it; the names of the points that stay are kept.
+// the table's pack drops it; the names of the points that stay, an edited
+// point's among them, are kept.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,16 @@ TEST_F(PointRemovalNames, APointWhoseNameIsNotListedLeavesTheTableAlone) {
     List("D1");
     dbfRemCoord(c);
     EXPECT_EQ(Standing(), (std::vector<std::string>{"D1"}));
+}
+
+TEST_F(PointRemovalNames, AnEditedPointKeepsItsNameWhereverItMoves) {
+    const unsigned e = Add("E1", 10, 20);
+    List("E1");
+    SURVCOORD rec = Grab(e);
+    rec.y = 250000;
+    rec.x = -330000;
+    ASSERT_NE(dbfEditCoord(rec, e), 0u);
+    EXPECT_EQ(Standing(), (std::vector<std::string>{"E1"}));
 }
 
 }  // namespace
