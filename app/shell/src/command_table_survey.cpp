@@ -35,6 +35,7 @@
 #include "survey/fieldbooks/tache_book.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "survey/points/point_compare.h"
+#include "survey/points/point_edit_commands.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
 #include "terrain/cad_to_dtm.h"
@@ -99,10 +100,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYIMPORTBREAK", nullptr, kSurvey, "surveyImportBreaklines"},
     {"SURVEYIMPORTGEO", nullptr, kSurvey, "surveyImportGeoCoords"},
     {"SURVEYEXPORTYXZ", surveyExportAscii, kSurvey, "surveyExportAscii"},
-    {"SURVEYEDITPOINT", nullptr, kSurvey, "surveyPointEdit"},
-    {"SURVEYENTERPOINT", nullptr, kSurvey, "surveyPointEnter"},
-    {"SURVEYDELETEPOINT", nullptr, kSurvey, "surveyPointDelete"},
-    {"SURVEYDELETEBATCH", nullptr, kSurvey, "surveyPointDeleteBatch"},
+    {"SURVEYEDITPOINT", surveyPointEdit, kSurvey, "surveyPointEdit"},
+    {"SURVEYENTERPOINT", surveyPointEnter, kSurvey, "surveyPointEnter"},
+    {"SURVEYDELETEPOINT", surveyPointDelete, kSurvey, "surveyPointDelete"},
+    {"SURVEYDELETEBATCH", surveyPointDeleteBatch, kSurvey, "surveyPointDeleteBatch"},
     {"SURVEYSCREEN", surveyPointCompare, kSurvey, "surveyPointCompare"},
     {"SURVEYAUTOSCREEN", nullptr, kSurvey, "surveyPointScreenAuto"},
     {"SURVEYMANUALSCREEN", nullptr, kSurvey, "surveyPointScreenManual"},

@@ -1,0 +1,204 @@
+#include "survey/points/edit_point_dlg.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/number_edit.h"
+#include "database/points/database_utilities.h"
+#include "database/points/names_edit.h"
+#include "database/points/point_records.h"
+#include "database/points/surface_combo.h"
+#include "database/points/surfaces.h"
+#include "platform/ui/ui_defs.h"
+#include "survey/entry/point_report.h"
+#include "survey/entry/survey_output.h"
+
+namespace {
+
+using E = CEditPointDlg;
+
+const DlgTemplate kTemplate{
+    E::kResourceId,
+    "Point Details",
+    {
+        {-1, DlgKind::Static, "Name", nullptr, 10, 10, 60, 8},
+        {E::kName, DlgKind::Edit, "", nullptr, 74, 8, 90, 12},
+        {E::kSearch, DlgKind::PushButton, "&Search", nullptr, 172, 7, 50, 14, WS_DISABLED},
+        {E::kYLabel, DlgKind::Static, "", nullptr, 10, 30, 60, 8},
+        {E::kY, DlgKind::Edit, "", nullptr, 74, 28, 90, 12},
+        {E::kXLabel, DlgKind::Static, "", nullptr, 10, 46, 60, 8},
+        {E::kX, DlgKind::Edit, "", nullptr, 74, 44, 90, 12},
+        {E::kHeightLabel, DlgKind::Static, "", nullptr, 10, 62, 60, 8},
+        {E::kHeight, DlgKind::Edit, "", nullptr, 74, 60, 90, 12},
+        {-1, DlgKind::Static, "Surface", nullptr, 10, 80, 60, 8},
+        {E::kSurface, DlgKind::ComboDropList, "", nullptr, 74, 78, 90, 120},
+        {IDOK, DlgKind::DefPushButton, "Save", nullptr, 52, 102, 50, 14},
+        {IDCANCEL, DlgKind::PushButton, "Close", nullptr, 126, 102, 50, 14},
+    },
+    230,
+    124,
+};
+
+constexpr std::array<DbfToolTip, 6> kTips{{
+    {E::kSurface, "Surface on which the point should be located"},
+    {E::kY, "Point coordinates"},
+    {E::kX, "Point coordinates"},
+    {E::kHeight, "Point coordinates"},
+    {E::kName, "Point name"},
+    {E::kSearch, "Search the database for named point"},
+}};
+
+// A value as the fields show it.
+double AtThreeDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3lf", value);
+    return std::strtod(text, nullptr);
+}
+
+void ReportPoint(const char* label, const SURVCOORD& rec) {
+    double first = 0, second = 0;
+    surveyReportOrder(rec, first, second);
+    surveyOutputLine("%s: %-16s  %11.3lf  %13.3lf  %9.3lf  %d", label, rec.name, first, second, rec.z,
+                     static_cast<int>(rec.surface));
+}
+
+// The value a coordinate field gives a stored one: the stored value itself,
+// to its full precision, while the field still shows it at three decimals.
+double EditedValue(double stored, double field) {
+    const double shown = AtThreeDecimals(stored);
+    const double typed = AtThreeDecimals(field);
+    return std::fabs(typed - shown) > std::fabs(shown) * 1e-12 + 1e-12 ? typed : stored;
+}
+
+}  // namespace
+
+struct CEditPointDlg::Fields {
+    CNamesEdit name;
+    CFloatEdit y;
+    CFloatEdit x;
+    CFloatEdit height;
+    CSurfaceCombo surface;
+};
+
+CEditPointDlg::CEditPointDlg(CWnd* parent, std::uint32_t ref, int singlePoint)
+    : CSurveyDialog(kTemplate, parent, "Point_Details_Dialog.htm", kTips),
+      m_ref(ref),
+      m_singlePoint(singlePoint),
+      m_fields(std::make_unique<Fields>()) {}
+
+CEditPointDlg::~CEditPointDlg() = default;
+
+BOOL CEditPointDlg::OnInitDialog() {
+    CSurveyDialog::OnInitDialog();
+    SetDlgItemText(kYLabel, dbfAxisName(0));
+    SetDlgItemText(kXLabel, dbfAxisName(1));
+    SetDlgItemText(kHeightLabel, dbfAxisName(2));
+    Fields& f = *m_fields;
+    f.name.SubclassDlgItem(kName, this);
+    f.name.SetAllowSuffixes(true);
+    surveyCoordinateField(f.y, *this, kY, SurveyAxis::kY, 0);
+    surveyCoordinateField(f.x, *this, kX, SurveyAxis::kX, 0);
+    surveyCoordinateField(f.height, *this, kHeight, SurveyAxis::kHeight, 0);
+    f.surface.SubclassDlgItem(kSurface, this);
+    f.surface.SetSurface(1);
+    if (m_singlePoint)
+        SetDlgItemText(IDOK, "OK");
+    if (m_ref != 0 && dbfGrabCoord(m_point, m_ref))
+        TakePoint();
+    else
+        ShowSearchState();
+    return TRUE;
+}
+
+BOOL CEditPointDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == kSearch && HIWORD(wParam) == BN_CLICKED) {
+        OnSearch();
+        return TRUE;
+    }
+    return CSurveyDialog::OnCommand(wParam, lParam);
+}
+
+void CEditPointDlg::OnSearch() {
+    char name[sizeof m_point.name] = {};
+    m_fields->name.GetName(name);
+    unsigned ref = 0;
+    SURVCOORD found{};
+    if (!dbfFindName(name, ref, found))
+        return;
+    m_ref = ref;
+    m_point = found;
+    TakePoint();
+}
+
+void CEditPointDlg::TakePoint() {
+    // The surface is edited as its plain number; the flags go back on save.
+    m_point.surface = dbfStripSurfFlags(m_point.surface, &m_surfaceFlags);
+    m_untouched = m_point;
+    Fields& f = *m_fields;
+    EnableValues(true);
+    f.name.SetName(m_point.name);
+    f.y.SetValue(m_point.y);
+    f.x.SetValue(m_point.x);
+    f.height.SetValue(m_point.z);
+    f.surface.SetSurface(m_point.surface);
+}
+
+void CEditPointDlg::ShowSearchState() {
+    Fields& f = *m_fields;
+    m_ref = 0;
+    m_surfaceFlags = 0;
+    f.y.SetValue(0);
+    f.x.SetValue(0);
+    f.height.SetValue(0);
+    f.surface.SetSurface(1);
+    EnableValues(false);
+    GetDlgItem(kSearch)->EnableWindow(TRUE);
+    GotoDlgCtrl(&f.name);
+    f.name.SetSel(0, -1);
+}
+
+void CEditPointDlg::EnableValues(bool enable) {
+    for (const int id : {kY, kX, kHeight, kSurface})
+        GetDlgItem(id)->EnableWindow(enable ? TRUE : FALSE);
+}
+
+void CEditPointDlg::OnOK() {
+    Fields& f = *m_fields;
+    // Without a point there is nothing to save (a second Save after one).
+    if (m_ref == 0) {
+        if (m_singlePoint)
+            CSurveyDialog::OnOK();
+        return;
+    }
+    const std::uint16_t surface = f.surface.GetSurface();
+    if (!dbfValidSurface(surface)) {
+        GotoDlgCtrl(&f.surface);
+        return;
+    }
+    const double y = f.y.GetValue();
+    const double x = f.x.GetValue();
+    const double height = f.height.GetValue();
+    if (surveyFieldsCorrected({&f.y, &f.x, &f.height}))
+        return;
+    // Lines and status bytes stay as they were read.
+    SURVCOORD edited = m_untouched;
+    char name[sizeof edited.name] = {};
+    f.name.GetName(name);
+    dbfNameCopy(edited.name, name);
+    edited.y = EditedValue(m_untouched.y, y);
+    edited.x = EditedValue(m_untouched.x, x);
+    edited.z = EditedValue(m_untouched.z, height);
+    edited.surface = surface;
+    ReportPoint("  Previous", m_untouched);
+    ReportPoint("   Altered", edited);
+    surveyOutputNewLine();
+    edited.surface |= m_surfaceFlags;
+    dbfEditCoord(edited, m_ref);
+    if (m_singlePoint) {
+        CSurveyDialog::OnOK();
+        return;
+    }
+    ShowSearchState();
+}

@@ -1,0 +1,106 @@
+#include "survey/points/enter_point_dlg.h"
+
+#include <array>
+
+#include "core/number_edit.h"
+#include "database/points/database_utilities.h"
+#include "database/points/names_edit.h"
+#include "database/points/point_lookup.h"
+#include "database/points/point_records.h"
+#include "database/points/surface_combo.h"
+#include "platform/ui/ui_defs.h"
+#include "survey/entry/point_report.h"
+#include "survey/entry/survey_output.h"
+#include "survey/entry/survey_settings_exchange.h"
+
+namespace {
+
+using E = CEnterPointDlg;
+
+const DlgTemplate kTemplate{
+    E::kResourceId,
+    "Survey Point Entry",
+    {
+        {-1, DlgKind::Static, "Name", nullptr, 10, 10, 60, 8},
+        {E::kName, DlgKind::Edit, "", nullptr, 74, 8, 90, 12},
+        {E::kYLabel, DlgKind::Static, "", nullptr, 10, 30, 60, 8},
+        {E::kY, DlgKind::Edit, "", nullptr, 74, 28, 90, 12},
+        {E::kXLabel, DlgKind::Static, "", nullptr, 10, 46, 60, 8},
+        {E::kX, DlgKind::Edit, "", nullptr, 74, 44, 90, 12},
+        {E::kHeightLabel, DlgKind::Static, "", nullptr, 10, 62, 60, 8},
+        {E::kHeight, DlgKind::Edit, "", nullptr, 74, 60, 90, 12},
+        {-1, DlgKind::Static, "Surface", nullptr, 10, 80, 60, 8},
+        {E::kSurface, DlgKind::ComboDropList, "", nullptr, 74, 78, 90, 120},
+        {IDOK, DlgKind::DefPushButton, "Add", nullptr, 34, 102, 50, 14},
+        {IDCANCEL, DlgKind::PushButton, "Close", nullptr, 98, 102, 50, 14},
+    },
+    182,
+    124,
+};
+
+constexpr std::array<DbfToolTip, 5> kTips{{
+    {E::kSurface, "Point surface"},
+    {E::kY, "Point coordinate"},
+    {E::kX, "Point coordinate"},
+    {E::kHeight, "Point coordinate"},
+    {E::kName, "Point name"},
+}};
+
+}  // namespace
+
+struct CEnterPointDlg::Fields {
+    CNamesEdit name;
+    CFloatEdit y;
+    CFloatEdit x;
+    CFloatEdit height;
+    CSurfaceCombo surface;
+};
+
+CEnterPointDlg::CEnterPointDlg(CWnd* parent)
+    : CSurveyDialog(kTemplate, parent, "Survey_Point_Entry_Dialog.htm", kTips),
+      m_fields(std::make_unique<Fields>()) {}
+
+CEnterPointDlg::~CEnterPointDlg() = default;
+
+BOOL CEnterPointDlg::OnInitDialog() {
+    CSurveyDialog::OnInitDialog();
+    SetDlgItemText(kYLabel, dbfAxisName(0));
+    SetDlgItemText(kXLabel, dbfAxisName(1));
+    SetDlgItemText(kHeightLabel, dbfAxisName(2));
+    Fields& f = *m_fields;
+    f.name.SubclassDlgItem(kName, this);
+    f.name.SetName(listCommandSettings().pointName.c_str());
+    surveyCoordinateField(f.y, *this, kY, SurveyAxis::kY, 0);
+    surveyCoordinateField(f.x, *this, kX, SurveyAxis::kX, 0);
+    surveyCoordinateField(f.height, *this, kHeight, SurveyAxis::kHeight, 0);
+    f.surface.SubclassDlgItem(kSurface, this);
+    f.surface.SetSurface(1);
+    return TRUE;
+}
+
+void CEnterPointDlg::OnOK() {
+    Fields& f = *m_fields;
+    const double y = f.y.GetValue();
+    const double x = f.x.GetValue();
+    const double height = f.height.GetValue();
+    if (surveyFieldsCorrected({&f.y, &f.x, &f.height}))
+        return;
+    ListCommandSettings& entry = listCommandSettings();
+    char typed[17] = {};
+    f.name.GetName(typed);
+    char name[17] = {};
+    dbfNameCopy(name, typed);
+    entry.pointName = name;
+    SURVCOORD rec{};
+    dbfPackStruct(name, y + entry.yConstant, x + entry.xConstant, height + entry.heightConstant,
+                  f.surface.GetSurface(), rec);
+    // A new point also beside one of the same name; a failure is told by the lookup.
+    if (dbfLookup(kLookupAdd, name, rec) != 0) {
+        double first = 0, second = 0;
+        surveyReportOrder(rec, first, second);
+        surveyOutputLine("  %-16s  %11.3lf  %13.3lf  %9.3lf  %d", rec.name, first, second, rec.z,
+                         static_cast<int>(rec.surface));
+    }
+    GotoDlgCtrl(&f.name);
+    f.name.SetSel(0, -1);
+}
