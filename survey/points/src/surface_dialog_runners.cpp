@@ -4,6 +4,7 @@
 
 #include "survey/entry/point_command_params.h"
 #include "survey/entry/survey_runner.h"
+#include "survey/points/dual_surface_dlg.h"
 #include "survey/points/surface_detail_dlg.h"
 #include "survey/points/surface_pair.h"
 
@@ -30,4 +31,14 @@ int surveySurfaceDetailDialog(bool withSearchDistance) {
             params.searchDistance = dialog.Taken().searchDistance;
         },
         std::move(values), withSearchDistance);
+}
+
+int surveyDualSurfaceDialog() {
+    SurveyPointParams& params = ParamsFromProject();
+    return RunSurveyDialogCopyBack<CDualSurfaceDlg>(
+        [&](const CDualSurfaceDlg& dialog) {
+            params.baseSurface = dialog.BaseSurface();
+            params.workSurface = dialog.WorkSurface();
+        },
+        params.baseSurface, params.workSurface);
 }

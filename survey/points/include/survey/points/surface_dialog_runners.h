@@ -8,3 +8,6 @@
 // (set in the parameters first); with withSearchDistance the search distance
 // is asked too and taken into searchDistance.
 int surveySurfaceDetailDialog(bool withSearchDistance);
+// "Surface Details" of the duplication: the process surface into
+// baseSurface, the destination into workSurface.
+int surveyDualSurfaceDialog();
