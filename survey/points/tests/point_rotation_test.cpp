@@ -1,0 +1,216 @@
+// The batch rotation on a real point database: every filtered point turned
+// once about the named point, in place or into the ASCII rotation file, the
+// expected positions worked here from the rotation matrix, not the join and
+// polar the command uses.
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "database/points/name_filter.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "platform/ui/ui_defs.h"
+#include "survey/entry/point_command_params.h"
+#include "survey/points/point_rotation.h"
+#include "survey_dialog_fixture.h"
+
+namespace {
+
+struct Plan {
+    double y, x;
+};
+
+// Turning by angle about centre: the direction from the centre (y along its
+// sine, x along its cosine) grows by angle, the distance stays.
+Plan Turned(Plan centre, Plan point, double degrees) {
+    const double t = degrees * std::numbers::pi / 180;
+    const double dy = point.y - centre.y, dx = point.x - centre.x;
+    return {centre.y + dy * std::cos(t) + dx * std::sin(t), centre.x + dx * std::cos(t) - dy * std::sin(t)};
+}
+
+class PointRotationTest : public tSurveyDialogTest {
+protected:
+    void SetUp() override {
+        tSurveyDialogTest::SetUp();
+        m_file = std::filesystem::path(m_user) / "rotated.dat";
+    }
+    // The command through its dialogs: the rotation details typed, the
+    // filter sheet taken as the project's filter, the file where one is asked.
+    void Rotate(const std::string& about, const std::string& angle, bool inPlace, bool deleteRotated = false) {
+        std::string steps = "type 1113 " + about + "; type 1251 " + angle;
+        steps += inPlace ? "; check 1253" : "; check 1254";
+        if (deleteRotated)
+            steps += "; check 1252";
+        uiQueueAnswer(IDOK, steps);  // "Rotation Details"
+        uiQueueAnswer(IDOK);         // the point filter
+        if (!inPlace)
+            uiQueueAnswer(IDOK, m_file.string());
+        surveyPointRotate();
+    }
+    static void ExcludeFromFilter(const char* pattern) {
+        NAMEFILT filter;
+        dbfResetFilter(filter);
+        std::strcpy(filter.exclude[0], pattern);
+        dbfSaveNameFilter(&filter);
+    }
+    std::vector<std::string> FileLines() const {
+        std::vector<std::string> lines;
+        std::ifstream in(m_file);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    static void ExpectAt(const SURVCOORD& rec, Plan expected) {
+        EXPECT_NEAR(rec.y, expected.y, 1e-6) << rec.name;
+        EXPECT_NEAR(rec.x, expected.x, 1e-6) << rec.name;
+    }
+    static void RemoveAllPoints() {
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0;)
+            ref = dbfRemCoordGrabNext(ref, rec);
+    }
+    std::filesystem::path m_file;
+};
+
+TEST_F(PointRotationTest, InPlaceEveryFilteredPointTurnsOnceBothWays) {
+    // Points all round an off-origin centre, far enough apart to lie in
+    // different blocks and to move into others as they turn; one at 0,0
+    // and one the filter refuses stay.
+    const Plan centre{1234.5, -2345.25};
+    std::map<std::string, Plan> start;
+    int n = 0;
+    for (double dy : {-1800.0, -650.5, -7.25, 0.0, 13.0, 480.75, 1900.0})
+        for (double dx : {-2100.0, -333.3, 0.0, 9.5, 777.0, 2500.25}) {
+            const std::string name = "P" + std::to_string(++n);
+            start[name] = {centre.y + dy + 0.125 * n, centre.x + dx - 0.0625 * n};
+        }
+    struct Case {
+        const char* typed;
+        double degrees;
+    };
+    for (const Case c : {Case{"90.0000", 90}, Case{"-90.0000", -90}, Case{"37.1530", 37 + 15 / 60.0 + 30 / 3600.0},
+                         Case{"-200.4512", -(200 + 45 / 60.0 + 12 / 3600.0)}}) {
+        SCOPED_TRACE(c.typed);
+        RemoveAllPoints();
+        m_report.Clear();
+        for (const auto& [name, at] : start)
+            AddPoint(name.c_str(), at.y, at.x, 10);
+        AddPoint("ROT", centre.y, centre.x, 5);
+        AddPoint("ORIGIN", 0, 0, 1);
+        AddPoint("XKEEP", centre.y + 100, centre.x - 40, 2);
+        ExcludeFromFilter("X*");
+        Rotate("ROT", c.typed, true);
+        const auto stored = StoredPoints();
+        ASSERT_EQ(stored.size(), start.size() + 3);
+        for (const auto& [name, at] : start)
+            ExpectAt(stored.at(name), Turned(centre, at, c.degrees));
+        ExpectAt(stored.at("ROT"), centre);
+        ExpectAt(stored.at("ORIGIN"), {0, 0});
+        ExpectAt(stored.at("XKEEP"), {centre.y + 100, centre.x - 40});
+        EXPECT_EQ(stored.at("P1").z, 10);
+        // Each turned point reported once, under its old and new position.
+        const auto report = LinesFrom("  Batch Rotation about ROT");
+        ASSERT_GE(report.size(), 5u);
+        EXPECT_EQ(report[1], "  ========================");
+        EXPECT_EQ(report[3], "                         Old Coordinates             New Coordinates");
+        EXPECT_EQ(report.size(), 5 + start.size() + 1 + 1);  // the points, ROT, the closing blank line
+    }
+}
+
+TEST_F(PointRotationTest, TheReportListsOldAndNewInReportOrder) {
+    AddPoint("C", 100, 200);
+    AddPoint("A", 110, 200);
+    for (const bool northEast : {false, true}) {
+        SCOPED_TRACE(northEast);
+        NorthEast(northEast);
+        Rotate("C", "90", true);
+        // A is 10 from C in direction 90; at 180 it is 10 below in x.
+        const auto report = LinesFrom("  Batch Rotation about C");
+        ASSERT_GE(report.size(), 6u);
+        const std::string a = northEast ? "  A                    200.000       110.000       190.000       100.000"
+                                        : "  A                    110.000       200.000       100.000       190.000";
+        EXPECT_NE(std::find(report.begin(), report.end(), a), report.end());
+        Rotate("C", "-90", true);  // back again for the other order
+        ExpectAt(StoredPoints().at("A"), {110, 200});
+    }
+}
+
+TEST_F(PointRotationTest, ExportWritesTurnedPointsWithLineNumbersAndLeavesTheDatabase) {
+    NorthEast(true);  // the file is y first all the same
+    const unsigned c = AddPoint("C", 500, 600, 3);
+    const unsigned a = AddPoint("A", 520, 610, 7.5);
+    const unsigned b = AddPoint("B", 480, 650, 0, 2);
+    const unsigned out = AddPoint("XOUT", 530, 590, 1);
+    ASSERT_EQ(dbfAddLine(a, c, 0, 0), 1);
+    ASSERT_EQ(dbfAddLine(a, out, 0, 0), 1);  // to a point the filter refuses: 0
+    (void)b;
+    ExcludeFromFilter("X*");
+    const auto before = StoredPoints();
+    Rotate("C", "-30.0000", false);
+    std::map<std::string, std::string> lines;
+    for (const std::string& line : FileLines())
+        lines[line.substr(0, line.find(','))] = line;
+    ASSERT_EQ(lines.size(), 3u);
+    char expected[160];
+    const Plan at = Turned({500, 600}, {520, 610}, -30);
+    // Numbers in database order: C 1, A 2, B 3.
+    std::snprintf(expected, sizeof expected, "A,%.3f,%.3f,7.500,1,1,0,0,0,0,0,0,0", at.y, at.x);
+    EXPECT_EQ(lines["A"], expected);
+    EXPECT_EQ(lines["C"], "C,500.000,600.000,3.000,1,0,0,0,0,0,0,0,0");
+    const Plan bt = Turned({500, 600}, {480, 650}, -30);
+    std::snprintf(expected, sizeof expected, "B,%.3f,%.3f,0.000,2,0,0,0,0,0,0,0,0", bt.y, bt.x);
+    EXPECT_EQ(lines["B"], expected);
+    // The database is as it was.
+    const auto after = StoredPoints();
+    for (const auto& [name, rec] : before) {
+        EXPECT_EQ(after.at(name).y, rec.y) << name;
+        EXPECT_EQ(after.at(name).x, rec.x) << name;
+    }
+}
+
+TEST_F(PointRotationTest, ExportWithDeleteKeepsEveryLineInTheFileAndThenRemovesThePoints) {
+    // E's line to D is E's own: written after D, it is still there to write.
+    const unsigned c = AddPoint("C", 100, 100);
+    const unsigned d = AddPoint("D", 120, 100, 1);
+    const unsigned e = AddPoint("E", 140, 100, 2);
+    AddPoint("XSTAY", 150, 100, 3);
+    ASSERT_EQ(dbfAddLine(e, d, 0, 0), 1);
+    ASSERT_EQ(dbfAddLine(d, c, 1, 0), 1);
+    ExcludeFromFilter("X*");
+    Rotate("C", "90", false, true);
+    const auto lines = FileLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "C,100.000,100.000,0.000,1,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(lines[1], "D,100.000,80.000,1.000,1,1,0,0,0,0,0,0,0");
+    EXPECT_EQ(lines[2], "E,100.000,60.000,2.000,1,2,0,0,0,0,0,0,0");
+    const auto stored = StoredPoints();
+    EXPECT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.count("XSTAY"), 1u);
+}
+
+TEST_F(PointRotationTest, AMissingRotationPointOrACancelledFileChangesNothing) {
+    AddPoint("C", 100, 100);
+    AddPoint("A", 120, 100);
+    Rotate("NOPE", "90", true);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The specified rotation point was not found."});
+    EXPECT_EQ(MessageBoxes().at(0).caption, "Point not found");
+    ExpectAt(StoredPoints().at("A"), {120, 100});
+    EXPECT_TRUE(LinesFrom("  Batch Rotation").empty());
+
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1113 C; type 1251 90; check 1254");
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDCANCEL);  // the file
+    surveyPointRotate();
+    EXPECT_FALSE(std::filesystem::exists(m_file));
+    ExpectAt(StoredPoints().at("A"), {120, 100});
+    EXPECT_TRUE(LinesFrom("  Batch Rotation").empty());
+}
+
+}  // namespace
