@@ -36,6 +36,8 @@
 #include "survey/fieldbooks/traverse_book.h"
 #include "survey/points/point_compare.h"
 #include "survey/points/point_edit_commands.h"
+#include "survey/points/point_rotation.h"
+#include "survey/points/surface_moves.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
 #include "terrain/cad_to_dtm.h"
@@ -107,9 +109,9 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYSCREEN", surveyPointCompare, kSurvey, "surveyPointCompare"},
     {"SURVEYAUTOSCREEN", nullptr, kSurvey, "surveyPointScreenAuto"},
     {"SURVEYMANUALSCREEN", nullptr, kSurvey, "surveyPointScreenManual"},
-    {"SURVEYROTATEPOINTS", nullptr, kSurvey, "surveyPointRotate"},
-    {"SURVEYSURFACECHANGE", nullptr, kSurvey, "surveyPointLayerChange"},
-    {"SURVEYSURFACEDUPLICATE", nullptr, kSurvey, "surveyDuplicateSurface"},
+    {"SURVEYROTATEPOINTS", surveyPointRotate, kSurvey, "surveyPointRotate"},
+    {"SURVEYSURFACECHANGE", surveyPointLayerChange, kSurvey, "surveyPointLayerChange"},
+    {"SURVEYSURFACEDUPLICATE", surveyDuplicateSurface, kSurvey, "surveyDuplicateSurface"},
     {"SURVEYNAMECHANGE", nullptr, kSurvey, "surveyPointNameChange"},
     {"SURVEYNAMECONSTANT", nullptr, kSurvey, "surveyPointNameConstant"},
     {"SURVEYHGTCONSTANT", nullptr, kSurvey, "surveyPointHeightConstant"},
