@@ -24,6 +24,7 @@
 #include "survey/conversions/unit_conversion.h"
 #include "survey/exchange/ascii_point_import.h"
 #include "survey/exchange/file_format.h"
+#include "survey/exchange/moss_export.h"
 #include "survey/exchange/point_export.h"
 #include "survey/exchange/wild_export.h"
 #include "survey/fieldbooks/control_book.h"
@@ -83,8 +84,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYIMPORTSURVPRO", nullptr, kSurvey, "surveyImportSurvPro"},
     {"SURVEYIMPORTMODELMAKER", nullptr, kSurvey, "surveyImportModelMaker"},
     {"SURVEYIMPORTMMAKEREXCHANGE", surveyImportMMakerExchange, kSurvey, "surveyImportMMakerExchange"},
-    {"SURVEYEXPORTMOSS", nullptr, kSurvey, "surveyExportMoss"},
-    {"SURVEYEXPORTMOSSSTR", nullptr, kSurvey, "surveyExportMossStr"},
+    {"SURVEYEXPORTMOSS", surveyExportMoss, kSurvey, "surveyExportMoss"},
+    {"SURVEYEXPORTMOSSSTR", surveyExportMossStr, kSurvey, "surveyExportMossStr"},
     {"SURVEYEXPORTWILD", surveyExportWild, kSurvey, "surveyExportWild"},
     {"SURVEYEXPORTCEASER", nullptr, kSurvey, "surveyExportCeaser"},
     {"SURVEYEXPORTMMAKEREXCHANGE", surveyExportMMakerExchange, kSurvey, "surveyExportMMakerExchange"},
