@@ -38,6 +38,7 @@
 #include "survey/points/point_compare.h"
 #include "survey/points/point_edit_commands.h"
 #include "survey/points/point_rotation.h"
+#include "survey/points/point_screen.h"
 #include "survey/points/surface_moves.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
@@ -108,8 +109,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYDELETEPOINT", surveyPointDelete, kSurvey, "surveyPointDelete"},
     {"SURVEYDELETEBATCH", surveyPointDeleteBatch, kSurvey, "surveyPointDeleteBatch"},
     {"SURVEYSCREEN", surveyPointCompare, kSurvey, "surveyPointCompare"},
-    {"SURVEYAUTOSCREEN", nullptr, kSurvey, "surveyPointScreenAuto"},
-    {"SURVEYMANUALSCREEN", nullptr, kSurvey, "surveyPointScreenManual"},
+    {"SURVEYAUTOSCREEN", surveyPointScreenAuto, kSurvey, "surveyPointScreenAuto"},
+    {"SURVEYMANUALSCREEN", surveyPointScreenManual, kSurvey, "surveyPointScreenManual"},
     {"SURVEYROTATEPOINTS", surveyPointRotate, kSurvey, "surveyPointRotate"},
     {"SURVEYSURFACECHANGE", surveyPointLayerChange, kSurvey, "surveyPointLayerChange"},
     {"SURVEYSURFACEDUPLICATE", surveyDuplicateSurface, kSurvey, "surveyDuplicateSurface"},

@@ -3,7 +3,9 @@
 #include "core/defaults.h"
 #include "survey/entry/point_command_params.h"
 #include "survey/entry/survey_runner.h"
+#include "survey/entry/manual_details_dlg.h"
 #include "survey/points/compare_detail_dlg.h"
+#include "survey/points/screen_details_dlg.h"
 
 int surveyCompareDetailDialog() {
     SurveyPointParams& params = surveyPointParams();
@@ -21,4 +23,27 @@ int surveyCompareDetailDialog() {
             params.heightDiff = taken.heightDiff;
         },
         shown);
+}
+
+int surveyScreenDetailsDialog(bool automatic) {
+    SurveyPointParams& params = surveyPointParams();
+    params.retainLines = 0;
+    return RunSurveyDialogCopyBack<CScreenDetailsDlg>(
+        [&](const CScreenDetailsDlg& dialog) {
+            const tScreenChoice& taken = dialog.Choice();
+            params.radius = taken.radius;
+            params.setSame = taken.setSame ? 1 : 0;
+            params.retainLines = taken.retainLines ? 1 : 0;
+        },
+        automatic, params.radius);
+}
+
+int surveyManualDetailsDialog() {
+    SurveyPointParams& params = surveyPointParams();
+    return RunSurveyDialogCopyBack<CManualDetailsDlg>(
+        [&](const CManualDetailsDlg& dialog) {
+            params.action = dialog.Action();
+            params.optionIndex = dialog.ChosenPoint();
+        },
+        params.firstPoint, params.secondPoint);
 }

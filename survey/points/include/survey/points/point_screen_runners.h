@@ -6,3 +6,11 @@
 // "Compare Details" opened on the project's [Terrain] WorkSurf (2) and
 // [ComparePoints] ScreenDist (0.5), ScreenAction (0) and HeightDiff (0.5).
 int surveyCompareDetailDialog();
+// "Screen Details" opened on the distance, with the actions offered only
+// when automatic; the distance, "Set coords same" and "Retain line info"
+// taken on OK (the last cleared first).
+int surveyScreenDetailsDialog(bool automatic);
+// "Manual Details" for the pair firstPoint, secondPoint: on one of its
+// three buttons action becomes 1 "Skip", 2 "&Delete" or 3 "&Z = 0" and
+// optionIndex 1 for the first point checked, else 2; 0 on Cancel.
+int surveyManualDetailsDialog();

@@ -1,0 +1,182 @@
+// The point compare (SURVEYSCREEN) on a point database of 1,000,000 points
+// spread over a site 12 km square, one in ten with a twin 0.2 m away, the
+// dialogs answered ahead. The reference reads every point in one walk, finds
+// each point's first neighbour in walk order through a hash grid of cells a
+// radius wide, and stores the marks of the points it would list. Counters:
+// the medians in seconds, their ratio (ours over the reference) and the
+// pairs each side found.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "../ratio_rounds.h"
+#include "database/points/bulk_bucket_writes.h"
+#include "database/points/point_database.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "database_fixture.h"
+#include "output/output_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "survey/entry/point_scan.h"
+#include "survey/entry/survey_app.h"
+#include "survey/points/point_compare.h"
+#include "terrain/database_maintenance.h"
+#include "terrain/terrain_app.h"
+
+namespace {
+
+constexpr int kComparePoints = 1000000;
+constexpr int kCompareRounds = 3;
+constexpr double kCompareCentre = 50000, kCompareSite = 12000, kCompareRadius = 0.5;
+
+struct tCompareSite : DatabaseTest {
+    void TestBody() override {}
+    COutputWnd report{"Report", 0};
+
+    bool Build() {
+        // The project's database, as the command opens it, laid over the site.
+        initSurveyAPI(m_frame.get(), m_cad.get(), &report);
+        initTerrainAPI(m_frame.get(), m_cad.get(), &report);
+        dbfTerrainInit(1);
+        if (dbfTerrainIsOpen() == 0)
+            return false;
+        terrainRescaleExisting(kCompareCentre, kCompareCentre, kCompareSite * 1.2, 0);
+        dbfSetSurfaceStatus(1, 3, 0);
+        const CBulkBucketWrites bulk;
+        std::mt19937 random(20270101);
+        std::uniform_real_distribution<double> across(kCompareCentre - kCompareSite / 2,
+                                                      kCompareCentre + kCompareSite / 2);
+        bool good = true;
+        double y = 0, x = 0;
+        for (int i = 0; i < kComparePoints; ++i) {
+            if (i % 10 == 9) {
+                y += 0.12, x -= 0.16;
+            } else {
+                y = across(random), x = across(random);
+            }
+            char name[17];
+            std::snprintf(name, sizeof name, "P%d", i);
+            SURVCOORD rec;
+            dbfPackStruct(name, y, x, 0, 1, rec);
+            unsigned ref = 0;
+            good &= dbfAddCoord(rec, ref) == 1;
+        }
+        return good;
+    }
+    void Close() {
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);  // the work copy is not saved
+        dbfTerrainInit(0);
+        initTerrainAPI(nullptr, nullptr, nullptr);
+        initSurveyAPI(nullptr, nullptr, nullptr);
+    }
+};
+
+// The points marked as listed (the report window keeps only its last lines).
+std::size_t CompareMarked() {
+    std::size_t marked = 0;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        marked += surveyMark(rec) != 0 ? 1 : 0;
+    return marked;
+}
+
+struct tCompareCell {
+    std::int64_t row, column;
+    bool operator==(const tCompareCell&) const = default;
+};
+struct tCompareCellHash {
+    std::size_t operator()(const tCompareCell& c) const {
+        return std::hash<std::int64_t>()(c.row * 1000003 + c.column);
+    }
+};
+
+std::size_t CompareReference() {
+    struct Point {
+        unsigned ref;
+        double y, x;
+    };
+    std::vector<Point> points;
+    points.reserve(kComparePoints);
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        points.push_back({ref, rec.y, rec.x});
+    std::unordered_map<tCompareCell, std::vector<std::uint32_t>, tCompareCellHash> cells;
+    auto cellOf = [](double y, double x) {
+        return tCompareCell{static_cast<std::int64_t>(std::floor(y / kCompareRadius)),
+                            static_cast<std::int64_t>(std::floor(x / kCompareRadius))};
+    };
+    for (std::uint32_t i = 0; i < points.size(); ++i)
+        cells[cellOf(points[i].y, points[i].x)].push_back(i);
+    std::vector<bool> marked(points.size(), false);
+    std::size_t found = 0;
+    for (std::uint32_t i = 0; i < points.size(); ++i) {
+        const tCompareCell home = cellOf(points[i].y, points[i].x);
+        std::uint32_t first = UINT32_MAX;
+        for (std::int64_t dr = -1; dr <= 1; ++dr)
+            for (std::int64_t dc = -1; dc <= 1; ++dc) {
+                const auto at = cells.find({home.row + dr, home.column + dc});
+                if (at == cells.end())
+                    continue;
+                for (const std::uint32_t j : at->second)
+                    if (j != i && j < first && !marked[j] &&
+                        std::hypot(points[j].y - points[i].y, points[j].x - points[i].x) < kCompareRadius)
+                        first = j;
+            }
+        if (first == UINT32_MAX)
+            continue;
+        marked[i] = true;
+        ++found;
+        dbfGrabCoord(rec, points[i].ref);
+        surveySetMark(rec, points[i].ref, 1);
+    }
+    return found;
+}
+
+void BM_PointCompare(benchmark::State& state) {
+    tCompareSite site;
+    site.SetUp();
+    if (!site.Build()) {
+        state.SkipWithError("the point database could not be made");
+        site.Close();
+        site.TearDown();
+        return;
+    }
+    char script[96];
+    std::snprintf(script, sizeof script, "type 1069 %.3f; check 1070; select 1005 %s", kCompareRadius,
+                  dbfSurfaceName(1));
+    for (auto _ : state) {
+        std::vector<double> ours, theirs;
+        std::size_t listed = 0, found = 0;
+        AlternateRounds(
+            kCompareRounds,
+            [&] {
+                site.report.Clear();
+                uiClearAnswers();
+                uiQueueAnswer(IDOK, script);
+                uiQueueAnswer(IDOK);  // the filter sheet
+                uiQueueAnswer(IDOK);  // the print manager
+                ours.push_back(Seconds([] { surveyPointCompare(); }));
+                listed = CompareMarked();
+            },
+            [&] { theirs.push_back(Seconds([&] { found = CompareReference(); })); });
+        state.counters["ours_s"] = Median(ours);
+        state.counters["reference_s"] = Median(theirs);
+        state.counters["ratio"] = Median(ours) / Median(theirs);
+        state.counters["listed"] = static_cast<double>(listed);
+        state.counters["reference_found"] = static_cast<double>(found);
+    }
+    site.Close();
+    site.TearDown();
+}
+BENCHMARK(BM_PointCompare)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
