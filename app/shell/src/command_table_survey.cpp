@@ -23,6 +23,7 @@
 #include "survey/conversions/goldfields_convert.h"
 #include "survey/conversions/unit_conversion.h"
 #include "survey/exchange/ascii_point_import.h"
+#include "survey/exchange/ceaser_export.h"
 #include "survey/exchange/file_format.h"
 #include "survey/exchange/moss_export.h"
 #include "survey/exchange/point_export.h"
@@ -88,7 +89,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYEXPORTMOSS", surveyExportMoss, kSurvey, "surveyExportMoss"},
     {"SURVEYEXPORTMOSSSTR", surveyExportMossStr, kSurvey, "surveyExportMossStr"},
     {"SURVEYEXPORTWILD", surveyExportWild, kSurvey, "surveyExportWild"},
-    {"SURVEYEXPORTCEASER", nullptr, kSurvey, "surveyExportCeaser"},
+    {"SURVEYEXPORTCEASER", surveyExportCeaser, kSurvey, "surveyExportCeaser"},
     {"SURVEYEXPORTMMAKEREXCHANGE", surveyExportMMakerExchange, kSurvey, "surveyExportMMakerExchange"},
     {"SURVEYLISTAUTOYX", nullptr, kSurvey, "surveyListAutoYX"},
     {"SURVEYLISTAUTOYXZ", nullptr, kSurvey, "surveyListAutoYXZ"},
