@@ -38,6 +38,7 @@
 #include "survey/fieldbooks/traverse_book.h"
 #include "survey/points/point_compare.h"
 #include "survey/points/point_edit_commands.h"
+#include "survey/points/point_listings.h"
 #include "survey/points/point_rotation.h"
 #include "survey/points/point_screen.h"
 #include "survey/points/surface_moves.h"
@@ -91,14 +92,14 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYEXPORTWILD", surveyExportWild, kSurvey, "surveyExportWild"},
     {"SURVEYEXPORTCEASER", surveyExportCeaser, kSurvey, "surveyExportCeaser"},
     {"SURVEYEXPORTMMAKEREXCHANGE", surveyExportMMakerExchange, kSurvey, "surveyExportMMakerExchange"},
-    {"SURVEYLISTAUTOYX", nullptr, kSurvey, "surveyListAutoYX"},
-    {"SURVEYLISTAUTOYXZ", nullptr, kSurvey, "surveyListAutoYXZ"},
-    {"SURVEYLISTYX", nullptr, kSurvey, "surveyListYX"},
-    {"SURVEYLISTYXZ", nullptr, kSurvey, "surveyListYXZ"},
-    {"SURVEYLISTYXC", nullptr, kSurvey, "surveyListYXC"},
-    {"SURVEYLISTYXZC", nullptr, kSurvey, "surveyListYXZC"},
-    {"SURVEYLISTYXPC", nullptr, kSurvey, "surveyListYXPC"},
-    {"SURVEYLISTYXZPC", nullptr, kSurvey, "surveyListYXZPC"},
+    {"SURVEYLISTAUTOYX", surveyListAutoYX, kSurvey, "surveyListAutoYX"},
+    {"SURVEYLISTAUTOYXZ", surveyListAutoYXZ, kSurvey, "surveyListAutoYXZ"},
+    {"SURVEYLISTYX", surveyListYX, kSurvey, "surveyListYX"},
+    {"SURVEYLISTYXZ", surveyListYXZ, kSurvey, "surveyListYXZ"},
+    {"SURVEYLISTYXC", surveyListYXC, kSurvey, "surveyListYXC"},
+    {"SURVEYLISTYXZC", surveyListYXZC, kSurvey, "surveyListYXZC"},
+    {"SURVEYLISTYXPC", surveyListYXPC, kSurvey, "surveyListYXPC"},
+    {"SURVEYLISTYXZPC", surveyListYXZPC, kSurvey, "surveyListYXZPC"},
     {"SURVEYERRORFIGURE", surveyErrorFigure, kSurvey, "surveyErrorFigure"},
     {"SURVEYIMPORTYXZ", surveyImportAscii, kSurvey, "surveyImportAscii"},
     {"SURVEYIMPORTASCIIHGTS", surveyImportHeight, kSurvey, "surveyImportHeight"},

@@ -89,7 +89,10 @@ template <std::size_t N>
 class ExternalSort {
 public:
     ExternalSort(FILE* file, std::size_t recordSize, long records, std::vector<std::uint32_t>& order)
-        : m_file(file), m_recordSize(recordSize), m_records(static_cast<std::size_t>(records)), m_order(order) {}
+        : m_file(file),
+          m_recordSize(recordSize),
+          m_records(static_cast<std::size_t>(records)),
+          m_order(order) {}
 
     bool Run(const std::function<bool()>& escaped) {
         m_order.assign(m_records + 1, 0);
@@ -124,7 +127,8 @@ private:
             return false;
         entries.resize(count);
         for (std::size_t i = 0; i < count; ++i)
-            EntryOf<N>(bytes.data() + i * m_recordSize, static_cast<std::uint32_t>(first + i + 1), entries[i]);
+            EntryOf<N>(bytes.data() + i * m_recordSize, static_cast<std::uint32_t>(first + i + 1),
+                       entries[i]);
         std::sort(entries.begin(), entries.end(), Before<N>);
         return true;
     }
@@ -136,7 +140,8 @@ private:
     }
 
     bool Merge(std::size_t runs, const std::function<bool()>& escaped) {
-        const std::size_t blockEntries = std::max<std::size_t>(256, kMergeBytes / runs / sizeof(tRunEntry<N>));
+        const std::size_t blockEntries =
+            std::max<std::size_t>(256, kMergeBytes / runs / sizeof(tRunEntry<N>));
         std::vector<tRunCursor<N>> cursors(runs);
         for (std::size_t run = 0; run < runs; ++run) {
             tRunCursor<N>& cursor = cursors[run];
@@ -231,9 +236,10 @@ bool ListSortFile::Flush() {
 bool ListSortFile::Sort(const std::function<bool()>& escaped) {
     if (!Flush())
         return false;
-    const bool sorted = m_keys == Keys::kName
-                            ? ExternalSort<kListNameKeySize>(m_file, m_recordSize, m_records, m_order).Run(escaped)
-                            : ExternalSort<8>(m_file, m_recordSize, m_records, m_order).Run(escaped);
+    const bool sorted =
+        m_keys == Keys::kName
+            ? ExternalSort<kListNameKeySize>(m_file, m_recordSize, m_records, m_order).Run(escaped)
+            : ExternalSort<8>(m_file, m_recordSize, m_records, m_order).Run(escaped);
     if (!sorted || m_records == 0)
         return sorted;
     // The references are read all over the records in the listing's order:
@@ -251,7 +257,8 @@ bool ListSortFile::Sort(const std::function<bool()>& escaped) {
 bool ListSortFile::Reference(std::uint32_t record, unsigned& ref) const {
     if (record == 0 || record > static_cast<std::uint32_t>(m_records))
         return false;
-    const std::size_t at = (record - 1) * m_recordSize + (m_keys == Keys::kName ? kListNameKeySize : sizeof(double));
+    const std::size_t at =
+        (record - 1) * m_recordSize + (m_keys == Keys::kName ? kListNameKeySize : sizeof(double));
     std::uint32_t reference = 0;
     if (m_view != nullptr)
         std::memcpy(&reference, m_view + at, sizeof reference);

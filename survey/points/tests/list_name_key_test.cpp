@@ -53,7 +53,9 @@ TEST(ListNameKey, KeysCompareInTheListingsOrder) {
         // What follows the number orders names of the same prefix and number.
         {"A1-B", "A1", "A1A", "A1B", "A2"},
         // Bytes above 127 count as letters and compare unsigned.
-        {"Z1", "\xc3\x89" "1"},
+        {"Z1",
+         "\xc3\x89"
+         "1"},
     };
     for (const std::vector<const char*>& order : orders) {
         for (std::size_t i = 1; i < order.size(); ++i) {
