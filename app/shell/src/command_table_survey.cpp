@@ -39,6 +39,7 @@
 #include "survey/points/point_compare.h"
 #include "survey/points/point_edit_commands.h"
 #include "survey/points/point_listings.h"
+#include "survey/points/point_name_commands.h"
 #include "survey/points/point_rotation.h"
 #include "survey/points/point_screen.h"
 #include "survey/points/surface_moves.h"
@@ -116,8 +117,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYROTATEPOINTS", surveyPointRotate, kSurvey, "surveyPointRotate"},
     {"SURVEYSURFACECHANGE", surveyPointLayerChange, kSurvey, "surveyPointLayerChange"},
     {"SURVEYSURFACEDUPLICATE", surveyDuplicateSurface, kSurvey, "surveyDuplicateSurface"},
-    {"SURVEYNAMECHANGE", nullptr, kSurvey, "surveyPointNameChange"},
-    {"SURVEYNAMECONSTANT", nullptr, kSurvey, "surveyPointNameConstant"},
+    {"SURVEYNAMECHANGE", surveyPointNameChange, kSurvey, "surveyPointNameChange"},
+    {"SURVEYNAMECONSTANT", surveyPointNameConstant, kSurvey, "surveyPointNameConstant"},
     {"SURVEYHGTCONSTANT", nullptr, kSurvey, "surveyPointHeightConstant"},
     {"SURVEYHGTINTERPOLATE", nullptr, kSurvey, "surveyPointHeightInterpolation"},
     {"SURVEYHGTDIFFERENCE", nullptr, kSurvey, "surveyPointHeightDifference"},
