@@ -38,6 +38,8 @@
 #include "survey/fieldbooks/traverse_book.h"
 #include "survey/points/point_compare.h"
 #include "survey/points/point_edit_commands.h"
+#include "survey/points/point_height_constant.h"
+#include "survey/points/point_height_interpolation.h"
 #include "survey/points/point_listings.h"
 #include "survey/points/point_name_commands.h"
 #include "survey/points/point_rotation.h"
@@ -119,9 +121,9 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYSURFACEDUPLICATE", surveyDuplicateSurface, kSurvey, "surveyDuplicateSurface"},
     {"SURVEYNAMECHANGE", surveyPointNameChange, kSurvey, "surveyPointNameChange"},
     {"SURVEYNAMECONSTANT", surveyPointNameConstant, kSurvey, "surveyPointNameConstant"},
-    {"SURVEYHGTCONSTANT", nullptr, kSurvey, "surveyPointHeightConstant"},
-    {"SURVEYHGTINTERPOLATE", nullptr, kSurvey, "surveyPointHeightInterpolation"},
-    {"SURVEYHGTDIFFERENCE", nullptr, kSurvey, "surveyPointHeightDifference"},
+    {"SURVEYHGTCONSTANT", surveyPointHeightConstant, kSurvey, "surveyPointHeightConstant"},
+    {"SURVEYHGTINTERPOLATE", surveyPointHeightInterpolation, kSurvey, "surveyPointHeightInterpolation"},
+    {"SURVEYHGTDIFFERENCE", surveyPointHeightDifference, kSurvey, "surveyPointHeightDifference"},
     {"SURVEYREMOVEDUPLICATE", nullptr, kSurvey, "surveyPointRemoveDuplicates"},
     {"SURVEYCALCJOIN", surveyJoin, kSurvey, "surveyJoin"},
     {"SURVEYCALCPOLAR", surveyPolar, kSurvey, "surveyPolar"},
