@@ -155,8 +155,6 @@ void CEditPointDlg::ShowSearchState() {
     f.surface.SetSurface(1);
     EnableValues(false);
     GetDlgItem(kSearch)->EnableWindow(TRUE);
-    GotoDlgCtrl(&f.name);
-    f.name.SetSel(0, -1);
 }
 
 void CEditPointDlg::EnableValues(bool enable) {
@@ -201,4 +199,6 @@ void CEditPointDlg::OnOK() {
         return;
     }
     ShowSearchState();
+    GotoDlgCtrl(&f.name);
+    f.name.SetSel(0, -1);
 }

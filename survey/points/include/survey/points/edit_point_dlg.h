@@ -31,8 +31,8 @@ private:
     // The point of m_ref read, its surface flags held apart, its untouched
     // copy made and its values shown in the enabled fields.
     void TakePoint();
-    // No point selected: the values 0, surface 1, the fields disabled, the
-    // name field selected for the next search.
+    // No point selected: the values 0, surface 1, the fields disabled until
+    // the next search.
     void ShowSearchState();
     void EnableValues(bool enable);
 
