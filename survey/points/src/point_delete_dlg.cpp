@@ -144,8 +144,8 @@ void CPointDeleteDlg::ShowFound(bool found) {
     }
     char text[64];
     SetDlgItemText(kFoundName, m_found.name);
-    for (const auto& [id, value] : {std::pair{kFoundY, m_found.y}, std::pair{kFoundX, m_found.x},
-                                   std::pair{kFoundHeight, m_found.z}}) {
+    for (const auto& [id, value] :
+         {std::pair{kFoundY, m_found.y}, std::pair{kFoundX, m_found.x}, std::pair{kFoundHeight, m_found.z}}) {
         std::snprintf(text, sizeof text, "%.3lf", value);
         SetDlgItemText(id, text);
     }

@@ -29,7 +29,9 @@ bool Shows(const NAMEFILT& filter, int shadedSurface) {
 bool surveyResetShadingDisplay(const NAMEFILT& filter) {
     char line[256];
     coreGetJobDefault("Terrain", "DisplayControl", kDefaults, line, sizeof line);
-    const auto field = [&](int number) { return coreGetFieldInt(line, coreGetFieldInt(kDefaults, 0, number, ','), number, ','); };
+    const auto field = [&](int number) {
+        return coreGetFieldInt(line, coreGetFieldInt(kDefaults, 0, number, ','), number, ',');
+    };
     const int slopeSurface = coreGetJobDefaultInt("Terrain", "ShadeSurf", 1);
     const int heightSurface = coreGetJobDefaultInt("Terrain", "ShadeHeightSurf", 1);
     // Only a deletion by surface alone can have emptied a shaded surface.

@@ -70,7 +70,8 @@ TEST_F(PointDeleteTest, AFoundPointIsDeletedWithItsLinesAndListed) {
     const unsigned d2 = AddPoint("D2", 11, 21, 4, 3);
     ASSERT_EQ(dbfAddLine(d2, d1, 0, 0), 1);
     uiQueueAnswer(IDOK);  // the print manager
-    uiQueueAnswer(IDCANCEL, "type 1113 D9; press 1187; press 1186; type 1113 D1; press 1187; press 1186; press 1186");
+    uiQueueAnswer(IDCANCEL,
+                  "type 1113 D9; press 1187; press 1186; type 1113 D1; press 1187; press 1186; press 1186");
     surveyPointDelete();
     EXPECT_EQ(Names(), (std::vector<std::string>{"D2"}));
     SURVCOORD partner{};
@@ -169,8 +170,10 @@ TEST_F(PointDeleteTest, TheShadingIsSwitchedOffOnlyAfterADeletionBySurfaceAloneO
     coreSetJobDefaultInt("Terrain", "ShadeSurf", 4);
     coreSetJobDefaultInt("Terrain", "ShadeHeightSurf", 5);
     const ShadingCase cases[] = {
-        {"ALL", "NONE", 4, "1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0", true, "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,1,0"},
-        {"ALL", "NONE", 5, "1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0", true, "1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0"},
+        {"ALL", "NONE", 4, "1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0", true,
+         "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,1,0"},
+        {"ALL", "NONE", 5, "1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0", true,
+         "1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0"},
         {"ALL", "NONE", kAllSurfaces, "1,2,,0,0,0,0,0,0,1,1,0,0,0,0,0,7", true,
          "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0"},
         {"ALL", "NONE", 6, "1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0", false, nullptr},
@@ -179,7 +182,8 @@ TEST_F(PointDeleteTest, TheShadingIsSwitchedOffOnlyAfterADeletionBySurfaceAloneO
         {"ALL", "NONE", 4, "1,1,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0", false, nullptr},
     };
     for (const ShadingCase& c : cases) {
-        SCOPED_TRACE(std::string(c.include) + " " + c.exclude + " " + std::to_string(c.surface) + " " + c.control);
+        SCOPED_TRACE(std::string(c.include) + " " + c.exclude + " " + std::to_string(c.surface) + " " +
+                     c.control);
         coreSetJobDefault("Terrain", "DisplayControl", c.control);
         NAMEFILT filter;
         dbfResetFilter(filter);

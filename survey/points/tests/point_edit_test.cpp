@@ -63,8 +63,8 @@ TEST_F(PointEditTest, AnUntouchedSaveKeepsEveryStoredDigitAndReportsThePointTwic
     EXPECT_EQ(lines[1], "  ==================");
     EXPECT_EQ(lines[2], "");
     char previous[128];
-    std::snprintf(previous, sizeof previous, "  Previous: %-16s  %11.3lf  %13.3lf  %9.3lf  %d", "P7", before.y, before.x,
-                  before.z, 1);
+    std::snprintf(previous, sizeof previous, "  Previous: %-16s  %11.3lf  %13.3lf  %9.3lf  %d", "P7",
+                  before.y, before.x, before.z, 1);
     EXPECT_EQ(lines[3], previous);
     EXPECT_EQ(lines[4], "   Altered: P7                   1234.568     -98765.432     12.346  1");
     EXPECT_EQ(lines[5], "");
@@ -78,11 +78,11 @@ struct TypedCase {
 
 TEST_F(PointEditTest, ATypedValueReplacesTheStoredOneOnlyWhereItDiffersAtThreeDecimals) {
     const TypedCase cases[] = {
-        {100.0001, "100.0004", 100.0001},   // differs beyond the third decimal only
-        {100.0001, "100.001", 100.001},     // differs at the third
-        {-250.4996, "-250.5004", -250.4996}, // both show -250.500
+        {100.0001, "100.0004", 100.0001},     // differs beyond the third decimal only
+        {100.0001, "100.001", 100.001},       // differs at the third
+        {-250.4996, "-250.5004", -250.4996},  // both show -250.500
         {-250.4996, "-250.499", -250.499},
-        {0.00049, "0.0001", 0.00049},       // both show 0.000
+        {0.00049, "0.0001", 0.00049},  // both show 0.000
         {0.0, "-0.001", -0.001},
     };
     for (const TypedCase& c : cases) {
