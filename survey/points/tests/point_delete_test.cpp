@@ -157,6 +157,15 @@ TEST_F(PointDeleteTest, ADeletionBySurfaceTurnsOffTheShadingOfThatSurface) {
     EXPECT_EQ(dbfSiteSwitch(17), 1);
 }
 
+TEST_F(PointDeleteTest, CancelInTheFilterSheetDeletesNothingAndOpensNoReport) {
+    AddPoint("A1", 1, 2, 3);
+    SaveFilter("ALL", "NONE", kAllSurfaces);
+    uiQueueAnswer(IDCANCEL);
+    surveyPointDeleteBatch();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A1"}));
+    EXPECT_TRUE(ReportLines().empty());
+}
+
 struct ShadingCase {
     const char* include;
     const char* exclude;
