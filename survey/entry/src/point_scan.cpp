@@ -7,8 +7,8 @@
 
 namespace {
 
-// window: null for the whole database.
-void ScanPoints(RRect* window, int& escape, const tPointVisit& visit) {
+// window: null for the whole database; moved: may be empty.
+void ScanPoints(RRect* window, int& escape, const tPointVisit& visit, const tPointMoved& moved = {}) {
     // The Escape asked after every point lets the waiting messages run only
     // every few milliseconds, so a large database is not held up by them.
     const CPacedMessagePolls paced;
@@ -18,11 +18,15 @@ void ScanPoints(RRect* window, int& escape, const tPointVisit& visit) {
         const tScanStep step = visit(rec, ref);
         if (step == tScanStep::kStop)
             break;
-        if (step == tScanStep::kRemoved)
+        if (step == tScanStep::kRemoved) {
             // The removal hands back the point that took the removed one's
             // place in the walk, already read.
-            ref = dbfRemCoordGrabNext(ref, rec);
-        else
+            unsigned movedFrom = 0;
+            const unsigned removed = ref;
+            ref = dbfRemCoordGrabNext(ref, rec, movedFrom);
+            if (movedFrom != 0 && moved)
+                moved(movedFrom, removed);
+        } else
             ref = dbfNextCoord(rec, ref);
         if (dbfCheckEscape(escape, 1))
             break;
@@ -33,6 +37,10 @@ void ScanPoints(RRect* window, int& escape, const tPointVisit& visit) {
 
 void surveyScanPoints(int& escape, const tPointVisit& visit) {
     ScanPoints(nullptr, escape, visit);
+}
+
+void surveyScanPoints(int& escape, const tPointVisit& visit, const tPointMoved& moved) {
+    ScanPoints(nullptr, escape, visit, moved);
 }
 
 void surveyScanPoints(const RRect& window, int& escape, const tPointVisit& visit) {

@@ -59,6 +59,35 @@ TEST_F(PointScan, APointRemovedInTheWalkIsGoneAndTheOneAfterItIsStillMet) {
         EXPECT_EQ(name[0], 'K') << name;
 }
 
+TEST_F(PointScan, ARemovalTellsWhichPointItMovedAndWhereTo) {
+    // Every point's reference as it was before the walk, followed through
+    // the moves, against the names read back at the end.
+    std::map<std::string, unsigned> refs;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        refs[rec.name] = ref;
+    int escape = 0;
+    int moves = 0;
+    surveyScanPoints(
+        escape, [&](SURVCOORD& met, unsigned) { return met.name[0] == 'R' ? tScanStep::kRemoved : tScanStep::kKept; },
+        [&](unsigned from, unsigned to) {
+            ++moves;
+            for (auto& [name, ref] : refs)
+                if (ref == from)
+                    ref = to;
+        });
+    EXPECT_GT(moves, 0);
+    int left = 0;
+    for (const auto& [name, ref] : refs) {
+        if (name[0] == 'R')
+            continue;
+        ++left;
+        ASSERT_TRUE(dbfGrabCoord(rec, ref)) << name;
+        EXPECT_EQ(std::string(rec.name), name);
+    }
+    EXPECT_EQ(left, 18);
+}
+
 TEST_F(PointScan, EscapeDuringTheFirstPointStillFinishesThatPoint) {
     PeekAndPump();  // a repaint still waiting would forget the press
     int escape = 0;

@@ -20,12 +20,18 @@ enum class tScanStep {
 
 using tPointVisit = std::function<tScanStep(SURVCOORD& rec, unsigned ref)>;
 using tNeighbourVisit = std::function<bool(SURVCOORD& rec, unsigned ref)>;
+// A removal keeps its bucket packed by moving the bucket's last point into
+// the removed one's slot: from its old reference to the removed one's.
+using tPointMoved = std::function<void(unsigned from, unsigned to)>;
 
 // Every point of the database once. After each point, once the walk has
 // stepped on, dbfCheckEscape is asked on escape (which it sets and keeps);
 // the walk stops then, so the point in hand is always finished. A visit
 // may run surveyScanAround; it must not start another walk.
 void surveyScanPoints(int& escape, const tPointVisit& visit);
+// The same, told of every point a removal moved, for a walk that holds the
+// references of points it keeps.
+void surveyScanPoints(int& escape, const tPointVisit& visit, const tPointMoved& moved);
 // The same over the points of window (or within its tolerance) alone: they
 // come in the order the whole walk meets them, at the cost of the points
 // near the window rather than of the database's size. The scan limits are
