@@ -37,6 +37,7 @@
 #include "survey/fieldbooks/tache_book.h"
 #include "survey/fieldbooks/traverse_book.h"
 #include "survey/points/point_compare.h"
+#include "survey/points/point_duplicates.h"
 #include "survey/points/point_edit_commands.h"
 #include "survey/points/point_height_constant.h"
 #include "survey/points/point_height_interpolation.h"
@@ -124,7 +125,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYHGTCONSTANT", surveyPointHeightConstant, kSurvey, "surveyPointHeightConstant"},
     {"SURVEYHGTINTERPOLATE", surveyPointHeightInterpolation, kSurvey, "surveyPointHeightInterpolation"},
     {"SURVEYHGTDIFFERENCE", surveyPointHeightDifference, kSurvey, "surveyPointHeightDifference"},
-    {"SURVEYREMOVEDUPLICATE", nullptr, kSurvey, "surveyPointRemoveDuplicates"},
+    {"SURVEYREMOVEDUPLICATE", surveyPointRemoveDuplicates, kSurvey, "surveyPointRemoveDuplicates"},
     {"SURVEYCALCJOIN", surveyJoin, kSurvey, "surveyJoin"},
     {"SURVEYCALCPOLAR", surveyPolar, kSurvey, "surveyPolar"},
     {"SURVEYCALCRESECTION", surveyResection, kSurvey, "surveyResection"},

@@ -1,10 +1,14 @@
 #include "survey/points/point_screen_runners.h"
 
+#include <cstdio>
+
 #include "core/defaults.h"
 #include "survey/entry/point_command_params.h"
 #include "survey/entry/survey_runner.h"
+#include "survey/entry/survey_work.h"
 #include "survey/entry/manual_details_dlg.h"
 #include "survey/points/compare_detail_dlg.h"
+#include "survey/points/remove_dup_dlg.h"
 #include "survey/points/screen_details_dlg.h"
 
 int surveyCompareDetailDialog() {
@@ -46,4 +50,22 @@ int surveyManualDetailsDialog() {
             params.optionIndex = dialog.ChosenPoint();
         },
         params.firstPoint, params.secondPoint);
+}
+
+int surveyRemoveDupDialog() {
+    SurveyPointParams& params = surveyPointParams();
+    params.retainLines = 0;
+    params.action = 0;
+    params.optionFlag = 0;
+    return RunSurveyDialogCopyBack<CRemoveDupDlg>(
+        [&](const CRemoveDupDlg& dialog) {
+            const tDuplicateChoice& taken = dialog.Choice();
+            params.action = taken.useHeight ? 1 : 0;
+            params.retainLines = taken.retainLines ? 1 : 0;
+            params.optionFlag = taken.useFilter ? 1 : 0;
+            params.useFence = taken.useFence ? 1 : 0;
+            std::snprintf(params.fenceName, sizeof params.fenceName, "%s", taken.fenceName.c_str());
+            surveyWork().fence.Copy(taken.fence);
+        },
+        std::string(params.fenceName));
 }

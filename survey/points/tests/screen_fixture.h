@@ -48,5 +48,13 @@ protected:
             body.push_back(lines[i]);
         return body;
     }
+    // The texts of the message boxes shown, oldest first.
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox")
+                texts.push_back(record.text);
+        return texts;
+    }
     static std::string Surface(std::uint16_t surface) { return dbfSurfaceName(surface); }
 };

@@ -14,3 +14,8 @@ int surveyScreenDetailsDialog(bool automatic);
 // three buttons action becomes 1 "Skip", 2 "&Delete" or 3 "&Z = 0" and
 // optionIndex 1 for the first point checked, else 2; 0 on Cancel.
 int surveyManualDetailsDialog();
+// "Duplicate Point Removal" with the last fence chosen preselected; on OK
+// action (heights compared), retainLines, optionFlag (the filter used),
+// useFence and fenceName, and the fence polygon of the library's working
+// state (cleared first: action, retainLines, optionFlag).
+int surveyRemoveDupDialog();
