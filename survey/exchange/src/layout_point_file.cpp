@@ -156,9 +156,34 @@ void DropUnresolved(const PointReferenceMap& map, long from) {
     }
 }
 
+// The lines of the records' points that Escape left unlisted at their other
+// ends go: a line known at one end only outlives its partner's removal and
+// then names whatever point takes the partner's place.
+void DropUnlisted(const PointReferenceMap& map) {
+    for (long index = 0; index < map.Records(); ++index) {
+        const std::uint32_t ref = map.At(index).value_or(0);
+        SURVCOORD rec{};
+        if (ref == 0 || !dbfGrabCoord(rec, ref))
+            continue;
+        bool changed = false;
+        for (int slot = 0; slot < kOwnLines; ++slot) {
+            SURVCOORD partner{};
+            if (rec.lines[slot] == 0 || (dbfGrabCoord(partner, rec.lines[slot]) &&
+                                         std::find(std::begin(partner.shadows), std::end(partner.shadows),
+                                                   ref) != std::end(partner.shadows)))
+                continue;
+            rec.lines[slot] = 0;
+            rec.features = static_cast<std::uint8_t>(rec.features & ~(1u << slot));
+            changed = true;
+        }
+        if (changed)
+            dbfStoreCoord(rec, ref, 1);
+    }
+}
+
 // The second pass: each point's line references turned from record numbers
 // into points, then the lines listed back at their other ends. Stopped, the
-// points resolved keep their lines and the rest have none.
+// points keep the lines listed at both ends and the rest have none.
 bool ResolveLines(const PointReferenceMap& map) {
     const long records = map.Records();
     dbfDispStatus(kAddingLines, 4);
@@ -180,8 +205,12 @@ bool ResolveLines(const PointReferenceMap& map) {
             }
         }
     }
-    if (resolved == records)
-        return dbfCreateShadowLines(records, map.Stream(), 1) != 0;
+    if (resolved == records) {
+        if (dbfCreateShadowLines(records, map.Stream(), 1) != 0)
+            return true;
+        DropUnlisted(map);
+        return false;
+    }
     DropUnresolved(map, resolved);
     dbfCreateShadowLines(resolved, map.Stream(), 0);
     return false;

@@ -15,6 +15,7 @@
 #include "ascii_import_fixture.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_records.h"
+#include "export_escape_window.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/survey_work.h"
@@ -386,6 +387,38 @@ TEST_F(PointFileStop, EscapeAnsweredNoGoesOnToTheEnd) {
     EXPECT_TRUE(Import(Joined(3)));
     EXPECT_EQ(StoredPoints().size(), 3u);
     EXPECT_EQ(OwnLines().size(), 3u);
+    EXPECT_TRUE(LinesCrossReferenced());
+}
+
+// Escape pressed once the import has got as far as a point holding a line
+// of the kind given: one resolved into a point, or one listed back at it.
+bool AnyPoint(bool (*holds)(const SURVCOORD& rec)) {
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (holds(rec))
+            return true;
+    return false;
+}
+
+TEST_F(PointFileStop, EscapeWhileLinesAreResolvedAnsweredYesLeavesEachLineAtBothEndsOrNone) {
+    // Record numbers run to 40; the database's references lie beyond them.
+    const ExportEscapeWindow escape(
+        Cad(), [] { return AnyPoint([](const SURVCOORD& r) { return r.lines[0] > 40; }); });
+    uiQueueAnswer(IDYES);
+    EXPECT_FALSE(Import(Joined(40)));
+    EXPECT_EQ(StoredPoints().size(), 40u);
+    EXPECT_FALSE(OwnLines().empty());
+    EXPECT_LT(OwnLines().size(), 40u);
+    EXPECT_TRUE(LinesCrossReferenced());
+}
+
+TEST_F(PointFileStop, EscapeWhileLinesAreListedBackLeavesEachLineAtBothEndsOrNone) {
+    const ExportEscapeWindow escape(
+        Cad(), [] { return AnyPoint([](const SURVCOORD& r) { return r.shadows[0] != 0; }); });
+    EXPECT_FALSE(Import(Joined(40)));
+    EXPECT_EQ(StoredPoints().size(), 40u);
+    EXPECT_FALSE(OwnLines().empty());
+    EXPECT_LT(OwnLines().size(), 40u);
     EXPECT_TRUE(LinesCrossReferenced());
 }
 

@@ -11,6 +11,8 @@
 // The import state's options and mode say how (kImportAscii, kImportHeights
 // or kImportExchange); count, the scan's, is the progress bar's total. True
 // when the file was read to its end. False when it could not be opened, the
-// database refused a point ("Error adding point to database") or Escape was
-// answered Yes: the points added so far stay, their lines unresolved.
+// database refused a point ("Error adding point to database"), Escape was
+// answered Yes, or pressed while the lines were listed back at their other
+// ends: the points added so far stay, each line of theirs held at both ends
+// or at none.
 bool AddPointFile(const ASCII_LAYOUT& layout, const char* path, long count);
