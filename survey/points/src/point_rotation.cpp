@@ -183,10 +183,10 @@ void surveyRotateAbout(const SURVCOORD& centre, double angle, SURVCOORD& point) 
 }
 
 int surveyFormatRotatedPoint(char* line, int size, const SURVCOORD& point, const unsigned (&numbers)[8]) {
-    return std::snprintf(line, static_cast<std::size_t>(size), "%s,%.3lf,%.3lf,%.3lf,%d,%u,%u,%u,%u,%u,%u,%u,%u",
-                         point.name, point.y, point.x, point.z,
-                         static_cast<int>(dbfStripSurfFlags(point.surface, nullptr)), numbers[0], numbers[1],
-                         numbers[2], numbers[3], numbers[4], numbers[5], numbers[6], numbers[7]);
+    return std::snprintf(line, static_cast<std::size_t>(size),
+                         "%s,%.3lf,%.3lf,%.3lf,%d,%u,%u,%u,%u,%u,%u,%u,%u", point.name, point.y, point.x,
+                         point.z, static_cast<int>(dbfStripSurfFlags(point.surface, nullptr)), numbers[0],
+                         numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], numbers[6], numbers[7]);
 }
 
 void surveyPointRotate() {

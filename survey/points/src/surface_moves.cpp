@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "database/points/database_utilities.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_bulk.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
-#include "database/points/database_utilities.h"
 #include "database/points/surfaces.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "survey/entry/point_command.h"

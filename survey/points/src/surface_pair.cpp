@@ -10,7 +10,8 @@ SurveySurfacePair surveyReadSurfacePair() {
             static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "WorkSurf", 2))};
 }
 
-bool surveyTakeSurfacePair(CDialog& dialog, CSurfaceCombo& from, CSurfaceCombo& to, SurveySurfacePair& taken) {
+bool surveyTakeSurfacePair(CDialog& dialog, CSurfaceCombo& from, CSurfaceCombo& to,
+                           SurveySurfacePair& taken) {
     const std::uint16_t base = from.GetSurface();
     if (!dbfValidSurface(base)) {
         dialog.GotoDlgCtrl(&from);

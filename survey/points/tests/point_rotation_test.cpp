@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
+#include "platform/proj/projection.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/entry/point_command_params.h"
 #include "survey/points/point_rotation.h"
@@ -42,7 +44,8 @@ protected:
     }
     // The command through its dialogs: the rotation details typed, the
     // filter sheet taken as the project's filter, the file where one is asked.
-    void Rotate(const std::string& about, const std::string& angle, bool inPlace, bool deleteRotated = false) {
+    void Rotate(const std::string& about, const std::string& angle, bool inPlace,
+                bool deleteRotated = false) {
         std::string steps = "type 1113 " + about + "; type 1251 " + angle;
         steps += inPlace ? "; check 1253" : "; check 1254";
         if (deleteRotated)
@@ -94,8 +97,9 @@ TEST_F(PointRotationTest, InPlaceEveryFilteredPointTurnsOnceBothWays) {
         const char* typed;
         double degrees;
     };
-    for (const Case c : {Case{"90.0000", 90}, Case{"-90.0000", -90}, Case{"37.1530", 37 + 15 / 60.0 + 30 / 3600.0},
-                         Case{"-200.4512", -(200 + 45 / 60.0 + 12 / 3600.0)}}) {
+    for (const Case c :
+         {Case{"90.0000", 90}, Case{"-90.0000", -90}, Case{"37.1530", 37 + 15 / 60.0 + 30 / 3600.0},
+          Case{"-200.4512", -(200 + 45 / 60.0 + 12 / 3600.0)}}) {
         SCOPED_TRACE(c.typed);
         RemoveAllPoints();
         m_report.Clear();
@@ -133,8 +137,9 @@ TEST_F(PointRotationTest, TheReportListsOldAndNewInReportOrder) {
         // A is 10 from C in direction 90; at 180 it is 10 below in x.
         const auto report = LinesFrom("  Batch Rotation about C");
         ASSERT_GE(report.size(), 6u);
-        const std::string a = northEast ? "  A                    200.000       110.000       190.000       100.000"
-                                        : "  A                    110.000       200.000       100.000       190.000";
+        const std::string a =
+            northEast ? "  A                    200.000       110.000       190.000       100.000"
+                      : "  A                    110.000       200.000       100.000       190.000";
         EXPECT_NE(std::find(report.begin(), report.end(), a), report.end());
         Rotate("C", "-90", true);  // back again for the other order
         ExpectAt(StoredPoints().at("A"), {110, 200});
@@ -211,6 +216,36 @@ TEST_F(PointRotationTest, AMissingRotationPointOrACancelledFileChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(m_file));
     ExpectAt(StoredPoints().at("A"), {120, 100});
     EXPECT_TRUE(LinesFrom("  Batch Rotation").empty());
+}
+
+TEST_F(PointRotationTest, APointThatCannotBeStoredWhereItWouldTurnToStaysAndTheRestTurn) {
+    // A database on the LO projection, which holds no point 19,000 km west.
+    uiQueueAnswer(IDNO);  // the closing database's "Save"
+    dbfTerrainInit(0);
+    for (const auto& entry : std::filesystem::directory_iterator(m_jobs))
+        if (entry.path() != m_project)
+            std::filesystem::remove_all(entry.path());
+    coreEndProject();
+    std::ofstream(m_project) << "[Global]\nQuorvale=" << m_project.string()
+                             << "\nProjection=0\nHemisphere=0\nPrimeMeridian=29\n";
+    coreStartProject();
+    projInitGlobalConstants();
+    OpenDatabase();
+    AddPoint("C", 100, 1000000);
+    AddPoint("FAR", 100, 20000000);
+    AddPoint("NEAR", 100, 1000010);
+    SURVCOORD far{};
+    char name[] = "FAR";
+    dbfPackStruct(name, 100, 20000000, 0, 1, far);
+    ASSERT_TRUE(dbfCoordStorable(far));
+    dbfPackStruct(name, 100 + 19000000, 1000000, 0, 1, far);
+    ASSERT_FALSE(dbfCoordStorable(far));
+    uiClearAnswers();
+    Rotate("C", "90", true);
+    const auto stored = StoredPoints();
+    ExpectAt(stored.at("FAR"), {100, 20000000});
+    ExpectAt(stored.at("NEAR"), {110, 1000000});
+    EXPECT_EQ(Messages().size(), 1u);  // the database's word on the point it could not store
 }
 
 }  // namespace

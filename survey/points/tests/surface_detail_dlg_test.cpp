@@ -53,9 +53,7 @@ protected:
         dialog.GetDlgItemText(id, text);
         return text;
     }
-    static SD::Values Given(const char* title) {
-        return {title, "From", "To", 4, 5, 100};
-    }
+    static SD::Values Given(const char* title) { return {title, "From", "To", 4, 5, 100}; }
 };
 
 TEST_F(SurfaceDetailTest, OpensOnTheCallersCaptionAndLabelsAndTheProjectsSurfaces) {
@@ -121,8 +119,12 @@ TEST_F(SurfaceDetailTest, ASearchDistanceBelowAHundredIsUsedAsAHundred) {
         double taken;
     };
     const Case cases[] = {
-        {"20", true, 100}, {"0", true, 100}, {"99.999", true, 100}, {"100", true, 100},
-        {"250.5", true, 250.5}, {"10000", true, 10000},
+        {"20", true, 100},
+        {"0", true, 100},
+        {"99.999", true, 100},
+        {"100", true, 100},
+        {"250.5", true, 250.5},
+        {"10000", true, 10000},
         // Not asked, the distance stays as the command start left it.
         {"250.5", false, 100},
     };
@@ -191,7 +193,8 @@ TEST_F(SurfaceDetailTest, TheHelpPageAndToolTipsFollowTheCaption) {
         {"Surface Change Details", "Surface_Change_Details_Dialog.htm",
          "Surface on which the points are currently located",
          "Surface to which the processed points should be transferred"},
-        {"Anything Else", "Surface_Change_Details_Dialog.htm", "Surface on which the points are currently located",
+        {"Anything Else", "Surface_Change_Details_Dialog.htm",
+         "Surface on which the points are currently located",
          "Surface to which the processed points should be transferred"},
     };
     for (const Case& c : cases) {

@@ -57,12 +57,12 @@ TEST_F(SurfaceMovesTest, TheChangeMovesTheFilteredPointsOfOneSurfaceAndDropsTheL
     const unsigned c = AddPoint("C", 40, 10, 4, 1);
     const unsigned other = AddPoint("ON2", 50, 10, 5, 2);
     const unsigned other2 = AddPoint("ON2B", 60, 10, 6, 2);
-    ASSERT_EQ(dbfAddLine(a, b, 0, 0), 1);       // both move: kept
-    ASSERT_EQ(dbfAddLine(kept, b, 0, 0), 1);    // left behind's own line: goes
-    ASSERT_EQ(dbfAddLine(c, kept, 1, 0), 1);    // a feature line, the mover's own: goes
+    ASSERT_EQ(dbfAddLine(a, b, 0, 0), 1);     // both move: kept
+    ASSERT_EQ(dbfAddLine(kept, b, 0, 0), 1);  // left behind's own line: goes
+    ASSERT_EQ(dbfAddLine(c, kept, 1, 0), 1);  // a feature line, the mover's own: goes
     ASSERT_EQ(dbfAddLine(other, other2, 0, 0), 1);
     uiQueueAnswer(IDOK, Pick(1248, 1) + "; " + Pick(1249, 3));  // "Surface Change Details"
-    uiQueueAnswer(IDOK);  // the point filter
+    uiQueueAnswer(IDOK);                                        // the point filter
     surveyPointLayerChange();
     EXPECT_EQ(Surface("A"), 3 | 0x2000);
     EXPECT_EQ(Surface("B"), 3);
@@ -114,7 +114,8 @@ TEST_F(SurfaceMovesTest, TheDuplicationCopiesTheProcessSurfaceOntoTheDestination
     SURVCOORD rec{};
     for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
         points.insert({rec.name, dbfStripSurfFlags(rec.surface, nullptr)});
-    EXPECT_EQ(points, (std::multiset<std::pair<std::string, int>>{{"A", 2}, {"B", 2}, {"A", 3}, {"B", 3}, {"C", 1}}));
+    EXPECT_EQ(points,
+              (std::multiset<std::pair<std::string, int>>{{"A", 2}, {"B", 2}, {"A", 3}, {"B", 3}, {"C", 1}}));
     EXPECT_EQ(Lines().size(), 1u);  // a set of name pairs: the copy's line is A to B as well
     EXPECT_EQ(coreGetJobDefaultInt("Terrain", "BaseSurf", -1), 2);
     EXPECT_EQ(coreGetJobDefaultInt("Terrain", "WorkSurf", -1), 3);

@@ -56,7 +56,8 @@ TEST_F(SwingDetailTest, OpensOnTheNameAndAngleForAnExport) {
     shown.SendMessage(WM_COMMAND, MAKELONG(SW::kInPlace, BN_CLICKED), 0);
     EXPECT_FALSE(shown.GetDlgItem(SW::kDeleteRotated)->IsWindowEnabled());
     EXPECT_STREQ(shown.HelpPage(), "Rotation_Details_Dialog.htm");
-    EXPECT_EQ(AskedToolTip(shown, SW::kAngle), "Angle of rotation from the horizontal in an anti-clockwise direction");
+    EXPECT_EQ(AskedToolTip(shown, SW::kAngle),
+              "Angle of rotation from the horizontal in an anti-clockwise direction");
     EXPECT_EQ(AskedToolTip(shown, SW::kPointName),
               "Name of the point that remains stationary while all other points are rotated");
     shown.DestroyWindow();
@@ -125,7 +126,8 @@ TEST_F(DualSurfaceTest, OpensOnTheProjectsSurfacesAndSavesTheChoice) {
     EXPECT_EQ(static_cast<CComboBox*>(shown.GetDlgItem(DU::kDestination))->GetCurSel() + 1, 4);
     EXPECT_STREQ(shown.HelpPage(), "Dual_Surface_Details_Dialog.htm");
     EXPECT_EQ(AskedToolTip(shown, DU::kProcess), "Surface on which the points to be processed are located");
-    EXPECT_EQ(AskedToolTip(shown, DU::kDestination), "Surface to which the processed points should be written");
+    EXPECT_EQ(AskedToolTip(shown, DU::kDestination),
+              "Surface to which the processed points should be written");
     shown.DestroyWindow();
 
     uiQueueAnswer(IDCANCEL, Pick(DU::kProcess, 1));
