@@ -195,6 +195,18 @@ wait_file() {
   return 1
 }
 
+# The file dialog titled $1 given the path $2, and the file waited for.
+save_as() {
+  local files
+  files=$(wait_window "^$1$" 10) || fail "no \"$1\" follows"
+  keys "$files" ctrl+a
+  type_text "$2"
+  keys "$files" Return
+  wait_window_gone "^$1$" 10 || fail "the file's name leaves \"$1\" open"
+  wait_file "$2" 30 || fail "no exported file $2"
+  sleep 1
+}
+
 # Text typed where the keyboard is; a text that begins with a minus is typed
 # too, not taken as an option.
 type_text() { xdotool type --delay 15 -- "$1"; }

@@ -13,18 +13,6 @@ database="$shared/Examples/Site.dtm"
 open_example_in_survey_mode sized
 maximise_drawing_window
 
-# The file dialog titled $1 given the path $2, and the file waited for.
-save_as() {
-  local files
-  files=$(wait_window "^$1$" 10) || fail "no \"$1\" follows"
-  keys "$files" ctrl+a
-  type_text "$2"
-  keys "$files" Return
-  wait_window_gone "^$1$" 10 || fail "the file's name leaves \"$1\" open"
-  wait_file "$2" 30 || fail "no exported file $2"
-  sleep 1
-}
-
 # Every point of the database in file $1 (kind $2: fixed or exchange), its
 # lines the numbers of the other ends' lines.
 check_exported() {
