@@ -1,13 +1,9 @@
 #include "survey/points/point_rotation.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
-#include "core/atomic_file.h"
-#include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_app.h"
@@ -21,7 +17,6 @@
 #include "database/points/surfaces.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
-#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/entry/point_command.h"
 #include "survey/entry/point_command_params.h"
@@ -30,6 +25,7 @@
 #include "survey/entry/survey_state.h"
 #include "survey/entry/survey_tolerance.h"
 #include "survey/entry/survey_work.h"
+#include "survey/points/point_ascii_file.h"
 #include "survey/points/swing_detail_runner.h"
 
 namespace {
@@ -42,50 +38,6 @@ constexpr std::uint8_t kWritten = 1;
 HWND Owner() {
     return surveyState().frame != nullptr ? surveyState().frame->m_hWnd : nullptr;
 }
-
-// The ASCII rotation file, put in place whole when the rotation ends.
-class RotationFile {
-public:
-    // False when the choice is cancelled or the file cannot be made (told).
-    bool Choose() {
-        char path[MAX_PATH] = {};
-        if (dbfSelectSaveFile(path, "Select ASCII file to save to", "Data", "dat", 0) == 0)
-            return false;
-        // The file the dialog found, whatever the case the name was typed in.
-        m_path = winLocalPath(path);
-        m_file = std::make_unique<AtomicFile>(m_path);
-        if ((m_stream = m_file->Open()) != nullptr)
-            return true;
-        Tell("Error opening :- ");
-        m_file.reset();
-        return false;
-    }
-    // False once a line could not be written (told).
-    bool Line(const char* text) {
-        if (std::fputs(text, m_stream) >= 0 && std::fputc('\n', m_stream) != EOF)
-            return true;
-        Tell("Error writing to file ");
-        return false;
-    }
-    // What was written replaces the chosen file; false (told) when it could not.
-    bool Commit() {
-        m_stream = nullptr;
-        const bool committed = m_file->Commit();
-        if (!committed)
-            Tell("Error writing to file ");
-        m_file.reset();
-        return committed;
-    }
-
-private:
-    void Tell(const char* what) const {
-        ErrorMessage((what + m_path + "\n" + std::strerror(errno)).c_str(), Owner());
-    }
-
-    std::string m_path;
-    std::unique_ptr<AtomicFile> m_file;
-    FILE* m_stream = nullptr;
-};
 
 // Every point the filter passes away from y = x = 0 gets the next number, the
 // others 0; the written marks of an earlier rotation go.
@@ -143,7 +95,7 @@ void TurnInPlace(const SURVCOORD& centre, double angle) {
 }
 
 // False when the file could not be written.
-bool WriteTurned(const SURVCOORD& centre, double angle, bool markWritten, RotationFile& file) {
+bool WriteTurned(const SURVCOORD& centre, double angle, bool markWritten, PointAsciiFile& file) {
     SURVCOORD rec{};
     for (unsigned ref = NextToTurn(rec, 0); ref != 0; ref = NextToTurn(rec, ref)) {
         if (Escaped())
@@ -204,8 +156,8 @@ void surveyPointRotate() {
     }
     const bool inPlace = params.inPlace != 0;
     const bool deleteWritten = !inPlace && params.optionFlag != 0;
-    RotationFile file;
-    if (!inPlace && !file.Choose())
+    PointAsciiFile file;
+    if (!inPlace && !file.Choose("Select ASCII file to save to"))
         return;
     surveyOpenPointReport((std::string("Batch Rotation about ") + centre.name).c_str(),
                           {"                         Old Coordinates             New Coordinates", ""});
