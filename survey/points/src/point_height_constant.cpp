@@ -16,11 +16,11 @@ void surveyPointHeightConstant() {
     if (!surveyBeginPointCommand() || surveyLevelConstantDialog() == 0 ||
         dbfFilterDetails(&surveyWork().filter, 0, surveyState().frame) == 0)
         return;
-    const SurveyPointParams& params = surveyPointParams();
+    SurveyPointParams& params = surveyPointParams();
     surveyOpenPointReport("Level Constants", {"  Name              Old Level     New Level", ""});
     surveyShowScanStatus("Scanning site (Esc to cancel)");
     const NAMEFILT& filter = surveyWork().filter;
-    surveyScanPoints(surveyPointParams().escapeFlag, [&](SURVCOORD& rec, unsigned ref) {
+    surveyScanPoints(params.escapeFlag, [&](SURVCOORD& rec, unsigned ref) {
         if (dbfPassesFilter(&rec, &filter) == 0)
             return tScanStep::kKept;
         const double old = rec.z;

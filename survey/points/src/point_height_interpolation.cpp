@@ -109,7 +109,8 @@ void surveyPointHeightDifference() {
         char* line = surveyWork().reportLine;
         std::snprintf(line, kSurveyLineSize, "%s,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf", rec.name, a, b, rec.z,
                       height, difference);
-        if (!(written = file.Line(line)))
+        written = file.Line(line);
+        if (!written)
             return false;
         surveyOutputLine("  %-16s %13.3lf %13.3lf  %9.3lf %9.3lf %9.3lf", rec.name, a, b, rec.z, height,
                          difference);
