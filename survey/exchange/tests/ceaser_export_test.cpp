@@ -321,6 +321,47 @@ TEST_F(CeaserExport, NoPerimeterIsToldAndTheEmptyFileKept) {
                                               "Ceaser TIN file export was cancelled\nPartial file has been retained"}));
 }
 
+TEST_F(CeaserExport, AFaceThatCannotBeTracedAsksWhetherToGoOn) {
+    // A line from a corner of the square's lower face into it, to a point
+    // with no other line: the walks that start along it meet its dead end;
+    // the walk around it closes, and its face is one triangle still.
+    const unsigned a = Add({0, 0, 1}), b = Add({50, 2, 2}), c = Add({48, 47, 3}), d = Add({-2, 45, 4});
+    Join(a, b);
+    Join(b, c);
+    Join(c, d);
+    Join(d, a);
+    Join(a, c);
+    Join(b, Add({35, 15, 5}));
+    const std::vector<Face> both = FaceSet({{a, c, d}, {a, b, c}});
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        uiQueueAnswer(IDOK, Output().string());
+        if (std::filesystem::exists(Output()))
+            uiQueueAnswer(IDYES);
+        for (int i = 0; i < 8; ++i)
+            uiQueueAnswer(answer);
+        Cad().gsZoomRect(-1000, -1000, 1000, 1000);
+        surveyExportCeaser();
+        std::vector<ModalRecord> asked;
+        for (const ModalRecord& box : MessageBoxes())
+            if (box.text == "Error in triangulating polygon\nContinue")
+                asked.push_back(box);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked[0].caption, "Error");
+        EXPECT_EQ(asked[0].type & (MB_YESNO | MB_ICONQUESTION), UINT(MB_YESNO | MB_ICONQUESTION));
+        if (answer == IDNO) {
+            EXPECT_EQ(asked.size(), 1u) << "No ends the export";
+            EXPECT_EQ(Informed(),
+                      std::vector<std::string>{"Ceaser TIN file export was cancelled\nPartial file has been retained"});
+        } else {
+            EXPECT_EQ(Read().faces, both);
+            EXPECT_EQ(Informed(), std::vector<std::string>{"Ceaser TIN file export completed"});
+        }
+    }
+}
+
 TEST_F(CeaserExport, EscapeKeepsTheTrianglesWrittenBeforeIt) {
     const std::vector<Face> faces = Triangulated(UnevenSites(1122, 30, 0, 0));
     {
