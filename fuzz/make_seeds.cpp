@@ -1012,13 +1012,24 @@ void StringsSeeds() {
     Keep("strings_file", "one.str", StringsFile("Job.ONE.str", [](FILE* file, const std::string& path) {
              WriteString(file, path, "ONE", 3);
          }));
-    Keep("strings_file", "road.sbk", StringsFile("Job.1.sbk", [](FILE* file, const std::string& path) {
-             WriteString(file, path, "M_STRING", 60, "L_SHOULDER", "R_SHOULDER");
-             WriteString(file, path, "L_SHOULDER", 12, "L_BANK", "", 5, true);
-             WriteString(file, path, "L_BANK", 4, "", "", -1, true);
-             WriteString(file, path, "R_SHOULDER", 51, "", "R_BANK", -1, true);
-             WriteString(file, path, "R_BANK", 2, "", "", -1, true);
-         }));
+    const Bytes road = StringsFile("Job.1.sbk", [](FILE* file, const std::string& path) {
+        WriteString(file, path, "M_STRING", 60, "L_SHOULDER", "R_SHOULDER");
+        WriteString(file, path, "L_SHOULDER", 12, "L_BANK", "", 5, true);
+        WriteString(file, path, "L_BANK", 4, "", "", -1, true);
+        WriteString(file, path, "R_SHOULDER", 51, "", "R_BANK", -1, true);
+        WriteString(file, path, "R_BANK", 2, "", "", -1, true);
+    });
+    Keep("strings_file", "road.sbk", road);
+    // The GENIO export's string trees: a road's family with both children,
+    // one string turning back, a string of one vertex, and a family whose
+    // child names lead back to its head.
+    Keep("moss_string_tree", "road.sbk", road);
+    const Bytes looped = StringsFile("Job.LOOPED.str", [](FILE* file, const std::string& path) {
+        WriteString(file, path, "LOOPED", 4, "BACK", "SHORT");
+        WriteString(file, path, "BACK", 3, "LOOPED", "SHORT");
+        WriteString(file, path, "SHORT", 1, "", "LOOPED");
+    });
+    Keep("moss_string_tree", "looped.str", looped);
     Keep("strings_file", "freed.str", StringsFile("Job.FREED.str", [](FILE* file, const std::string& path) {
              WriteString(file, path, "FREED", 110);
              WriteString(file, path, "AFTER", 2);

@@ -67,7 +67,9 @@ struct CExportStrToMoss::Controls {
         if (dbfGetStringHeader(family, &header, file) != 0)
             child.assign(header.child1, strnlen(header.child1, sizeof header.child1));
         while (!child.empty() && met.insert(child).second) {
-            item = tree.InsertItem(child.c_str(), item);
+            HTREEITEM parent = item;
+            item = tree.InsertItem(child.c_str(), parent);
+            tree.Expand(parent, TVE_EXPAND);
             if (dbfGetStringHeader(child.c_str(), &header, file) == 0)
                 break;
             child.assign(header.child1, strnlen(header.child1, sizeof header.child1));
@@ -94,7 +96,6 @@ BOOL CExportStrToMoss::OnInitDialog() {
             continue;
         HTREEITEM item = c.tree.InsertItem(family);
         c.AddFirstChildren(item, family);
-        c.tree.Expand(item, TVE_EXPAND);
     }
     return TRUE;
 }

@@ -94,6 +94,8 @@ void surveyExportMossStr() {
                      surveyState().frame != nullptr ? surveyState().frame->m_hWnd : nullptr);
     } else {
         const CPacedMessagePolls paced;
+        // Only read: the blocks read once serve every lookup of the tree.
+        const CStringsFilePass pass(strings);
         if (genio.Header())
             surveyWriteMossStringTree(strings, selected.c_str(), genio);
         std::fclose(strings);

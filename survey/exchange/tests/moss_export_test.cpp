@@ -23,6 +23,7 @@
 #include "database/points/terrain_string_names.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"
+#include "export_escape_window.h"
 #include "import_frame_fixture.h"
 #include "script_output.h"
 #include "survey/exchange/moss_export.h"
@@ -249,6 +250,20 @@ TEST_F(MossExport, AFailedWriteLeavesTheOldFile) {
 
     EXPECT_EQ(Written(), "old\n");
     EXPECT_EQ(Told(), std::vector<std::string>{"Error writing to file"});
+}
+
+TEST_F(MossExport, EscapeKeepsTheFileWrittenSoFar) {
+    const unsigned a = AddPoint("A", 1, 2, 3);
+    ASSERT_EQ(dbfAddLine(a, AddPoint("A", 2, 3, 4), 0, 0), 1);
+    {
+        // Pressed as the marks are cleared: no filter is asked for.
+        ExportEscapeWindow escape(Cad(), [] { return true; });
+        ChooseOutput();
+        surveyExportMoss();
+    }
+    EXPECT_EQ(Written(), Expected({}));
+    for (const ModalRecord& record : uiModalRecords())
+        EXPECT_NE(record.caption, "Filter");
 }
 
 TEST_F(MossExport, ACancelledFilterLeavesAFileWithNoStrings) {
