@@ -279,17 +279,19 @@ protected:
     void SetUp() override {
         MossExport::SetUp();
         const std::string path = NewFamily("ROAD");
-        AddString(path, "ROAD", kRoad, "ROAD_L", "ROAD_R");
+        AddString(path, "ROAD", kRoad, "ROAD_L", kRightName);
         // One vertex: nothing of its own, but its child still goes.
         AddString(path, "ROAD_L", {{5, 5, 1}}, "ROAD_L2");
         AddString(path, "ROAD_L2", kTurning);
-        AddString(path, "ROAD_R", kRight);
+        AddString(path, kRightName, kRight);
     }
 
     const std::vector<Vertex> kRoad{{0, 0, 1.25}, {10, -5, 1.5}, {20, -7.5, -1.75}};
     // The second vertex doubles back: the reading hides it.
     const std::vector<Vertex> kTurning{{1, 2, 2}, {10, 2, 2.5}, {5, 3, 3}, {20, 5, 3.5}};
     const std::vector<Vertex> kRight{{-3, 8, 0}, {-13, 9, 0.125}};
+    // Longer than the label's 20 columns: written whole.
+    static constexpr const char* kRightName = "ROAD_RIGHT_SHOULDER_EDGE";
 };
 
 TEST_F(MossStringExport, TheChosenStringAndEveryStringBelowItAreWritten) {
@@ -299,7 +301,7 @@ TEST_F(MossStringExport, TheChosenStringAndEveryStringBelowItAreWritten) {
         std::vector<GenioString> strings;
     };
     const std::vector<Case> cases{
-        {"ROAD", {{"ROAD", Plan(kRoad)}, {"ROAD_L2", turning}, {"ROAD_R", Plan(kRight)}}},
+        {"ROAD", {{"ROAD", Plan(kRoad)}, {"ROAD_L2", turning}, {kRightName, Plan(kRight)}}},
         {"ROAD_L", {{"ROAD_L2", turning}}},
         {"ROAD_L2", {{"ROAD_L2", turning}}},
     };
