@@ -17,6 +17,7 @@
 #include "core/helmert.h"
 #include "database/points/point_lines.h"
 #include "database/points/site_display.h"
+#include "escape_press_window.h"
 #include "helmert_fixture.h"
 #include "survey/adjustments/helmert_listing.h"
 #include "survey/adjustments/helmert_transform.h"
@@ -45,31 +46,6 @@ const HelmertModel kTyped{-45123.25, 120876.5, -12250.125, 48700.75, 0.999399438
 const char* const kTypedAnswer =
     "type 1434 -45123.25; type 1379 120876.5; type 1380 -12250.125; type 1381 48700.75; "
     "type 1382 0.9993994388; type 1383 -0.0388129390";
-
-// Presses Escape, as the CAD window takes it, at the first message pump
-// after pressed() holds: it looks each time the waiting messages run.
-class HelmertEscapeWindow : public CWnd {
-public:
-    HelmertEscapeWindow(CCadWindow& cad, std::function<bool()> pressed) : m_cad(cad), m_pressed(std::move(pressed)) {
-        Create(nullptr, "Escape", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
-        PostMessage(kLook, 0, 0);
-    }
-    ~HelmertEscapeWindow() override { DestroyWindow(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kLook) {
-            if (m_pressed())
-                m_cad.SetAbortFlag(true);
-            else
-                PostMessage(kLook, 0, 0);
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    static constexpr UINT kLook = WM_USER + 94;
-    CCadWindow& m_cad;
-    std::function<bool()> m_pressed;
-};
 
 class HelmertCommands : public HelmertTest {
 protected:
@@ -202,7 +178,7 @@ TEST_F(HelmertCommands, EscapeStopsAfterThePickedPointInHand) {
     uiQueueAnswer(IDOK);
     // Escape pressed as soon as the first common point is listed: the
     // common points are written whole, the picked point in hand finished.
-    HelmertEscapeWindow escape(*m_cad, [&] { return !Listed("O1").empty(); });
+    EscapePressWindow escape(*m_cad, [&] { return !Listed("O1").empty(); });
     surveyTransformIndividual();
     std::vector<std::string> names;
     for (const HelmertFileLine& line : ReadHelmertFile(File()))

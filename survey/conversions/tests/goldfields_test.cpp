@@ -14,6 +14,7 @@
 
 #include "asked_tool_tip.h"
 #include "core/atomic_file.h"
+#include "escape_press_window.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/conversions/conversion_state.h"
 #include "survey/conversions/goldfields_convert.h"
@@ -221,39 +222,13 @@ TEST_F(GoldfieldsCommand, WithoutAPointDatabaseNothingIsAsked) {
     EXPECT_TRUE(uiModalRecords().empty());
 }
 
-// Presses Escape, as the CAD window takes it, once ready() holds at a
-// message pump.
-class GoldfieldsEscapeWindow : public CWnd {
-public:
-    GoldfieldsEscapeWindow(CCadWindow& cad, std::function<bool()> ready)
-        : m_cad(cad), m_ready(std::move(ready)) {
-        Create(nullptr, "Escape", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
-        PostMessage(kLook, 0, 0);
-    }
-    ~GoldfieldsEscapeWindow() override { DestroyWindow(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kLook) {
-            if (m_ready())
-                m_cad.SetAbortFlag(true);
-            else
-                PostMessage(kLook, 0, 0);
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    static constexpr UINT kLook = WM_USER + 95;
-    CCadWindow& m_cad;
-    std::function<bool()> m_ready;
-};
-
 TEST_F(GoldfieldsCommand, EscapeKeepsTheLinesBeforeIt) {
     WriteInput("A,1,1,0\nB,2,2,0\nC,3,3,0\nD,4,4,0\n");
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDOK, Input().string());
     uiQueueAnswer(IDOK, Output().string());
-    GoldfieldsEscapeWindow escape(*m_cad, [&] {
+    EscapePressWindow escape(*m_cad, [&] {
         for (const std::string& line : ReportLines())
             if (line.rfind("  B ", 0) == 0)
                 return true;
