@@ -16,6 +16,7 @@
 #include "database/points/name_filter.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
+#include "escape_press_window.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/entry/point_command_params.h"
@@ -246,6 +247,52 @@ TEST_F(PointRotationTest, APointThatCannotBeStoredWhereItWouldTurnToStaysAndTheR
     ExpectAt(stored.at("FAR"), {100, 20000000});
     ExpectAt(stored.at("NEAR"), {110, 1000000});
     EXPECT_EQ(Messages().size(), 1u);  // the database's word on the point it could not store
+}
+
+TEST_F(PointRotationTest, EscapeKeepsWhatWasTurnedOrWrittenAndDeletesOnlyThat) {
+    // Escape once the first point is listed: in place the turned points stay
+    // turned, an export keeps its lines so far and deletes those points alone.
+    const Plan centre{300, 400};
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace);
+        RemoveAllPoints();
+        m_report.Clear();
+        std::map<std::string, Plan> start;
+        // Enough points that the walk outlasts the few milliseconds between
+        // two looks at the waiting messages.
+        const int count = 3000;
+        for (int i = 1; i <= count; ++i)
+            start["Q" + std::to_string(i)] = {centre.y + 3.5 * i, centre.x - 2.25 * i};
+        for (const auto& [name, at] : start)
+            AddPoint(name.c_str(), at.y, at.x);
+        AddPoint("C", centre.y, centre.x);
+        EscapePressWindow escape(*m_cad, [&] { return ReportLines().size() > 5; });
+        Rotate("C", "90", inPlace, true);
+        const auto stored = StoredPoints();
+        std::size_t turned = 0;
+        for (const auto& [name, at] : start) {
+            if (!stored.count(name))
+                continue;
+            const SURVCOORD& rec = stored.at(name);
+            const Plan to = Turned(centre, at, 90);
+            const bool moved = std::fabs(rec.y - to.y) < 1e-6 && std::fabs(rec.x - to.x) < 1e-6;
+            EXPECT_TRUE(moved || (rec.y == at.y && rec.x == at.x)) << name;
+            turned += moved ? 1 : 0;
+        }
+        if (inPlace) {
+            EXPECT_GE(turned, 1u);
+            EXPECT_LT(turned, start.size());
+            EXPECT_EQ(stored.size(), start.size() + 1);
+        } else {
+            const auto written = FileLines();
+            EXPECT_EQ(turned, 0u);
+            EXPECT_GE(written.size(), 1u);
+            EXPECT_LT(written.size(), start.size());
+            EXPECT_EQ(stored.size(), start.size() + 1 - written.size());
+            for (const std::string& line : written)
+                EXPECT_EQ(stored.count(line.substr(0, line.find(','))), 0u) << line;
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
+#include "escape_press_window.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/points/surface_moves.h"
 #include "survey_dialog_fixture.h"
@@ -84,6 +85,44 @@ TEST_F(SurfaceMovesTest, TheChangeMovesTheFilteredPointsOfOneSurfaceAndDropsTheL
     EXPECT_EQ(report[8], "");
     EXPECT_EQ(coreGetJobDefaultInt("Terrain", "WorkSurf", -1), 3);
     (void)other2;
+}
+
+TEST_F(SurfaceMovesTest, AfterEscapeTheMovedPointsStayMovedAndNoLineJoinsTwoSurfaces) {
+    // A chain of 3000 points, each owning its line to the next, enough that
+    // the walk outlasts the few milliseconds between two looks at the
+    // waiting messages; Escape once the first point is listed.
+    unsigned last = 0;
+    for (int i = 1; i <= 3000; ++i) {
+        const unsigned ref = AddPoint(("K" + std::to_string(i)).c_str(), 10 + 2.5 * i, 20 + 1.5 * i);
+        if (last != 0) {
+            ASSERT_EQ(dbfAddLine(last, ref, 0, 0), 1);
+        }
+        last = ref;
+    }
+    EscapePressWindow escape(*m_cad, [&] { return ReportLines().size() > 5; });
+    uiQueueAnswer(IDOK, Pick(1248, 1) + "; " + Pick(1249, 3));
+    uiQueueAnswer(IDOK);
+    surveyPointLayerChange();
+    const auto stored = StoredPoints();
+    std::size_t moved = 0;
+    for (const auto& [name, rec] : stored)
+        moved += rec.surface == 3 ? 1 : 0;
+    ASSERT_GE(moved, 1u);
+    ASSERT_LT(moved, stored.size());
+    // Each line kept joins one surface; each line between one surface's chain
+    // neighbours is kept.
+    const auto lines = Lines();
+    for (const auto& [from, to] : lines)
+        EXPECT_EQ(stored.at(from).surface, stored.at(to).surface) << from << " " << to;
+    std::size_t sameSurfaceNeighbours = 0;
+    for (int i = 1; i < 3000; ++i) {
+        const std::string a = "K" + std::to_string(i), b = "K" + std::to_string(i + 1);
+        if (stored.at(a).surface == stored.at(b).surface) {
+            ++sameSurfaceNeighbours;
+            EXPECT_EQ(lines.count({a, b}), 1u) << a;
+        }
+    }
+    EXPECT_EQ(lines.size(), sameSurfaceNeighbours);
 }
 
 TEST_F(SurfaceMovesTest, TheChangeCancelledInItsDialogOrFilterTouchesNothing) {
