@@ -1,11 +1,9 @@
 #pragma once
 // The strings the point database holds without naming them: chains of
 // points of one name joined by lines, as the GENIO export of the points
-// traces them. A link used by a chain is marked at both its ends in the
-// points' first three status bytes (own line i: bit i of the first; back
-// reference k: bit k of the second, k - 8 of the third), so that each line
-// is written once an export and a point already met starts no second chain
-// over the same lines. The marks mean nothing outside the export.
+// traces them. A link used by a chain is marked at both its ends
+// (link_marks.h), so that each line is written once an export and a point
+// already met starts no second chain over the same lines.
 
 #include <vector>
 
