@@ -53,6 +53,22 @@ inline std::string WriteInput(const std::string& name, const std::uint8_t* data,
     return path;
 }
 
+// How many lines a text reader takes from the bytes: one for each line
+// break, and one for what follows the last unless that is nothing but
+// carriage returns (a line end cut short).
+inline std::size_t TextLineCount(const std::uint8_t* data, std::size_t size) {
+    std::size_t breaks = 0, last = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if (data[i] == '\n') {
+            ++breaks;
+            last = i + 1;
+        }
+    bool tail = false;
+    for (std::size_t i = last; i < size; ++i)
+        tail = tail || data[i] != '\r';
+    return breaks + (tail ? 1 : 0);
+}
+
 // Whether the file holds exactly these bytes (a refused input must be left so).
 inline bool FileHolds(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::FILE* f = std::fopen(path.c_str(), "rb");

@@ -93,6 +93,16 @@ std::vector<int> InkColumns(const CRecordingDC& dc, int from, int to, int height
     return columns;
 }
 
+// The list's first line drawn into a picture of its entry's size.
+void DrawFirstLine(CFixedList& list, CRecordingDC& drawn, int width) {
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_LISTBOX;
+    item.itemID = 0;
+    item.hDC = drawn.GetSafeHdc();
+    item.rcItem = RECT{0, 0, width, 20};
+    list.DrawItem(&item);
+}
+
 TEST(FixedList, LinesAreMeasuredAndDrawnInTheListsOwnFont) {
     ColumnsSheet sheet;
     ASSERT_TRUE(sheet.Create());
@@ -111,12 +121,7 @@ TEST(FixedList, LinesAreMeasuredAndDrawnInTheListsOwnFont) {
     // Every character as wide as "A": ten narrow letters reach ten widths.
     sheet.text = "iiiiiiiiii";
     CRecordingDC drawn(400, 20);
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_LISTBOX;
-    item.itemID = 0;
-    item.hDC = drawn.GetSafeHdc();
-    item.rcItem = RECT{0, 0, 400, 20};
-    list.DrawItem(&item);
+    DrawFirstLine(list, drawn, 400);
     const int ink = RightmostInk(drawn, 400, 20);
     EXPECT_GT(ink, 9 * expected);
     EXPECT_LT(ink, 10 * expected + 2);
@@ -140,12 +145,7 @@ TEST(FixedList, EachCharacterLiesInItsOwnCellAlongTheWholeLine) {
     sheet.text = "\xC3\xBC" + std::string(47, ' ') + "X" + std::string(149, ' ') + "X";
     const int pixels = 201 * width;
     CRecordingDC drawn(pixels, 20);
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_LISTBOX;
-    item.itemID = 0;
-    item.hDC = drawn.GetSafeHdc();
-    item.rcItem = RECT{0, 0, pixels, 20};
-    list.DrawItem(&item);
+    DrawFirstLine(list, drawn, pixels);
     for (const int character : {50, 200}) {
         SCOPED_TRACE(character);
         // Nothing else is drawn around the character: its ink, all of it, lies in its cell.
@@ -169,12 +169,7 @@ TEST(FixedList, AVeryLongLineIsDrawnAsFarAsItsEntryReaches) {
     const int width = list.GetCharWidth();
     sheet.text = std::string(1000000, 'A');
     CRecordingDC drawn(50 * width, 20);
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_LISTBOX;
-    item.itemID = 0;
-    item.hDC = drawn.GetSafeHdc();
-    item.rcItem = RECT{0, 0, 50 * width, 20};
-    list.DrawItem(&item);
+    DrawFirstLine(list, drawn, 50 * width);
     const auto& calls = drawn.GetCalls();
     const auto texts = std::count_if(calls.begin(), calls.end(),
                                      [](const std::string& call) { return call.rfind("TextOut", 0) == 0; });

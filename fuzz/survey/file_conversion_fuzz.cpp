@@ -95,23 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr)
         std::abort();
-    // A line for each line break, and one for what follows the last unless
-    // that is nothing but carriage returns (a line end cut short).
-    std::size_t breaks = 0, last = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        if (data[i] == '\n') {
-            ++breaks;
-            last = i + 1;
-        }
-    bool tail = false;
-    for (std::size_t i = last; i < size; ++i)
-        tail = tail || data[i] != '\r';
     std::size_t lines = 0;
     long number = 1;
     for (std::string line; surveyReadTextLine(file, line); ++lines)
         CheckLine(line, filter, number);
     std::fclose(file);
-    if (lines != breaks + (tail ? 1 : 0))
+    if (lines != tvfuzz::TextLineCount(data, size))
         std::abort();
     return 0;
 }

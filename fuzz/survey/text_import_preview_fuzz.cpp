@@ -68,19 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto preview = surveyReadImportPreview(path);
     if (!preview)
         std::abort();
-    // A line for each line break, and one for what follows the last unless
-    // that is nothing but carriage returns; at most 25.
-    std::size_t breaks = 0, last = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        if (data[i] == '\n') {
-            ++breaks;
-            last = i + 1;
-        }
-    bool tail = false;
-    for (std::size_t i = last; i < size; ++i)
-        tail = tail || data[i] != '\r';
+    // At most the preview's lines of the file.
+    const std::size_t lines = tvfuzz::TextLineCount(data, size);
     if (preview->Count() !=
-        static_cast<int>(std::min<std::size_t>(breaks + (tail ? 1 : 0), kImportPreviewLines)))
+        static_cast<int>(std::min<std::size_t>(lines, kImportPreviewLines)))
         std::abort();
     bool comma = true, tab = true;
     for (const std::string& line : preview->lines) {

@@ -334,6 +334,26 @@ client_area() {
     /Width:/ {w = $2} /Height:/ {h = $2} END {printf "X=%d Y=%d WIDTH=%d HEIGHT=%d\n", x, y, w, h}'
 }
 
+# Survey, Import, YXZ File on the file named: the text import wizard opened
+# on it in $wizard, its client area in X Y WIDTH HEIGHT, and wizard_at and
+# wizard_press taking places in the wizard's dialog units (334 by 245).
+open_import_wizard() {
+  local dialog
+  dialog=$(window_by_menu "^ASCII file to import$" alt+u i y) || fail "Survey, Import, YXZ File asks for no file"
+  keys "$dialog" ctrl+a
+  type_text "$1"
+  keys "$dialog" Return
+  wizard=$(wait_window "^Import ASCII File$" 10) || fail "the file chosen opens no \"Import ASCII File\""
+  sleep 1
+  eval "$(client_area "$wizard")"
+}
+wizard_at() { echo $((X + $1 * WIDTH / 334)) $((Y + $2 * HEIGHT / 245)); }
+wizard_press() {
+  # shellcheck disable=SC2046
+  click_screen $(wizard_at "$1" "$2")
+  sleep 0.7
+}
+
 # A click at screen coordinates (pixels from the screen's top left corner),
 # with the given button (1).
 click_screen() {

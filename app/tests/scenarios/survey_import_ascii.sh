@@ -39,23 +39,11 @@ exchange_file="$work/site_points.tvm"
   echo "MM3,9000.000,9500.000,92.000,$((0x8000 | 1)),0"
 } >"$exchange_file"
 
-dialog=$(window_by_menu "^ASCII file to import$" alt+u i y) || fail "Survey, Import, YXZ File asks for no file"
-keys "$dialog" ctrl+a
-type_text "$layout_file"
-keys "$dialog" Return
-wizard=$(wait_window "^Import ASCII File$" 10) || fail "the file leads to no \"Import ASCII File\""
-sleep 1
-eval "$(client_area "$wizard")"
-# A point of the wizard in its dialog units (334 by 245) on the screen.
-at() { echo $((X + $1 * WIDTH / 334)) $((Y + $2 * HEIGHT / 245)); }
-press() {
-  click_screen $(at "$1" "$2")
-  sleep 0.7
-}
+open_import_wizard "$layout_file"
 # Every line holds a comma: the comma file goes from the options to the fields.
-press 187 231
+wizard_press 187 231
 shot fields_step
-press 245 231
+wizard_press 245 231
 wait_window_gone "^Import ASCII File$" 10 || fail "Finish leaves \"Import ASCII File\" open"
 surfaces=$(wait_window "^Destination Surface Selection$" 20) ||
   fail "the layout file leads to no \"Destination Surface Selection\""

@@ -17,30 +17,17 @@ points="$work/site_points.dat"
 # Name in columns 1 to 6, y to 18, x to 30, the height to 39.
 printf '%-6s%12.3f%12.3f%9.3f\n' P1 4702.125 4815.500 101.250 STN22 4687.004 4790.750 99.500 \
   B3 4711.500 4801.125 -3.125 >"$points"
-dialog=$(window_by_menu "^ASCII file to import$" alt+u i y) || fail "Survey, Import, YXZ File asks for no file"
-keys "$dialog" ctrl+a
-type_text "$points"
-keys "$dialog" Return
-wizard=$(wait_window "^Import ASCII File$" 10) || fail "the file chosen opens no \"Import ASCII File\""
-sleep 1
-# Places in the wizard are taken in its dialog units (334 by 245).
-eval "$(client_area "$wizard")"
-at() { echo $((X + $1 * WIDTH / 334)) $((Y + $2 * HEIGHT / 245)); }
-press() {
-  # shellcheck disable=SC2046
-  click_screen $(at "$1" "$2")
-  sleep 0.5
-}
-next() { press 187 231; }
+open_import_wizard "$points"
+next() { wizard_press 187 231; }
 shot options
 next
 
 # The lines' characters are 8 pixels wide from the list's left edge.
-read -r lx ly < <(at 7 17)
+read -r lx ly < <(wizard_at 7 17)
 for column in 8 20 31; do
   click_screen $((lx + 2 + column * 8)) $((ly + 8))
 done
-press 11 211 # Save settings as defaults
+wizard_press 11 211 # Save settings as defaults
 shot breaks
 next
 
@@ -58,7 +45,7 @@ for column in 0 1 2 3; do
   sleep 0.5
 done
 shot fields
-press 245 231 # Finish
+wizard_press 245 231 # Finish
 wait_window_gone "^Import ASCII File$" 10 || fail "Finish leaves \"Import ASCII File\" open"
 surface=$(wait_window "^Destination Surface Selection$" 10) || fail "the import asks no destination surface"
 keys "$surface" Return

@@ -211,7 +211,7 @@ TEST_F(ArcLineCalc, ASightPastOrAwayFromTheArcOrACancelledAdoptionStoresNothing)
 }
 
 TEST_F(ArcLineCalc, ACutTheDatabaseRefusesIsNeitherStoredNorListedAsAdopted) {
-    OpenPoleBoundDatabase();
+    OpenProjectedDatabase();
     // Cuts 30 km either side of a centre 40 km short of the far pole: the
     // far one lies past it.
     AddPoint("S", 0, 19950000);

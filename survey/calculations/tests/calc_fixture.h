@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "asked_tool_tip.h"
-#include "core/defaults.h"
-#include "platform/proj/projection.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "survey/entry/survey_settings_calculations.h"
@@ -68,21 +66,6 @@ protected:
         field->GetSel(start, end);
         EXPECT_EQ(start, 0);
         EXPECT_EQ(end, length);
-    }
-
-    // The database opened again in a transverse Mercator projection, which
-    // holds no point past the far pole along its meridian (x about
-    // 20 004 km): a new point there is refused.
-    void OpenPoleBoundDatabase() {
-        uiQueueAnswer(IDNO);
-        dbfTerrainInit(0);
-        WriteUserFile("Datums.INI", "[Datums]\nDatum186=WGS 1984,EPSG:4326\n");
-        coreSetJobDefault("Global", "Projection", "0");
-        coreSetJobDefault("Global", "Datum", "186");
-        coreSetJobDefault("Global", "Hemisphere", "0");
-        coreSetJobDefault("Global", "PrimeMeridian", "19");
-        projInitGlobalConstants();
-        OpenDatabase();
     }
 
     void TearDown() override {

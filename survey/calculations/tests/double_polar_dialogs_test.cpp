@@ -296,7 +296,7 @@ TEST_F(DoublePolarDialogTest, AMissingStationOrACancelledOrientationListsAndStor
 // Two stations 50 km short of the far pole sight a point 100 km on along
 // +x: past the pole, which the database's projection does not hold.
 TEST_F(DoublePolarDialogTest, APointTheDatabaseRefusesIsNeitherDrawnNorListed) {
-    OpenPoleBoundDatabase();
+    OpenProjectedDatabase();
     AddPoint("N1", 0, 19950000);
     AddPoint("N2", 100, 19950000);
     const auto process = [&](const char* slope, bool refused) {

@@ -143,7 +143,7 @@ TEST_F(IntersectCalc, AStationNotFoundIsToldOverTheMainWindowAndNothingIsCompute
 }
 
 TEST_F(IntersectCalc, APointTheDatabaseRefusesIsNeitherListedNorStored) {
-    OpenPoleBoundDatabase();
+    OpenProjectedDatabase();
     AddPoint("N1", 0, 19950000);
     AddPoint("N2", 100, 19950000);
     Intersect("type 1000 N1; type 1002 0.0002; type 1001 N2; type 1172 359.5958; press 1");

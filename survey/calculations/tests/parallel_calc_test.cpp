@@ -158,7 +158,7 @@ TEST_F(ParallelCalc, DoubtfulDataStoresAndListsNothing) {
 }
 
 TEST_F(ParallelCalc, APointTheDatabaseRefusesIsNeitherStoredNorListed) {
-    OpenPoleBoundDatabase();
+    OpenProjectedDatabase();
     // A corner 500 m short of the far pole; the offset lines meet 300 m past it.
     AddPoint("A", 0, 20002500);
     AddPoint("B", 0, 20003500);

@@ -243,7 +243,7 @@ TEST_F(PolarCalc, ASurfaceNotActivatedStoresNothing) {
 }
 
 TEST_F(PolarCalc, APointTheDatabaseRefusesIsNeitherDrawnNorListedAndTheNameStays) {
-    OpenPoleBoundDatabase();
+    OpenProjectedDatabase();
     AddPoint("S", 0, 19950000);
     Polar("type 1213 0; type 1214 100000; press 1", "S");
     projInitGlobalConstants();

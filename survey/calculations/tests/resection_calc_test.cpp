@@ -194,7 +194,7 @@ TEST_F(ResectionCalc, AStationOnTheDangerCircleAtOddAnglesIsRefusedAsTyped) {
 }
 
 TEST_F(ResectionCalc, AStationTheDatabaseRefusesIsNeitherListedNorStored) {
-    OpenPoleBoundDatabase();
+    OpenProjectedDatabase();
     // The station 20 km past the points along +x, beyond the far pole.
     const double y = 0, x = 20010000;
     const double places[][2] = {{-5000, 19990000}, {0, 19985000}, {6000, 19991000}};

@@ -161,7 +161,7 @@ TEST_F(TrilaterateCalc, DistancesAddingUpToTheBaseDoNotIntersectAndNothingIsList
 }
 
 TEST_F(TrilaterateCalc, AnAdoptedPointTheDatabaseRefusesIsNotListedAsAdoptedNorStored) {
-    OpenPoleBoundDatabase();
+    OpenProjectedDatabase();
     AddPoint("N1", 0, 19950000);
     AddPoint("N2", 100, 19950000);
     // Solution 2 lies 60 km on along +x, past the far pole.

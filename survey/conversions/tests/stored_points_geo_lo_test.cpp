@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/points/point_lines.h"
+#include "escape_press_window.h"
 #include "geo_lo_fixture.h"
 #include "survey/conversions/conversion_state.h"
 #include "survey/conversions/geo_lo_commands.h"
@@ -48,31 +49,6 @@ double FromParts(const std::string& sign, int degrees, int minutes, double secon
     const double value = degrees + minutes / 60.0 + seconds / 3600.0;
     return sign.find('-') != std::string::npos ? -value : value;
 }
-
-// Presses Escape, as the CAD window takes it, at the first message pump
-// after pressed() holds.
-class GeoLoEscapeWindow : public CWnd {
-public:
-    GeoLoEscapeWindow(CCadWindow& cad, std::function<bool()> pressed) : m_cad(cad), m_pressed(std::move(pressed)) {
-        Create(nullptr, "Escape", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
-        PostMessage(kLook, 0, 0);
-    }
-    ~GeoLoEscapeWindow() override { DestroyWindow(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kLook) {
-            if (m_pressed())
-                m_cad.SetAbortFlag(true);
-            else
-                PostMessage(kLook, 0, 0);
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    static constexpr UINT kLook = WM_USER + 95;
-    CCadWindow& m_cad;
-    std::function<bool()> m_pressed;
-};
 
 class StoredGeoLo : public GeoLoTest {
 protected:
@@ -309,7 +285,7 @@ TEST_F(StoredGeoLo, EscapeWhileNumberingLeavesTheHeadingsAndAnEmptyFile) {
     uiQueueAnswer(IDOK, "check 1012");
     uiQueueAnswer(IDOK);  // the point filter
     uiQueueAnswer(IDOK, Output().string());
-    GeoLoEscapeWindow escape(*m_cad, [&] { return !LinesFrom("  Constants").empty(); });
+    EscapePressWindow escape(*m_cad, [&] { return !LinesFrom("  Constants").empty(); });
     surveyConvertLoLo();
     EXPECT_NE(LineWith("  System"), "");
     EXPECT_TRUE(std::filesystem::exists(Output()));

@@ -14,10 +14,12 @@
 
 #include "cad/store/byte_io.h"
 #include "cad/window/cad_window.h"
+#include "core/defaults.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database_fixture.h"
 #include "output/output_wnd.h"
+#include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/survey_app.h"
 
@@ -34,6 +36,10 @@ protected:
         uiQueueAnswer(IDNO);
         dbfTerrainInit(0);
         initSurveyAPI(nullptr, nullptr, nullptr);
+        if (m_projected) {
+            coreSetJobDefault("Global", "Projection", "-1");
+            projInitGlobalConstants();
+        }
         DatabaseTest::TearDown();
     }
 
@@ -41,6 +47,21 @@ protected:
         dbfTerrainInit(1);
         ASSERT_EQ(dbfTerrainIsOpen(), 1);
         uiClearAnswers();
+    }
+    // The database opened again with the project projected (transverse
+    // Mercator on WGS 84, LO 19 south), which holds no point past the far
+    // pole along its meridian (x about 20 004 km): such a point is refused.
+    void OpenProjectedDatabase() {
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        WriteUserFile("Datums.INI", "[Datums]\nDatum186=WGS 1984,EPSG:4326\n");
+        coreSetJobDefault("Global", "Projection", "0");
+        coreSetJobDefault("Global", "Datum", "186");
+        coreSetJobDefault("Global", "Hemisphere", "0");
+        coreSetJobDefault("Global", "PrimeMeridian", "19");
+        projInitGlobalConstants();
+        OpenDatabase();
+        m_projected = true;
     }
     unsigned AddPoint(const char* name, double y, double x, double z = 0, std::uint16_t surface = 1) {
         SURVCOORD rec{};
@@ -80,4 +101,5 @@ protected:
     }
 
     COutputWnd m_report{"Report", 0};
+    bool m_projected = false;
 };

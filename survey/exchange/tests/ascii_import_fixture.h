@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,23 +17,18 @@
 #include "core/defaults.h"
 #include "database/points/point_records.h"
 #include "import_frame_fixture.h"
-#include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/exchange/ascii_layout.h"
 #include "survey/exchange/ascii_layout_settings.h"
 #include "survey/exchange/import_state.h"
+#include "swap_folder.h"
 
 class AsciiImportTest : public ImportTest {
 protected:
     void SetUp() override {
         ImportTest::SetUp();
-        m_swap = m_folder / "swap";
-        std::filesystem::create_directories(m_swap);
-        char before[4096] = "";
-        coreGetVirtualPath(before);
-        m_swapBefore = before;
-        coreSetVirtualPath(m_swap.c_str());
+        m_swap.emplace(m_folder / "swap");
         Options(kImportAscii, ',');
     }
     // The import state as the driver leaves it for a delimited layout
@@ -47,39 +43,14 @@ protected:
     }
     static ASCII_OPTIONS& Options() { return surveyImportState().options; }
 
-    // The project projected (transverse Mercator on WGS 84, LO 19 south):
-    // the scan checks the LO band and the database refuses points past the
-    // far pole.
-    void OpenProjectedDatabase() {
-        uiQueueAnswer(IDNO);
-        dbfTerrainInit(0);
-        WriteUserFile("Datums.INI", "[Datums]\nDatum186=WGS 1984,EPSG:4326\n");
-        coreSetJobDefault("Global", "Projection", "0");
-        coreSetJobDefault("Global", "Datum", "186");
-        coreSetJobDefault("Global", "Hemisphere", "0");
-        coreSetJobDefault("Global", "PrimeMeridian", "19");
-        projInitGlobalConstants();
-        OpenDatabase();
-        m_projected = true;
-    }
     void TearDown() override {
-        coreSetVirtualPath(m_swapBefore.c_str());
-        if (m_projected) {
-            coreSetJobDefault("Global", "Projection", "-1");
-            projInitGlobalConstants();
-        }
+        m_swap.reset();
         ImportTest::TearDown();
     }
 
     // The temporary files in the swap folder, where the database keeps its
     // work copies too.
-    std::set<std::filesystem::path> SwapFiles() const {
-        std::set<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(m_swap))
-            if (entry.path().extension() == ".tmp")
-                files.insert(entry.path());
-        return files;
-    }
+    std::set<std::filesystem::path> SwapFiles() const { return m_swap->TempFiles(); }
 
     // A line: the other end's name, and whether it is a feature line.
     using Line = std::pair<std::string, bool>;
@@ -119,7 +90,5 @@ protected:
         return true;
     }
 
-    std::filesystem::path m_swap;
-    std::string m_swapBefore;
-    bool m_projected = false;
+    std::optional<SwapFolder> m_swap;
 };

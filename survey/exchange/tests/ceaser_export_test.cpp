@@ -29,7 +29,7 @@
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
-#include "export_escape_window.h"
+#include "escape_press_window.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
 #include "survey/exchange/ceaser_export.h"
@@ -366,7 +366,7 @@ TEST_F(CeaserExport, EscapeKeepsTheTrianglesWrittenBeforeIt) {
     const std::vector<Face> faces = Triangulated(UnevenSites(1122, 30, 0, 0));
     {
         // Pressed once the file is chosen: seen at the first poll of the walk.
-        ExportEscapeWindow escape(Cad(), [] { return uiModalRecords().size() >= 2; });
+        EscapePressWindow escape(Cad(), [] { return uiModalRecords().size() >= 2; });
         Export();
     }
     const Written w = Read();

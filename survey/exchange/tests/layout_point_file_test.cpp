@@ -15,7 +15,7 @@
 #include "ascii_import_fixture.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_records.h"
-#include "export_escape_window.h"
+#include "escape_press_window.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/survey_work.h"
@@ -402,7 +402,7 @@ bool AnyPoint(bool (*holds)(const SURVCOORD& rec)) {
 
 TEST_F(PointFileStop, EscapeWhileLinesAreResolvedAnsweredYesLeavesEachLineAtBothEndsOrNone) {
     // Record numbers run to 40; the database's references lie beyond them.
-    const ExportEscapeWindow escape(
+    const EscapePressWindow escape(
         Cad(), [] { return AnyPoint([](const SURVCOORD& r) { return r.lines[0] > 40; }); });
     uiQueueAnswer(IDYES);
     EXPECT_FALSE(Import(Joined(40)));
@@ -413,7 +413,7 @@ TEST_F(PointFileStop, EscapeWhileLinesAreResolvedAnsweredYesLeavesEachLineAtBoth
 }
 
 TEST_F(PointFileStop, EscapeWhileLinesAreListedBackLeavesEachLineAtBothEndsOrNone) {
-    const ExportEscapeWindow escape(
+    const EscapePressWindow escape(
         Cad(), [] { return AnyPoint([](const SURVCOORD& r) { return r.shadows[0] != 0; }); });
     EXPECT_FALSE(Import(Joined(40)));
     EXPECT_EQ(StoredPoints().size(), 40u);

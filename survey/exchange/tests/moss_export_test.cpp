@@ -23,7 +23,7 @@
 #include "database/points/terrain_string_names.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"
-#include "export_escape_window.h"
+#include "escape_press_window.h"
 #include "import_frame_fixture.h"
 #include "script_output.h"
 #include "survey/exchange/moss_export.h"
@@ -257,7 +257,7 @@ TEST_F(MossExport, EscapeKeepsTheFileWrittenSoFar) {
     ASSERT_EQ(dbfAddLine(a, AddPoint("A", 2, 3, 4), 0, 0), 1);
     {
         // Pressed as the marks are cleared: no filter is asked for.
-        ExportEscapeWindow escape(Cad(), [] { return true; });
+        EscapePressWindow escape(Cad(), [] { return true; });
         ChooseOutput();
         surveyExportMoss();
     }

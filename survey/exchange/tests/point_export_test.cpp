@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "ascii_import_fixture.h"
-#include "export_escape_window.h"
 #include "core/atomic_file.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_lines.h"
 #include "database/road/ground_sections.h"
+#include "escape_press_window.h"
 #include "survey/exchange/point_export.h"
 
 namespace {
@@ -315,7 +315,7 @@ TEST_F(PointExport, EscapeWhileNumberingLeavesAnEmptyFile) {
     const std::vector<unsigned> order = WalkOrder();
     {
         // Pressed once the command runs: seen at the poll after the first point.
-        ExportEscapeWindow escape(Cad(), [] { return true; });
+        EscapePressWindow escape(Cad(), [] { return true; });
         ExportExchange();
     }
     EXPECT_TRUE(std::filesystem::exists(Output()));

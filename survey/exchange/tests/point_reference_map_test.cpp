@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/defaults.h"
 #include "database_fixture.h"
 #include "survey/exchange/point_reference_map.h"
+#include "swap_folder.h"
 
 namespace {
 
@@ -21,24 +24,16 @@ class ReferenceMap : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
-        m_swap = m_folder / "swap";
-        std::filesystem::create_directories(m_swap);
-        char before[4096] = "";
-        coreGetVirtualPath(before);
-        m_swapBefore = before;
-        coreSetVirtualPath(m_swap.c_str());
+        m_swap.emplace(m_folder / "swap");
         coreSetJobDefault("Global", "Quorvale", (m_folder / "Site").c_str());
     }
     void TearDown() override {
-        coreSetVirtualPath(m_swapBefore.c_str());
+        m_swap.reset();
         DatabaseTest::TearDown();
     }
-    std::vector<std::filesystem::path> SwapFiles() const {
-        return {std::filesystem::directory_iterator(m_swap), {}};
-    }
+    std::set<std::filesystem::path> SwapFiles() const { return m_swap->TempFiles(); }
 
-    std::filesystem::path m_swap;
-    std::string m_swapBefore;
+    std::optional<SwapFolder> m_swap;
 };
 
 TEST_F(ReferenceMap, EntriesAreLittleEndianWordsInRecordOrderInAFileOfTheImportsOwn) {
@@ -52,7 +47,7 @@ TEST_F(ReferenceMap, EntriesAreLittleEndianWordsInRecordOrderInAFileOfTheImports
         EXPECT_NE(map.Path(), other.Path());
         EXPECT_EQ(SwapFiles().size(), 2u);
         const std::filesystem::path path = map.Path();
-        EXPECT_EQ(path.parent_path(), m_swap);
+        EXPECT_EQ(path.parent_path(), m_swap->Path());
         EXPECT_EQ(path.filename().string().rfind("Site.", 0), 0u) << path;
         EXPECT_EQ(path.extension(), ".tmp");
 

@@ -15,7 +15,7 @@
 #include "ascii_import_fixture.h"
 #include "core/atomic_file.h"
 #include "database/points/name_filter.h"
-#include "export_escape_window.h"
+#include "escape_press_window.h"
 #include "survey/exchange/wild_export.h"
 #include "survey/exchange/wild_gsi_line.h"
 
@@ -176,7 +176,7 @@ TEST_F(WildExport, EscapeKeepsTheRecordsWrittenBeforeIt) {
         AddPoint(("E" + std::to_string(i)).c_str(), i, i);
     {
         // Pressed once the command runs: seen at the poll after the first point.
-        ExportEscapeWindow escape(Cad(), [] { return true; });
+        EscapePressWindow escape(Cad(), [] { return true; });
         Export();
     }
     const std::vector<std::string> lines = Written();

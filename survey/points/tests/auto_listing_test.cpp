@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "export_escape_window.h"
+#include "escape_press_window.h"
 #include "listing_fixture.h"
 #include "survey/points/point_listings.h"
 #include "survey/points/sort_details_dlg.h"
@@ -145,7 +145,7 @@ TEST_F(AutoListing, EscapeWhileTheKeysAreWrittenStopsBeforeTheHeading) {
     for (int i = 0; i < 20000; ++i)
         AddPoint(("E" + std::to_string(i)).c_str(), i, i);
     {
-        ExportEscapeWindow escape(Cad(), [] { return true; });
+        EscapePressWindow escape(Cad(), [] { return true; });
         ListAuto(surveyListAutoYX, ListSortedBy(SortDetails::kName));
     }
     EXPECT_TRUE(LinesFrom("  Coordinate List").empty());
@@ -158,7 +158,7 @@ TEST_F(AutoListing, EscapeWhileThePointsAreListedEndsWithABlankLineAndNoCount) {
     for (const std::string& details : {kListInFileOrder, ListSortedBy(SortDetails::kName)}) {
         SCOPED_TRACE(details);
         {
-            ExportEscapeWindow escape(Cad(), [this] { return m_report.GetLineCount() > 20; });
+            EscapePressWindow escape(Cad(), [this] { return m_report.GetLineCount() > 20; });
             ListAuto(surveyListAutoYX, details);
         }
         const std::vector<std::string> lines = ReportLines();
