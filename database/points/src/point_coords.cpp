@@ -28,6 +28,13 @@ int blockOf(GridCell cell) {
     return 1 + cell.column % kBlocksPerSide + kBlocksPerSide * (cell.row % kBlocksPerSide);
 }
 
+// The row or column of an offset into the grid. Positions are clamped a unit
+// inside the grid first, which no longer moves them once the grid's far edge
+// passes 2^53: its edge would then count as the next row, one past the last.
+int cellOf(double offset, double blockSize) {
+    return std::clamp(static_cast<int>(std::floor(offset / blockSize)), 0, kBlocksPerSide - 1);
+}
+
 }  // namespace
 
 void dbfTakeProjection() {
@@ -119,17 +126,16 @@ std::uint16_t dbfBlockNumber(double y, double x) {
     const DbfHeader& h = dbfDbaseState().header;
     y = clampInto(y, h.minY, h.maxY);
     x = clampInto(x, h.minX, h.maxX);
-    return static_cast<std::uint16_t>(blockOf({static_cast<int>(std::floor((y - h.minY) / h.blockSize)),
-                                               static_cast<int>(std::floor((x - h.minX) / h.blockSize))}));
+    return static_cast<std::uint16_t>(
+        blockOf({cellOf(y - h.minY, h.blockSize), cellOf(x - h.minX, h.blockSize)}));
 }
 
 std::uint16_t dbfRoundedBlock(double y, double x) {
     const DbfHeader& h = dbfDbaseState().header;
     y = clampInto(y, h.minY, h.maxY);
     x = clampInto(x, h.minX, h.maxX);
-    return static_cast<std::uint16_t>(
-        blockOf({static_cast<int>(std::floor(((y - h.minY) * 1000 + 0.5) / 1000 / h.blockSize)),
-                 static_cast<int>(std::floor(((x - h.minX) * 1000 + 0.5) / 1000 / h.blockSize))}));
+    return static_cast<std::uint16_t>(blockOf({cellOf(((y - h.minY) * 1000 + 0.5) / 1000, h.blockSize),
+                                               cellOf(((x - h.minX) * 1000 + 0.5) / 1000, h.blockSize)}));
 }
 
 std::uint16_t dbfStoredBlock(const SURVCOORD& stored) {

@@ -218,6 +218,28 @@ TEST_F(PointDatabaseFile, StatisticsShowTheWaitCursorWhileTheyRun) {
     EXPECT_EQ(cadLibrary().waitCount, 0);
 }
 
+TEST_F(PointDatabaseFile, AGridWhoseFarEdgePasses2To53KeepsThatEdgeInItsLastBlocks) {
+    // Centre 5e15, side 1e16: the grid runs from about -1.1e15 to 1.1e16,
+    // where a unit less is the same number.
+    MakeAndOpen(5e15, 5e15, 1e16);
+    RRect grid;
+    double block = 0;
+    dbfGetExtents(&grid, block);
+    ASSERT_GT(grid.maxY, 9007199254740992.0);
+    EXPECT_EQ(dbfBlockNumber(grid.maxY, grid.maxX), 625);
+    EXPECT_EQ(dbfBlockNumber(grid.maxY, grid.minX), 25);
+    EXPECT_EQ(dbfBlockNumber(grid.minY, grid.maxX), 601);
+    // The walk and the site limits cover the grid to that edge.
+    Add("A", 100.125, 200.25);
+    SURVCOORD rec{};
+    EXPECT_NE(dbfStartCoord(rec, nullptr), 0u);
+    EXPECT_STREQ(rec.name, "A");
+    RRect limits;
+    dbfBuckLimit(&limits, 1);
+    EXPECT_EQ(limits.minY, 100.125 - block);
+    EXPECT_EQ(limits.maxX, 200.25 + block);
+}
+
 TEST_F(PointDatabaseFile, SiteLimitsAreThePointsWidenedByABlock) {
     MakeAndOpen(1250, 1250, 2041);
     Add("A", 300, 400);

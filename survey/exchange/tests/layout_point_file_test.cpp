@@ -178,6 +178,17 @@ TEST_F(LayoutPointFile, OnePointOutsideWidensADatabaseWithPointsByTheDoubledSqua
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "OLD"}));
 }
 
+TEST_F(LayoutPointFile, AGridWidenedPast2To53KeepsTheDatabasesPoints) {
+    // A stray value widens the grid to about 1e16 (twice the file's square).
+    AddPoint("OLD", Y(), X(), 1);
+    ASSERT_TRUE(Import("FAR,5e15," + std::to_string(X()) + "\n"));
+    ASSERT_GT(DatabaseGrid().side, 9007199254740992.0);
+    const auto points = StoredPoints();
+    ASSERT_EQ(points.count("OLD"), 1u);
+    EXPECT_EQ(points.at("OLD").y, Y());
+    EXPECT_EQ(points.count("FAR"), 1u);
+}
+
 TEST_F(LayoutPointFile, AnEmptyDatabaseIsLaidOnTheFilesOwnSquare) {
     const Grid before = DatabaseGrid();
     // Y 10.4 to 20000.2 becomes 10 to 20001: centre 10005.5, size 19991.
