@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "core/file_names.h"
 #include "database/points/database_app.h"
 #include "database/points/names_table.h"
+#include "database/points/point_records.h"
 #include "platform/xbase/xbase.h"
 #include "wait_cursor.h"
 
@@ -93,9 +95,23 @@ int dbfUpdateNamesDb(char* name, const tNamesListRules& rules) {
     return added;
 }
 
-void dbfMarkNameDeleted(const char* name) {
-    if (!g_names || name[0] == '\0')
+void dbfPackNamesDb() {
+    if (!g_names)
         return;
-    if (d4seek(g_names, name) == r4success && !d4deleted(g_names))
-        d4delete(g_names);
+    // Marked once the walk is over: a removal cannot tell whether another
+    // point carries the name, nor learn of a name listed again afterwards.
+    const long count = dfile4recCount(g_names);
+    std::vector<char> carried(static_cast<std::size_t>(count) + 1, 0);
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (d4seek(g_names, rec.name) == r4success)
+            carried[static_cast<std::size_t>(d4recNo(g_names))] = 1;
+    for (long record = 1; record <= count; ++record) {
+        d4go(g_names, record);
+        if (carried[static_cast<std::size_t>(record)])
+            d4recall(g_names);
+        else
+            d4delete(g_names);
+    }
+    d4pack(g_names);
 }

@@ -170,9 +170,8 @@ void releaseBucket(std::uint32_t bucket, const CacheSlot& links) {
 }
 
 // now, unless null: the point the returned reference names afterwards, as
-// dbfGrabCoord gives it. nameGoes: the name leaves the point-names table
-// (not for an edit, whose point stays).
-unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr, bool nameGoes = true) {
+// dbfGrabCoord gives it.
+unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr) {
     DbaseState& s = dbfDbaseState();
     const PointPlace place = dbfSplitRef(ref);
     RecordAt found{};
@@ -217,8 +216,6 @@ unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr, b
     noteChange(true);
     --s.pointCount;
     dbfSetNamesOld(1);
-    if (nameGoes)
-        dbfMarkNameDeleted(removed.name);
     if (count == 1) {
         releaseBucket(place.bucket, links);
     } else {
@@ -423,7 +420,7 @@ unsigned dbfEditCoord(SURVCOORD& rec, unsigned ref) {
         dbfRedirectPartners(rec, ref, added);
         dropLinesToOtherSurfaces(added);
         const bool sameBucket = dbfSplitRef(added).bucket == dbfSplitRef(ref).bucket;
-        remCoord(ref, nullptr, nullptr, false);
+        dbfRemCoord(ref);
         // Added last to the old point's bucket, the new point fills the old slot.
         const unsigned result = sameBucket ? ref : added;
         dbfGrabCoord(rec, result);

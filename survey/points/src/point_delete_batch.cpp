@@ -2,7 +2,6 @@
 #include "database/points/names_table.h"
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
-#include "platform/xbase/xbase.h"
 #include "survey/entry/point_command.h"
 #include "survey/entry/point_command_params.h"
 #include "survey/entry/point_report.h"
@@ -28,8 +27,7 @@ void surveyPointDeleteBatch() {
         return tScanStep::kRemoved;
     });
     // Also after Escape: the names of the points removed so far go from the list.
-    if (DATA4St* names = dbfNamesDbPtr())
-        d4pack(names);
+    dbfPackNamesDb();
     surveyClosePointReport();
     if (surveyResetShadingDisplay(filter))
         dbfGetDisplaySettings();

@@ -139,6 +139,26 @@ TEST_F(PointDeleteTest, ABatchDeletionPacksTheNamesTableAndThePointsStayGoneAfte
     EXPECT_EQ(Names(), (std::vector<std::string>{"A2", "B1", "C1"}));
 }
 
+TEST_F(PointDeleteTest, TheNamesTableKeepsTheNamesOfThePointsThatStay) {
+    AddPoint("A1", 10, 20, 1, 1);
+    AddPoint("A1", 11, 21, 1, 2);  // a name twice: one of them stays
+    AddPoint("B1", 12, 22, 1, 2);
+    const unsigned c1 = AddPoint("C1", 13, 23, 1, 1);
+    for (const char* name : {"A1", "B1", "C1"}) {
+        std::string copy = name;
+        ASSERT_EQ(dbfUpdateNamesDb(copy.data()), 1) << name;
+    }
+    // C1 deleted and entered again, its name listed again as its drawing lists it.
+    dbfRemCoord(c1);
+    AddPoint("C1", 13, 23, 1, 1);
+    std::string c1Name = "C1";
+    dbfUpdateNamesDb(c1Name.data());
+    SaveFilter("ALL", "NONE", 2);
+    DeleteBatch();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A1", "C1"}));
+    EXPECT_EQ(ScriptOutput("names_by_dbfread.py", NamesTableFile()), "A1\nC1\n");
+}
+
 TEST_F(PointDeleteTest, ADeletionBySurfaceTurnsOffTheShadingOfThatSurface) {
     dbfSetSurfaceStatus(2, 3, 0);
     AddPoint("S1", 1, 2, 3, 2);

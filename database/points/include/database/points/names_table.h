@@ -18,16 +18,18 @@ DATA4St* dbfNamesDbPtr();
 // The bounds of the list as the program settings hold them; a run of
 // additions reads them once.
 struct tNamesListRules {
-    int most = 200;    // [Survey] NamesListMax
-    int numeric = 0;   // [Survey] NamesListNum: names that read as a nonzero number are kept
+    int most = 200;   // [Survey] NamesListMax
+    int numeric = 0;  // [Survey] NamesListNum: names that read as a nonzero number are kept
 };
 tNamesListRules dbfReadNamesListRules();
 // Adds the name when it qualifies and is not listed yet; 1 when added.
 int dbfUpdateNamesDb(char* name);
 int dbfUpdateNamesDb(char* name, const tNamesListRules& rules);
-// Marks the name's entry deleted, as a removed point's name is: the table's
-// pack (d4pack) then drops it. Nothing when the name is not listed.
-void dbfMarkNameDeleted(const char* name);
+// Packs the table (d4pack) down to the names that points of the active
+// surfaces still carry, as the site's drawing lists them: the name of a
+// removed point goes, a name another point carries too stays. Nothing while
+// no table is open.
+void dbfPackNamesDb();
 // Whether the list is out of date (points were added or removed).
 int dbfIsNamesOld();
 void dbfSetNamesOld(int old);
