@@ -59,8 +59,10 @@ void surveyReportOrder(const SURVCOORD& rec, double& first, double& second) {
 void surveyReportAxisLetters(char& first, char& second) {
     const char* letters = surveyPointParams().axisLetters;
     const bool northEast = NorthEast();
-    first = northEast ? letters[1] : letters[0];
-    second = northEast ? letters[0] : letters[1];
+    // A label's empty field gives no letter; a blank keeps the heading whole.
+    const auto shown = [](char letter) { return letter != '\0' ? letter : ' '; };
+    first = shown(northEast ? letters[1] : letters[0]);
+    second = shown(northEast ? letters[0] : letters[1]);
 }
 
 void surveyReportPoint(const SURVCOORD& rec) {

@@ -68,6 +68,10 @@ TEST_F(PointReport, TheAxisLettersHeadTheColumnsInTheSameOrder) {
     NorthEast(true);
     surveyReportAxisLetters(first, second);
     EXPECT_EQ(std::string({first, second}), "XY");
+    // No first letter (a label starting with its comma): a blank heads y.
+    surveyPointParams().axisLetters[0] = '\0';
+    surveyReportAxisLetters(first, second);
+    EXPECT_EQ(std::string({first, second}), "X ");
 }
 
 TEST_F(PointReport, OpensWithTheTitleUnderlinedAndClosesWithABlankLine) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/defaults.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_lines.h"
 #include "screen_fixture.h"
@@ -240,6 +241,27 @@ TEST_F(PointHeights, TheDifferenceFileHoldsEachPointsHeightLessThePlane) {
         EXPECT_EQ(After(heading, 1).size(), kInside.size() + 1);
     }
     EXPECT_EQ(FileLines(m_folder / "differences.dat")[0].rfind("D", 0), 0u);
+}
+
+TEST_F(PointHeights, AnAxisLabelsEmptyFieldHeadsItsColumnWithABlank) {
+    AddTriangle();
+    AddPoint("D1", 30, 40, 1, 2);
+    // A label starting with its comma has no first letter.
+    for (const char* key : {"NHAxisLabel", "SHAxisLabel"})
+        coreSetDefault("Global", key, ",X");
+    for (const bool northEast : {false, true}) {
+        SCOPED_TRACE(northEast);
+        NorthEast(northEast);
+        const std::filesystem::path path = m_folder / (northEast ? "ne.dat" : "yx.dat");
+        Interpolating(surveyPointHeightDifference, {{IDOK, path.string()}});
+        char heading[128];
+        std::snprintf(heading, sizeof heading,
+                      "  Name                    %c             %c       %9s %9s     Dz",
+                      northEast ? 'X' : ' ', northEast ? ' ' : 'X', Surface(2).substr(0, 9).c_str(),
+                      Surface(1).substr(0, 9).c_str());
+        ASSERT_GE(LinesFrom("  Height Difference Interpolation").size(), 4u);
+        EXPECT_EQ(LinesFrom("  Height Difference Interpolation")[3], heading);
+    }
 }
 
 TEST_F(PointHeights, ACancelledFileDialogWritesNothing) {

@@ -22,7 +22,7 @@ void surveyClosePointReport();
 // The point's two coordinates in report order.
 void surveyReportOrder(const SURVCOORD& rec, double& first, double& second);
 // The point-command parameters' axis letters in report order (the first
-// letter heads y, the second x).
+// letter heads y, the second x), a blank for a letter the label left empty.
 void surveyReportAxisLetters(char& first, char& second);
 
 // One line for the point through the report line buffer: its name, its
