@@ -165,9 +165,12 @@ CeaserEnd surveyWriteCeaserTin(FILE* file) {
     if (!TracePerimeter(surface, view, perimeter))
         return CeaserEnd::kCancelled;
     dbfDispStatus("Processing polygons (Esc to cancel)", 1);
-    // The outside of the terrain is never traced.
     ClearMarks(surface, view);
-    MarkLinks(perimeter);
+    // The outside of the terrain is never traced. The search starts at the
+    // leftmost point in view, which in a view of part of the terrain may lie
+    // inside it: what it traced there is a face, written as the others are.
+    if (!surveyCeaserWalkedAsFace(perimeter))
+        MarkLinks(perimeter);
     const CeaserEnd end = WriteFaces(file, surface, view);
     dbfDispStatus(nullptr, 2);
     return end;

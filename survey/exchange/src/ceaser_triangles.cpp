@@ -101,6 +101,17 @@ bool CeaserPolygonSplitter::Split(const CArray<unsigned>& polygon, std::vector<C
     return !out.empty();
 }
 
+bool surveyCeaserWalkedAsFace(const CArray<unsigned>& polygon) {
+    std::vector<PNT_3D_record> corners;
+    for (INT_PTR k = 0; k + 1 < polygon.GetSize(); ++k) {
+        SURVCOORD rec{};
+        if (!dbfGrabCoord(rec, polygon[k]))
+            return false;
+        corners.push_back({rec.y, rec.x, rec.z});
+    }
+    return corners.size() >= 3 && TwiceSignedArea(corners) > kTolerance;
+}
+
 void surveyApplyCeaserConstants(const CeaserExportSettings& settings, CeaserTriangle& triangle) {
     for (CeaserCorner& c : triangle) {
         if (settings.add) {

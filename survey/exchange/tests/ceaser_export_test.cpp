@@ -7,6 +7,7 @@
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/convex_hull_2.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -135,6 +137,31 @@ protected:
         }
         std::sort(faces.begin(), faces.end());
         return faces;
+    }
+
+    // The faces with a corner in the terrain view: those the walk from the
+    // points in view reaches.
+    static std::vector<Face> SeenFaces(const std::vector<Face>& faces) {
+        RRect view{};
+        dbfGetViewRect(view);
+        std::vector<Face> seen;
+        for (const Face& f : faces)
+            if (std::any_of(f.begin(), f.end(), [&](const Corner& c) {
+                    return c[0] >= view.minY * 1000 && c[0] <= view.maxY * 1000 && c[1] >= view.minX * 1000 &&
+                           c[1] <= view.maxX * 1000;
+                }))
+                seen.push_back(f);
+        return seen;
+    }
+    const Site& LeftmostInView() const {
+        RRect view{};
+        dbfGetViewRect(view);
+        const Site* leftmost = nullptr;
+        for (const auto& [ref, s] : m_sites)
+            if (s.y >= view.minY && s.y <= view.maxY && s.x >= view.minX && s.x <= view.maxX &&
+                (leftmost == nullptr || s.y < leftmost->y))
+                leftmost = &s;
+        return *leftmost;
     }
 
     // The command: the dialog's script (OK after it), the file, the
@@ -276,19 +303,32 @@ TEST_F(CeaserExport, OtherSurfacesAndPointsBeyondTheViewTakeNoPart) {
         return a.second.y < b.second.y;
     });
     View(leftmost->second.y - 5, leftmost->second.x - 40, leftmost->second.y + 120, leftmost->second.x + 40);
-    RRect view{};
-    dbfGetViewRect(view);
-    std::vector<Face> seen;
-    for (const Face& f : first)
-        if (std::any_of(f.begin(), f.end(), [&](const Corner& c) {
-                return c[0] >= view.minY * 1000 && c[0] <= view.maxY * 1000 && c[1] >= view.minX * 1000 &&
-                       c[1] <= view.maxX * 1000;
-            }))
-            seen.push_back(f);
+    const std::vector<Face> seen = SeenFaces(first);
     ASSERT_LT(seen.size(), first.size());
     ASSERT_FALSE(seen.empty());
     Export();
     EXPECT_EQ(Read().faces, seen);
+}
+
+TEST_F(CeaserExport, AViewWhoseLeftmostPointLiesInsideTheTerrainWritesEachFaceWithACornerInIt) {
+    const std::vector<Site> sites = UnevenSites(4321, 40, 0, 0);
+    const std::vector<Face> faces = Triangulated(sites);
+    // A view over the middle: the perimeter's search starts at its leftmost
+    // point, which is no corner of the terrain's outline, so that what it
+    // traces there is one of the faces around that point.
+    View(150, 90, 230, 140);
+    const std::vector<Face> seen = SeenFaces(faces);
+    std::vector<Kernel::Point_2> plan, outline;
+    for (const Site& s : sites)
+        plan.emplace_back(s.y, s.x);
+    CGAL::convex_hull_2(plan.begin(), plan.end(), std::back_inserter(outline));
+    const Site& start = LeftmostInView();
+    ASSERT_EQ(std::count(outline.begin(), outline.end(), Kernel::Point_2(start.y, start.x)), 0);
+    ASSERT_LT(seen.size(), faces.size());
+    Export();
+    const Written w = Read();
+    EXPECT_EQ(w.faces, seen);
+    ExpectAreas(w);
 }
 
 TEST_F(CeaserExport, ASecondGroupOfTrianglesIsWrittenOnceNotAgainAsItsOutside) {

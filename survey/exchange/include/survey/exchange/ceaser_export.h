@@ -2,8 +2,10 @@
 // SURVEYEXPORTCEASER: the triangulated terrain of one surface, as far as the
 // terrain view shows it, as a Ceaser ASCII TIN file, one line per triangle
 // (ceaser_triangles.h). The triangles are the faces the lines between the
-// points close: the surface's perimeter is traced first and its links are
-// marked as handled, so that the outside is never traced; then every
+// points close: the surface's perimeter is traced first from the leftmost
+// point in view and its links are marked as handled, so that the outside is
+// never traced (in a view of part of the terrain that point may lie inside
+// it, and what was traced there is a face, left to be written); then every
 // unhandled link of each point of the surface in the view leads to a face,
 // whose links are marked (link_marks.h), so that each face is written once.
 // Each triangle is painted into the CAD window as it is written. The file

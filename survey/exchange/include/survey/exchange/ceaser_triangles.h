@@ -42,6 +42,9 @@ private:
     link_list_hdr* m_list;
 };
 
+// Whether the traced polygon turns in the positive sense, as the tracer
+// walks a face; the outside of a group of triangles turns the other way.
+bool surveyCeaserWalkedAsFace(const CArray<unsigned>& polygon);
 // The settings' constants added to each corner's y, x and height, else
 // multiplying them.
 void surveyApplyCeaserConstants(const CeaserExportSettings& settings, CeaserTriangle& triangle);
