@@ -189,11 +189,15 @@ void CEditPointDlg::OnOK() {
     edited.x = EditedValue(m_untouched.x, x);
     edited.z = EditedValue(m_untouched.z, height);
     edited.surface = surface;
+    SURVCOORD written = edited;
+    written.surface |= m_surfaceFlags;
+    // A position the database cannot hold is refused with its message: the
+    // point stays as it was, and the dialog on it for the value's correction.
+    if (dbfEditCoord(written, m_ref) == 0)
+        return;
     ReportPoint("  Previous", m_untouched);
     ReportPoint("   Altered", edited);
     surveyOutputNewLine();
-    edited.surface |= m_surfaceFlags;
-    dbfEditCoord(edited, m_ref);
     if (m_singlePoint) {
         CSurveyDialog::OnOK();
         return;

@@ -2,7 +2,8 @@
 // searched by name, saved with its untouched coordinates at their full stored
 // precision and with changes beyond the third decimal ignored, its surface
 // flags, lines and status bytes kept, the dialog back in its search state
-// after each save, and the two report lines of each save.
+// after each save, and the two report lines of each save, none for a save
+// the database refuses.
 
 #include <cstdio>
 #include <string>
@@ -188,6 +189,21 @@ TEST_F(PointEditTest, AnInactiveSurfaceNotActivatedKeepsThePointAndTheDialogOnTh
     EXPECT_EQ(Grab(ref).z, 5);
     EXPECT_EQ(Grab(ref).surface, 1);
     EXPECT_TRUE(LinesFrom("  Previous:").empty());
+}
+
+TEST_F(PointEditTest, APositionTheDatabaseRefusesAltersNothingAndTheDialogStaysOnThePoint) {
+    OpenProjectedDatabase();
+    AddPoint("R1", 10, 20, 5, 1);
+    // Past the far pole along the meridian: refused with the database's message.
+    Edit(Search("R1") + "type 1039 -30000000; press 1; type 1039 25; press 1");
+    EXPECT_EQ(Messages().size(), 1u);
+    const SURVCOORD rec = Named("R1");
+    EXPECT_NEAR(rec.x, 25, 1e-6);
+    EXPECT_NEAR(rec.y, 10, 1e-6);
+    const std::vector<std::string> altered = LinesFrom("   Altered:");
+    ASSERT_FALSE(altered.empty());
+    EXPECT_EQ(altered[0], "   Altered: R1                     10.000         25.000      5.000  1");
+    EXPECT_EQ(LinesFrom("  Previous:").size(), altered.size() + 1) << "one save reported";
 }
 
 TEST_F(PointEditTest, OpenedOnOnePointItReadsOkAndClosesAfterTheSave) {
