@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/geometry_records.h"
 #include "database/points/point_database.h"
@@ -9,7 +10,9 @@
 
 namespace {
 
-constexpr double kLimitStart = 2147483647;
+// Beyond every position, so that the first point sets each limit however far
+// out it lies; 2147483647 stretched the square of points all beyond it.
+constexpr double kLimitStart = std::numeric_limits<double>::infinity();
 
 double Tolerance(double value) {
     return std::fabs(value) * 1e-12 + 1e-12;

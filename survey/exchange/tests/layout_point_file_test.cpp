@@ -68,6 +68,8 @@ TEST_F(LayoutPointFile, TheScanSquareTakesTheFlooredMinimaAndTheNextWholeUnitsAb
         {"A,-7,100\nB,-6.5,150\nC,-6.9,120.25\n", -6.5, 125.5, 51, 3},
         // One point: a square of one unit.
         {"P,1000.9,2000.1\n", 1000.5, 2000.5, 1, 1},
+        // Points all beyond 2147483647 on one side: their own square still.
+        {"P,3000000000.5,-2500000000.5\nQ,3000000002.25,-2500000001\n", 3000000001.5, -2500000000.5, 3, 2},
         // Lines of zeros and a heading are no points.
         {"Name,Y,X,H\nZ,0,0,0\nP,5,6,7\n", 5.5, 6.5, 1, 1},
     };
@@ -179,9 +181,9 @@ TEST_F(LayoutPointFile, OnePointOutsideWidensADatabaseWithPointsByTheDoubledSqua
 }
 
 TEST_F(LayoutPointFile, AGridWidenedPast2To53KeepsTheDatabasesPoints) {
-    // A stray value widens the grid to about 1e16 (twice the file's square).
+    // A stray value widens the grid to about 1.2e16.
     AddPoint("OLD", Y(), X(), 1);
-    ASSERT_TRUE(Import("FAR,5e15," + std::to_string(X()) + "\n"));
+    ASSERT_TRUE(Import("FAR,1e16," + std::to_string(X()) + "\n"));
     ASSERT_GT(DatabaseGrid().side, 9007199254740992.0);
     const auto points = StoredPoints();
     ASSERT_EQ(points.count("OLD"), 1u);

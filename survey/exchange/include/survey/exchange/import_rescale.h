@@ -14,7 +14,7 @@ struct ImportSquare {
     double size = 0;
 };
 
-// Before a scan: minima at +2147483647, maxima at -2147483647, so that the
+// Before a scan: minima at +infinity, maxima at -infinity, so that the
 // first point sets them all.
 void surveyStartSiteLimits(ImportSiteLimits& limits);
 void surveyWidenSiteLimits(ImportSiteLimits& limits, double y, double x);
