@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
+#include "core/messages.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/screen_picture.h"
 #include "platform/ui/win_app.h"
@@ -19,6 +21,7 @@ namespace {
 // The window is shown at most as often as a screen shows a picture.
 constexpr auto kUpdateInterval = std::chrono::milliseconds(kScreenPictureMs);
 constexpr UINT_PTR kUpdateTimer = 1;
+constexpr UINT_PTR kFlushTimer = 2;
 constexpr UINT kUpdateTimerElapse = kScreenPictureMs;
 constexpr int kHeadingChars = 79;
 constexpr int kFilePathChars = 259;
@@ -113,7 +116,7 @@ void COutputWnd::AddLine(std::string_view line) {
     if ((m_settings.file && m_file != nullptr) || (m_settings.printer && m_printing)) {
         const std::string text(line);
         if (m_settings.file && m_file != nullptr) {
-            coreFileTxtWrite(text.c_str(), m_file);
+            WriteToFile(text);
         }
         if (m_settings.printer && m_printing) {
             PrintLine(text);
@@ -142,7 +145,41 @@ void COutputWnd::AddLine(std::string_view line) {
     }
 }
 
+// A system call for every line would cost a long listing more than the
+// lines themselves: a shown window's list file takes its lines into the
+// stream's buffer and passes them on once a screen's picture has gone by,
+// and at the timer set for the lines waiting when the report stops, so its
+// readers see each line within that time. Without a window to time it,
+// each line goes on at once.
+void COutputWnd::WriteToFile(const std::string& text) {
+    if (std::fputs(text.c_str(), m_file) < 0 || std::fputc('\n', m_file) == EOF) {
+        ErrorMessage("Error writing to file");
+        return;
+    }
+    const auto now = CoarseNow();
+    if (m_hWnd == nullptr || now - m_lastFileFlush >= kUpdateInterval) {
+        m_lastFileFlush = now;
+        FlushFile();
+    } else if (!m_flushTimerSet) {
+        m_flushTimerSet = SetTimer(kFlushTimer, kUpdateTimerElapse) != 0;
+        // No timer, no waiting.
+        if (!m_flushTimerSet)
+            FlushFile();
+    }
+}
+
+void COutputWnd::FlushFile() {
+    if (m_file != nullptr && std::fflush(m_file) != 0)
+        ErrorMessage("Error writing to file");
+}
+
 void COutputWnd::OnTimer(UINT_PTR eventId) {
+    if (eventId == kFlushTimer) {
+        KillTimer(kFlushTimer);
+        m_flushTimerSet = false;
+        FlushFile();
+        return;
+    }
     if (eventId != kUpdateTimer) {
         CWnd::OnTimer(eventId);
         return;

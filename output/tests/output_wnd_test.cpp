@@ -13,6 +13,15 @@
 namespace {
 
 using OutputWnd = OutputTest;
+
+// Window messages (the report window's timers) let through for a while.
+void PumpFor(std::chrono::milliseconds span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {
+        PeekAndPump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
 using Strings = std::vector<std::string>;
 
 TEST_F(OutputWnd, AddCutsTextAtLineBreaks) {
@@ -74,8 +83,41 @@ TEST_F(OutputWnd, QuietSetupWithWarnOffShowsNothingAndKeepsTheFileOpen) {
     EXPECT_EQ(uiModalRecords().size(), interactions);
     EXPECT_TRUE(wnd.IsFileOpen());
     wnd.Add("after");
+    PumpFor(std::chrono::milliseconds(200));
     EXPECT_EQ(Read(list), "before\nafter\n");
     EXPECT_EQ(bar.shown, (std::vector<WPARAM>{3, 3}));
+}
+
+// A burst of lines reaches a shown window's list file a screen's picture at
+// a time, its tail at the timer once the report stops; a window never shown
+// passes each line on at once.
+TEST_F(OutputWnd, TheListFileTakesABurstWithinAPicturesInterval) {
+    const std::string list = Path("burst.txt");
+    coreSetDefaultInt("Output", "Screen", 0);
+    coreSetDefaultInt("Output", "File", 1);
+    coreSetDefault("Output", "FilePath", list.c_str());
+    COutputWnd& wnd = MakeWindow();
+    uiQueueAnswer(IDOK, "");
+    ASSERT_EQ(wnd.Setup(FALSE), 1);
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        wnd.Add(std::to_string(i).c_str());
+        expected += std::to_string(i) + "\n";
+    }
+    EXPECT_LT(Read(list).size(), expected.size()) << "the tail waits for the timer";
+    EXPECT_EQ(expected.compare(0, Read(list).size(), Read(list)), 0);
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(Read(list), expected);
+
+    const std::string alone = Path("alone.txt");
+    coreSetDefault("Lone Output", "File", "1");
+    coreSetDefault("Lone Output", "FilePath", alone.c_str());
+    COutputWnd unshown("Lone Output", 4);
+    uiQueueAnswer(IDOK, "");
+    ASSERT_EQ(unshown.Setup(FALSE), 1);
+    unshown.Add("first");
+    unshown.Add("second");
+    EXPECT_EQ(Read(alone), "first\nsecond\n");
 }
 
 TEST_F(OutputWnd, FileThatCannotBeOpenedSwitchesTheFileOff) {
@@ -83,7 +125,7 @@ TEST_F(OutputWnd, FileThatCannotBeOpenedSwitchesTheFileOff) {
     coreSetDefault("Output", "FilePath", Path("no/such/folder/list.txt").c_str());
     COutputWnd& wnd = MakeWindow();
     uiQueueAnswer(IDOK, "");
-    uiQueueAnswer(IDOK);   // Core's "Error opening" message
+    uiQueueAnswer(IDOK);  // Core's "Error opening" message
     EXPECT_EQ(wnd.Setup(FALSE), 1);
     EXPECT_FALSE(wnd.IsFileOpen());
     ASSERT_FALSE(uiModalRecords().empty());

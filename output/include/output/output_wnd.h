@@ -88,6 +88,8 @@ private:
     bool StartPrinting();
     void PrintHeading();
     void PrintLine(const std::string& line);
+    void WriteToFile(const std::string& text);
+    void FlushFile();
     void CloseFile();
     void MeasureScreenFont();
     void DrawRow(CDC& dc, int row, int lineIndex);
@@ -138,4 +140,6 @@ private:
 
     // File.
     FILE* m_file = nullptr;
+    std::chrono::milliseconds m_lastFileFlush{};  // on the coarse monotonic clock
+    bool m_flushTimerSet = false;                 // the timer that passes the lines waiting on
 };
