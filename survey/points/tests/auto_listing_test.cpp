@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
 #include "escape_press_window.h"
 #include "listing_fixture.h"
 #include "survey/points/point_listings.h"
@@ -66,6 +67,15 @@ TEST_F(AutoListing, NorthEastDrawingsListXFirstWithTheLettersAndConstantsSwapped
     EXPECT_EQ(lines[1], "  ====                  ========     ========   ===");
     EXPECT_EQ(lines[3], "  Constants              -22.250       11.500");
     EXPECT_EQ(lines[5], "  P7                     200.000      100.000    1");
+}
+
+// An axis label with an empty field gives no letter: its column is headed
+// by a blank, and the heading goes on past it.
+TEST_F(AutoListing, AnAxisWithoutALetterIsHeadedByABlank) {
+    for (const char* key : {"NHAxisLabel", "SHAxisLabel"})
+        coreSetDefault("Global", key, ",N");
+    ListAuto(surveyListAutoYX, kListInFileOrder);
+    EXPECT_EQ(LinesFrom("  Name").at(0), "  Name                                  N       Srf");
 }
 
 TEST_F(AutoListing, AnEmptyFilterResultListsTheHeadingAndNoPoints) {
