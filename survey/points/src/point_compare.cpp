@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/name_filter.h"
 #include "database/points/site_display.h"
 #include "database/points/survey_coord.h"
@@ -74,6 +75,8 @@ void surveyPointCompare() {
     if (surveyCompareDetailDialog() == 0 || dbfFilterDetails(&surveyWork().filter, 0, surveyState().frame) == 0)
         return;
     SurveyPointParams& params = surveyPointParams();
+    // The marks are stored bucket after bucket.
+    const CBulkBucketWrites bulk;
     OpenReport(params);
     surveyShowScanStatus("Scanning site (Esc to cancel)");
     if (surveyClearMarksUnlessEscaped(params.escapeFlag)) {

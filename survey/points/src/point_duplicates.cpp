@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/messages.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_bulk.h"
 #include "database/points/survey_coord.h"
@@ -49,6 +50,7 @@ private:
 // The marked points listed and removed; how many.
 int RemovalPass(SurveyPointParams& params) {
     surveyShowScanStatus("Removing points (Esc to cancel)");
+    const CBulkBucketWrites bulk;
     tFollowedRefs followed;
     int removed = 0;
     surveyScanPoints(

@@ -1,8 +1,12 @@
 #include "survey/points/point_screen.h"
 
+#include <optional>
+
 #include "cad/window/cad_window.h"
 #include "core/geometry_records.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/name_filter.h"
+#include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "database/points/survey_coord.h"
 #include "platform/ui/mdi_frame_wnd.h"
@@ -41,8 +45,10 @@ RRect SquareAround(const SURVCOORD& p, double distance) {
 // Every neighbour gets P's plan position, keeping its height. The moved
 // neighbour may change its reference and its bucket, so the square's walk
 // goes on after the point met before it, or from the start when it was the
-// first.
-void SetNeighboursSame(const SurveyPointParams& params, SURVCOORD& p, unsigned pRef) {
+// first. site: the limits the whole walk runs in; a move onto P leaves every
+// point inside them, so they are set back as they were rather than found
+// again by a walk of every point, as the site's limits are after each move.
+void SetNeighboursSame(const SurveyPointParams& params, SURVCOORD& p, unsigned pRef, RRect& site) {
     RRect square = SquareAround(p, params.radius);
     SURVCOORD q{};
     unsigned previous = 0;
@@ -62,7 +68,7 @@ void SetNeighboursSame(const SurveyPointParams& params, SURVCOORD& p, unsigned p
         previous = qRef;
         qRef = dbfNextCoord(q, qRef);
     }
-    dbfScanLimits(nullptr);
+    dbfScanLimits(&site);
     // The neighbours' moves may have rewritten P's lines.
     dbfGrabCoord(p, pRef);
     surveySetMark(p, pRef, 1);
@@ -117,6 +123,9 @@ void ShowExamined(const SURVCOORD& p) {
 // false when Escape (or a cancelled pair) ended it.
 bool SearchPass(SurveyPointParams& params) {
     const NAMEFILT& filter = surveyWork().filter;
+    // The limits the whole walk starts in.
+    RRect site;
+    dbfBuckLimit(&site, 0);
     surveyScanPoints(params.escapeFlag, [&](SURVCOORD& p, unsigned ref) {
         if (surveyMark(p) != 0 || dbfPassesFilter(&p, &filter) == 0)
             return tScanStep::kKept;
@@ -124,7 +133,7 @@ bool SearchPass(SurveyPointParams& params) {
         if (params.screenMode == 2)
             AskForEachNeighbour(params, p, ref);
         else if (params.setSame != 0)
-            SetNeighboursSame(params, p, ref);
+            SetNeighboursSame(params, p, ref, site);
         else
             DeleteForNeighbour(params, p, ref);
         return tScanStep::kKept;
@@ -162,6 +171,11 @@ void surveyScreenPoints() {
     if (dbfFilterDetails(&surveyWork().filter, 0, surveyState().frame) == 0)
         return;
     SurveyPointParams& params = surveyPointParams();
+    // The passes store bucket after bucket; the manual screening, which
+    // waits on the user between its stores, keeps each store safe at once.
+    std::optional<CBulkBucketWrites> bulk;
+    if (params.screenMode != 2)
+        bulk.emplace();
     OpenReport(params);
     if (surveyClearMarksUnlessEscaped(params.escapeFlag) && SearchPass(params) && params.setSame == 0)
         RemovalPass(params);

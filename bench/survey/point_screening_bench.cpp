@@ -5,6 +5,13 @@
 // radius wide, and stores the marks of the points it would list. Counters:
 // the medians in seconds, their ratio (ours over the reference) and the
 // pairs each side found.
+// The screenings and the duplicate removal on such sites of 100,000 and
+// 1,000,000 points, each run once on a site of its own: the automatic
+// screening deleting with the lines kept, the automatic screening setting
+// the twins onto their points and then the duplicate removal taking the
+// twins that now repeat them. Counters: seconds, microseconds a point (flat
+// from one size to the next when the pair search scales) and the points
+// each removed.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +35,8 @@
 #include "survey/entry/point_scan.h"
 #include "survey/entry/survey_app.h"
 #include "survey/points/point_compare.h"
+#include "survey/points/point_duplicates.h"
+#include "survey/points/point_screen.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/terrain_app.h"
 
@@ -41,7 +50,7 @@ struct tCompareSite : DatabaseTest {
     void TestBody() override {}
     COutputWnd report{"Report", 0};
 
-    bool Build() {
+    bool Build(int points = kComparePoints) {
         // The project's database, as the command opens it, laid over the site.
         initSurveyAPI(m_frame.get(), m_cad.get(), &report);
         initTerrainAPI(m_frame.get(), m_cad.get(), &report);
@@ -52,11 +61,12 @@ struct tCompareSite : DatabaseTest {
         dbfSetSurfaceStatus(1, 3, 0);
         const CBulkBucketWrites bulk;
         std::mt19937 random(20270101);
-        std::uniform_real_distribution<double> across(kCompareCentre - kCompareSite / 2,
-                                                      kCompareCentre + kCompareSite / 2);
+        // The same density at every size.
+        const double side = kCompareSite * std::sqrt(static_cast<double>(points) / kComparePoints);
+        std::uniform_real_distribution<double> across(kCompareCentre - side / 2, kCompareCentre + side / 2);
         bool good = true;
         double y = 0, x = 0;
-        for (int i = 0; i < kComparePoints; ++i) {
+        for (int i = 0; i < points; ++i) {
             if (i % 10 == 9) {
                 y += 0.12, x -= 0.16;
             } else {
@@ -178,5 +188,73 @@ void BM_PointCompare(benchmark::State& state) {
     site.TearDown();
 }
 BENCHMARK(BM_PointCompare)->Iterations(1)->Unit(benchmark::kSecond);
+
+std::size_t ScreenedPoints() {
+    std::size_t points = 0;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        ++points;
+    return points;
+}
+
+// A command run with its dialog answered by script: its seconds and the
+// points it removed.
+struct tScreenRun {
+    double seconds = -1;
+    std::size_t removed = 0;
+};
+template <class Command>
+tScreenRun ScreenRun(tCompareSite& site, const char* script, Command&& command) {
+    const std::size_t before = ScreenedPoints();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, script);
+    // The filter sheet or the print manager, the print manager, the count's box.
+    for (int i = 0; i < 3; ++i)
+        uiQueueAnswer(IDOK);
+    site.report.Clear();
+    tScreenRun run;
+    run.seconds = Seconds(command);
+    run.removed = before - ScreenedPoints();
+    return run;
+}
+
+void BM_PointScreening(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    char deleting[64], setting[64];
+    std::snprintf(deleting, sizeof deleting, "type 1069 %.3f; check 1387; check 1219", kCompareRadius);
+    std::snprintf(setting, sizeof setting, "type 1069 %.3f; check 1388", kCompareRadius);
+    for (auto _ : state) {
+        tScreenRun deleted, same, duplicates;
+        {
+            tCompareSite site;
+            site.SetUp();
+            if (site.Build(points))
+                deleted = ScreenRun(site, deleting, [] { surveyPointScreenAuto(); });
+            site.Close();
+            site.TearDown();
+        }
+        {
+            tCompareSite site;
+            site.SetUp();
+            if (site.Build(points)) {
+                same = ScreenRun(site, setting, [] { surveyPointScreenAuto(); });
+                duplicates = ScreenRun(site, "", [] { surveyPointRemoveDuplicates(); });
+            }
+            site.Close();
+            site.TearDown();
+        }
+        const double each = 1e6 / points;
+        state.counters["delete_s"] = deleted.seconds;
+        state.counters["delete_us_a_point"] = deleted.seconds * each;
+        state.counters["deleted"] = static_cast<double>(deleted.removed);
+        state.counters["set_same_s"] = same.seconds;
+        state.counters["set_same_us_a_point"] = same.seconds * each;
+        state.counters["set_same_removed"] = static_cast<double>(same.removed);
+        state.counters["duplicates_s"] = duplicates.seconds;
+        state.counters["duplicates_us_a_point"] = duplicates.seconds * each;
+        state.counters["duplicates_removed"] = static_cast<double>(duplicates.removed);
+    }
+}
+BENCHMARK(BM_PointScreening)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
