@@ -1,5 +1,6 @@
 #include "survey/points/list_report.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -65,6 +66,18 @@ void InColumnOrder(double y, double x, double& first, double& second) {
     second = northEast ? y : x;
 }
 
+// printf's "%*.3lf" by std::to_chars, which gives the same digits (both
+// round the exact value): a long listing's lines are mostly its numbers,
+// and a format read at every one of them cost more than the rest of the line.
+void AppendFixed(std::string& line, double value, int width) {
+    char digits[400];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    if (length < static_cast<std::size_t>(width))
+        line.append(static_cast<std::size_t>(width) - length, ' ');
+    line.append(digits, length);
+}
+
 std::string ProjectionName(void (*name)(char*, int, LOLATCONST*)) {
     char text[128] = "";
     name(text, sizeof text, nullptr);
@@ -103,13 +116,26 @@ void surveyListHeading() {
 void surveyListAutoPoint(const SURVCOORD& rec) {
     double first = 0, second = 0;
     InColumnOrder(rec.y, rec.x, first, second);
-    const int surface = dbfStripSurfFlags(rec.surface, nullptr);
-    if (listCommandSettings().listingType != kListAutoYXZ)
-        surveyOutputLine("  %-16s  %12.3lf %12.3lf    %d", rec.name, first, second, surface);
-    else if (surveyIsZero(rec.z))
-        surveyOutputLine("  %-16s  %12.3lf %12.3lf        .       %d", rec.name, first, second, surface);
-    else
-        surveyOutputLine("  %-16s  %12.3lf %12.3lf  %10.3lf    %d", rec.name, first, second, rec.z, surface);
+    // "  %-16s  %12.3lf %12.3lf", then "  %10.3lf" with the height, and
+    // "    %d" with the surface, built without a format to read.
+    std::string line = "  ";
+    line += rec.name;
+    line.append(line.size() < 18 ? 18 - line.size() : 0, ' ');
+    line += "  ";
+    AppendFixed(line, first, 12);
+    line += ' ';
+    AppendFixed(line, second, 12);
+    if (listCommandSettings().listingType == kListAutoYXZ) {
+        if (surveyIsZero(rec.z)) {
+            line += "        .   ";
+        } else {
+            line += "  ";
+            AppendFixed(line, rec.z, 10);
+        }
+    }
+    line += "    ";
+    line += std::to_string(dbfStripSurfFlags(rec.surface, nullptr));
+    surveyOutputLine("%s", line.c_str());
 }
 
 void surveyListManualPoint(const SURVCOORD& rec, const char* comment) {

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/defaults.h"
@@ -50,6 +53,48 @@ TEST_F(AutoListing, FileOrderListsTheHeadingEachPointAndTheCount) {
         "",
     };
     EXPECT_EQ(ReportLines(), expected);
+}
+
+// The lines against C's printf of the listing's formats on the stored
+// values, which round either way at the third decimal, of both signs and of
+// every width.
+TEST_F(AutoListing, PointLinesAreWhatPrintfMakesOfTheFormats) {
+    std::vector<double> values = {0.0005,  -0.0005,    0.0004999, -0.0004, 0.0015,        2.0025,
+                                  12.3456, -9999999.9, 1e7,       -1e8,    99999999.9995, 1234.5};
+    std::mt19937 random(2569);
+    std::uniform_real_distribution<double> spread(-2e7, 2e7), small(-1, 1);
+    for (int i = 0; i < 200; ++i)
+        values.push_back(i % 2 == 0 ? spread(random) : small(random));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double z = i % 5 == 0 ? 0.0 : std::fmod(values[(i * 7) % values.size()], 9999.0);
+        AddPoint(("N" + std::to_string(i)).c_str(), values[i], values[values.size() - 1 - i], z,
+                 static_cast<std::uint16_t>(1 + i % 2));
+    }
+    std::vector<std::string> withHeight, without;
+    for (const auto& [name, rec] : StoredPoints()) {
+        const int surface = rec.surface & 0xFF;
+        char line[160];
+        if (rec.z == 0.0)
+            std::snprintf(line, sizeof line, "  %-16s  %12.3lf %12.3lf        .       %d", rec.name, rec.y,
+                          rec.x, surface);
+        else
+            std::snprintf(line, sizeof line, "  %-16s  %12.3lf %12.3lf  %10.3lf    %d", rec.name, rec.y,
+                          rec.x, rec.z, surface);
+        withHeight.push_back(line);
+        std::snprintf(line, sizeof line, "  %-16s  %12.3lf %12.3lf    %d", rec.name, rec.y, rec.x, surface);
+        without.push_back(line);
+    }
+    ASSERT_EQ(withHeight.size(), values.size());
+    using Command = void (*)();
+    for (auto [command, expected] :
+         {std::pair<Command, std::vector<std::string>>{surveyListAutoYXZ, withHeight},
+          {surveyListAutoYX, without}}) {
+        ListAuto(command, kListInFileOrder);
+        std::vector<std::string> listed = Points();
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected);
+    }
 }
 
 TEST_F(AutoListing, NorthEastDrawingsListXFirstWithTheLettersAndConstantsSwapped) {
