@@ -83,12 +83,16 @@ TEST_F(PointCompare, ARadiusIsExclusiveAndAHeightDifferenceToo) {
     AddPoint("D2", 1300.06, 2000.08, 4.6);  // 0.1 in plan, 0.4 in height
     AddPoint("E1", 1400, 2000, 5);
     AddPoint("E2", 1400.06, 2000.08, 5.5);  // 0.5 in height exactly
+    AddPoint("G1", 1500, 2000, 10);
+    AddPoint("G2", 1500, 1999.5001, 10);  // 0.4999 down
+    AddPoint("H1", 1600, 2000, 10);
+    AddPoint("H2", 1599.5, 2000, 10);  // 0.5 across, exactly
     using Pairs_ = std::vector<std::pair<std::string, std::string>>;
     Compare(Script(0.5, 1, 0.5));
-    EXPECT_EQ(Pairs(), (Pairs_{{"A1", "A2"}, {"C1", "C2"}, {"D1", "D2"}, {"E1", "E2"}}));
+    EXPECT_EQ(Pairs(), (Pairs_{{"A1", "A2"}, {"C1", "C2"}, {"D1", "D2"}, {"E1", "E2"}, {"G1", "G2"}}));
     Compare(Script(0.5, 2, 0.5));
     EXPECT_EQ(LinesFrom("  Compare")[0], "  Compare Coordinates ( Radius 0.500 / Difference 0.500 )");
-    EXPECT_EQ(Pairs(), (Pairs_{{"A1", "A2"}, {"D1", "D2"}}));
+    EXPECT_EQ(Pairs(), (Pairs_{{"A1", "A2"}, {"D1", "D2"}, {"G1", "G2"}}));
 }
 
 TEST_F(PointCompare, AClusterListsItsFirstPairAndTheSecondPointWithTheThird) {
