@@ -1,8 +1,9 @@
 // SURVEYDELETEPOINT and SURVEYDELETEBATCH with queued answers: a point found
 // by name and deleted with its lines; every point the filter passes deleted
-// and listed, the point-names table packed (read back by dbfread), the
-// points gone from the database saved and opened again; the shading of a
-// surface a deletion by surface alone may have emptied switched off.
+// and listed, the point-names table packed down to the names points still
+// carry (read back by dbfread), also after Escape, the points gone from the
+// database saved and opened again; the shading of a surface a deletion by
+// surface alone may have emptied switched off.
 
 #include <algorithm>
 #include <string>
@@ -16,6 +17,7 @@
 #include "database/points/names_table.h"
 #include "database/points/point_lines.h"
 #include "database/points/site_display.h"
+#include "escape_press_window.h"
 #include "script_output.h"
 #include "survey/entry/point_command_params.h"
 #include "survey/points/point_delete_dlg.h"
@@ -157,6 +159,34 @@ TEST_F(PointDeleteTest, TheNamesTableKeepsTheNamesOfThePointsThatStay) {
     DeleteBatch();
     EXPECT_EQ(Names(), (std::vector<std::string>{"A1", "C1"}));
     EXPECT_EQ(ScriptOutput("names_by_dbfread.py", NamesTableFile()), "A1\nC1\n");
+}
+
+TEST_F(PointDeleteTest, EscapeKeepsThePointsRemovedSoFarAndStillPacksAndSwitchesOffTheShading) {
+    constexpr int kPoints = 60000;
+    for (int i = 0; i < kPoints; ++i)
+        AddPoint(("E" + std::to_string(i)).c_str(), i % 250, i / 250, 1, 2);
+    AddPoint("KEEP", 1, 1, 1, 1);
+    for (const char* name : {"KEEP", "E0"}) {
+        std::string copy = name;
+        ASSERT_EQ(dbfUpdateNamesDb(copy.data()), 1) << name;
+    }
+    coreSetJobDefault("Terrain", "DisplayControl", "1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0");
+    coreSetJobDefaultInt("Terrain", "ShadeSurf", 2);
+    SaveFilter("ALL", "NONE", 2);
+    {
+        EscapePressWindow escape(Cad(), [this] { return m_report.GetLineCount() > 50; });
+        DeleteBatch();
+    }
+    const std::vector<std::string> left = Names();
+    ASSERT_GT(left.size(), 1u) << "Escape stopped the deletion";
+    ASSERT_LT(left.size(), kPoints + 1u);
+    EXPECT_EQ(ReportLines().back(), "");
+    // Which of the listed names stand is read back from the table's file itself.
+    const bool e0Stands = std::binary_search(left.begin(), left.end(), "E0");
+    EXPECT_EQ(ScriptOutput("names_by_dbfread.py", NamesTableFile()), e0Stands ? "KEEP\nE0\n" : "KEEP\n");
+    char line[256];
+    coreGetJobDefault("Terrain", "DisplayControl", "", line, sizeof line);
+    EXPECT_STREQ(line, "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0");
 }
 
 TEST_F(PointDeleteTest, ADeletionBySurfaceTurnsOffTheShadingOfThatSurface) {
