@@ -4,4 +4,4 @@
 // difference), each examined point with the first such neighbour. Only the
 // marks of the points listed are written to the database.
 
-extern "C" void surveyPointCompare();
+void surveyPointCompare();

@@ -4,4 +4,4 @@
 // the filter when asked, found by the point database and removed, each
 // listed, their lines handed to the point they repeat when asked.
 
-extern "C" void surveyPointRemoveDuplicates();
+void surveyPointRemoveDuplicates();

@@ -5,8 +5,8 @@
 // or pair by pair in "Manual Details". The points to delete are marked in
 // the search and removed, each listed, in a pass after it.
 
-extern "C" void surveyPointScreenAuto();
-extern "C" void surveyPointScreenManual();
+void surveyPointScreenAuto();
+void surveyPointScreenManual();
 
 // The screening worker both commands run once their dialog is done, by the
 // point-command parameters' screenMode (1 automatic, 2 manual): the filter
