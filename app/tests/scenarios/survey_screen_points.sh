@@ -3,12 +3,15 @@
 # example project, from Survey, Points. Compare Points: "Compare Details"
 # given 5 m, the first surface and "Plan radius"; the listing is each
 # surface-1 point with a neighbour within 5 m, against the database read by
-# Python. Automatic Screen: "Screen Details" given 5 m and "Set coords
-# same". Remove Duplicates with "Retain line information": the banks' points
-# the screening put onto each other go, their lines kept. After leaving with
-# the database kept: no point lost but the duplicates, heights kept, no two
-# places within 5 m, and every line still joins the points it joined, or
-# the points that took their places. Pictures of the three dialogs.
+# Python. Manual Screen: the first pair's second point given a height of 0
+# in "Manual Details", Cancel at the next. Automatic Screen: "Screen
+# Details" given 5 m and "Set coords same". Remove Duplicates with "Retain
+# line information": the banks' points the screening put onto each other
+# go, their lines kept. After leaving with the database kept: no point lost
+# but the duplicates, heights kept but the zeroed one (listed with a dot),
+# no two places within 5 m, and every line still joins the points it
+# joined, or the points that took their places. Pictures of the four
+# dialogs.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
 database="$shared/Examples/Site.dtm"
@@ -80,6 +83,24 @@ if sorted(listed) != sorted(expected) or len(expected) != 3:
 print("%d near points listed" % len(listed))
 PY
 
+# Manual Screen at 5 m: the first pair's second point given a height of 0,
+# then Cancel at the next pair, which ends the screening with nothing removed.
+dialog=$(menu_dialog "Screen Details" alt+u p n) || fail "Survey, Points, Manual Screen shows no \"Screen Details\""
+sleep 0.5
+retype 5
+accept_with_filter "Screen Details" "$dialog"
+pair=$(wait_window "^Manual Details$" 20) || fail "the manual screening shows no pair"
+click_in_dialog "$pair" 15 31 260 93
+shot manual_details
+click_in_dialog "$pair" 133 72 260 93
+wait_window_gone "^Manual Details$" 5 || true
+pair=$(wait_window "^Manual Details$" 10) || fail "the manual screening shows no second pair"
+keys "$pair" Escape
+wait_window_gone "^Manual Details$" 10 || fail "Cancel leaves \"Manual Details\" open"
+report_lists "^  Screen Points ( Radius 5.000 )" "the manual screening"
+report_settled
+tr -d '\r' <"$report" >"$work/manual.txt"
+
 dialog=$(menu_dialog "Screen Details" alt+u p a) || fail "Survey, Points, Automatic Screen shows no \"Screen Details\""
 sleep 0.5
 retype 5
@@ -103,17 +124,28 @@ report_lists "^  4 points removed\\.$" "the duplicate removal"
 report_settled
 quit_program_keeping_database
 
-"$python" - "$work/before.dtm" "$database" <<'PY' || fail "the database is not screened"
+"$python" - "$work/before.dtm" "$database" "$work/manual.txt" <<'PY' || fail "the database is not screened"
 import math, sys
 from point_database import point_list, read_lines
-before, after = sys.argv[1:3]
+before, after, manual = sys.argv[1:4]
 old = {p[0]: p for p in point_list(before)}
 new = {p[0]: p for p in point_list(after)}
 gone = sorted(set(old) - set(new))
 if len(gone) != 4 or any(old[n][4] != 3 for n in gone):
     sys.exit("removed %s" % gone)
+# The one height the manual screening set to 0, listed with a dot, of a
+# point that has a neighbour within 5 m.
+zeroed = [n for n in new if new[n][3] != old[n][3]]
+if len(zeroed) != 1 or new[zeroed[0]][3] != 0:
+    sys.exit("heights changed: %s" % [(n, old[n][3], new[n][3]) for n in zeroed])
+listed = [l for l in open(manual).read().split("\n") if l.startswith("  %-16s  " % zeroed[0])]
+if len(listed) != 1 or not listed[0].endswith("       .     %d" % new[zeroed[0]][4]):
+    sys.exit("the zeroed point is listed as %s" % listed)
+o = old[zeroed[0]]
+if not any(n != o[0] and math.hypot(p[1] - o[1], p[2] - o[2]) < 5 for n, p in old.items()):
+    sys.exit("%s has no neighbour within 5 m" % o[0])
 for name, (_, y, x, z, surface) in new.items():
-    if z != old[name][3] or surface != old[name][4]:
+    if (z != old[name][3] and name not in zeroed) or surface != old[name][4]:
         sys.exit("%s changed its height or surface" % name)
     if math.hypot(y - old[name][1], x - old[name][2]) >= 5:
         sys.exit("%s moved 5 m or more" % name)
