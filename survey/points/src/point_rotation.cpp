@@ -75,22 +75,37 @@ void ReportTurn(const SURVCOORD& before, const SURVCOORD& after) {
                      newSecond);
 }
 
+// One walk: a point written to another bucket leaves the last point of its
+// own bucket in its place, or takes its emptied bucket out of the chain, so
+// the walk goes on after the last point met that stays where it is, and
+// meets the point that took the place. Points added by the turn have no
+// number, so each numbered point is turned once.
 void TurnInPlace(const SURVCOORD& centre, double angle) {
+    const CBulkBucketWrites bulk;
     SURVCOORD rec{};
-    for (unsigned ref = NextToTurn(rec, 0); ref != 0; ref = NextToTurn(rec, 0)) {
+    unsigned kept = 0;
+    for (unsigned ref = kept; dbfNextCoord(rec, ref) != 0; ref = kept) {
+        if (dbfWorkRef(rec) == 0) {
+            kept = ref;
+            continue;
+        }
         if (Escaped())
             return;
         SURVCOORD turned = rec;
         surveyRotateAbout(centre, angle, turned);
         dbfSetWorkRef(turned, 0);
-        if (dbfEditCoord(turned, ref) != 0) {
+        if (const unsigned stored = dbfEditCoord(turned, ref); stored != 0) {
             ReportTurn(rec, turned);
+            // Put back into its own bucket, it holds its old place.
+            if (stored == ref)
+                kept = ref;
             continue;
         }
         // Refused where it would go (the database told why): it keeps its
         // place, and loses its number so that the walk does not meet it again.
         dbfSetWorkRef(rec, 0);
         dbfStoreCoordFlags(rec, ref);
+        kept = ref;
     }
 }
 

@@ -128,6 +128,44 @@ TEST_F(PointRotationTest, InPlaceEveryFilteredPointTurnsOnceBothWays) {
     }
 }
 
+TEST_F(PointRotationTest, InPlaceTurnsEachPointOnceWhileTheMovesRepackTheBlocksBuckets) {
+    // 1,300 points within a metre fill a block's chain of three buckets, one
+    // in three refused by the filter. Turned about a far point every one
+    // leaves the block, the last of its bucket taking its place and emptied
+    // buckets leaving the chain; turned a little about the cluster's middle
+    // they stay in the block, going to a bucket with room or back to their own.
+    struct Case {
+        const char* typed;
+        double degrees;
+        Plan centre;
+    };
+    for (const Case c : {Case{"90.0000", 90, {-3000, 2000}}, Case{"-0.3000", -0.5, {4000.5, 6000.5}}}) {
+        SCOPED_TRACE(c.typed);
+        RemoveAllPoints();
+        m_report.Clear();
+        std::map<std::string, Plan> start;
+        for (int i = 0; i < 1300; ++i) {
+            const std::string name = (i % 3 == 2 ? "X" : "Q") + std::to_string(i);
+            start[name] = {4000 + (i % 37) / 37.0, 6000 + (i / 37) / 37.0};
+            AddPoint(name.c_str(), start[name].y, start[name].x);
+        }
+        AddPoint("ROT", c.centre.y, c.centre.x);
+        ExcludeFromFilter("X*");
+        Rotate("ROT", c.typed, true);
+        const auto stored = StoredPoints();
+        ASSERT_EQ(stored.size(), start.size() + 1);
+        for (const auto& [name, at] : start)
+            ExpectAt(stored.at(name), name[0] == 'X' ? at : Turned(c.centre, at, c.degrees));
+        std::map<std::string, int> listed;
+        for (const std::string& line : LinesFrom("  Batch Rotation about ROT"))
+            if (line.rfind("  Q", 0) == 0)
+                ++listed[line.substr(2, line.find(' ', 2) - 2)];
+        EXPECT_EQ(listed.size(), 867u);
+        for (const auto& [name, times] : listed)
+            EXPECT_EQ(times, 1) << name;
+    }
+}
+
 TEST_F(PointRotationTest, TheReportListsOldAndNewInReportOrder) {
     AddPoint("C", 100, 200);
     AddPoint("A", 110, 200);

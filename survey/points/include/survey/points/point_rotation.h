@@ -5,10 +5,10 @@
 //
 // The points to turn are numbered 1, 2, 3 ... in the database's order first
 // (a point at y = x = 0 never is), each number kept in the point's status
-// bytes. Turned in place, a point loses its number as it is written, and as a
-// point that moves may go to another block the walk starts again at the
-// first point each time: a point with a number is one still to turn, so each
-// is turned once. An export leaves the points as they are; with "Delete
+// bytes. Turned in place, a point loses its number as it is written; the one
+// walk goes on after the last point met that stayed where it was, so it also
+// meets the point a move to another block put in the turned one's place: a
+// point with a number is one still to turn, so each is turned once. An export leaves the points as they are; with "Delete
 // rotated points" they are taken out of the database once the whole file is
 // in place, so each line is written as it stands before any point goes.
 
