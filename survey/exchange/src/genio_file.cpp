@@ -1,9 +1,11 @@
 #include "survey/exchange/genio_file.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/messages.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
 #include "survey/entry/survey_state.h"
 
@@ -17,6 +19,21 @@ std::string Fields(double y, double x, double z) {
     char text[128];
     std::snprintf(text, sizeof text, "%12.3lf%12.3lf%12.3lf", y, x, z);
     return text;
+}
+
+// Whether a reader taking the field by its twelve columns reads the value.
+bool FitsField(double value) {
+    return std::isfinite(value) && std::snprintf(nullptr, 0, "%12.3lf", value) == 12;
+}
+
+void WarnOfWidePoints(long wide) {
+    if (wide == 0)
+        return;
+    const std::string text = std::to_string(wide) + (wide == 1 ? " point was" : " points were") +
+                             " written with a coordinate or height too wide for its twelve columns or not a "
+                             "number\nA GENIO reader misreads " +
+                             (wide == 1 ? "it" : "them");
+    MessageBox(MainFrame(), text.c_str(), "Warning", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -61,6 +78,8 @@ bool GenioFile::Label(const char* name) {
 }
 
 bool GenioFile::Point(double y, double x, double z) {
+    if (!FitsField(y) || !FitsField(x) || !FitsField(z))
+        ++m_widePoints;
     if (!m_twoPerLine)
         return Write(Fields(y, x, z) + '\n');
     if (m_pending.empty()) {
@@ -84,6 +103,10 @@ void GenioFile::Close() {
     if (m_header && Write("999\n"))
         Write("FINISH\n");
     m_stream = nullptr;
-    if (!m_failed && !m_file.Commit())
+    if (m_failed)
+        return;
+    if (!m_file.Commit())
         ErrorMessage("Error writing to file", MainFrame());
+    else
+        WarnOfWidePoints(m_widePoints);
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -241,6 +242,37 @@ TEST_F(MossExport, AStringOf12000PointsIsWrittenWhole) {
     EXPECT_EQ(Written(), Expected({{"LONG", At(refs)}}));
 }
 
+// Twelve columns hold 99999999.999 down to -9999999.999: a wider value, or
+// none, shifts the fields a GENIO reader takes by column.
+const char* const kWideWarning =
+    "1 point was written with a coordinate or height too wide for its twelve columns or not a number\n"
+    "A GENIO reader misreads it";
+
+TEST_F(MossExport, APointTooWideForItsColumnsIsWrittenAndWarnedOf) {
+    // Two strings of two points: each runs from its point met first, the
+    // string met first ahead.
+    const unsigned wide = AddPoint("WIDE", 1.5e8, -2e7, 1);
+    const unsigned nearWide = AddPoint("WIDE", -45678.9876, 3750000.1234, -12.5);
+    const unsigned fits = AddPoint("FITS", 99999999.9994, -9999999.9994, 3);
+    const unsigned nearFits = AddPoint("FITS", 99999990, -9999990, 2);
+    ASSERT_EQ(dbfAddLine(wide, nearWide, 0, 0), 1);
+    ASSERT_EQ(dbfAddLine(nearFits, fits, 0, 0), 1);
+    std::vector<GenioString> strings;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        if (ref == wide || ref == nearWide)
+            strings.push_back({"WIDE", At({ref, ref == wide ? nearWide : wide})});
+        if (ref == fits || ref == nearFits)
+            strings.push_back({"FITS", At({ref, ref == fits ? nearFits : fits})});
+        if (strings.size() == 2)
+            break;
+    }
+    ExportPoints({""});
+
+    EXPECT_EQ(Written(), Expected(strings));
+    EXPECT_EQ(Told(), std::vector<std::string>{kWideWarning});
+}
+
 TEST_F(MossExport, AFailedWriteLeavesTheOldFile) {
     const unsigned a = AddPoint("A", 1, 2, 3);
     ASSERT_EQ(dbfAddLine(a, AddPoint("A", 2, 3, 4), 0, 0), 1);
@@ -324,6 +356,14 @@ TEST_F(MossStringExport, ADamagedTreeThatLoopsWritesEachStringOnce) {
     AddString(NewFamily("LOOPED"), "BACK", kRoad, "LOOPED");
     ExportStrings("LOOPED");
     EXPECT_EQ(Written(), Expected({{"LOOPED", Plan(kRight)}, {"BACK", Plan(kRoad)}}));
+}
+
+TEST_F(MossStringExport, AVertexOfNoNumberIsWrittenAndWarnedOf) {
+    const std::vector<Vertex> damaged{{0, 0, 1}, {10, 0, std::nan("")}, {20, 0, 3}};
+    AddString(NewFamily("DAMAGED"), "DAMAGED", damaged);
+    ExportStrings("DAMAGED");
+    EXPECT_EQ(Written(), Expected({{"DAMAGED", Plan(damaged)}}));
+    EXPECT_EQ(Told(), std::vector<std::string>{kWideWarning});
 }
 
 TEST_F(MossStringExport, ACancelledDialogOrAMissingFileLeavesTheFileEmpty) {

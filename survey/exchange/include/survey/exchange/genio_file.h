@@ -29,8 +29,10 @@ public:
     // line of its own.
     bool Terminator();
     // "999" and "FINISH" when the header went out, then the file replaces
-    // the chosen one, holding what was written; after a failed write the old
-    // file stays. An open file never closed leaves the old file too.
+    // the chosen one, holding what was written, with a warning of the points
+    // written with a value too wide for its columns or not a number; after a
+    // failed write the old file stays. An open file never closed leaves the
+    // old file too.
     void Close();
 
 private:
@@ -44,4 +46,6 @@ private:
     std::string m_pending;
     bool m_header = false;
     bool m_failed = false;
+    // Points with a field that runs into the next, or holds no number.
+    long m_widePoints = 0;
 };
