@@ -1,5 +1,6 @@
 #include "survey/exchange/genio_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -15,9 +16,12 @@ HWND MainFrame() {
     return surveyState().frame != nullptr ? surveyState().frame->m_hWnd : nullptr;
 }
 
+// A value too wide for its twelve columns is written whole, widening the line.
 std::string Fields(double y, double x, double z) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%12.3lf%12.3lf%12.3lf", y, x, z);
+    const int size = std::snprintf(nullptr, 0, "%12.3lf%12.3lf%12.3lf", y, x, z);
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%12.3lf%12.3lf%12.3lf", y, x, z);
+    text.pop_back();
     return text;
 }
 
@@ -69,10 +73,14 @@ bool GenioFile::Header() {
 }
 
 bool GenioFile::Label(const char* name) {
+    // A line break in a damaged file's name would end the record inside it.
+    std::string shown(name);
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     // A name longer than its 20 columns is written whole, shifting the rest.
-    const int size = std::snprintf(nullptr, 0, "080%-20s%10.1lf%10.1lf%8d\n", name, 0.0, 0.0, 3);
+    const int size = std::snprintf(nullptr, 0, "080%-20s%10.1lf%10.1lf%8d\n", shown.c_str(), 0.0, 0.0, 3);
     std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "080%-20s%10.1lf%10.1lf%8d\n", name, 0.0, 0.0, 3);
+    std::snprintf(text.data(), text.size(), "080%-20s%10.1lf%10.1lf%8d\n", shown.c_str(), 0.0, 0.0, 3);
     text.pop_back();
     return Write(text);
 }

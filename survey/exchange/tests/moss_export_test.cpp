@@ -358,12 +358,23 @@ TEST_F(MossStringExport, ADamagedTreeThatLoopsWritesEachStringOnce) {
     EXPECT_EQ(Written(), Expected({{"LOOPED", Plan(kRight)}, {"BACK", Plan(kRoad)}}));
 }
 
-TEST_F(MossStringExport, AVertexOfNoNumberIsWrittenAndWarnedOf) {
-    const std::vector<Vertex> damaged{{0, 0, 1}, {10, 0, std::nan("")}, {20, 0, 3}};
+TEST_F(MossStringExport, DamagedVerticesAreWrittenWholeAndWarnedOf) {
+    // No height; the last vertex, which no spike test hides, a y of 201 digits.
+    const std::vector<Vertex> damaged{{0, 0, 1}, {10, 0, std::nan("")}, {20, 0, 3}, {30, -1e200, 4}};
     AddString(NewFamily("DAMAGED"), "DAMAGED", damaged);
     ExportStrings("DAMAGED");
     EXPECT_EQ(Written(), Expected({{"DAMAGED", Plan(damaged)}}));
-    EXPECT_EQ(Told(), std::vector<std::string>{kWideWarning});
+    EXPECT_EQ(Told(),
+              std::vector<std::string>{
+                  "2 points were written with a coordinate or height too wide for its twelve columns or not "
+                  "a number\nA GENIO reader misreads them"});
+}
+
+TEST_F(MossStringExport, ALineBreakInADamagedNameIsWrittenAsABlank) {
+    AddString(NewFamily("BROKEN"), "BROKEN", kRight, "KERB\nLEFT\r");
+    AddString(NewFamily("BROKEN"), "KERB\nLEFT\r", kRoad);
+    ExportStrings("BROKEN");
+    EXPECT_EQ(Written(), Expected({{"BROKEN", Plan(kRight)}, {"KERB LEFT ", Plan(kRoad)}}));
 }
 
 TEST_F(MossStringExport, ACancelledDialogOrAMissingFileLeavesTheFileEmpty) {
