@@ -4,7 +4,10 @@
 // label, two points or more in twelve-character fields and the zero point,
 // then "999" and "FINISH"; no string is written twice, however the file's
 // child names loop, and no tree holds more strings than the file has blocks.
+// A damaged vertex's value too wide for its field, or no number, widens the
+// field as the format writes it, and the export warns of it.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -47,30 +50,48 @@ std::vector<std::string> BlockNames(FILE* file, int& blocks) {
     return names;
 }
 
-bool PointField(const std::string& text) {
-    char written[32];
-    double value = 0;
-    if (text.size() != 12 || std::sscanf(text.c_str(), "%lf", &value) != 1)
-        return false;
-    std::snprintf(written, sizeof written, "%12.3lf", value);
-    return text == written;
+// The field at at of a line of points: blanks, a sign, and digits with
+// three decimals, "nan" or "inf", as "%12.3lf" writes it; the decimals end
+// a value too wide for its twelve columns, which widens the field. Empty
+// when none is there.
+std::string Field(const std::string& line, std::size_t at) {
+    std::size_t end = line.find_first_not_of(' ', at);
+    if (end < line.size() && line[end] == '-')
+        ++end;
+    if (line.compare(end, 3, "nan") == 0 || line.compare(end, 3, "inf") == 0)
+        return line.substr(at, end + 3 - at);
+    const std::size_t point = line.find_first_not_of("0123456789", end);
+    if (point == end || point >= line.size() || line[point] != '.' || point + 4 > line.size() ||
+        line.find_first_not_of("0123456789", point + 1) < point + 4)
+        return {};
+    return line.substr(at, point + 4 - at);
 }
 
-// The points of a line of points (3 fields a point), false when it is none.
-bool Points(const std::string& line, std::vector<bool>& zero) {
+// The points of a line of points (three fields a point), each field as
+// "%12.3lf" writes its value; false when it is none. wide: a field of the
+// line is too wide for its columns or holds no number.
+bool Points(const std::string& line, std::vector<bool>& zero, bool& wide) {
     zero.clear();
-    if (line.empty() || line.size() % 36 != 0)
-        return false;
-    for (std::size_t at = 0; at < line.size(); at += 36) {
-        for (std::size_t f = at; f < at + 36; f += 12)
-            if (!PointField(line.substr(f, 12)))
-                return false;
-        zero.push_back(line.substr(at, 36) == "       0.000       0.000       0.000");
+    std::vector<std::string> fields;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::string field = Field(line, at);
+        char written[512];
+        const double value = std::strtod(field.c_str(), nullptr);
+        std::snprintf(written, sizeof written, "%12.3lf", value);
+        if (field.empty() || field != written)
+            return false;
+        wide = wide || field.size() != 12 || !std::isfinite(value);
+        fields.push_back(field);
+        at += field.size();
     }
+    if (fields.empty() || fields.size() % 3 != 0)
+        return false;
+    for (std::size_t f = 0; f < fields.size(); f += 3)
+        zero.push_back(fields[f] + fields[f + 1] + fields[f + 2] == "       0.000       0.000       0.000");
     return true;
 }
 
-void Check(const std::string& text, int columns, int blocks) {
+void Check(const std::string& text, int columns, int blocks, bool warned) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
@@ -80,9 +101,10 @@ void Check(const std::string& text, int columns, int blocks) {
     if (lines[0] != "GENIO" || lines[1] != (columns == 3 ? "001FORMAT(3F12.3)" : "001FORMAT(6F12.3)") ||
         lines[lines.size() - 2] != "999" || lines.back() != "FINISH")
         Fail("no GENIO header or end", text);
-    const std::size_t width = columns == 3 ? 36 : 72;
+    const std::size_t perLine = columns == 3 ? 1 : 2;
     std::set<std::string> labels;
     std::vector<bool> zero;
+    bool wide = false;
     for (std::size_t i = 2; i + 2 < lines.size();) {
         const std::string& label = lines[i++];
         if (label.rfind("080", 0) != 0 || label.size() < 51 ||
@@ -95,13 +117,13 @@ void Check(const std::string& text, int columns, int blocks) {
         bool ended = false;
         while (!ended && i + 2 < lines.size()) {
             const std::string& line = lines[i++];
-            if (!Points(line, zero) || (line.size() != width && !(line.size() == 36 && width == 72)))
+            if (!Points(line, zero, wide) || (zero.size() != perLine && !(zero.size() == 1 && perLine == 2)))
                 Fail("no line of points", line);
             // A point at the origin may be a vertex too: the zero point is
             // the last of the string's last line.
             ended = zero.back() && (i + 2 >= lines.size() || lines[i].rfind("080", 0) == 0);
             points += ended ? zero.size() - 1 : zero.size();
-            if (!ended && line.size() == 36 && width == 72)
+            if (!ended && zero.size() != perLine)
                 Fail("half a line inside a string", line);
         }
         if (!ended || points < 2)
@@ -109,13 +131,24 @@ void Check(const std::string& text, int columns, int blocks) {
     }
     if (static_cast<int>(labels.size()) > blocks)
         Fail("more strings than blocks", text);
+    if (wide != warned)
+        Fail(wide ? "a field too wide for its columns, or no number, not warned of"
+                  : "a warning of no wide field",
+             text);
+}
+
+// Whether the last export warned of fields too wide for their columns.
+bool WarnedOfWideFields() {
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.caption == "Warning")
+            return true;
+    return false;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = tvfuzz::WriteInput("Job.ROAD.str", data, size);
-    uiClearAnswers();
     FILE* strings = std::fopen(path.c_str(), "rb");
     if (strings == nullptr)
         std::abort();  // the input was just written
@@ -124,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string output = tvfuzz::PathOf("Job.dtl");
     for (std::size_t n = 0; n < names.size(); ++n) {
         const int columns = n % 2 == 0 ? 3 : 6;
+        uiClearAnswers();
         {
             GenioFile genio(output, columns);
             if (!genio.Open() || !genio.Header())
@@ -135,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ifstream in(output, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        Check(text.str(), columns, blocks);
+        Check(text.str(), columns, blocks, WarnedOfWideFields());
     }
     std::fclose(strings);
     dbfStringsClose();
