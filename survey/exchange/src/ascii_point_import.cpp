@@ -12,6 +12,7 @@
 #include "survey/entry/survey_work.h"
 #include "survey/exchange/ascii_import_dialogs.h"
 #include "survey/exchange/ascii_layout.h"
+#include "survey/exchange/ascii_layout_settings.h"
 #include "survey/exchange/import_frame.h"
 #include "survey/exchange/import_state.h"
 #include "survey/exchange/layout_point_file.h"
@@ -80,10 +81,13 @@ void surveyImportPoints(int mode) {
     };
     command.importStatus = ImportStatus(mode);
     command.importPass = [&] {
-        // The file's surfaces go through the map, except the exchange file's
-        // and the heights', which add no point.
+        // The file's surfaces go through the map, except the exchange file's.
+        // The heights add no point and ask for none, but the filter still
+        // sees their surfaces: through the map the last import kept.
         if ((mode == kImportAscii || mode == kImportSerial) && surveyDestSurfDialog() == 0)
             return;
+        if (mode == kImportHeights)
+            importCommandSettings().surfaceMap = surveyReadSurfaceMap();
         const char* path = importCommandSettings().userFile.c_str();
         {
             const ImportBucketWrites writes;

@@ -211,6 +211,31 @@ TEST_F(AsciiPointImport, WithTheFilterOnTheSheetOpensOnTheProjectsFilterAndItsPo
     EXPECT_EQ(Names(), (std::vector<std::string>{"K1", "K2"}));
 }
 
+// The height update asks for no destination surfaces and greys "Apply
+// filter", which a kept setting may have on: the file's surfaces reach the
+// filter through the map the last import kept (by default each its own), so
+// the filter's names alone decide.
+TEST_F(AsciiPointImport, WithAKeptFilterTheHeightsComeInThroughTheKeptSurfaceMap) {
+    AddPoint("K1", 1000, 1000, 5);
+    AddPoint("K2", 1030, 1000, 6);
+    AddPoint("M1", 1060, 1000, 7);
+    Cad().gsZoomRect(900, 900, 1200, 1200);
+    NAMEFILT filter;
+    dbfResetFilter(filter);
+    std::strcpy(filter.include[0], "K*");
+    dbfSaveNameFilter(&filter);
+    dbfResetFilter(surveyWork().filter);
+    Choose("heights.csv", "K1,1000,1000,55\nK2,1030,1000,66\nM1,1060,1000,77\n");
+    coreSetDefault("SurveyImport", "Switch", "1,1,0,0,0,1");
+    Wizard(4);
+    uiQueueAnswer(IDOK);  // the point filter as the project has it
+    surveyImportHeight();
+    const auto points = StoredPoints();
+    EXPECT_EQ(points.at("K1").z, 55);
+    EXPECT_EQ(points.at("K2").z, 66);
+    EXPECT_EQ(points.at("M1").z, 7);
+}
+
 TEST_F(AsciiPointImport, ACancelledDialogEndsTheCommandTheRescaleBeforeTheSurfacesStaying) {
     const Grid before = DatabaseGrid();
     // Far from the grid: the scan's square makes the database be laid out.
