@@ -5,6 +5,8 @@
 // after each save, and the two report lines of each save, none for a save
 // the database refuses.
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -223,6 +225,18 @@ TEST_F(PointEditTest, WithoutAPointDatabaseNothingIsShownOrReported) {
     surveyPointDeleteBatch();
     EXPECT_TRUE(uiModalRecords().empty());
     EXPECT_TRUE(ReportLines().empty());
+}
+
+// The program loads the Terrain library's "Point Details" beside this one,
+// a class of the same name at the top level: that one is still built by its
+// own constructor, not by this one's of the same signature.
+TEST(PointDetailsBesideTerrain, TheTerrainDialogKeepsItsOwnConstructor) {
+    // CEditPointDlg::CEditPointDlg(CWnd*, unsigned int, int) at the top level.
+    void* constructor = dlsym(RTLD_DEFAULT, "_ZN13CEditPointDlgC1EP4CWndji");
+    ASSERT_NE(constructor, nullptr);
+    Dl_info info{};
+    ASSERT_NE(dladdr(constructor, &info), 0);
+    EXPECT_NE(std::string(info.dli_fname).find("libTerrain"), std::string::npos) << info.dli_fname;
 }
 
 }  // namespace

@@ -3,12 +3,19 @@
 // height and surface changed. A coordinate left as shown keeps its stored
 // precision, the flag bits of the surface word stay, and the dialog stays
 // open for the next point unless it was opened on one point alone.
+//
+// The Terrain library has a dialog class of the same name at the top level:
+// this one lives in the Survey library's namespace, so the program, which
+// loads both, never builds either library's dialog with the other's
+// constructor or virtual table.
 
 #include <cstdint>
 #include <memory>
 
 #include "database/points/survey_coord.h"
 #include "survey/entry/survey_dialog.h"
+
+namespace survey {
 
 class CEditPointDlg : public CSurveyDialog {
 public:
@@ -44,3 +51,7 @@ private:
     struct Fields;
     std::unique_ptr<Fields> m_fields;
 };
+
+}  // namespace survey
+
+using survey::CEditPointDlg;
