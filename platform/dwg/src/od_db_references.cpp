@@ -386,6 +386,11 @@ bool OdDbHatch::ReadGroup(const tDxfGroup& g, std::string& fault) {
                 m_angle = g.real * kDegree;
             else if (g.code == 41)
                 m_scale = g.real;
+            else if (g.code == 75)
+                m_style = static_cast<int>(g.integer);
+            else if (g.code == 78 || g.code == 53 || (g.code >= 43 && g.code <= 46) || g.code == 79 ||
+                     g.code == 49)
+                ReadPatternGroup(g);
             else if (g.code == 5 || g.code == 8 || g.code == 62 || g.code == 420 || g.code == 6)
                 return false;
             return true;
@@ -393,11 +398,52 @@ bool OdDbHatch::ReadGroup(const tDxfGroup& g, std::string& fault) {
     return false;
 }
 
+// Pattern lines whose counts disagree with them are dropped, not the file:
+// the hatch is then a solid fill, as a hatch without lines is.
+void OdDbHatch::ReadPatternGroup(const tDxfGroup& g) {
+    std::string fault;
+    OdHatchPatternLine* line = m_patternLines.empty() ? nullptr : &m_patternLines.back();
+    switch (g.code) {
+        case 78:
+            m_patternDamaged = m_patternDamaged || !m_patternLines.empty() || !Count(g, m_patternLinesLeft, fault);
+            return;
+        case 53:
+            if (m_patternLinesLeft-- <= 0 || m_dashesLeft != 0) {
+                m_patternDamaged = true;
+                return;
+            }
+            m_patternLines.push_back({g.real * kDegree, {}, {}, {}});
+            return;
+        case 79:
+            m_patternDamaged = m_patternDamaged || line == nullptr || !line->dashes.empty() ||
+                               !Count(g, m_dashesLeft, fault);
+            return;
+        case 49:
+            if (line == nullptr || m_dashesLeft-- <= 0)
+                m_patternDamaged = true;
+            else
+                line->dashes.push_back(g.real);
+            return;
+        default:
+            if (line == nullptr) {
+                m_patternDamaged = true;
+                return;
+            }
+            (g.code == 43   ? line->basePoint.x
+             : g.code == 44 ? line->basePoint.y
+             : g.code == 45 ? line->patternOffset.x
+                            : line->patternOffset.y) = g.real;
+            return;
+    }
+}
+
 bool OdDbHatch::Finish(std::string& fault) {
     if (m_stage != Stage::kTail && m_stage != Stage::kHeader) {
         fault = "hatch ends inside its boundary (" + std::to_string(m_loopsLeft) + " loops missing)";
         return false;
     }
+    if (m_patternDamaged || m_patternLinesLeft != 0 || m_dashesLeft != 0)
+        m_patternLines.clear();
     return true;
 }
 

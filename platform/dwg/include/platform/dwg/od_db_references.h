@@ -85,10 +85,22 @@ struct OdGeCurve2d {
     int numControlPoints() const { return static_cast<int>(controlPoints.size()); }
 };
 
+// One line family of a hatch pattern as the file holds it, the pattern's
+// angle and scale already applied: lines through the base point and its
+// offsets, dashes measured from each line's own origin.
+struct OdHatchPatternLine {
+    double lineAngle = 0;  // radians
+    OdGePoint2d basePoint;
+    OdGeVector2d patternOffset;  // from one line's origin to the next
+    std::vector<double> dashes;  // a dash > 0, a gap < 0, a dot 0
+};
+
 class OdDbHatch : public OdDbEntity {
 public:
+    enum HatchStyle { kNormal = 0, kOuter = 1, kIgnore = 2 };
+    enum LoopFlags { kExternal = 1, kPolyline = 2, kOutermost = 16 };
     struct Loop {
-        int type = 0;  // bit 1: a polyline loop
+        int type = 0;  // LoopFlags
         std::vector<OdGePoint2d> vertices;
         std::vector<double> bulges;
         std::vector<OdGeCurve2d> edges;
@@ -102,6 +114,18 @@ public:
     int numLoops() const { return static_cast<int>(m_loops.size()); }
     int loopTypeAt(int i) const { return m_loops[static_cast<std::size_t>(i)].type; }
     const Loop& getLoopAt(int i) const { return m_loops[static_cast<std::size_t>(i)]; }
+    int hatchStyle() const { return m_style; }
+    // The pattern's own lines; none when the file gives none or their counts
+    // disagree with them.
+    const std::vector<OdHatchPatternLine>& patternLines() const { return m_patternLines; }
+    // The dashes (a dot as a dash of no length) of the pattern lines clipped to
+    // the loops the hatch style takes (normal: all, an island's island hatched
+    // again; outer: the external and outermost ones; ignore: the external
+    // ones), in the hatch's own plane, each from start to end along its line.
+    // False, nothing given, when there are no pattern lines, a value is not
+    // finite or more than `limit` dashes would come out.
+    bool getHatchLinesData(std::vector<OdGePoint2d>& starts, std::vector<OdGePoint2d>& ends,
+                           std::size_t limit) const;
 
     bool Finish(std::string& fault) override;
 
@@ -121,11 +145,16 @@ private:
         kTail
     };
     bool ReadEdgeGroup(const tDxfGroup& g, std::string& fault);
+    void ReadPatternGroup(const tDxfGroup& g);
     void NextEdgeOrLoop();
     std::string m_pattern;
     bool m_solid = false;
+    int m_style = kNormal;
     double m_scale = 1, m_angle = 0, m_elevation = 0;
     std::vector<Loop> m_loops;
+    std::vector<OdHatchPatternLine> m_patternLines;
+    std::int64_t m_patternLinesLeft = 0, m_dashesLeft = 0;
+    bool m_patternDamaged = false;
     // Reading state of the boundary: counts still to come.
     Stage m_stage = Stage::kHeader;
     std::int64_t m_loopsLeft = 0, m_itemsLeft = 0, m_sourcesLeft = 0;
