@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "asked_tool_tip.h"
 #include "core/atomic_file.h"
 #include "core/defaults.h"
 #include "database/points/point_lines.h"
@@ -26,7 +27,9 @@
 #include "database/strings/strings_file.h"
 #include "escape_press_window.h"
 #include "import_frame_fixture.h"
+#include "platform/ui/controls.h"
 #include "script_output.h"
+#include "survey/exchange/export_str_to_moss_dlg.h"
 #include "survey/exchange/moss_export.h"
 
 namespace {
@@ -375,6 +378,54 @@ TEST_F(MossStringExport, ALineBreakInADamagedNameIsWrittenAsABlank) {
     AddString(NewFamily("BROKEN"), "KERB\nLEFT\r", kRoad);
     ExportStrings("BROKEN");
     EXPECT_EQ(Written(), Expected({{"BROKEN", Plan(kRight)}, {"KERB LEFT ", Plan(kRoad)}}));
+}
+
+// Every item of the tree, two blanks a level.
+void TreeItems(const CTreeCtrl& tree, HTREEITEM first, const std::string& indent,
+               std::vector<std::string>& items) {
+    for (HTREEITEM item = first; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+        items.push_back(indent + tree.GetItemText(item));
+        TreeItems(tree, tree.GetChildItem(item), indent + "  ", items);
+    }
+}
+
+TEST_F(MossStringExport, TheDialogShowsEachFamilyWithItsChainOfFirstChildren) {
+    AddString(NewFamily("BANK"), "BANK", kRight);
+    coreSetJobDefault("TerrainStrings", "StrName5", "GHOST");
+    {
+        CExportStrToMoss dialog(&Frame());
+        ASSERT_TRUE(dialog.Create(&Frame()));
+        std::string caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Select String to export. ");
+        EXPECT_EQ(AskedToolTip(dialog, CExportStrToMossTree),
+                  "Select string which together with it's children will be exported");
+        const auto& tree = *static_cast<CTreeCtrl*>(dialog.GetDlgItem(CExportStrToMossTree));
+        std::vector<std::string> items;
+        TreeItems(tree, tree.GetRootItem(), "", items);
+        // The second child of ROAD is not shown; a family without a file stands alone.
+        EXPECT_EQ(items, (std::vector<std::string>{"ROAD", "  ROAD_L", "    ROAD_L2", "BANK", "GHOST"}));
+        dialog.DestroyWindow();
+    }
+    struct Case {
+        int answer;
+        const char* chosen;
+        int result;
+        const char *family, *selected;
+    };
+    const Case cases[] = {
+        {IDOK, "ROAD_L2", 1, "ROAD", "ROAD_L2"},
+        {IDOK, "ROAD", 1, "", "ROAD"},
+        {IDCANCEL, "ROAD_L", 0, "kept", "kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        std::string family = "kept", selected = "kept";
+        uiQueueAnswer(c.answer, "select " + std::to_string(CExportStrToMossTree) + " " + c.chosen);
+        EXPECT_EQ(surveyExportStrToMossDialog(family, selected), c.result);
+        EXPECT_EQ(family, c.family);
+        EXPECT_EQ(selected, c.selected);
+    }
 }
 
 TEST_F(MossStringExport, ACancelledDialogOrAMissingFileLeavesTheFileEmpty) {
