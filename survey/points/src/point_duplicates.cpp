@@ -1,6 +1,7 @@
 #include "survey/points/point_duplicates.h"
 
 #include <cstdio>
+#include <string>
 #include <unordered_map>
 
 #include "core/messages.h"
@@ -78,6 +79,18 @@ void surveyPointRemoveDuplicates() {
     SurveyWork& work = surveyWork();
     if (params.optionFlag != 0 && dbfFilterDetails(&work.filter, kWithoutFencePage, surveyState().frame) == 0)
         return;
+    CMDIFrameWnd* frame = surveyState().frame;
+    HWND owner = frame != nullptr ? frame->m_hWnd : nullptr;
+    // A fence that cannot be read encloses nothing, and the database would
+    // take it for no fence: the removal would reach the whole site.
+    if (params.useFence != 0 && work.fence.GetSize() < 3) {
+        ErrorMessage((std::string("The fence ") + params.fenceName +
+                      " could not be read: it is not closed or has fewer than three nodes.\nNo points have been "
+                      "removed.")
+                         .c_str(),
+                     owner);
+        return;
+    }
     surveyOpenPointReport("Remove Duplicate Points");
     surveyShowScanStatus("Scanning for duplicate points (Esc to cancel)");
     if (params.useFence == 0)
@@ -88,8 +101,7 @@ void surveyPointRemoveDuplicates() {
         char* line = work.reportLine;
         std::snprintf(line, kSurveyLineSize, "  %d points removed.", removed);
         surveyOutputLine("%s", line);
-        CMDIFrameWnd* frame = surveyState().frame;
-        InfoMessage(line, frame != nullptr ? frame->m_hWnd : nullptr);
+        InfoMessage(line, owner);
     }
     surveyClosePointReport();
 }

@@ -184,6 +184,19 @@ TEST_F(RemoveDuplicates, AFenceAndTheFilterLimitTheRemoval) {
     EXPECT_EQ(surveyWork().fence.GetSize(), 0);
 }
 
+TEST_F(RemoveDuplicates, AFenceThatCannotBeReadRemovesNothingRatherThanEverything) {
+    AddFence("Open", {{990, 1990}, {990, 2010}, {1010, 2010}});  // not closed
+    AddPoint("IN1", 1000, 2000);
+    AddPoint("IN2", 1000, 2000);
+    Remove("check 1306; select 1305 Open");
+    EXPECT_EQ(Names(), (std::set<std::string>{"IN1", "IN2"}));
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(),
+              "The fence Open could not be read: it is not closed or has fewer than three nodes.\nNo points have "
+              "been removed.");
+    EXPECT_EQ(m_report.GetLineCount(), 0);
+}
+
 // The dialog as the runner shows it, with what it showed kept.
 class tWatchedRemoveDupDlg : public CRemoveDupDlg {
 public:
