@@ -133,6 +133,7 @@ bool WriteTurned(const SURVCOORD& centre, double angle, bool markWritten, PointA
 }
 
 void RemoveWritten() {
+    const CBulkBucketWrites bulk;
     SURVCOORD rec{};
     unsigned ref = dbfStartCoord(rec, nullptr);
     while (ref != 0)
