@@ -1,16 +1,19 @@
-// The batch rotation in place (SURVEYROTATEPOINTS) on point databases of
+// The batch rotation (SURVEYROTATEPOINTS) in place and as an export on point databases of
 // 100,000 and 1,000,000 points spread over a site 12 km square, joined in
 // chains of ten, turned through 90 degrees about the site's centre so that
 // nearly every point moves to another block, the dialogs answered ahead.
 // Counters: the rounds' median in seconds, the cost per point (flat from
 // one size to the other when the walk meets each point a bounded number of
-// times) and the points found turned after the last round.
+// times) and the points found turned after the last round; for the export
+// also the run that deletes the points it wrote.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "../ratio_rounds.h"
@@ -36,6 +39,8 @@ struct tRotationSite : DatabaseTest {
     void TestBody() override {}
     COutputWnd report{"Report", 0};
     std::vector<double> y, x;
+
+    std::filesystem::path Folder() const { return m_folder; }
 
     bool Build(int count) {
         initSurveyAPI(m_frame.get(), m_cad.get(), &report);
@@ -130,5 +135,43 @@ void BM_PointRotationInPlace(benchmark::State& state) {
     site.TearDown();
 }
 BENCHMARK(BM_PointRotationInPlace)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The export of the same points turned, then once more with "Delete rotated
+// points", which leaves the database empty.
+void BM_PointRotationExport(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    tRotationSite site;
+    site.SetUp();
+    if (!site.Build(count)) {
+        state.SkipWithError("the point database could not be made");
+        site.Close();
+        site.TearDown();
+        return;
+    }
+    const std::string file = (site.Folder() / "rotated.dat").string();
+    const auto rotate = [&](const char* steps) {
+        site.report.Clear();
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, steps);
+        uiQueueAnswer(IDOK);  // the filter sheet
+        uiQueueAnswer(IDOK, file);
+        uiQueueAnswer(IDOK);            // the print manager
+        std::filesystem::remove(file);  // not asked to replace the round before's
+        return Seconds([] { surveyPointRotate(); });
+    };
+    for (auto _ : state) {
+        std::vector<double> rounds;
+        for (int round = 0; round < kRotationRounds; ++round)
+            rounds.push_back(rotate("type 1113 CENTRE; type 1251 90.0000; check 1254"));
+        const double deleting = rotate("type 1113 CENTRE; type 1251 90.0000; check 1254; check 1252");
+        state.counters["ours_s"] = Median(rounds);
+        state.counters["us_per_point"] = Median(rounds) * 1e6 / count;
+        state.counters["deleting_s"] = deleting;
+        state.counters["left"] = static_cast<double>(dbfApproxPointCount());
+    }
+    site.Close();
+    site.TearDown();
+}
+BENCHMARK(BM_PointRotationExport)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
