@@ -89,7 +89,9 @@ BOOL COutputWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const 
     if (!CWnd::Create(className, windowName, style, rect, parent, id)) {
         return FALSE;
     }
-    m_updateTimerSet = false;  // a window made again has no timer yet
+    // A window made again has no timer yet.
+    m_updateTimerSet = false;
+    m_flushTimerSet = false;
     SetWindowText(m_name);
     SetIcon(2003, TRUE);
     m_screenFont.CreatePointFont(m_fontSize * 10, "Courier New");

@@ -120,6 +120,35 @@ TEST_F(OutputWnd, TheListFileTakesABurstWithinAPicturesInterval) {
     EXPECT_EQ(Read(alone), "first\nsecond\n");
 }
 
+// A window destroyed while lines wait for its timer takes the timer along;
+// made again, its next burst still reaches the file when the report stops.
+TEST_F(OutputWnd, AWindowMadeAgainPassesItsListFileOnAtItsTimer) {
+    const std::string list = Path("again.txt");
+    coreSetDefaultInt("Output", "Screen", 0);
+    coreSetDefaultInt("Output", "File", 1);
+    coreSetDefault("Output", "FilePath", list.c_str());
+    COutputWnd& wnd = MakeWindow();
+    uiQueueAnswer(IDOK, "");
+    ASSERT_EQ(wnd.Setup(FALSE), 1);
+    std::string expected;
+    const auto burst = [&](const std::string& label) {
+        for (int i = 0; i < 5000; ++i) {
+            wnd.Add((label + std::to_string(i)).c_str());
+            expected += label + std::to_string(i) + "\n";
+        }
+    };
+    burst("a");
+    ASSERT_LT(Read(list).size(), expected.size()) << "the tail waits for the timer";
+    wnd.DestroyWindow();
+    ASSERT_TRUE(wnd.Create(nullptr, "Output", WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 300}, &bar, 100));
+    PumpFor(std::chrono::milliseconds(100));
+    burst("b");
+    PumpFor(std::chrono::milliseconds(200));
+    const std::string written = Read(list);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}
+
 TEST_F(OutputWnd, FileThatCannotBeOpenedSwitchesTheFileOff) {
     coreSetDefaultInt("Output", "File", 1);
     coreSetDefault("Output", "FilePath", Path("no/such/folder/list.txt").c_str());
