@@ -4,6 +4,7 @@
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
+#include "output/list_files.h"
 #include "output/output_wnd.h"
 #include "output/print_manager.h"
 #include "page_heading.h"
@@ -128,6 +129,7 @@ void COutputWnd::ApplyFileSetting() {
         if (m_file == nullptr) {
             m_settings.file = 0;
         }
+        outputListFileOpened(m_file);
     } else {
         CloseFile();
     }
@@ -135,6 +137,7 @@ void COutputWnd::ApplyFileSetting() {
 
 void COutputWnd::CloseFile() {
     if (m_file != nullptr) {
+        outputListFileClosing(m_file);
         m_file = coreFileClose(m_file);
     }
 }

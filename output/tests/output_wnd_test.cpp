@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "output/list_files.h"
 #include "output/output_app.h"
 #include "output_fixture.h"
 #include "platform/ui/clipboard.h"
@@ -107,6 +108,15 @@ TEST_F(OutputWnd, TheListFileTakesABurstWithinAPicturesInterval) {
     EXPECT_LT(Read(list).size(), expected.size()) << "the tail waits for the timer";
     EXPECT_EQ(expected.compare(0, Read(list).size(), Read(list)), 0);
     PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(Read(list), expected);
+
+    // What waits goes on at once when the program ends without a window
+    // closed.
+    wnd.Add("next");
+    wnd.Add("last");
+    expected += "next\nlast\n";
+    ASSERT_LT(Read(list).size(), expected.size());
+    outputFlushListFiles();
     EXPECT_EQ(Read(list), expected);
 
     const std::string alone = Path("alone.txt");

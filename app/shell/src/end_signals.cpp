@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "cad/store/drg_lock.h"
+#include "output/list_files.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void LetLocksGoThenEnd() {
             continue;
         return;
     }
+    outputFlushListFiles();
     cadLetHeldLocksGo();
     DieOf(code);
 }

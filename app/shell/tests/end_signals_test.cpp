@@ -10,9 +10,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "cad/store/drg_lock.h"
+#include "output/list_files.h"
 #include "shell/end_signals.h"
 #include "shell_fixture.h"
 
@@ -91,6 +93,34 @@ TEST_F(ShellTest, AnEndSignalLetsTheLocksGoAndAnIgnoredOneStaysIgnored) {
         }
         std::filesystem::remove(lock);
     }
+}
+
+// A report's list file holds lines it has not passed on yet when the
+// session ends: they reach the file before the program dies.
+TEST_F(ShellTest, AnEndSignalPassesOnTheLinesAListFileHolds) {
+    const std::filesystem::path list = m_folder / "List.txt";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = EndSignalChild(SIGTERM, nullptr, [&] {
+        FILE* file = std::fopen(list.c_str(), "w");
+        outputListFileOpened(file);
+        std::fputs("  12 points listed\n", file);
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], "!", 1);
+        for (;;)
+            ::pause();
+    });
+    ::close(ready[1]);
+    char told = 0;
+    ASSERT_EQ(::read(ready[0], &told, 1), 1) << "the child wrote no line";
+    ::close(ready[0]);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    std::ifstream in(list);
+    std::string line;
+    EXPECT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, "  12 points listed");
 }
 
 // Drawings opened and closed over and over, the session ending at a moment
