@@ -195,14 +195,19 @@ wait_file() {
   return 1
 }
 
-# The file dialog titled $1 given the path $2, and the file waited for.
-save_as() {
+# The file dialog titled $1 given the path $2.
+name_file() {
   local files
   files=$(wait_window "^$1$" 10) || fail "no \"$1\" follows"
   keys "$files" ctrl+a
   type_text "$2"
   keys "$files" Return
   wait_window_gone "^$1$" 10 || fail "the file's name leaves \"$1\" open"
+}
+
+# name_file, and the file waited for.
+save_as() {
+  name_file "$1" "$2"
   wait_file "$2" 30 || fail "no exported file $2"
   sleep 1
 }

@@ -14,20 +14,11 @@ bank_child_string 7 -4 2.5 "4985 4998"
 sleep 2
 mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
 
-# The file dialog titled $1 given the path $2.
-save_as() {
-  local files
-  files=$(wait_window "^$1$" 10) || fail "no \"$1\" follows"
-  keys "$files" ctrl+a
-  type_text "$2"
-  keys "$files" Return
-  wait_window_gone "^$1$" 10 || fail "the file's name leaves \"$1\" open"
-}
-
 # Survey, Export, MOSS GENIO Strings: KERB, the family's head, chosen.
 save_title="Select MOSS file to write to\\.\\.\\."
 keys "$frame" alt+u e s
-save_as "$save_title" "$work/kerb.dtl"
+# The file is written once the string is chosen.
+name_file "$save_title" "$work/kerb.dtl"
 tree=$(wait_window "^Select String to export\\. $" 10) || fail "no \"Select String to export. \" follows the file"
 keys "$tree" Home
 shot string_tree

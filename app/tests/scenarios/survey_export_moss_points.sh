@@ -29,10 +29,7 @@ open_example_in_survey_mode sized
 maximise_drawing_window
 
 keys "$frame" alt+u e g
-files=$(wait_window "^Select MOSS file to write to\\.\\.\\.$" 10) || fail "Survey, Export, MOSS GENIO asks for no file"
-keys "$files" ctrl+a
-type_text "$work/points.dtl"
-keys "$files" Return
+name_file "Select MOSS file to write to\\.\\.\\." "$work/points.dtl"
 first=$(wait_window "^Filter$" 10) || fail "no filter sheet follows the file"
 shot filter
 keys "$first" Return
