@@ -7,7 +7,8 @@
 # degrees back the other way in place, and Surface Change of surface 1 onto
 # surface 5: after leaving with the database kept, each point lies where a
 # quarter turn about SH7 puts it, surface 1's points on surface 5 and no line
-# joins two surfaces. Pictures of both dialogs.
+# joins two surfaces. Escape in "Rotation Details" or in its filter sheet
+# first turns nothing. Pictures of both dialogs.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
 database="$shared/Examples/Site.dtm"
@@ -45,6 +46,29 @@ rotate() {
   keys "$filter" Return
   wait_window_gone "^Filter$" 10 || fail "OK leaves the filter sheet open"
 }
+
+# Escape in "Rotation Details", then in the filter sheet after a rotation in
+# place was asked for: each ends the command with nothing turned, which the
+# last check of the database finds (its points turned once only).
+dialog=$(menu_dialog "Rotation Details" alt+u p r) || fail "Survey, Points, Rotate Points shows no \"Rotation Details\""
+sleep 0.5
+keys "$dialog" Escape
+wait_window_gone "^Rotation Details$" 10 || fail "Escape leaves \"Rotation Details\" open"
+sleep 1
+! window_shown "^Filter$" || fail "Escape in \"Rotation Details\" goes on to the filter sheet"
+dialog=$(menu_dialog "Rotation Details" alt+u p r) || fail "Survey, Points, Rotate Points shows no \"Rotation Details\" again"
+sleep 0.5
+retype SH7
+xdotool key Tab
+retype 45.0000
+click_in_dialog "$dialog" 7 46 187 115
+sleep 0.3
+keys "$dialog" Return
+filter=$(wait_window "^Filter$" 10) || fail "the rotation shows no filter sheet"
+keys "$filter" Escape
+wait_window_gone "^Filter$" 10 || fail "Escape leaves the filter sheet open"
+sleep 1
+! window_shown "^Print Manager$" || fail "Escape in the filter sheet goes on to the report"
 
 rotate SH7 30.0000 export rotation_details
 files=$(wait_window "^Select ASCII file to save to$" 10) || fail "the export asks for no file"
