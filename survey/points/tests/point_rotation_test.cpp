@@ -9,11 +9,14 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/defaults.h"
 #include "database/points/name_filter.h"
+#include "database/points/point_bulk.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "escape_press_window.h"
@@ -216,6 +219,95 @@ TEST_F(PointRotationTest, ExportWritesTurnedPointsWithLineNumbersAndLeavesTheDat
         EXPECT_EQ(after.at(name).y, rec.y) << name;
         EXPECT_EQ(after.at(name).x, rec.x) << name;
     }
+}
+
+TEST_F(PointRotationTest, TheExportReadsBackFieldByFieldInEitherCoordinateOrder) {
+    // 16-character names, surfaces with flag bits, negative coordinates, a
+    // feature line, a line to a point the filter refuses; each field read
+    // back against the turn worked here and the numbers the points keep.
+    for (const bool northEast : {false, true}) {
+        SCOPED_TRACE(northEast);
+        RemoveAllPoints();
+        std::filesystem::remove(m_file);
+        NorthEast(northEast);
+        const Plan centre{-1500.125, 2750.5};
+        const unsigned c = AddPoint("ABCDEFGHIJKLMNOP", centre.y, centre.x, 1.5, 1);
+        const unsigned a = AddPoint("A234567890123456", -1490, 2700.25, 12.345, 2 | 0x4000);
+        const unsigned b = AddPoint("B", -1600.75, 2800, -3.5, 2 | 0x8000);
+        const unsigned out = AddPoint("XOUT", -1400, 2600, 0, 2);
+        const unsigned d = AddPoint("D", -1550, 2900, 7, 1);
+        ASSERT_EQ(dbfAddLine(a, b, 1, 0), 1);
+        ASSERT_EQ(dbfAddLine(a, out, 0, 0), 1);
+        ASSERT_EQ(dbfAddLine(d, c, 0, 0), 1);
+        ExcludeFromFilter("X*");
+        Rotate("ABCDEFGHIJKLMNOP", "-123.4506", false);
+        const auto stored = StoredPoints();
+        EXPECT_EQ(dbfWorkRef(stored.at("XOUT")), 0u);
+        const auto lines = FileLines();
+        ASSERT_EQ(lines.size(), 4u);
+        for (const std::string& line : lines) {
+            std::vector<std::string> fields;
+            std::stringstream in(line);
+            for (std::string field; std::getline(in, field, ',');)
+                fields.push_back(field);
+            ASSERT_EQ(fields.size(), 13u) << line;
+            const SURVCOORD& rec = stored.at(fields[0]);
+            const Plan to = Turned(centre, {rec.y, rec.x}, -(123 + 45 / 60.0 + 6 / 3600.0));
+            EXPECT_NEAR(std::stod(fields[1]), to.y, 0.0005) << line;
+            EXPECT_NEAR(std::stod(fields[2]), to.x, 0.0005) << line;
+            EXPECT_NEAR(std::stod(fields[3]), rec.z, 0.0005) << line;
+            EXPECT_EQ(std::stoi(fields[4]), rec.surface & 0xFF) << line;
+            for (int slot = 0; slot < kOwnLines; ++slot) {
+                SURVCOORD far{};
+                const bool joined = rec.lines[slot] != 0 && dbfGrabCoord(far, rec.lines[slot]);
+                EXPECT_EQ(std::stoul(fields[5 + slot]), joined ? dbfWorkRef(far) : 0u) << line << " " << slot;
+            }
+        }
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "D,-1596.717,2625.970,7.000,1,1,0,0,0,0,0,0,0"),
+                  lines.end());
+    }
+}
+
+TEST_F(PointRotationTest, InPlaceKeepsFlagsHeightsAndEveryLineAtBothEnds) {
+    const Plan centre{100, 200};
+    const unsigned c = AddPoint("C", centre.y, centre.x, 1);
+    const unsigned a = AddPoint("A", 150, 260, 2, 1 | 0x2000);
+    const unsigned b = AddPoint("B", 90, 130, 3, 1 | 0x8000);
+    const unsigned stay = AddPoint("XSTAY", 120, 180, 4);
+    ASSERT_EQ(dbfAddLine(a, b, 1, 0), 1);
+    ASSERT_EQ(dbfAddLine(stay, a, 0, 0), 1);
+    ASSERT_EQ(dbfAddLine(b, stay, 1, 0), 1);
+    ASSERT_EQ(dbfAddLine(c, stay, 0, 0), 1);
+    ExcludeFromFilter("X*");
+    // A whole turn either way leaves every point where it was.
+    for (const char* angle : {"360.0000", "-360.0000"}) {
+        Rotate("C", angle, true);
+        ExpectAt(StoredPoints().at("A"), {150, 260});
+        ExpectAt(StoredPoints().at("B"), {90, 130});
+    }
+    Rotate("C", "45", true);
+    const auto stored = StoredPoints();
+    ExpectAt(stored.at("A"), Turned(centre, {150, 260}, 45));
+    ExpectAt(stored.at("B"), Turned(centre, {90, 130}, 45));
+    EXPECT_EQ(stored.at("A").surface, 1 | 0x2000);
+    EXPECT_EQ(stored.at("B").surface, 1 | 0x8000);
+    EXPECT_EQ(stored.at("B").z, 3);
+    std::map<unsigned, std::string> names;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        names[ref] = rec.name;
+    std::multiset<std::string> owned, shadowed;
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        for (int slot = 0; slot < kOwnLines; ++slot)
+            if (rec.lines[slot] != 0)
+                owned.insert(std::string(rec.name) + "-" + names.at(rec.lines[slot]) +
+                             ((rec.features >> slot) & 1 ? " feature" : ""));
+        for (const std::uint32_t shadow : rec.shadows)
+            if (shadow != 0)
+                shadowed.insert(names.at(shadow) + "-" + rec.name);
+    }
+    EXPECT_EQ(owned, (std::multiset<std::string>{"A-B feature", "XSTAY-A", "B-XSTAY feature", "C-XSTAY"}));
+    EXPECT_EQ(shadowed, (std::multiset<std::string>{"A-B", "XSTAY-A", "B-XSTAY", "C-XSTAY"}));
 }
 
 TEST_F(PointRotationTest, ExportWithDeleteKeepsEveryLineInTheFileAndThenRemovesThePoints) {

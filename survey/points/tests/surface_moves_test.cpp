@@ -160,4 +160,50 @@ TEST_F(SurfaceMovesTest, TheDuplicationCopiesTheProcessSurfaceOntoTheDestination
     EXPECT_EQ(coreGetJobDefaultInt("Terrain", "WorkSurf", -1), 3);
 }
 
+TEST_F(SurfaceMovesTest, TheDuplicationOntoASurfaceHoldingPointsAsksAndReplacesThemOnlyOnOk) {
+    const unsigned a = AddPoint("A", 10, 10, 1, 2 | 0x4000);
+    const unsigned b = AddPoint("B", 20, 10, 2, 2);
+    const unsigned old = AddPoint("OLD", 40, 10, 4, 3);
+    const unsigned old2 = AddPoint("OLD2", 50, 10, 5, 3);
+    ASSERT_EQ(dbfAddLine(a, b, 1, 0), 1);
+    ASSERT_EQ(dbfAddLine(old, old2, 0, 0), 1);
+    const auto held = [] {
+        std::multiset<std::pair<std::string, int>> points;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            points.insert({rec.name, rec.surface});
+        return points;
+    };
+    const auto before = held();
+    const auto lines = Lines();
+    uiQueueAnswer(IDOK, Pick(1111, 2) + "; " + Pick(1112, 3));
+    uiQueueAnswer(IDCANCEL);  // "Data exists on destination surface"
+    surveyDuplicateSurface();
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(held(), before);
+    EXPECT_EQ(Lines(), lines);
+
+    uiQueueAnswer(IDOK, Pick(1111, 2) + "; " + Pick(1112, 3));
+    uiQueueAnswer(IDOK);
+    surveyDuplicateSurface();
+    EXPECT_EQ(held(), (std::multiset<std::pair<std::string, int>>{
+                          {"A", 2 | 0x4000}, {"B", 2}, {"A", 3 | 0x4000}, {"B", 3}}));
+    // The copy's line is a feature line joining the copies.
+    std::map<unsigned, SURVCOORD> points;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        points[ref] = rec;
+    int copied = 0;
+    for (const auto& [ref, point] : points)
+        for (int slot = 0; slot < kOwnLines; ++slot)
+            if (point.lines[slot] != 0 && (point.surface & 0xFF) == 3) {
+                ++copied;
+                EXPECT_STREQ(point.name, "A");
+                EXPECT_STREQ(points.at(point.lines[slot]).name, "B");
+                EXPECT_EQ(points.at(point.lines[slot]).surface, 3);
+                EXPECT_TRUE((point.features >> slot) & 1);
+            }
+    EXPECT_EQ(copied, 1);
+}
+
 }  // namespace
