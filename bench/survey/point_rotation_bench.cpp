@@ -5,7 +5,8 @@
 // Counters: the rounds' median in seconds, the cost per point (flat from
 // one size to the other when the walk meets each point a bounded number of
 // times) and the points found turned after the last round; for the export
-// also the run that deletes the points it wrote.
+// also the run that deletes the points it wrote; for the surface change of
+// the same points the points found moved.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/survey_app.h"
 #include "survey/points/point_rotation.h"
+#include "survey/points/surface_moves.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/terrain_app.h"
 
@@ -173,5 +175,42 @@ void BM_PointRotationExport(benchmark::State& state) {
     site.TearDown();
 }
 BENCHMARK(BM_PointRotationExport)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The surface change of the same points from surface 1 to 2 and back.
+void BM_PointSurfaceChange(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    tRotationSite site;
+    site.SetUp();
+    if (!site.Build(count)) {
+        state.SkipWithError("the point database could not be made");
+        site.Close();
+        site.TearDown();
+        return;
+    }
+    dbfSetSurfaceStatus(2, 3, 0);
+    for (auto _ : state) {
+        std::vector<double> rounds;
+        for (int round = 0; round < kRotationRounds; ++round) {
+            site.report.Clear();
+            uiClearAnswers();
+            const bool there = round % 2 == 0;
+            uiQueueAnswer(IDOK, std::string("select 1248 ") + dbfSurfaceName(there ? 1 : 2) +
+                                    "; select 1249 " + dbfSurfaceName(there ? 2 : 1));
+            uiQueueAnswer(IDOK);  // the filter sheet
+            uiQueueAnswer(IDOK);  // the print manager
+            rounds.push_back(Seconds([] { surveyPointLayerChange(); }));
+        }
+        state.counters["ours_s"] = Median(rounds);
+        state.counters["us_per_point"] = Median(rounds) * 1e6 / count;
+        std::size_t moved = 0;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            moved += (rec.surface & 0xFF) == (kRotationRounds % 2 == 1 ? 2 : 1) ? 1 : 0;
+        state.counters["moved"] = static_cast<double>(moved);
+    }
+    site.Close();
+    site.TearDown();
+}
+BENCHMARK(BM_PointSurfaceChange)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
