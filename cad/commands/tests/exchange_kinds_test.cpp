@@ -72,12 +72,14 @@ msp.add_shape('X', (3, 3))
               "These AutoCAD entities were not imported: 3DSOLID (1), REGION (1), SHAPE (2), WIPEOUT (2).");
 }
 
-// Pattern hatches whose pattern the hatch table lacks become solid fills:
-// the closing report names those patterns with the counts of the hatches
-// ezdxf reads with them (in model space, a block and a block nested in
-// others, a name in another case counted with it), and none of the table's
-// (ANSI31, grid) or of the solid fills, by their flag or by the name SOLID.
-TEST_F(DwgKinds, PatternsTheHatchTableLacksAreNamedAsSolidFills) {
+// Pattern hatches whose pattern the hatch table lacks are drawn from their
+// own pattern lines; those whose lines give nothing (none given, or lines too
+// dense to draw) become solid fills: the closing report names those patterns
+// with the counts of the hatches ezdxf draws nothing of (in model space, a
+// block and a block nested in others, a name in another case counted with
+// it), and none of the table's (ANSI31, grid), of those drawn from their
+// lines or of the solid fills, by their flag or by the name SOLID.
+TEST_F(DwgKinds, PatternsTheHatchTableLacksWithoutLinesAreNamedAsSolidFills) {
     cadLoadHatchTable(std::string(TV_SOURCE_DIR) + "/data/Vellmora Software/Users/Guest");
     ASSERT_NE(cadHatchTable(), nullptr);
     const std::string path = Write("patterns", R"(
@@ -86,18 +88,19 @@ def hatch(layout, pattern, x, **kw):
     if pattern:
         h.set_pattern_fill(pattern, **kw)
     h.paths.add_polyline_path([(x, 0), (x + 5, 0), (x + 5, 5)], is_closed=True)
+dense = [[0, (0, 0), (0, 1e-6), []]]
 hatch(msp, 'ANSI31', 0)
 hatch(msp, 'HONEY', 10)
-hatch(msp, 'HONEY', 20, scale=2)
+hatch(msp, 'NoLines', 20, definition=[])
 hatch(msp, None, 30)
 hatch(msp, 'MYPAT', 40, definition=[[45, (0, 0), (0, 3.175), []], [135, (0, 0), (0, 3.175), [2, -1]]])
 hatch(msp, 'SOLID', 50)
 hatch(msp, 'grid', 60)
 b = doc.blocks.new('B')
 hatch(b, 'AR-CONC', 0)
-hatch(b, 'honey', 10)
+hatch(b, 'NOLINES', 10, definition=[])
 n = doc.blocks.new('N')
-hatch(n, 'Honey', 0)
+hatch(n, 'Dense', 0, definition=dense)
 n.add_blockref('B', (0, 10))
 b2 = doc.blocks.new('B2')
 b2.add_blockref('N', (0, 0))
@@ -112,21 +115,22 @@ msp.add_blockref('B2', (0, 40))
         return false;
     };
     std::map<std::string, int> expected;
-    for (const std::string& name :
-         dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + path +
-                               "')\nfor s in (d.modelspace(), d.blocks['B'], d.blocks['N']):\n"
-                               " for e in s.query('HATCH'):\n  if not e.dxf.solid_fill and e.pattern.lines: "
-                               "print(e.dxf.pattern_name.upper())\""))
+    for (const std::string& name : dwgtest::CommandLines(
+             "/usr/bin/python3 -c \"import ezdxf\nfrom ezdxf.render import hatching\nd = ezdxf.readfile('" + path +
+             "')\ndef drawn(h):\n try:\n  return any(True for _ in hatching.hatch_entity(h))\n"
+             " except hatching.DenseHatchingLinesError:\n  return False\n"
+             "for s in (d.modelspace(), d.blocks['B'], d.blocks['N']):\n"
+             " for e in s.query('HATCH'):\n  if not e.dxf.solid_fill and not drawn(e): "
+             "print(e.dxf.pattern_name.upper())\""))
         if (!inTable(name) && name != "SOLID")
             ++expected[name];
     cadFreeHatchTable();
-    ASSERT_EQ(expected, (std::map<std::string, int>{{"AR-CONC", 1}, {"HONEY", 4}, {"MYPAT", 1}}));
+    ASSERT_EQ(expected, (std::map<std::string, int>{{"DENSE", 1}, {"NOLINES", 2}}));
     EXPECT_EQ(cadDwgImportState().patternsFilled, expected);
     ASSERT_EQ(uiModalRecords().size(), 1u);
-    EXPECT_EQ(
-        uiModalRecords()[0].text,
-        "These hatch patterns are not in the hatch table and were imported as solid fills: AR-CONC (1), "
-        "HONEY (4), MYPAT (1).");
+    EXPECT_EQ(uiModalRecords()[0].text,
+              "These hatch patterns are not in the hatch table and were imported as solid fills: DENSE (1), "
+              "NOLINES (2).");
 }
 
 TEST_F(DwgKinds, ADrawingOfConvertedKindsReportsNothing) {

@@ -9,6 +9,7 @@
 #include "platform/dwg/od_db_entity.h"
 
 class OdDbDatabase;
+class OdDbHatch;
 class tDrawingDocument;
 
 struct tDwgEntityContext {
@@ -44,3 +45,6 @@ void cadStartDwgPolyline(tDwgEntityContext& c, double startWidth, double endWidt
 void cadAddDwgVertex(tDwgEntityContext& c, double x, double y, double bulge, float startWidth, float endWidth,
                      bool widths);
 void cadCloseDwgPolyline(tDwgEntityContext& c);
+// A pattern hatch drawn from its own pattern lines as a group of lines;
+// false, nothing added, when its lines give none (none given, or too dense).
+bool cadImportDwgHatchLines(tDwgEntityContext& c, const OdDbHatch& e);

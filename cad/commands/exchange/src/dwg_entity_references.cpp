@@ -154,6 +154,10 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
                 index = static_cast<int>(i);
                 break;
             }
+    // A pattern the table lacks is drawn from the hatch's own lines where they give any.
+    const bool ownLines = !e.isSolidFill() && index < 0 && strcasecmp(name.c_str(), "SOLID") != 0;
+    if (ownLines && cadImportDwgHatchLines(c, e))
+        return 33;
     const auto rgb = [&](bool layerPen) {
         return static_cast<std::int32_t>(layerPen ? cadGetPenRGB(c.engine.GetLayerTable(), c.pen, -1)
                                                   : cadGetPenRGB(c.engine.GetLayerTable(), c.pen, -1)) |
@@ -163,7 +167,7 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
     if (!e.isSolidFill() && index < 0) {
         fill = rgb(true);
         // The pattern SOLID without the solid flag is the fill it becomes: nothing to report.
-        if (strcasecmp(name.c_str(), "SOLID") != 0) {
+        if (ownLines) {
             std::string pattern = name;
             for (char& ch : pattern)
                 ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
