@@ -354,10 +354,13 @@ protected:
         cadFreeHatchTable();
         ExchangeTest::TearDown();
     }
-    static std::vector<std::string> Ezdxf(const std::string& path, bool patternLines = false) {
+    // With leaveOut ("A,B") the pattern hatches of those patterns are left out.
+    static std::vector<std::string> Ezdxf(const std::string& path, bool patternLines = false,
+                                          const std::string& leaveOut = "") {
         const std::string script = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/dxf_geometry.py";
         return dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'" +
-                                     (patternLines ? " --pattern-lines" : ""));
+                                     (patternLines ? " --pattern-lines" : "") +
+                                     (leaveOut.empty() ? "" : " '--leave-out=" + leaveOut + "'"));
     }
     void Import(const std::string& path) {
         m_engine.reset();
@@ -484,26 +487,27 @@ TEST_F(DxfGeometry, ImportsMakeTheGeometryTheIndependentReaderFinds) {
 }
 
 // The sample drawings of other programs: their arcs, polyline arcs,
-// dimensions and hatches (a pattern the program lacks becomes a solid fill,
-// solids become filled polylines and texts are rounded to tenths of a
-// millimetre, so those two are left out).
+// dimensions and hatches (a hatch of a pattern the program lacks is drawn
+// from its own pattern lines, checked dash by dash elsewhere, so it is left
+// out; solids become filled polylines and texts are rounded to tenths of a
+// millimetre, so those two are left out too).
 TEST_F(DxfGeometry, SampleDrawingsImportWithTheGeometryTheIndependentReaderFinds) {
     if (!std::filesystem::exists(dwgtest::Samples()))
         TV_SKIP_MISSING() << "no samples at " << dwgtest::Samples();
     for (const auto& file : dwgtest::SampleFiles(".dxf")) {
         Import(file.string());
-        std::vector<std::string> expected;
+        std::string lacked;
         for (const std::string& line : Ezdxf(file.string())) {
-            if (line.rfind("solid", 0) == 0 || line.rfind("text", 0) == 0)
-                continue;
             std::istringstream in(line);
             std::string tag, name;
             in >> tag >> name;
             if (tag == "hatch" && name != "SOLID" && PatternIndex(name) < 0)
-                expected.push_back("hatch SOLID");
-            else
-                expected.push_back(line);
+                lacked += (lacked.empty() ? "" : ",") + name;
         }
+        std::vector<std::string> expected;
+        for (const std::string& line : Ezdxf(file.string(), false, lacked))
+            if (line.rfind("solid", 0) != 0 && line.rfind("text", 0) != 0)
+                expected.push_back(line);
         EXPECT_EQ(Differences(expected, WithoutTexts(DrawingGeometry(Engine()).Lines())),
                   std::vector<std::string>{})
             << file.filename();

@@ -65,25 +65,40 @@ protected:
         return dashes;
     }
 
-    // The drawing's lines in world units.
+    // The lines of the drawing's unhatched groups (the hatches drawn from their lines) in world units.
     std::vector<tDash> DrawnLines() {
-        std::vector<tDash> lines;
-        ForEachElement([&](std::uint8_t* e) {
-            if (cadRecordType(e) != kRecLine)
-                return;
-            tDash d{cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1),
-                    cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2)};
-            Engine().DrawingToWorld(d.x1, d.y1);
-            Engine().DrawingToWorld(d.x2, d.y2);
-            lines.push_back(d);
-        });
-        return lines;
+        struct Walk {
+            tCadEngine* engine;
+            std::vector<tDash> lines;
+        } found{&Engine(), {}};
+        tPatternWalk walk;
+        walk.data = &found;
+        Engine().ForEachPattern(
+            [](tPatternWalk* w) {
+                auto& f = *static_cast<Walk*>(w->data);
+                tPatternHeader h(w->object);
+                if (!h.Flags().IsGroup() || h.GetHatch() != 0)
+                    return;
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    if (cadRecordType(e) != kRecLine)
+                        return true;
+                    tDash d{cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1),
+                            cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2)};
+                    f.engine->DrawingToWorld(d.x1, d.y1);
+                    f.engine->DrawingToWorld(d.x2, d.y2);
+                    f.lines.push_back(d);
+                    return true;
+                });
+            },
+            &walk);
+        return found.lines;
     }
 
     // Each of ezdxf's dashes drawn once as a line (either way round), no line left over.
-    static void ExpectSameDashes(const std::vector<tDash>& theirs, std::vector<tDash> mine) {
+    static void ExpectSameDashes(const std::vector<tDash>& theirs, std::vector<tDash> mine,
+                                 const std::string& what = "") {
         constexpr double kTolerance = 1e-6;
-        EXPECT_EQ(mine.size(), theirs.size());
+        EXPECT_EQ(mine.size(), theirs.size()) << what;
         for (const tDash& d : theirs) {
             const auto near = [&](const tDash& m) {
                 const auto at = [&](double x1, double y1, double x2, double y2) {
@@ -94,14 +109,14 @@ protected:
             };
             const auto found = std::find_if(mine.begin(), mine.end(), near);
             if (found == mine.end()) {
-                ADD_FAILURE() << "ezdxf's dash " << d.x1 << "," << d.y1 << " - " << d.x2 << "," << d.y2
+                ADD_FAILURE() << what << " ezdxf's dash " << d.x1 << "," << d.y1 << " - " << d.x2 << "," << d.y2
                               << " is not drawn";
                 continue;
             }
             mine.erase(found);
         }
         for (const tDash& m : mine)
-            ADD_FAILURE() << "the line " << m.x1 << "," << m.y1 << " - " << m.x2 << "," << m.y2 << " is not ezdxf's";
+            ADD_FAILURE() << what << " the line " << m.x1 << "," << m.y1 << " - " << m.x2 << "," << m.y2 << " is not ezdxf's";
     }
 };
 
@@ -140,6 +155,34 @@ for normal, x in (((0, 0, 1), 100.3), ((0, 0, -1), -60.7)):
     EXPECT_TRUE(cadDwgImportState().patternsFilled.empty());
     for (const ModalRecord& r : uiModalRecords())
         EXPECT_EQ(r.text.find("hatch patterns"), std::string::npos) << r.text;
+}
+
+// The sample drawings' hatch of ANGLE, a pattern the table lacks (two
+// dashed families at a pattern scale of 2), read from the DXF file and from
+// its DWG twin through the helper: drawn dash by dash as ezdxf hatches the
+// DXF file, with no solid fill named.
+TEST_F(HatchOwnLines, TheSamplesHatchIsDrawnFromItsLinesFromTheDxfAndTheDwgAlike) {
+    const auto twins = dwgtest::SampleTwins();
+    if (twins.empty())
+        TV_SKIP_MISSING() << "no samples at " << dwgtest::Samples();
+    int compared = 0;
+    for (const auto& [dwg, dxf] : twins) {
+        const std::vector<tDash> theirs = EzdxfDashes(dxf.string());
+        if (theirs.empty())
+            continue;  // a sample without a pattern hatch
+        for (const auto& file : {dxf, dwg}) {
+            if (file == dwg && !dwgtest::HaveHelper())
+                TV_SKIP_MISSING() << "the DWG helper's node package is missing: run scripts/setup.sh";
+            m_engine.reset();
+            uiClearAnswers();
+            uiQueueAnswer(IDNO);  // model space, not a layout
+            ASSERT_EQ(cadImportDwg(Engine(), file.string(), 1), 1) << file;
+            ExpectSameDashes(theirs, DrawnLines(), file.filename().string());
+            EXPECT_TRUE(cadDwgImportState().patternsFilled.empty()) << file;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 2);
 }
 
 }  // namespace

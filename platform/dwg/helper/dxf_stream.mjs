@@ -233,6 +233,17 @@ function entity(e) {
         int(97, 0);
       }
       int(75, e.hatchStyle); int(76, e.patternType); real(52, deg(e.patternAngle)); real(41, e.patternScale || 1);
+      // The pattern's own lines, scaled and turned as the drawing holds them.
+      const lines = e.solidFill ? [] : e.definitionLines || [];
+      if (lines.length) {
+        int(78, lines.length);
+        for (const l of lines) {
+          const dashes = l.dashLengths || [];
+          const base = l.base || {}, offset = l.offset || {};
+          real(53, deg(l.angle)); real(43, base.x); real(44, base.y); real(45, offset.x); real(46, offset.y);
+          int(79, dashes.length); for (const x of dashes) real(49, x);
+        }
+      }
       int(98, 0);
       return;
     }

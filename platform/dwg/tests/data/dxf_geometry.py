@@ -13,7 +13,8 @@
 #   hatch NAME @angle scale (SOLID: no angle or scale), hline x1 y1 x2 y2
 #                       (ends in order), harc ..., hellipse ...: a hatch and its edges;
 #                       with --pattern-lines also hpattern @angle spacing for
-#                       each line of its pattern
+#                       each line of its pattern; with --leave-out=NAME,NAME the pattern
+#                       hatches of those patterns are left out, edges and all
 #   text height @rotation x y, solid (four corners): texts and an insert's
 #                       attributes (at their anchor point) and solids
 #   insert x y ux uy vx vy: a block insert's (or a table's) point and its block's x and y
@@ -28,6 +29,7 @@ from ezdxf import recover
 from ezdxf.math import bulge_to_arc
 
 PATTERN_LINES = "--pattern-lines" in sys.argv[2:]
+LEAVE_OUT = [n for a in sys.argv[2:] if a.startswith("--leave-out=") for n in a[len("--leave-out="):].split(",")]
 try:
     doc = ezdxf.readfile(sys.argv[1])
 except ezdxf.DXFStructureError:
@@ -225,7 +227,8 @@ for e in entities(doc.modelspace()):
         lines += bulges([(v.dxf.location[0], v.dxf.location[1], v.dxf.bulge) for v in e.vertices],
                         e.is_closed, e.ocs(), e.dxf.extrusion[2] < 0)
     elif t == "HATCH":
-        lines += hatch_lines(e)
+        if e.dxf.solid_fill or e.dxf.pattern_name.upper() not in LEAVE_OUT:
+            lines += hatch_lines(e)
     elif t == "DIMENSION":
         lines += dimension_lines(e)
     elif t in ("TEXT", "MTEXT"):
