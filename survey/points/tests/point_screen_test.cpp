@@ -1,19 +1,22 @@
 // The automatic and manual screenings through their dialogs on a real point
 // database: neighbours set onto the examined point, points deleted with and
-// without their lines moved, the manual choices and Cancel; clouds checked
-// against a brute-force search of every pair.
+// without their lines moved, the manual choices and Cancel, Escape; clouds
+// checked against a brute-force search of every pair and of every line moved.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/points/point_lines.h"
+#include "escape_press_window.h"
 #include "survey/entry/point_scan.h"
 #include "survey/points/point_screen.h"
 #include "screen_fixture.h"
@@ -274,6 +277,101 @@ TEST_F(PointScreen, SettingSameInACloudLeavesNoTwoPositionsWithinTheRadius) {
     for (auto a = positions.begin(); a != positions.end(); ++a)
         for (auto b = std::next(a); b != positions.end(); ++b)
             EXPECT_GE(std::hypot(a->first - b->first, a->second - b->second), radius - 1e-9);
+}
+
+// A cloud with lines, deleting with the lines kept: the lines left, by their
+// ends' names and kind, against every line handed on pair by pair in the
+// walk's order (a line onto the neighbour itself dropped, two lines to one
+// point becoming one, a break line if either was), and each line held at
+// both of its ends.
+TEST_F(PointScreen, RetainingLinesInACloudAgainstEveryLineHandedOnByHand) {
+    std::mt19937 random(321);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<unsigned> refs;
+    for (int cluster = 0; cluster < 90; ++cluster) {
+        const double y = 1030 + unit(random) * 40, x = 2000 - unit(random) * 30;
+        const int size = 1 + static_cast<int>(unit(random) * 5);
+        for (int k = 0; k < size; ++k)
+            refs.push_back(AddPoint(("C" + std::to_string(refs.size() + 1)).c_str(), y + unit(random) * 1.2,
+                                    x - unit(random) * 0.9, 1));
+    }
+    for (int i = 0; i < 160; ++i) {
+        const std::size_t a = static_cast<std::size_t>(unit(random) * refs.size());
+        const std::size_t b = std::min(refs.size() - 1, a + 1 + static_cast<std::size_t>(unit(random) * 6));
+        dbfAddLine(refs[a], refs[b], unit(random) < 0.4 ? 1 : 0, 0);
+    }
+    using tLines = std::map<std::pair<std::string, std::string>, bool>;  // ends -> break line
+    const auto stored = [] {
+        const std::vector<tMet> walk = Walk();
+        std::map<unsigned, SURVCOORD> byRef;
+        for (const tMet& met : walk)
+            byRef[met.ref] = met.rec;
+        tLines lines;
+        for (const tMet& met : walk) {
+            for (int i = 0; i < kOwnLines; ++i)
+                if (met.rec.lines[i] != 0)
+                    lines[std::minmax(std::string(met.rec.name), std::string(byRef.at(met.rec.lines[i]).name))] =
+                        ((met.rec.features >> i) & 1) != 0;
+            // The owner of each line named back holds it once.
+            for (const unsigned other : met.rec.shadows) {
+                if (other == 0)
+                    continue;
+                const SURVCOORD& owner = byRef.at(other);
+                EXPECT_EQ(std::count(std::begin(owner.lines), std::end(owner.lines), met.ref), 1)
+                    << met.rec.name << " " << owner.name;
+            }
+        }
+        return lines;
+    };
+    tLines expected = stored();
+    const double radius = 0.7;
+    const std::vector<tMet> walk = Walk();
+    std::vector<bool> marked(walk.size(), false);
+    for (std::size_t p = 0; p < walk.size(); ++p)
+        for (std::size_t q = 0; q < walk.size() && !marked[p]; ++q) {
+            if (q == p || marked[q] ||
+                std::hypot(walk[p].rec.y - walk[q].rec.y, walk[p].rec.x - walk[q].rec.x) >= radius - 1e-9)
+                continue;
+            marked[p] = true;
+            const std::string removed = walk[p].rec.name, kept = walk[q].rec.name;
+            tLines handed;
+            for (const auto& [ends, feature] : expected) {
+                const std::string a = ends.first == removed ? kept : ends.first;
+                const std::string b = ends.second == removed ? kept : ends.second;
+                if (a != b)
+                    handed[std::minmax(a, b)] |= feature;
+            }
+            expected = handed;
+        }
+    Auto(radius, false, true);
+    EXPECT_GT(std::count(marked.begin(), marked.end(), true), 60);
+    EXPECT_GT(expected.size(), 60u);
+    EXPECT_EQ(stored(), expected);
+}
+
+// Escape in the removal pass: the points removed so far are gone, the others
+// still marked; the next screening clears the marks and removes one point of
+// every pair.
+TEST_F(PointScreen, EscapeInTheRemovalKeepsTheRestMarkedForTheNextScreening) {
+    constexpr int kPairs = 1500;
+    for (int i = 0; i < kPairs; ++i) {
+        AddPoint(("E" + std::to_string(2 * i)).c_str(), 1000 + i, 2000, 1);
+        AddPoint(("E" + std::to_string(2 * i + 1)).c_str(), 1000.1 + i, 2000, 2);
+    }
+    {
+        EscapePressWindow escape(Cad(), [this] { return m_report.GetLineCount() > 50; });
+        Auto(0.5, false, false);
+    }
+    std::size_t marked = 0;
+    const auto left = StoredPoints();
+    for (const auto& [name, rec] : left)
+        marked += surveyMark(rec) != 0 ? 1 : 0;
+    ASSERT_GT(left.size(), std::size_t{kPairs}) << "Escape stopped the removal";
+    EXPECT_EQ(left.size() - marked, std::size_t{kPairs});
+    EXPECT_EQ(Listed().size(), 2 * kPairs - left.size());
+    EXPECT_EQ(ReportLines().back(), "");
+    Auto(0.5, false, false);
+    EXPECT_EQ(StoredPoints().size(), std::size_t{kPairs});
 }
 
 }  // namespace
