@@ -1,49 +1,17 @@
 #include "survey/exchange/point_reference_map.h"
 
-#include <stdlib.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <bit>
-#include <climits>
 
 #include "core/file_functions.h"
-#include "database/points/database_utilities.h"
-#include "platform/win/paths.h"
+#include "survey/exchange/import_temp_file.h"
 
 // The database's cross-referencing reads the entries in the host's order.
 static_assert(std::endian::native == std::endian::little, "the reference map is little-endian");
 
-namespace {
-
-constexpr char kExtension[] = ".tmp";
-
-// The project's temporary file in the swap folder, made unique to this
-// import by a marker before its extension, so that two imports of one
-// project never share a map.
-std::string UniquePattern() {
-    char name[PATH_MAX] = "";
-    dbfFileName(name, "tmp", 4, 1);
-    std::string path = winLocalPath(name);
-    path.resize(path.size() - (sizeof kExtension - 1));
-    return path + ".XXXXXX" + kExtension;
-}
-
-}  // namespace
-
-PointReferenceMap::PointReferenceMap() {
-    std::string pattern = UniquePattern();
-    const int descriptor = ::mkstemps(pattern.data(), sizeof kExtension - 1);
-    if (descriptor < 0)
-        return;
-    m_file = ::fdopen(descriptor, "w+b");
-    if (m_file == nullptr) {
-        ::close(descriptor);
-        ::unlink(pattern.c_str());
-        return;
-    }
-    m_path = pattern;
-}
+PointReferenceMap::PointReferenceMap() : m_file(surveyCreateImportTempFile(m_path)) {}
 
 PointReferenceMap::~PointReferenceMap() {
     if (m_view != nullptr)
