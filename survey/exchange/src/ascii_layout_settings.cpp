@@ -41,14 +41,19 @@ void surveyReadImportOptions(ASCII_OPTIONS& options, const char* section, bool d
     ReadConstants(setting, 3, options);
 }
 
-void surveyWriteImportOptions(const ASCII_OPTIONS& o, const char* section) {
-    coreSetDefault(
-        section, "Switch",
-        Format("%d,%d,0,%d,%d,%d", o.delimited, o.filter, o.constants, o.skipLines, o.add).c_str());
+void surveyWriteImportOptions(const ASCII_OPTIONS& o, const char* section, std::optional<bool> dmmss) {
+    std::string flags = Format("%d,%d,0,%d,%d,%d", o.delimited, o.filter, o.constants, o.skipLines, o.add);
+    if (dmmss)
+        flags += Format(",%d", *dmmss ? 1 : 0);
+    coreSetDefault(section, "Switch", flags.c_str());
     coreSetDefault(
         section, "Setting",
         Format("%d,%d,%.3lf,%.3lf,%.3lf", o.delimiter, o.skipCount, o.constantY, o.constantX, o.constantZ)
             .c_str());
+}
+
+bool surveyReadDmmssSwitch(const char* section) {
+    return SettingsList(section, "Switch").Flag(7, true);
 }
 
 void surveyReadExportOptions(ASCII_OPTIONS& options) {
@@ -127,9 +132,11 @@ std::vector<int> surveyReadColumnBreaks(const char* section) {
     return breaks;
 }
 
-void surveyWriteColumnBreaks(const std::vector<int>& breaks, const char* section) {
+void surveyWriteColumnBreaks(const std::vector<int>& breaks, const char* section, bool allSlots) {
     std::vector<int> list{static_cast<int>(breaks.size())};
     list.insert(list.end(), breaks.begin(), breaks.end());
+    if (allSlots)
+        list.resize(1 + kColumnBreaksMax, 0);
     coreSetDefault(section, "ColumnBreaks", surveyJoinSettings(list).c_str());
 }
 

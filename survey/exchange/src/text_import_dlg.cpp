@@ -17,7 +17,7 @@ using D = CTextImportDlg;
 // The steps lie over the hidden page area, below the instruction.
 const DlgTemplate kTemplate{
     D::kResourceId,
-    "Import ASCII File",
+    kPointImportKind.caption,
     {
         {D::kInstruction, DlgKind::Static, "", nullptr, 7, 5, 320, 9, SS_CENTER},
         {D::kPageArea, DlgKind::Static, "", nullptr, 7, 17, 320, 200, DLG_HIDDEN},
@@ -34,11 +34,14 @@ constexpr std::array<DbfToolTip, 1> kTips{{{D::kInstruction, "Information"}}};
 
 }  // namespace
 
-CTextImportDlg::CTextImportDlg(CWnd* parent, const ASCII_LAYOUT& layout)
-    : CSurveyDialog(kTemplate, parent, nullptr, kTips),
+CTextImportDlg::CTextImportDlg(CWnd* parent, const ASCII_LAYOUT& layout, const TextImportKind& kind)
+    : CSurveyDialog(surveyTextImportTemplate(kTemplate, kind, kind.frameId), parent, nullptr, kTips),
+      m_kind(kind),
       m_layout(layout),
       m_options(surveyImportState().options),
-      m_fileName(importCommandSettings().userFile) {}
+      m_dmmss(surveyImportState().dmmss),
+      m_fileName(importCommandSettings().userFile),
+      m_fields(kind) {}
 
 CTextImportDlg::~CTextImportDlg() = default;
 
@@ -50,8 +53,9 @@ BOOL CTextImportDlg::OnInitDialog() {
         return TRUE;
     }
     m_preview = std::move(*preview);
-    surveyDetectDelimiter(m_preview, m_options);
-    m_breaks.Set(surveyReadColumnBreaks());
+    if (m_kind.PointOptions())
+        surveyDetectDelimiter(m_preview, m_options);
+    m_breaks.Set(surveyReadColumnBreaks(m_kind.section));
     ShowStep(kOptionsStep);
     return TRUE;
 }
@@ -159,13 +163,17 @@ void CTextImportDlg::OnOK() {
         return;
     const bool fixedWidth = FileType() == TextFileType::kFixedWidth;
     m_layout = m_fields.Layout(m_layout, fixedWidth, m_breaks.Breaks());
+    const char* section = m_kind.section;
     if (m_saving.options)
-        surveyWriteImportOptions(m_options);
+        surveyWriteImportOptions(m_options, section,
+                                 m_kind.Geographic() ? std::optional<bool>(m_dmmss) : std::nullopt);
     if (m_saving.breaks)
-        surveyWriteColumnBreaks(m_breaks.Breaks());
+        surveyWriteColumnBreaks(m_breaks.Breaks(), section, !m_kind.PointOptions());
     if (m_saving.fields)
-        surveyWriteColumnFields(m_fields.ItemColumns());
+        surveyWriteColumnFields(m_fields.ItemColumns(), section);
     surveyImportState().options = m_options;
+    if (m_kind.Geographic())
+        surveyImportState().dmmss = m_dmmss;
     CSurveyDialog::OnOK();
 }
 

@@ -3,40 +3,24 @@
 #include <algorithm>
 #include <utility>
 
-#include "database/points/database_utilities.h"
 #include "survey/exchange/text_import_columns.h"
 
 std::string surveyImportFieldName(int slot) {
-    switch (slot) {
-        case 0:
-            return "Ignore";
-        case 1 + kLayoutName:
-            return "Name";
-        case 1 + kLayoutY:
-            return dbfAxisName(0);
-        case 1 + kLayoutX:
-            return dbfAxisName(1);
-        case 1 + kLayoutHeight:
-            return "Height";
-        case 1 + kLayoutSurface:
-            return "Surface";
-        default:
-            return "Line " + std::to_string(slot - kLayoutLine1);
-    }
+    return kPointImportKind.FieldName(slot);
 }
 
-TextImportFields::TextImportFields() {
+TextImportFields::TextImportFields(const TextImportKind& kind) : m_kind(&kind) {
     m_columns.fill(-1);
 }
 
 void TextImportFields::Load(const std::vector<int>& itemColumns) {
     m_columns.fill(-1);
-    for (std::size_t i = 0; i < itemColumns.size() && i + 1 < m_columns.size(); ++i)
+    for (std::size_t i = 0; i < itemColumns.size() && static_cast<int>(i) + 1 < Slots(); ++i)
         m_columns[i + 1] = itemColumns[i];
 }
 
 int TextImportFields::Assign(int slot, int column) {
-    if (slot < 0 || slot >= kFieldSlots || column < 0 || column >= kImportListColumns)
+    if (slot < 0 || slot >= Slots() || column < 0 || column >= kImportListColumns)
         return -1;
     const int before = std::exchange(m_columns[static_cast<std::size_t>(slot)], column);
     for (std::size_t other = 0; other < m_columns.size(); ++other) {
@@ -49,25 +33,24 @@ int TextImportFields::Assign(int slot, int column) {
 }
 
 std::string TextImportFields::Heading(int column) const {
-    for (int slot = 1; slot < kFieldSlots; ++slot)
+    for (int slot = 1; slot < Slots(); ++slot)
         if (column >= 0 && Column(slot) == column)
-            return surveyImportFieldName(slot);
+            return FieldName(slot);
     return {};
 }
 
 bool TextImportFields::CanFinish(int mode) const {
-    const bool plan = Column(1 + kLayoutY) >= 0 && Column(1 + kLayoutX) >= 0;
-    return plan && (mode != kImportHeights || Column(1 + kLayoutHeight) >= 0);
+    return std::ranges::all_of(m_kind->RequiredSlots(mode), [&](int slot) { return Column(slot) >= 0; });
 }
 
 std::vector<int> TextImportFields::ItemColumns() const {
-    return std::vector<int>(m_columns.begin() + 1, m_columns.end());
+    return std::vector<int>(m_columns.begin() + 1, m_columns.begin() + Slots());
 }
 
 ASCII_LAYOUT TextImportFields::Layout(const ASCII_LAYOUT& loaded, bool fixedWidth,
                                       const std::vector<int>& breaks) const {
     ASCII_LAYOUT layout = loaded;
-    for (int item = 0; item < kLayoutItems; ++item) {
+    for (int item = 0; item < m_kind->fields; ++item) {
         LAYOUT_ITEM& to = layout.items[static_cast<std::size_t>(item)];
         const int column = Column(item + 1);
         to.field = static_cast<std::int16_t>(column + 1);

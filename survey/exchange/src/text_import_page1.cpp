@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "core/messages.h"
@@ -20,7 +21,7 @@ using D = CTextImportPage1;
 
 const DlgTemplate kTemplate{
     D::kResourceId,
-    "Import ASCII File",
+    kPointImportKind.caption,
     {
         {-1, DlgKind::GroupBox, "File type", nullptr, 0, 0, 116, 72},
         {D::kFixedWidth, DlgKind::RadioButton, "Fixed width ", "type", 7, 12, 100, 10},
@@ -54,7 +55,23 @@ const DlgTemplate kTemplate{
 constexpr const char* kSaveTip = "Save the current settings as default for the next import";
 constexpr const char* kConstantsOnly = "Enabled only for 'Apply constants'";
 
-constexpr std::array<DbfToolTip, 12> kTips{{
+// The step of the breakline and geographic wizards: the point imports' less
+// their own options, the geographic one's coordinate format in their place.
+DlgTemplate WizardTemplate(const TextImportKind& kind) {
+    DlgTemplate table = kTemplate;
+    std::erase_if(table.controls, [](const DlgControl& c) {
+        return c.id == D::kFilter || c.id == D::kSkipLines || c.id == D::kSkipCount || c.id == D::kCheckCrossing;
+    });
+    if (kind.Geographic()) {
+        table.controls.push_back({-1, DlgKind::GroupBox, "Coordinate Format", nullptr, 129, 8, 120, 40});
+        table.controls.push_back({D::kDmmss, DlgKind::RadioButton, "D.MMSS", "format", 136, 20, 100, 10});
+        table.controls.push_back(
+            {D::kDecimalDegrees, DlgKind::RadioButton, "Decimal degrees", "format", 136, 33, 100, 10});
+    }
+    return table;
+}
+
+constexpr std::array<DbfToolTip, 14> kTips{{
     {D::kFixedWidth, "Import from a file with fixed width columns"},
     {D::kComma, "Import from a comma-delimited file"},
     {D::kTab, "Import from a tab-delimited file"},
@@ -67,6 +84,8 @@ constexpr std::array<DbfToolTip, 12> kTips{{
     {D::kSave, kSaveTip},
     {D::kPreview, "25 line preview of file"},
     {D::kCheckCrossing, "Time-expensive check for crossing lines."},
+    {D::kDmmss, "Geographical coordinate format"},
+    {D::kDecimalDegrees, "Geographical coordinate format"},
 }};
 // The constants' tips while they are on, and while they are off.
 constexpr std::array<DbfToolTip, 5> kConstantTips{{
@@ -93,8 +112,11 @@ constexpr double kZeroConstant = 1e-12;
 }  // namespace
 
 CTextImportPage1::CTextImportPage1(CTextImportDlg& wizard)
-    : CTextImportPage(kTemplate, wizard, "Survey_Import_Dialog_New.htm#New_Survey_Import_Dialog_Main_Page",
-                      kTips) {}
+    : CTextImportPage(surveyTextImportTemplate(kTemplate, wizard.Kind(), wizard.Kind().optionsId,
+                                               wizard.Kind().PointOptions()
+                                                   ? std::function<DlgTemplate()>()
+                                                   : [&wizard] { return WizardTemplate(wizard.Kind()); }),
+                      wizard, CTextImportDlg::kOptionsStep, kTips) {}
 
 BOOL CTextImportPage1::OnInitDialog() {
     CTextImportPage::OnInitDialog();
@@ -107,9 +129,6 @@ BOOL CTextImportPage1::OnInitDialog() {
     m_delimiter.SubclassDlgItem(kDelimiter, this);
     m_delimiter.SetParameters(0, kDelimiterMax, "%d");
     m_delimiter.SetValue(o.delimiter);
-    m_skipCount.SubclassDlgItem(kSkipCount, this);
-    m_skipCount.SetParameters(0, kSkipCountMax, "%d");
-    m_skipCount.SetValue(o.skipCount);
     constexpr SurveyAxis kAxes[] = {SurveyAxis::kY, SurveyAxis::kX, SurveyAxis::kHeight};
     const double values[] = {o.constantY, o.constantX, o.constantZ};
     for (int i = 0; i < 3; ++i) {
@@ -121,12 +140,24 @@ BOOL CTextImportPage1::OnInitDialog() {
     CheckRadioButton(kFixedWidth, kOther, typeButton);
     ApplyFileType(typeButton);
 
-    CheckDlgButton(kFilter, o.filter ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(kConstants, o.constants ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(kSkipLines, o.skipLines ? BST_CHECKED : BST_UNCHECKED);
     CheckRadioButton(kAdd, kMultiply, o.add ? kAdd : kMultiply);
     ShowSaveBox(kSave, wizard.Saving().options);
+    if (wizard.Kind().PointOptions())
+        ShowPointOptions();
+    if (wizard.Kind().Geographic())
+        CheckRadioButton(kDmmss, kDecimalDegrees, wizard.Dmmss() ? kDmmss : kDecimalDegrees);
     EnableDependents();
+    return TRUE;
+}
+
+void CTextImportPage1::ShowPointOptions() {
+    const ASCII_OPTIONS& o = Wizard().Options();
+    m_skipCount.SubclassDlgItem(kSkipCount, this);
+    m_skipCount.SetParameters(0, kSkipCountMax, "%d");
+    m_skipCount.SetValue(o.skipCount);
+    CheckDlgButton(kFilter, o.filter ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(kSkipLines, o.skipLines ? BST_CHECKED : BST_UNCHECKED);
     if (o.mode == kImportHeights) {
         GetDlgItem(kFilter)->EnableWindow(FALSE);
         GetDlgItem(kSave)->EnableWindow(FALSE);
@@ -135,7 +166,6 @@ BOOL CTextImportPage1::OnInitDialog() {
         GetDlgItem(kCheckCrossing)->ShowWindow(SW_SHOW);
         CheckDlgButton(kCheckCrossing, o.checkCrossing ? BST_CHECKED : BST_UNCHECKED);
     }
-    return TRUE;
 }
 
 void CTextImportPage1::ShowPreview() {
@@ -145,7 +175,7 @@ void CTextImportPage1::ShowPreview() {
     SetWindowFont(&m_preview, m_font.Description());
     for (const std::string& line : preview.lines)
         m_preview.AddString(line.c_str());
-    if (preview.Count() == kImportPreviewLines)
+    if (Wizard().Kind().PointOptions() && preview.Count() == kImportPreviewLines)
         m_preview.AddString(("End of " + std::to_string(kImportPreviewLines) + " line preview...").c_str());
     // Measured in the preview's font: the list's own drawing context has none.
     CDC dc;
@@ -169,7 +199,8 @@ void CTextImportPage1::EnableDependents() {
         m_constants[i].EnableWindow(on);
     GetDlgItem(kAdd)->EnableWindow(on);
     GetDlgItem(kMultiply)->EnableWindow(on);
-    m_skipCount.EnableWindow(Checked(kSkipLines));
+    if (Wizard().Kind().PointOptions())
+        m_skipCount.EnableWindow(Checked(kSkipLines));
 }
 
 BOOL CTextImportPage1::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -196,27 +227,35 @@ BOOL CTextImportPage1::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 bool CTextImportPage1::TakeValues() {
+    const bool pointOptions = Wizard().Kind().PointOptions();
     ASCII_OPTIONS& o = Wizard().Options();
     o.delimiter = m_delimiter.GetValue();
-    o.skipCount = m_skipCount.GetValue();
     o.constantY = m_constants[0].GetValue();
     o.constantX = m_constants[1].GetValue();
     o.constantZ = m_constants[2].GetValue();
-    const bool corrected = m_delimiter.TakeCorrection() | m_skipCount.TakeCorrection();
+    bool corrected = m_delimiter.TakeCorrection();
+    if (pointOptions) {
+        o.skipCount = m_skipCount.GetValue();
+        corrected |= m_skipCount.TakeCorrection();
+    }
     if (surveyFieldsCorrected({&m_constants[0], &m_constants[1], &m_constants[2]}) || corrected)
         return false;
     o.delimited = !Checked(kFixedWidth);
     o.add = Checked(kAdd);
-    o.filter = Checked(kFilter);
     o.constants = Checked(kConstants);
-    o.skipLines = Checked(kSkipLines);
-    if (o.mode == kImportSerial)
-        o.checkCrossing = Checked(kCheckCrossing);
+    if (pointOptions) {
+        o.filter = Checked(kFilter);
+        o.skipLines = Checked(kSkipLines);
+        if (o.mode == kImportSerial)
+            o.checkCrossing = Checked(kCheckCrossing);
+    }
     const bool zero = std::fabs(o.constantY) <= kZeroConstant || std::fabs(o.constantX) <= kZeroConstant ||
                       std::fabs(o.constantZ) <= kZeroConstant;
     if (o.constants && !o.add && zero) {
         ErrorMessage("Multiplying with a constant of zero will destroy data\nPlease correct", m_hWnd);
         return false;
     }
+    if (Wizard().Kind().Geographic())
+        Wizard().Dmmss() = Checked(kDmmss);
     return true;
 }

@@ -32,8 +32,8 @@ constexpr std::array<DbfToolTip, 2> kTips{{
 }  // namespace
 
 CTextImportPage2::CTextImportPage2(CTextImportDlg& wizard)
-    : CTextImportPage(kTemplate, wizard, "Survey_Import_Dialog_New.htm#New_Survey_Import_Dialog_Fixed_Page",
-                      kTips) {}
+    : CTextImportPage(surveyTextImportTemplate(kTemplate, wizard.Kind(), wizard.Kind().breaksId), wizard,
+                      CTextImportDlg::kBreaksStep, kTips) {}
 
 BOOL CTextImportPage2::OnInitDialog() {
     CTextImportPage::OnInitDialog();

@@ -34,15 +34,15 @@ constexpr std::array<DbfToolTip, 2> kTips{{
 }  // namespace
 
 CTextImportPage3::CTextImportPage3(CTextImportDlg& wizard)
-    : CTextImportPage(kTemplate, wizard, "Survey_Import_Dialog_New.htm#New_Survey_Import_Dialog_Details_Page",
-                      kTips) {}
+    : CTextImportPage(surveyTextImportTemplate(kTemplate, wizard.Kind(), wizard.Kind().fieldsId), wizard,
+                      CTextImportDlg::kFieldsStep, kTips) {}
 
 BOOL CTextImportPage3::OnInitDialog() {
     CTextImportPage::OnInitDialog();
     CTextImportDlg& wizard = Wizard();
     wizard.SetInstruction("Click at the column header to assign a data field to the column");
     // Assignments made before going back give way to the stored ones.
-    wizard.Fields().Load(surveyReadColumnFields(kLayoutItems));
+    wizard.Fields().Load(surveyReadColumnFields(wizard.Kind().fields, wizard.Kind().section));
     m_list.SubclassDlgItem(kFieldList, this);
     // A sixth of the list's width, which the step has before it is laid out.
     const int width = kListWidth * LOWORD(GetDialogBaseUnits()) / 4 / 6;
@@ -92,12 +92,13 @@ BOOL CTextImportPage3::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
         const int column = reinterpret_cast<NMLISTVIEW*>(lParam)->iSubItem;
         CMenu menu;
         menu.CreatePopupMenu();
-        for (int slot = 0; slot < kFieldSlots; ++slot)
-            menu.AppendMenu(MF_STRING, kFirstFieldCommand + slot, surveyImportFieldName(slot).c_str());
+        const TextImportFields& fields = Wizard().Fields();
+        for (int slot = 0; slot < fields.Slots(); ++slot)
+            menu.AppendMenu(MF_STRING, kFirstFieldCommand + slot, fields.FieldName(slot).c_str());
         POINT at{};
         GetCursorPos(&at);
         const UINT picked = static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, this));
-        if (picked >= kFirstFieldCommand && picked < kFirstFieldCommand + kFieldSlots)
+        if (picked >= kFirstFieldCommand && picked < kFirstFieldCommand + static_cast<UINT>(fields.Slots()))
             ChooseField(static_cast<int>(picked - kFirstFieldCommand), column);
         return TRUE;
     }

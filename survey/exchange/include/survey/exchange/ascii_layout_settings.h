@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "survey/exchange/ascii_layout.h"
@@ -16,8 +17,13 @@
 // delimitedDefault), 0, 0, 0, 1 and 44, 0, 0, 0, 0.
 void surveyReadImportOptions(ASCII_OPTIONS& options, const char* section = "SurveyImport",
                              bool delimitedDefault = true);
-// Switch "%d,%d,0,%d,%d,%d" and Setting "%d,%d,%.3lf,%.3lf,%.3lf".
-void surveyWriteImportOptions(const ASCII_OPTIONS& options, const char* section = "SurveyImport");
+// Switch "%d,%d,0,%d,%d,%d" (with the geographic wizard's D.MMSS switch a
+// seventh "%d") and Setting "%d,%d,%.3lf,%.3lf,%.3lf".
+void surveyWriteImportOptions(const ASCII_OPTIONS& options, const char* section = "SurveyImport",
+                              std::optional<bool> dmmss = std::nullopt);
+// The seventh Switch field of the geographic import: degrees as packed
+// D.MMSS (the default), else decimal.
+bool surveyReadDmmssSwitch(const char* section);
 
 // [SurveyExport] Switch (delimited, filter, not read, constants, add) and
 // Setting (decimals, constants Y, X, Z); the defaults 1, 0, 0, 0 and 3, 0, 0, 0.
@@ -45,8 +51,10 @@ constexpr int kColumnBreakLast = 255;
 // over 64 the first 64 are taken. A break out of its range or set twice is
 // passed over.
 std::vector<int> surveyReadColumnBreaks(const char* section = "SurveyImport");
-// The count and the breaks in use, in their order.
-void surveyWriteColumnBreaks(const std::vector<int>& breaks, const char* section = "SurveyImport");
+// The count and the breaks in use, in their order; with allSlots (the
+// breakline and geographic wizards) followed by 0 up to all 64 slots.
+void surveyWriteColumnBreaks(const std::vector<int>& breaks, const char* section = "SurveyImport",
+                             bool allSlots = false);
 
 // The wizard's list has 64 columns, numbered from 0.
 constexpr int kColumnFieldLast = 63;

@@ -1,6 +1,7 @@
 #pragma once
 // CTextImportDlg, "Import ASCII File": the wizard in which the user tells
-// the ASCII point imports how their text file is laid out. It shows the
+// the ASCII point imports how their text file is laid out; with another
+// kind (text_import_kind.h) the breakline or geographic import's. It shows the
 // file's first lines and makes its three steps in turn inside itself, each
 // a dialog of its own destroyed on leaving it: the options (the import
 // options' delimiter, filter, skipping and constants), the column breaks of
@@ -16,6 +17,7 @@
 #include "survey/entry/survey_dialog.h"
 #include "survey/exchange/text_import_columns.h"
 #include "survey/exchange/text_import_fields.h"
+#include "survey/exchange/text_import_kind.h"
 #include "survey/exchange/text_import_preview.h"
 
 class CTextImportPage;
@@ -36,9 +38,9 @@ public:
     enum Step { kOptionsStep = 0, kBreaksStep = 1, kFieldsStep = 2 };
 
     // The wizard for the import's file (the import record's file name) and
-    // the import options as its settings runner read them; layout the
-    // layout the runner loaded.
-    CTextImportDlg(CWnd* parent, const ASCII_LAYOUT& layout);
+    // the import options (and the D.MMSS switch) as its settings runner read
+    // them; layout the layout the runner loaded.
+    CTextImportDlg(CWnd* parent, const ASCII_LAYOUT& layout, const TextImportKind& kind = kPointImportKind);
     ~CTextImportDlg() override;
 
     // A file that cannot be read ends the wizard at once, cancelled.
@@ -46,7 +48,8 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnHelpInfo(void* helpInfo) override;
     // Finish, from the last step only: the layout built, the import options
-    // taken and the defaults kept as the steps' boxes say.
+    // (and the D.MMSS switch) taken and the defaults kept in the kind's
+    // section as the steps' boxes say.
     void OnOK() override;
     void OnDestroy() override;
 
@@ -54,8 +57,11 @@ public:
     const ASCII_LAYOUT& Layout() const { return m_layout; }
 
     // What the steps share.
+    const TextImportKind& Kind() const { return m_kind; }
     const TextImportPreview& Preview() const { return m_preview; }
     ASCII_OPTIONS& Options() { return m_options; }
+    // Degrees as packed D.MMSS: the geographic wizard's choice.
+    bool& Dmmss() { return m_dmmss; }
     TextFileType FileType() const { return surveyTextFileType(m_options); }
     // The text of a column of a preview line as the steps show it (-1 the
     // whole line); empty beyond the preview.
@@ -83,8 +89,10 @@ private:
     void Next();
     void Back();
 
+    const TextImportKind& m_kind;
     ASCII_LAYOUT m_layout;
     ASCII_OPTIONS m_options;
+    bool m_dmmss;
     std::string m_fileName;
     TextImportPreview m_preview;
     ColumnBreakList m_breaks;

@@ -4,6 +4,7 @@
 // leaving it; each reaches the wizard as its parent and keeps its values
 // there.
 
+#include <functional>
 #include <span>
 
 #include "core/fixed_list.h"
@@ -13,12 +14,18 @@
 #include "survey/entry/survey_dialog.h"
 
 class CTextImportDlg;
+struct TextImportKind;
+
+// A dialog keeps its template by reference: the wizard's and its steps' of
+// each kind are made once, from the point imports' (base) with the kind's
+// resource id and caption, or by make when one is given.
+const DlgTemplate& surveyTextImportTemplate(const DlgTemplate& base, const TextImportKind& kind, int id,
+                                            const std::function<DlgTemplate()>& make = nullptr);
 
 class CTextImportPage : public CSurveyDialog {
 public:
-    // helpPage: the step's page of the wizard's help topic.
-    CTextImportPage(const DlgTemplate& table, CTextImportDlg& wizard, const char* helpPage,
-                    std::span<const DbfToolTip> tips);
+    // step: the step's page of the kind's help topic.
+    CTextImportPage(const DlgTemplate& table, CTextImportDlg& wizard, int step, std::span<const DbfToolTip> tips);
 
     // Made inside the wizard over area (the wizard's client coordinates) and shown.
     BOOL CreateIn(const RECT& area);
@@ -42,7 +49,9 @@ private:
     bool* m_saveFlag = nullptr;
 };
 
-// Step 1: the kind of file, the import options and the preview.
+// Step 1: the kind of file, the import options and the preview. The
+// filter, skipping and crossing check are the point imports' only; the
+// geographic wizard chooses between D.MMSS and decimal degrees.
 class CTextImportPage1 : public CTextImportPage {
 public:
     static constexpr int kResourceId = 177;
@@ -51,6 +60,7 @@ public:
     static constexpr int kCheckCrossing = 1109, kSave = 1110, kConstants = 1111;
     static constexpr int kFirstLabel = 1112, kFirstConstant = 1115;  // three of each
     static constexpr int kAdd = 1118, kMultiply = 1119, kPreview = 1120;
+    static constexpr int kDmmss = 1121, kDecimalDegrees = 1122;
 
     explicit CTextImportPage1(CTextImportDlg& wizard);
     BOOL OnInitDialog() override;
@@ -61,6 +71,8 @@ public:
 
 private:
     void ShowPreview();
+    // The filter, skipping and crossing check from the options.
+    void ShowPointOptions();
     // The delimiter code of the checked kind of file, its edit open for "Other" only.
     void ApplyFileType(int button);
     // The constants open while "Apply constants" is checked, the skip count
