@@ -25,6 +25,7 @@
 #include "survey/exchange/ascii_point_import.h"
 #include "survey/exchange/ceaser_export.h"
 #include "survey/exchange/file_format.h"
+#include "survey/exchange/modelmaker_import.h"
 #include "survey/exchange/moss_export.h"
 #include "survey/exchange/point_export.h"
 #include "survey/exchange/wild_export.h"
@@ -89,7 +90,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYIMPORTMOSS", nullptr, kSurvey, "surveyImportMoss"},
     {"SURVEYIMPORTARCINFO", nullptr, kSurvey, "surveyImportArcInfo"},
     {"SURVEYIMPORTSURVPRO", nullptr, kSurvey, "surveyImportSurvPro"},
-    {"SURVEYIMPORTMODELMAKER", nullptr, kSurvey, "surveyImportModelMaker"},
+    {"SURVEYIMPORTMODELMAKER", surveyImportModelMaker, kSurvey, "surveyImportModelMaker"},
     {"SURVEYIMPORTMMAKEREXCHANGE", surveyImportMMakerExchange, kSurvey, "surveyImportMMakerExchange"},
     {"SURVEYEXPORTMOSS", surveyExportMoss, kSurvey, "surveyExportMoss"},
     {"SURVEYEXPORTMOSSSTR", surveyExportMossStr, kSurvey, "surveyExportMossStr"},

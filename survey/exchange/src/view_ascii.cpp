@@ -8,6 +8,7 @@
 #include "survey/entry/survey_output.h"
 #include "survey/exchange/file_format.h"
 #include "survey/exchange/text_file_command.h"
+#include "survey/exchange/text_import_preview.h"
 #include "survey/exchange/text_lines.h"
 
 namespace {
@@ -18,9 +19,8 @@ void ListRuler() {
     surveyOutputLine("  Data Structure Review");
     surveyOutputLine("  =====================");
     surveyOutputNewLine();
-    surveyOutputLine("         1         2         3         4         5         6         7         8");
-    surveyOutputLine("12345678901234567890123456789012345678901234567890123456789012345678901234567890");
-    surveyOutputLine("---------+---------+---------+---------+---------+---------+---------+---------+");
+    for (const char* ruler : kColumnRuler)
+        surveyOutputLine("%s", ruler);
 }
 
 }  // namespace

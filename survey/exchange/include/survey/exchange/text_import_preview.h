@@ -3,6 +3,7 @@
 // without its trailing white space, what they tell of the delimiter, and
 // the kind of file the options make of it.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,14 @@
 #include "survey/exchange/ascii_layout.h"
 
 constexpr int kImportPreviewLines = 25;
+
+// The ruler shown above a file's first lines: the tens over columns 10 to
+// 80, the units, and a mark at every tenth column.
+inline constexpr std::array<const char*, 3> kColumnRuler{
+    "         1         2         3         4         5         6         7         8",
+    "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+    "---------+---------+---------+---------+---------+---------+---------+---------+",
+};
 
 // The kinds of file of the wizard's first page, in the order of its buttons.
 enum class TextFileType { kFixedWidth = 0, kTab = 1, kComma = 2, kOther = 3 };
