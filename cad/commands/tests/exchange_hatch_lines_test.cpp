@@ -124,7 +124,8 @@ protected:
 // dot; base points and offsets of both signs), once in the world's plane and
 // once seen from below at an elevation (its plane's x the world's -x): every
 // dash is a line of the drawing where ezdxf puts it, the hatch's object a
-// group of them with no fill, and nothing is reported.
+// group of them with no fill, and nothing is reported; stored and opened
+// again, the lines are the same.
 TEST_F(HatchOwnLines, APatternTheTableLacksIsDrawnFromItsOwnLinesAsEzdxfHatchesIt) {
     const std::string path = Write("own", R"(
 families = [[31.7, (0.31, -0.77), (-1.13, 0.93), [1.57, -0.41, 0, -0.33]],
@@ -155,6 +156,18 @@ for normal, x in (((0, 0, 1), 100.3), ((0, 0, -1), -60.7)):
     EXPECT_TRUE(cadDwgImportState().patternsFilled.empty());
     for (const ModalRecord& r : uiModalRecords())
         EXPECT_EQ(r.text.find("hatch patterns"), std::string::npos) << r.text;
+    // Stored, the drawing opens with the same lines where there is no hatch table at all.
+    const std::string stored = PathOf("own.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), stored, 0, 0, 0), 0);
+    cadFreeHatchTable();
+    auto loaded = FreshEngine();
+    tDrgLoadRequest request;
+    request.path = stored;
+    ASSERT_EQ(cadLoadDrawing(*loaded, request), 1);
+    auto before = LinesOf(Engine()), after = LinesOf(*loaded);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
 }
 
 // The sample drawings' hatch of ANGLE, a pattern the table lacks (two

@@ -2,7 +2,7 @@
 // cut into straight pieces, each piece crosses the lines of a family between
 // its ends (a piece's end on a line counts on one side only, so a vertex on
 // a line is crossed once or not at all), and the crossings along each line
-// pair into inside spans by parity.
+// pair into inside spans by parity; a line is not drawn along a loop's side.
 #include "platform/dwg/od_db_references.h"
 
 #include <algorithm>
@@ -93,13 +93,21 @@ struct tCrossing {
     bool operator<(const tCrossing& o) const { return k != o.k ? k < o.k : s < o.s; }
 };
 
+// A loop's side lying on line k, from s0 to s1 along it.
+struct tSide {
+    double k, s0, s1;
+    bool operator<(const tSide& o) const { return k != o.k ? k < o.k : s0 < o.s0; }
+};
+
 // One family's dashes; false when it would give more than the room left.
 class tFamily {
 public:
     tFamily(const OdHatchPatternLine& line, std::vector<OdGePoint2d>& starts, std::vector<OdGePoint2d>& ends,
             std::size_t limit)
         : m_line(line), m_starts(starts), m_ends(ends), m_limit(limit) {
-        m_direction = {std::cos(line.lineAngle), std::sin(line.lineAngle)};
+        // A quarter turn's cosine comes out as 6e-17, not 0: its lines would cross the sides they run along.
+        const auto exact = [](double c) { return std::fabs(c) < 1e-15 ? 0.0 : c; };
+        m_direction = {exact(std::cos(line.lineAngle)), exact(std::sin(line.lineAngle))};
         const OdGeVector2d normal{-m_direction.y, m_direction.x};
         m_normal = normal;
         m_spacing = line.patternOffset.x * normal.x + line.patternOffset.y * normal.y;
@@ -116,12 +124,13 @@ public:
             if (!Cross(piece, crossings))
                 return false;
         std::sort(crossings.begin(), crossings.end());
+        std::sort(m_sides.begin(), m_sides.end());
         for (std::size_t i = 0; i + 1 < crossings.size();) {
             if (crossings[i + 1].k != crossings[i].k) {
                 ++i;  // an odd crossing left on a line: the loops do not close
                 continue;
             }
-            if (!Span(crossings[i].k, crossings[i].s, crossings[i + 1].s))
+            if (!Inside(crossings[i].k, crossings[i].s, crossings[i + 1].s))
                 return false;
             i += 2;
         }
@@ -137,15 +146,17 @@ private:
         return (p.x - m_line.basePoint.x) * m_direction.x + (p.y - m_line.basePoint.y) * m_direction.y;
     }
 
-    bool Cross(const tPiece& piece, std::vector<tCrossing>& crossings) const {
+    bool Cross(const tPiece& piece, std::vector<tCrossing>& crossings) {
         const double u = Number(piece.a), v = Number(piece.b);
         if (!(std::fabs(u) < kMaxLineNumber) || !(std::fabs(v) < kMaxLineNumber))
             return false;
+        const double sa = Along(piece.a), sb = Along(piece.b);
+        if (u == v && u == std::floor(u))
+            m_sides.push_back({u, std::min(sa, sb), std::max(sa, sb)});
         // Lines k with low < k <= high: an end on a line counts as beyond it.
         const double low = std::floor(std::min(u, v)) + 1, high = std::floor(std::max(u, v));
         if (static_cast<double>(crossings.size()) + (high - low + 1) > 2.0 * static_cast<double>(m_limit))
             return false;
-        const double sa = Along(piece.a), sb = Along(piece.b);
         for (double k = low; k <= high; ++k) {
             const double t = (k - u) / (v - u);
             crossings.push_back({k, sa + (sb - sa) * t});
@@ -165,6 +176,23 @@ private:
         m_starts.push_back(At(k, from));
         m_ends.push_back(At(k, to));
         return true;
+    }
+
+    // The inside span from s0 to s1 on line k less where the line runs along
+    // a loop's side. An end on a line counts as beyond it, so a line along a
+    // side would be inside along a loop's upper sides and not its lower ones;
+    // along none it is the same both ways.
+    bool Inside(double k, double s0, double s1) {
+        double from = s0;
+        for (auto side = std::lower_bound(m_sides.begin(), m_sides.end(), tSide{k, -HUGE_VAL, -HUGE_VAL});
+             side != m_sides.end() && side->k == k && side->s0 < s1; ++side) {
+            if (side->s1 <= from)
+                continue;
+            if (side->s0 > from && !Span(k, from, side->s0))
+                return false;
+            from = std::max(from, side->s1);
+        }
+        return from >= s1 || Span(k, from, s1);
     }
 
     // The dashes of the inside span from s0 to s1 on line k.
@@ -202,6 +230,7 @@ private:
     std::vector<OdGePoint2d>& m_starts;
     std::vector<OdGePoint2d>& m_ends;
     std::size_t m_limit;
+    std::vector<tSide> m_sides;
     OdGeVector2d m_direction, m_normal;
     double m_spacing = 0, m_shift = 0, m_period = 0, m_steps = 0;
 };

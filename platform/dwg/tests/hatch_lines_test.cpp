@@ -83,8 +83,8 @@ protected:
         return dashes;
     }
 
-    // Each of ezdxf's dashes matched by one of the kit's within the tolerance (either way round), none
-    // left over.
+    // Each dash expected (ezdxf's) matched by one of the kit's within the tolerance (either way round),
+    // none left over.
     static void ExpectSameDashes(const std::vector<tDash>& theirs, std::vector<tDash> mine, double tolerance,
                                  const std::string& what) {
         EXPECT_EQ(mine.size(), theirs.size()) << what;
@@ -99,7 +99,7 @@ protected:
             };
             const auto found = std::find_if(mine.begin(), mine.end(), near);
             if (found == mine.end()) {
-                ADD_FAILURE() << what << ": ezdxf's dash " << d.x1 << "," << d.y1 << " - " << d.x2 << ","
+                ADD_FAILURE() << what << ": the dash expected " << d.x1 << "," << d.y1 << " - " << d.x2 << ","
                               << d.y2 << " is not the kit's";
                 continue;
             }
@@ -107,7 +107,7 @@ protected:
         }
         for (const tDash& m : mine)
             ADD_FAILURE() << what << ": the kit's dash " << m.x1 << "," << m.y1 << " - " << m.x2 << "," << m.y2
-                          << " is not ezdxf's";
+                          << " is not expected";
     }
 
     void Compare(const std::string& body, double tolerance, std::size_t expectedHatches) {
@@ -216,6 +216,54 @@ path.add_line((32, 10), (20, 10))
 path.add_line((20, 10), (20, 0))
 )",
             1e-4, 2);
+}
+
+// A hatch of polyline loops (each "x,y x,y ...", flags 1 then 16) and the
+// pattern groups given, of style 0.
+std::string LoopsFile(const std::vector<std::string>& loops, const std::string& patternGroups) {
+    std::string text = "0\nSECTION\n2\nENTITIES\n0\nHATCH\n5\n2B\n8\n0\n10\n0\n20\n0\n30\n0\n2\nOWN\n70\n0\n"
+                       "71\n0\n91\n" +
+                       std::to_string(loops.size()) + "\n";
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        std::vector<std::string> points;
+        std::istringstream in(loops[i]);
+        for (std::string p; in >> p;)
+            points.push_back(p);
+        text += "92\n" + std::to_string(i == 0 ? 3 : 18) + "\n72\n0\n73\n1\n93\n" + std::to_string(points.size()) + "\n";
+        for (const std::string& p : points)
+            text += "10\n" + p.substr(0, p.find(',')) + "\n20\n" + p.substr(p.find(',') + 1) + "\n";
+        text += "97\n0\n";
+    }
+    return text + "75\n0\n76\n2\n52\n0\n41\n1\n77\n0\n" + patternGroups + "98\n0\n0\nENDSEC\n0\nEOF\n";
+}
+
+// Lines of the pattern lying along the loops' sides, worked by hand: an
+// oblong 10 by 6 with an island (3,2)-(7,4), lines every unit across and up.
+// None is drawn along a side, the outer ones or the island's, below or
+// above, left or right: the spans are those between the sides.
+TEST_F(HatchLines, NoLineIsDrawnAlongALoopsSideWhicheverSideItIs) {
+    std::ofstream(m_dir / "sides.dxf") << LoopsFile(
+        {"0,0 10,0 10,6 0,6", "3,2 7,2 7,4 3,4"},
+        "78\n2\n53\n0\n43\n0\n44\n0\n45\n0\n46\n1\n79\n0\n53\n90\n43\n0\n44\n0\n45\n-1\n46\n0\n79\n0\n");
+    OdError error;
+    const auto db = odReadDxfFile((m_dir / "sides.dxf").string(), tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    const auto& hatch = static_cast<const OdDbHatch&>(*db->getModelSpace().newIterator().at(0));
+    std::vector<OdGePoint2d> starts, ends;
+    ASSERT_TRUE(hatch.getHatchLinesData(starts, ends, 1000));
+    std::vector<tDash> expected;
+    for (double y : {1, 5})
+        expected.push_back({0, y, 10, y});
+    for (double y : {2, 3, 4})
+        expected.insert(expected.end(), {{0, y, 3, y}, {7, y, 10, y}});
+    for (double x : {1, 2, 8, 9})
+        expected.push_back({x, 0, x, 6});
+    for (double x : {3, 4, 5, 6, 7})
+        expected.insert(expected.end(), {{x, 0, x, 2}, {x, 4, x, 6}});
+    std::vector<tDash> mine;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        mine.push_back({starts[i].x, starts[i].y, ends[i].x, ends[i].y});
+    ExpectSameDashes(expected, mine, 1e-12, "sides");
 }
 
 // A hatch with its loops and the groups of its pattern after 75 (style 1).

@@ -38,8 +38,8 @@ struct CAD_EXPORT tDwgImportState {
     bool imagesDeclined = false;
     // Entities of model space and blocks that made nothing, by DXF name, named in the closing report.
     std::map<std::string, int> notImported;
-    // Hatch patterns the hatch table lacks, by name, whose hatches became solid fills; named in the closing
-    // report.
+    // Hatch patterns the hatch table lacks, by name, whose hatches became solid fills (their own pattern
+    // lines gave nothing); named in the closing report.
     std::map<std::string, int> patternsFilled;
     // The project's drawing is being opened (set by the window around the
     // read), with the project's hemisphere flags.
