@@ -22,12 +22,14 @@
 #include "survey/conversions/geo_lo_commands.h"
 #include "survey/conversions/goldfields_convert.h"
 #include "survey/conversions/unit_conversion.h"
+#include "survey/exchange/arcinfo_import.h"
 #include "survey/exchange/ascii_point_import.h"
 #include "survey/exchange/ceaser_export.h"
 #include "survey/exchange/file_format.h"
 #include "survey/exchange/modelmaker_import.h"
 #include "survey/exchange/moss_export.h"
 #include "survey/exchange/point_export.h"
+#include "survey/exchange/survpro_import.h"
 #include "survey/exchange/wild_export.h"
 #include "survey/fieldbooks/control_book.h"
 #include "survey/fieldbooks/error_figure_book.h"
@@ -88,8 +90,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYIMPORTBLK", nullptr, kSurvey, "surveyImportBLK"},
     {"SURVEYIMPORTSTRINGS", nullptr, kSurvey, "surveyImportStrings"},
     {"SURVEYIMPORTMOSS", nullptr, kSurvey, "surveyImportMoss"},
-    {"SURVEYIMPORTARCINFO", nullptr, kSurvey, "surveyImportArcInfo"},
-    {"SURVEYIMPORTSURVPRO", nullptr, kSurvey, "surveyImportSurvPro"},
+    {"SURVEYIMPORTARCINFO", surveyImportArcInfo, kSurvey, "surveyImportArcInfo"},
+    {"SURVEYIMPORTSURVPRO", surveyImportSurvPro, kSurvey, "surveyImportSurvPro"},
     {"SURVEYIMPORTMODELMAKER", surveyImportModelMaker, kSurvey, "surveyImportModelMaker"},
     {"SURVEYIMPORTMMAKEREXCHANGE", surveyImportMMakerExchange, kSurvey, "surveyImportMMakerExchange"},
     {"SURVEYEXPORTMOSS", surveyExportMoss, kSurvey, "surveyExportMoss"},

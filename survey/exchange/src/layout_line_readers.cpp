@@ -1,7 +1,5 @@
 #include "survey/exchange/layout_line_readers.h"
 
-#include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +12,7 @@
 #include "platform/proj/projection.h"
 #include "survey/entry/dms_angle.h"
 #include "survey/exchange/import_state.h"
+#include "survey/exchange/text_fields.h"
 
 namespace {
 
@@ -38,48 +37,12 @@ std::string_view ItemText(const ASCII_LAYOUT& layout, int item, std::string_view
     return text.substr(0, most);
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-// A number in the C library's form after the blanks are gone: "1 234.5" is
-// 1234.5, "12abc" is 12; nothing readable, or a value that is no finite
-// number, is 0.
-double Number(std::string_view text) {
-    std::string digits;
-    digits.reserve(text.size());
-    for (const char c : text)
-        if (c != ' ')
-            digits += c;
-    std::size_t at = 0;
-    while (at < digits.size() && IsSpace(digits[at]))
-        ++at;
-    if (at + 1 < digits.size() && digits[at] == '+' && digits[at + 1] != '-')
-        ++at;
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data() + at, digits.data() + digits.size(), value);
-    return error == std::errc() && std::isfinite(value) ? value : 0;
-}
-
-// An integer as the C library reads one: blanks before it, a sign, its
-// digits; 0 when there is none or it passes the 32-bit range.
-int Integer(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && IsSpace(text[at]))
-        ++at;
-    if (at + 1 < text.size() && text[at] == '+' && text[at + 1] != '-')
-        ++at;
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
-    return error == std::errc() && value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
-}
-
 int IntegerWithoutBlanks(std::string_view text) {
     std::string digits;
     for (const char c : text)
         if (c != ' ')
             digits += c;
-    return Integer(digits);
+    return surveyTextInteger(digits);
 }
 
 // The point database's name copy of the text, commas made blanks.
@@ -124,13 +87,14 @@ double DmsDegrees(double dms) {
 int surveyReadLayoutPoint(const ASCII_LAYOUT& layout, std::string_view line, SURVCOORD& rec) {
     rec = SURVCOORD{};
     CopyName(ItemText(layout, kLayoutName, line, kWholeItem), rec.name);
-    rec.y = Number(ItemText(layout, kLayoutY, line, kWholeItem));
-    rec.x = Number(ItemText(layout, kLayoutX, line, kWholeItem));
-    rec.z = Number(ItemText(layout, kLayoutHeight, line, kWholeItem));
-    rec.surface = static_cast<std::uint16_t>(Integer(ItemText(layout, kLayoutSurface, line, kWholeItem)));
+    rec.y = surveyTextNumber(ItemText(layout, kLayoutY, line, kWholeItem));
+    rec.x = surveyTextNumber(ItemText(layout, kLayoutX, line, kWholeItem));
+    rec.z = surveyTextNumber(ItemText(layout, kLayoutHeight, line, kWholeItem));
+    rec.surface =
+        static_cast<std::uint16_t>(surveyTextInteger(ItemText(layout, kLayoutSurface, line, kWholeItem)));
     bool referenced = false;
     for (int i = 0; i < kLayoutLines; ++i) {
-        const long long reference = Integer(ItemText(layout, kLayoutLine1 + i, line, kWholeItem));
+        const long long reference = surveyTextInteger(ItemText(layout, kLayoutLine1 + i, line, kWholeItem));
         if (reference < 0)
             rec.features = static_cast<std::uint8_t>(rec.features | (1u << i));
         rec.lines[i] = static_cast<std::uint32_t>(std::llabs(reference));
@@ -147,11 +111,12 @@ int surveyReadLayoutBreakPoint(const ASCII_LAYOUT& layout, std::string_view line
                                int& marker) {
     rec = SURVCOORD{};
     CopyName(ItemText(layout, kLayoutName, line, kShortItem), rec.name);
-    rec.y = Number(ItemText(layout, kLayoutY, line, kShortItem));
-    rec.x = Number(ItemText(layout, kLayoutX, line, kShortItem));
-    rec.z = Number(ItemText(layout, kLayoutHeight, line, kShortItem));
+    rec.y = surveyTextNumber(ItemText(layout, kLayoutY, line, kShortItem));
+    rec.x = surveyTextNumber(ItemText(layout, kLayoutX, line, kShortItem));
+    rec.z = surveyTextNumber(ItemText(layout, kLayoutHeight, line, kShortItem));
     const std::string_view markerText = ItemText(layout, kLayoutSurface, line, kWholeItem);
-    marker = surveyImportState().options.delimited ? IntegerWithoutBlanks(markerText) : Integer(markerText);
+    marker = surveyImportState().options.delimited ? IntegerWithoutBlanks(markerText)
+                                                   : surveyTextInteger(markerText);
     ApplyConstants(rec);
     return 1;
 }
@@ -159,9 +124,9 @@ int surveyReadLayoutBreakPoint(const ASCII_LAYOUT& layout, std::string_view line
 int surveyReadLayoutGeoPoint(const ASCII_LAYOUT& layout, std::string_view line, SURVCOORD& rec) {
     rec = SURVCOORD{};
     CopyName(ItemText(layout, kLayoutName, line, kShortItem), rec.name);
-    double longitude = Number(ItemText(layout, kLayoutY, line, kShortItem));
-    double latitude = Number(ItemText(layout, kLayoutX, line, kShortItem));
-    rec.z = Number(ItemText(layout, kLayoutHeight, line, kShortItem));
+    double longitude = surveyTextNumber(ItemText(layout, kLayoutY, line, kShortItem));
+    double latitude = surveyTextNumber(ItemText(layout, kLayoutX, line, kShortItem));
+    rec.z = surveyTextNumber(ItemText(layout, kLayoutHeight, line, kShortItem));
     if (surveyImportState().dmmss) {
         longitude = DmsDegrees(longitude);
         latitude = DmsDegrees(latitude);

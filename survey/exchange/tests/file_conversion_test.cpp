@@ -3,8 +3,6 @@
 // listing.
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +26,7 @@
 #include "survey/exchange/format_delim_dlg.h"
 #include "survey/exchange/format_fixed_dlg.h"
 #include "survey_dialog_fixture.h"
+#include "unopenable_file.h"
 
 namespace {
 
@@ -397,17 +396,6 @@ TEST_F(FileConversionCommand, TheViewListsTheHeadingTheRulerAndTheLinesWhole) {
                   "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
                   "---------+---------+---------+---------+---------+---------+---------+---------+",
                   "P1  100.0  200.0", wide, "last", ""}));
-}
-
-// A socket: a file the open dialog finds, but one no stream opens.
-std::filesystem::path Unopenable(const std::filesystem::path& path) {
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    EXPECT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ::close(listening);
-    return path;
 }
 
 TEST_F(FileConversionCommand, AFileThatCannotBeOpenedIsToldOnceAndNothingIsWritten) {

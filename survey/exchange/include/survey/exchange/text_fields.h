@@ -1,0 +1,17 @@
+#pragma once
+// The fields of the text lines the exchange files hold: numbers read as the
+// C library reads them, what is no finite number being 0 (a damaged field
+// never becomes a coordinate beyond the numbers), and texts trimmed.
+
+#include <string_view>
+
+// After the blanks are gone: "1 234.5" is 1234.5, "12abc" is 12; nothing
+// readable, or a value that is no finite number, is 0.
+double surveyTextNumber(std::string_view text);
+
+// Blanks before it, a sign, its digits: "12abc" is 12; 0 when there is none
+// or it passes the 32-bit range.
+int surveyTextInteger(std::string_view text);
+
+// The text without the white space at its ends.
+std::string_view surveyTrimmedText(std::string_view text);

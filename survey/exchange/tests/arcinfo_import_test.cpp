@@ -1,0 +1,140 @@
+// The ArcInfo generate import as the menu runs it, headless: both file
+// dialogs, the destination surface, the scan and rescale and the import
+// pass, on line and attribute files written here; the features, their
+// vertices and the break lines between them counted by hand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/messages.h"
+#include "database/points/surfaces.h"
+#include "platform/ui/modal_answers.h"
+#include "string_import_fixture.h"
+#include "survey/entry/survey_settings_exchange.h"
+#include "survey/exchange/arcinfo_import.h"
+#include "survey/exchange/import_state.h"
+#include "unopenable_file.h"
+
+namespace {
+
+class ArcInfoImport : public StringImportTest {
+protected:
+    void Import(const std::string& lines, const std::string& attributes) {
+        uiQueueAnswer(IDOK, WriteFile("contours.lin", lines));
+        uiQueueAnswer(IDOK, WriteFile("contours.atr", attributes));
+        uiQueueAnswer(IDOK, "select 1005 " + std::string(dbfSurfaceName(2)));
+        surveyImportArcInfo();
+    }
+};
+
+TEST_F(ArcInfoImport, EachFeatureIsAChainOfBreakLinesNamedAndRaisedByItsAttribute) {
+    Import(
+        "7\n"
+        "  4100.5,-2300.25\n"
+        "4110.75,-2290.5 \n"
+        "\n"
+        "4125,-2285.125\n"
+        "4130.5,-2270\n"
+        "END\n"
+        "  12 , label\n"
+        "-150.5,3200\n"
+        "-160,3210.5\n"
+        "-175.25,3190\n"
+        "END\n"
+        "30\n"
+        "500.5\n"
+        "510,20.5\n"
+        "END\n"
+        "END\n",
+        // ID 70 is not 7; feature 7's first line counts; 30 has none.
+        "70,999\n"
+        "\n"
+        " 12 ,  Ridge top  \n"
+        "7,1250.5\n"
+        "7,2000\n");
+    const std::vector<Position> seven{
+        {4100.5, -2300.25}, {4110.75, -2290.5}, {4125, -2285.125}, {4130.5, -2270}};
+    const std::vector<Position> twelve{{-150.5, 3200}, {-160, 3210.5}, {-175.25, 3190}};
+    // A missing x reads as 0.
+    const std::vector<Position> thirty{{500.5, 0}, {510, 20.5}};
+    std::map<Position, Point> expected;
+    for (const Position& p : seven)
+        expected[p] = {"1250.5", 1250.5, 2};
+    for (const Position& p : twelve)
+        expected[p] = {"Ridge top", 0, 2};
+    for (const Position& p : thirty)
+        expected[p] = {"", 0, 2};
+    EXPECT_EQ(Points(), expected);
+    // 3 + 2 + 1 lines: no feature joined to the one before it.
+    std::set<Line> lines = Chain(seven);
+    lines.merge(Chain(twelve));
+    lines.merge(Chain(thirty));
+    EXPECT_EQ(Lines().size(), 6u);
+    EXPECT_EQ(Lines(), lines);
+    EXPECT_TRUE(Messages().empty());
+    const std::vector<std::string> captions = Captions();
+    for (const char* caption :
+         {"Select ARCINFO File to Import...", "Select Attribute File to Import...", "Destination Surface"})
+        EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end()) << caption;
+}
+
+TEST_F(ArcInfoImport, ACoordinateLineWhereAnIdStandsOpensTheFeatureOfItsFirstField) {
+    Import("100.75,200\n300,400\n310,405\nEND\n", "100,55.5\n");
+    const std::map<Position, Point> expected{{{300, 400}, {"55.5", 55.5, 2}},
+                                             {{310, 405}, {"55.5", 55.5, 2}}};
+    EXPECT_EQ(Points(), expected);
+    EXPECT_EQ(Lines(), Chain({{300, 400}, {310, 405}}));
+}
+
+TEST_F(ArcInfoImport, AFileThatCannotBeOpenedIsToldWithItsPathAndAddsNothing) {
+    const std::string missing = Unopenable(m_folder / "socket.lin").string();
+    uiQueueAnswer(IDOK, missing);
+    uiQueueAnswer(IDOK, WriteFile("contours.atr", "7,10\n"));
+    uiQueueAnswer(IDOK);
+    surveyImportArcInfo();
+    EXPECT_TRUE(Points().empty());
+    const std::vector<std::string> told = Messages();
+    ASSERT_FALSE(told.empty());
+    for (const std::string& text : told)
+        EXPECT_EQ(text, "Error opening :- " + missing);
+
+    uiClearAnswers();
+    const std::string noAttributes = Unopenable(m_folder / "socket.atr").string();
+    uiQueueAnswer(IDOK, WriteFile("contours.lin", "7\n1,2\n3,4\nEND\n"));
+    uiQueueAnswer(IDOK, noAttributes);
+    uiQueueAnswer(IDOK);
+    surveyImportArcInfo();
+    EXPECT_TRUE(Points().empty());
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), "Error opening :- " + noAttributes);
+}
+
+TEST_F(ArcInfoImport, CancelledInTheAttributeDialogTheCommandEndsBeforeTheSurface) {
+    uiQueueAnswer(IDOK, WriteFile("contours.lin", "7\n1,2\n3,4\nEND\n"));
+    uiQueueAnswer(IDCANCEL);
+    surveyImportArcInfo();
+    EXPECT_TRUE(Points().empty());
+    const std::vector<std::string> captions = Captions();
+    EXPECT_EQ(std::find(captions.begin(), captions.end(), "Destination Surface"), captions.end());
+}
+
+TEST_F(ArcInfoImport, APointTheDatabaseRefusesIsPassedOverAndTheNextJoinsTheLastAdded) {
+    OpenProjectedDatabase();
+    uiClearAnswers();
+    surveyResetImportState();
+    importCommandSettings().destinationSurface = 1;
+    // Past the far pole: the projected database refuses it.
+    const std::string lines = WriteFile("far.lin", "1\n0,19950000\n0,20100000\n100,19950000\nEND\n");
+    const std::string attributes = WriteFile("far.atr", "1,5\n");
+    EXPECT_EQ(surveyReadArcInfoFiles(lines.c_str(), attributes.c_str(), 1), 1);
+    EXPECT_EQ(Points().size(), 2u);
+    EXPECT_EQ(Lines(), Chain({{0, 19950000}, {100, 19950000}}));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages().front().find("Large coordinate impossible"), std::string::npos);
+}
+
+}  // namespace
