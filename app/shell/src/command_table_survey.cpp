@@ -28,6 +28,7 @@
 #include "survey/exchange/file_format.h"
 #include "survey/exchange/modelmaker_import.h"
 #include "survey/exchange/moss_export.h"
+#include "survey/exchange/moss_import.h"
 #include "survey/exchange/point_export.h"
 #include "survey/exchange/survpro_import.h"
 #include "survey/exchange/wild_export.h"
@@ -89,7 +90,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYIMPORTSERIAL", surveyImportSerial, kSurvey, "surveyImportSerial"},
     {"SURVEYIMPORTBLK", nullptr, kSurvey, "surveyImportBLK"},
     {"SURVEYIMPORTSTRINGS", nullptr, kSurvey, "surveyImportStrings"},
-    {"SURVEYIMPORTMOSS", nullptr, kSurvey, "surveyImportMoss"},
+    {"SURVEYIMPORTMOSS", surveyImportMoss, kSurvey, "surveyImportMoss"},
     {"SURVEYIMPORTARCINFO", surveyImportArcInfo, kSurvey, "surveyImportArcInfo"},
     {"SURVEYIMPORTSURVPRO", surveyImportSurvPro, kSurvey, "surveyImportSurvPro"},
     {"SURVEYIMPORTMODELMAKER", surveyImportModelMaker, kSurvey, "surveyImportModelMaker"},

@@ -29,6 +29,7 @@
 #include "import_frame_fixture.h"
 #include "platform/ui/controls.h"
 #include "script_output.h"
+#include "terrain_string_writer.h"
 #include "survey/exchange/export_str_to_moss_dlg.h"
 #include "survey/exchange/moss_export.h"
 
@@ -43,10 +44,7 @@ struct GenioString {
     std::vector<Point3> points;
 };
 
-// A terrain string's vertex: x north, y east, height.
-struct Vertex {
-    double x, y, z;
-};
+using Vertex = TestVertex;
 
 class MossExport : public ImportTest {
 protected:
@@ -122,39 +120,11 @@ protected:
         surveyExportMoss();
     }
 
-    // A string written into the family's file through the block engine
-    // (chainages 0, 1, 2 ...).
     static void AddString(const std::string& path, const char* name, const std::vector<Vertex>& vertices,
                           const char* child1 = "", const char* child2 = "") {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        STR_HEADER header;
-        dbfInitHeader(header);
-        std::strncpy(header.name, name, sizeof header.name - 1);
-        std::strncpy(header.child1, child1, sizeof header.child1 - 1);
-        std::strncpy(header.child2, child2, sizeof header.child2 - 1);
-        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-        UI_LIST list;
-        double chainage = 0;
-        for (const Vertex& v : vertices) {
-            auto* vertex = new CVertexEle;
-            vertex->m_chainage = chainage++;
-            vertex->m_x = v.x;
-            vertex->m_y = v.y;
-            vertex->m_z = v.z;
-            // Each its own vertex, as the spike test of the reading asks.
-            vertex->m_vertexRef = vertex->m_chainage;
-            list.Add(vertex);
-        }
-        EXPECT_EQ(dbfAddStringData(position, &list, 1, file), 1);
-        viewRoadClose(file);
+        AddTestString(path, name, vertices, child1, child2);
     }
-    static std::string NewFamily(const char* head) {
-        char file[4096] = {};
-        EXPECT_EQ(dbfTerrainStringsFile(head, file), 1);
-        return file;
-    }
+    static std::string NewFamily(const char* head) { return NewStringFamily(head); }
     static std::vector<Point3> Plan(const std::vector<Vertex>& vertices) {
         std::vector<Point3> points;
         for (const Vertex& v : vertices)

@@ -1,0 +1,93 @@
+#include "survey/exchange/genio_records.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The leading digits of text as a number, at most limit + 1 (enough to tell
+// one beyond the limit); 0 without digits.
+int LeadingNumber(std::string_view text, int limit) {
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return limit + 1;
+    }
+    return value;
+}
+
+// A field as Fortran's F format writes it: blanks around one number. A plus
+// sign is read as from_chars does not.
+double FieldValue(std::string_view field) {
+    field = Trimmed(field);
+    if (field.size() > 1 && field.front() == '+' && field[1] != '-')
+        field.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return error == std::errc() && std::isfinite(value) ? value : 0;
+}
+
+std::string_view Field(std::string_view line, std::size_t offset, std::size_t width) {
+    return offset < line.size() ? line.substr(offset, width) : std::string_view();
+}
+
+}  // namespace
+
+GenioRecord surveyGenioRecordKind(std::string_view line) {
+    const std::string_view code = line.substr(0, 3);
+    if (code == "001")
+        return GenioRecord::kFormat;
+    if (code == "080")
+        return GenioRecord::kString;
+    if (code == "999")
+        return GenioRecord::kEnd;
+    return GenioRecord::kOther;
+}
+
+GenioFormatRead surveyReadGenioFormat(std::string_view line, GenioFormat& format) {
+    const std::size_t paren = line.find('(');
+    if (paren == std::string_view::npos)
+        return GenioFormatRead::kKept;
+    const std::string_view after = line.substr(paren + 1);
+    // A count of more values than any line holds fields for reads as many.
+    const int count = LeadingNumber(after, 3 * kGenioWidestField);
+    // The width follows the count's digits and the type letter after them.
+    std::size_t letter = 0;
+    while (letter < after.size() && after[letter] >= '0' && after[letter] <= '9')
+        ++letter;
+    const int width = letter + 1 < after.size() ? LeadingNumber(after.substr(letter + 1), kGenioWidestField) : 0;
+    if (count / 3 < 1 || width < 1 || width > kGenioWidestField)
+        return GenioFormatRead::kDamaged;
+    format = {count / 3, width};
+    return GenioFormatRead::kSet;
+}
+
+std::string surveyGenioLabel(std::string_view line) {
+    std::string_view label = line.size() > 3 ? line.substr(3, 11) : std::string_view();
+    if (!label.empty() && label.front() == ',')
+        label.remove_prefix(1);
+    label = label.substr(0, label.find(','));
+    return std::string(Trimmed(label));
+}
+
+int surveyReadMossValues(double values[3], std::string_view line, std::size_t offset, int width) {
+    const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        values[i] = w == 0 ? 0 : FieldValue(Field(line, offset + i * w, w));
+    return std::fabs(values[0]) <= 1e-12 && std::fabs(values[1]) <= 1e-12 ? 0 : 1;
+}
