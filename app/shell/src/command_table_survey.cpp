@@ -26,6 +26,7 @@
 #include "survey/exchange/ascii_point_import.h"
 #include "survey/exchange/ceaser_export.h"
 #include "survey/exchange/file_format.h"
+#include "survey/exchange/geo_import.h"
 #include "survey/exchange/modelmaker_import.h"
 #include "survey/exchange/moss_export.h"
 #include "survey/exchange/moss_import.h"
@@ -112,7 +113,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYIMPORTYXZ", surveyImportAscii, kSurvey, "surveyImportAscii"},
     {"SURVEYIMPORTASCIIHGTS", surveyImportHeight, kSurvey, "surveyImportHeight"},
     {"SURVEYIMPORTBREAK", nullptr, kSurvey, "surveyImportBreaklines"},
-    {"SURVEYIMPORTGEO", nullptr, kSurvey, "surveyImportGeoCoords"},
+    {"SURVEYIMPORTGEO", surveyImportGeoCoords, kSurvey, "surveyImportGeoCoords"},
     {"SURVEYEXPORTYXZ", surveyExportAscii, kSurvey, "surveyExportAscii"},
     {"SURVEYEDITPOINT", surveyPointEdit, kSurvey, "surveyPointEdit"},
     {"SURVEYENTERPOINT", surveyPointEnter, kSurvey, "surveyPointEnter"},

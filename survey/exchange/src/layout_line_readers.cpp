@@ -10,6 +10,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/survey_coord.h"
 #include "platform/proj/projection.h"
+#include "survey/conversions/lo_projection.h"
 #include "survey/entry/dms_angle.h"
 #include "survey/exchange/import_state.h"
 #include "survey/exchange/text_fields.h"
@@ -131,7 +132,9 @@ int surveyReadLayoutGeoPoint(const ASCII_LAYOUT& layout, std::string_view line, 
         longitude = DmsDegrees(longitude);
         latitude = DmsDegrees(latitude);
     }
-    projLatLongToLO(latitude, longitude, projGetLO(), rec.y, rec.x);
+    // A project without a projection converts on the built-in LO: the layer
+    // alone would pass the degrees through as the coordinates.
+    surveyLatLongToProjectLO(latitude, longitude, projGetLO(), rec.y, rec.x);
     ApplyConstants(rec);
     return 1;
 }

@@ -11,6 +11,7 @@
 
 #include "database/points/survey_coord.h"
 #include "platform/proj/projection.h"
+#include "survey/conversions/lo_projection.h"
 #include "survey/exchange/ascii_layout.h"
 #include "survey/exchange/import_state.h"
 #include "survey/exchange/layout_line_readers.h"
@@ -308,7 +309,7 @@ TEST_F(LayoutGeoPointReader, DmmssAnglesAreTurnedIntoDegreesBeforeTheProjection)
         SURVCOORD rec{};
         EXPECT_EQ(surveyReadLayoutGeoPoint(Fields(), c.line, rec), 1);
         double y = 0, x = 0;
-        projLatLongToLO(c.latitude, c.longitude, lo, y, x);
+        surveyLatLongToProjectLO(c.latitude, c.longitude, lo, y, x);
         EXPECT_NEAR(rec.y, y, 1e-6);
         EXPECT_NEAR(rec.x, x, 1e-6);
     }
@@ -323,7 +324,10 @@ TEST_F(LayoutGeoPointReader, DmmssAnglesAreTurnedIntoDegreesBeforeTheProjection)
     SURVCOORD rec{};
     surveyReadLayoutGeoPoint(Fields(), "G4,29.125,-30.5,1", rec);
     double y = 0, x = 0;
-    projLatLongToLO(-30.5, 29.125, lo, y, x);
+    surveyLatLongToProjectLO(-30.5, 29.125, lo, y, x);
+    // Without a projection too the degrees are projected, not passed through.
+    ASSERT_EQ(projGetProjectionNumber(), -1);
+    EXPECT_GT(std::fabs(x), 3e6);
     EXPECT_NEAR(rec.y, y + 100, 1e-6);
     EXPECT_NEAR(rec.x, x - 200, 1e-6);
     EXPECT_EQ(rec.z, 4);

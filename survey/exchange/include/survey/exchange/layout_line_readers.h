@@ -30,5 +30,6 @@ int surveyReadLayoutBreakPoint(const ASCII_LAYOUT& layout, std::string_view line
 
 // Name, longitude, latitude and height (each item cut to 40 characters; the
 // angles decimal degrees, or D.MMSS with the import state's switch), the
-// position projected onto the project's LO. 1.
+// position projected onto the project's LO (on the built-in LO when the
+// project has no projection), then the constants. 1.
 int surveyReadLayoutGeoPoint(const ASCII_LAYOUT& layout, std::string_view line, SURVCOORD& rec);

@@ -1,0 +1,202 @@
+// SURVEYIMPORTGEO as the menu runs it, headless: files of longitudes and
+// latitudes, in D.MMSS and in decimal degrees, imported into a Cape project
+// on LO 29 with the projection layer and without a projection (the built-in
+// LO), each point against PROJ's cs2cs for Cape / Lo29 (EPSG:22289, y west
+// and x south as the layer has them); the constants after the projection;
+// the LO band stopping the scan before any point is added.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ascii_import_fixture.h"
+#include "core/defaults.h"
+#include "database/points/database_utilities.h"
+#include "database/points/survey_coord.h"
+#include "platform/proj/projection.h"
+#include "platform/ui/modal_answers.h"
+#include "survey/exchange/geo_import.h"
+#include "survey/exchange/point_limits_scan.h"
+#include "survey/exchange/text_import_dlg.h"
+
+namespace {
+
+struct Place {
+    const char* name;
+    // As the file gives them, D.MMSS.
+    const char* longitudeDms;
+    const char* latitudeDms;
+    // The same worked by hand into degrees, given to cs2cs.
+    double longitude, latitude;
+};
+// Both sides of the meridian, both signs of the offset.
+const Place kPlaces[] = {
+    {"E1", "29.0730", "-25.4530", 29 + 7 / 60.0 + 30 / 3600.0, -(25 + 45 / 60.0 + 30 / 3600.0)},
+    {"W2", "28.3015", "-26.0545", 28 + 30 / 60.0 + 15 / 3600.0, -(26 + 5 / 60.0 + 45 / 3600.0)},
+};
+
+struct LoPair {
+    double y, x;
+};
+
+// cs2cs's Cape / Lo29 pairs for Cape latitudes and longitudes.
+std::vector<LoPair> Cs2csCapeLo29(const std::vector<std::pair<double, double>>& latLongs) {
+    std::string lines;
+    char line[96];
+    for (const auto& [latitude, longitude] : latLongs) {
+        std::snprintf(line, sizeof line, "%.12f %.12f\\n", latitude, longitude);
+        lines += line;
+    }
+    const std::string command = "printf '%b' '" + lines + "' | cs2cs -f %.6f EPSG:4222 EPSG:22289";
+    std::vector<LoPair> pairs;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return pairs;
+    LoPair pair{};
+    double height = 0;
+    while (std::fscanf(pipe, "%lf %lf %lf", &pair.y, &pair.x, &height) == 3)
+        pairs.push_back(pair);
+    ::pclose(pipe);
+    return pairs;
+}
+
+std::vector<LoPair> Cs2csPlaces() {
+    std::vector<std::pair<double, double>> latLongs;
+    for (const Place& p : kPlaces)
+        latLongs.push_back({p.latitude, p.longitude});
+    return Cs2csCapeLo29(latLongs);
+}
+
+constexpr int kNoProjection = -1, kTransverseMercator = 0;
+
+class GeoImport : public AsciiImportTest {
+protected:
+    // The project on Cape (Clarke 1880 modified), LO 29 south, its database
+    // opened again on it.
+    void CapeProject(int projection) {
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        WriteUserFile("Datums.INI", "[Datums]\nDatum49=Cape,EPSG:4222\n");
+        coreSetJobDefault("Global", "Projection", std::to_string(projection).c_str());
+        coreSetJobDefault("Global", "Datum", "49");
+        coreSetJobDefault("Global", "Hemisphere", "0");
+        coreSetJobDefault("Global", "PrimeMeridian", "29");
+        projInitGlobalConstants();
+        OpenDatabase();
+        m_projected = true;
+    }
+    // Delimited by commas: name, longitude, latitude, height; the switches
+    // and the setting as [GeoImport] keeps them.
+    void Import(const std::string& text, const std::string& switches,
+                const std::string& setting = "44,0,0.000,0.000,0.000") {
+        coreSetDefault("GeoImport", "Switch", switches.c_str());
+        coreSetDefault("GeoImport", "Setting", setting.c_str());
+        coreSetDefault("GeoImport", "ColumnFields", "0,1,2,3");
+        uiQueueAnswer(IDOK, WriteFile("sites.csv", text));
+        // The first step, then the columns as assigned, then Finish.
+        uiQueueAnswer(IDOK, "press " + std::to_string(CTextImportDlg::kNext));
+        uiQueueAnswer(IDOK, "");
+        surveyImportGeoCoords();
+    }
+    static std::string DmsFile() {
+        std::string text = "\n";
+        for (const Place& p : kPlaces)
+            text += std::string(p.name) + "," + p.longitudeDms + "," + p.latitudeDms + ",1500.25\n\n";
+        return text;
+    }
+    static std::string DegreesFile(int decimals) {
+        std::string text;
+        char line[128];
+        for (const Place& p : kPlaces) {
+            std::snprintf(line, sizeof line, "%s,%.*f,%.*f,1500.25\n", p.name, decimals, p.longitude, decimals,
+                          p.latitude);
+            text += line;
+        }
+        return text;
+    }
+    static std::vector<std::string> Captions() {
+        std::vector<std::string> captions;
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind != "MessageBox")
+                captions.push_back(record.caption);
+        return captions;
+    }
+};
+
+TEST_F(GeoImport, DmmssAndDegreesLandOnCapeLo29WithOrWithoutAProjection) {
+    const std::vector<LoPair> expected = Cs2csPlaces();
+    ASSERT_EQ(expected.size(), std::size(kPlaces)) << "cs2cs (proj-bin) did not answer";
+    // Cape / Lo29: y west of the meridian, x south of the equator.
+    EXPECT_LT(expected[0].y, 0);
+    EXPECT_GT(expected[1].y, 0);
+    EXPECT_GT(expected[0].x, 2800000);
+    for (const int projection : {kTransverseMercator, kNoProjection}) {
+        for (const bool dmmss : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "projection " << projection << (dmmss ? " D.MMSS" : " degrees"));
+            CapeProject(projection);
+            Import(dmmss ? DmsFile() : DegreesFile(10), dmmss ? "1,0,0,0,0,1,1" : "1,0,0,0,0,1,0");
+            EXPECT_TRUE(Messages().empty());
+            const auto points = StoredPoints();
+            ASSERT_EQ(points.size(), std::size(kPlaces));
+            for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
+                const SURVCOORD& point = points.at(kPlaces[i].name);
+                EXPECT_NEAR(point.y, expected[i].y, 0.001) << kPlaces[i].name;
+                EXPECT_NEAR(point.x, expected[i].x, 0.001) << kPlaces[i].name;
+                EXPECT_EQ(point.z, 1500.25);
+                EXPECT_EQ(point.surface, coreGetJobDefaultInt("Terrain", "BaseSurf", 1));
+            }
+        }
+    }
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Geographical coordinate file to import",
+                                                    "Geographical Coordinate Import", "Destination Surface"}));
+}
+
+TEST_F(GeoImport, SixDecimalsOfADegreeLandWhereCs2csPutsThem) {
+    // -25.758333 is 1.2 thousandths of a second short of 25 45 30: 4 cm.
+    const std::vector<LoPair> expected = Cs2csCapeLo29({{-25.758333, 29.125}});
+    ASSERT_EQ(expected.size(), 1u);
+    CapeProject(kNoProjection);
+    Import("S,29.125,-25.758333,0\n", "1,0,0,0,0,1,0");
+    const SURVCOORD point = StoredPoints().at("S");
+    EXPECT_NEAR(point.y, expected[0].y, 0.001);
+    EXPECT_NEAR(point.x, expected[0].x, 0.001);
+}
+
+TEST_F(GeoImport, TheConstantsAreAddedToTheProjectedCoordinates) {
+    const std::vector<LoPair> expected = Cs2csPlaces();
+    ASSERT_EQ(expected.size(), std::size(kPlaces));
+    CapeProject(kTransverseMercator);
+    Import(DmsFile(), "1,0,0,1,0,1,1", "44,0,1000.000,-2000.000,-0.250");
+    const auto points = StoredPoints();
+    ASSERT_EQ(points.size(), std::size(kPlaces));
+    for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
+        const SURVCOORD& point = points.at(kPlaces[i].name);
+        EXPECT_NEAR(point.y, expected[i].y + 1000, 0.001);
+        EXPECT_NEAR(point.x, expected[i].x - 2000, 0.001);
+        EXPECT_EQ(point.z, 1500);
+    }
+}
+
+TEST_F(GeoImport, APointOutsideTheLoBandStopsTheScanBeforeAnyPointIsAdded) {
+    CapeProject(kTransverseMercator);
+    const Grid before = DatabaseGrid();
+    // An empty longitude is 0 degrees, far from LO 29; so is 20 degrees east.
+    for (const char* file : {"P,,-25.5,1\nQ,29.1,-25.5,2\n", "Q,20,-25.5,2\n"}) {
+        SCOPED_TRACE(file);
+        uiClearAnswers();
+        Import(file, "1,0,0,0,0,1,0");
+        EXPECT_EQ(Messages(), std::vector<std::string>{kOutsideLoBand});
+        EXPECT_TRUE(StoredPoints().empty());
+        EXPECT_EQ(DatabaseGrid().side, before.side);
+        EXPECT_EQ(DatabaseGrid().centreX, before.centreX);
+    }
+    // Inside the band, 2 degrees off the meridian, the point comes in.
+    uiClearAnswers();
+    Import("R,27.0001,-25.5,3\n", "1,0,0,0,0,1,0");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(StoredPoints().size(), 1u);
+}
+
+}  // namespace
