@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "blk_seed_files.h"
 #include "cad/base/macro_state.h"
 #include "cad/cad_fuzz_support.h"
 #include "cad/edit/selection.h"
@@ -1893,6 +1894,14 @@ void DxfSeeds() {
          BinaryDxf((corpusRoot / "dxf_reader" / "proxy_2010.dxf").string(), false));
 }
 
+// ---- Quorvale BLK point files, written field by field as the reader's tests
+// write them (the system reads them but has no writer)
+
+void BlkSeeds() {
+    for (const auto& [name, bytes] : blktest::SeedFiles())
+        Keep("blk_points", name, Bytes(bytes.begin(), bytes.end()));
+}
+
 }  // namespace
 
 // ZDX files as the exporter writes them, with every record kind the reader takes.
@@ -2053,6 +2062,7 @@ int main(int argc, char** argv) {
     cadStoreClock = cadbuild::FixedClock;
     cadResetStoreTimes();
     DrgSeeds();
+    BlkSeeds();
     SymbolSeeds();
     GeometrySeeds();
     ClipboardSeeds();

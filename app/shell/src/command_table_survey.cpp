@@ -24,6 +24,7 @@
 #include "survey/conversions/unit_conversion.h"
 #include "survey/exchange/arcinfo_import.h"
 #include "survey/exchange/ascii_point_import.h"
+#include "survey/exchange/blk_import.h"
 #include "survey/exchange/ceaser_export.h"
 #include "survey/exchange/file_format.h"
 #include "survey/exchange/geo_import.h"
@@ -89,7 +90,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"DTMJUMP", DTMJump, kDatabase, "DTMJump"},
     {"DTMSNAP", DTMSnap, kDatabase, "DTMSnap"},
     {"SURVEYIMPORTSERIAL", surveyImportSerial, kSurvey, "surveyImportSerial"},
-    {"SURVEYIMPORTBLK", nullptr, kSurvey, "surveyImportBLK"},
+    {"SURVEYIMPORTBLK", surveyImportBLK, kSurvey, "surveyImportBLK"},
     {"SURVEYIMPORTSTRINGS", nullptr, kSurvey, "surveyImportStrings"},
     {"SURVEYIMPORTMOSS", surveyImportMoss, kSurvey, "surveyImportMoss"},
     {"SURVEYIMPORTARCINFO", surveyImportArcInfo, kSurvey, "surveyImportArcInfo"},
