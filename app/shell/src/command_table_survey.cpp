@@ -28,6 +28,7 @@
 #include "survey/exchange/ceaser_export.h"
 #include "survey/exchange/file_format.h"
 #include "survey/exchange/geo_import.h"
+#include "survey/exchange/line_imports.h"
 #include "survey/exchange/modelmaker_import.h"
 #include "survey/exchange/moss_export.h"
 #include "survey/exchange/moss_import.h"
@@ -91,7 +92,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"DTMSNAP", DTMSnap, kDatabase, "DTMSnap"},
     {"SURVEYIMPORTSERIAL", surveyImportSerial, kSurvey, "surveyImportSerial"},
     {"SURVEYIMPORTBLK", surveyImportBLK, kSurvey, "surveyImportBLK"},
-    {"SURVEYIMPORTSTRINGS", nullptr, kSurvey, "surveyImportStrings"},
+    {"SURVEYIMPORTSTRINGS", surveyImportStrings, kSurvey, "surveyImportStrings"},
     {"SURVEYIMPORTMOSS", surveyImportMoss, kSurvey, "surveyImportMoss"},
     {"SURVEYIMPORTARCINFO", surveyImportArcInfo, kSurvey, "surveyImportArcInfo"},
     {"SURVEYIMPORTSURVPRO", surveyImportSurvPro, kSurvey, "surveyImportSurvPro"},
@@ -113,7 +114,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYERRORFIGURE", surveyErrorFigure, kSurvey, "surveyErrorFigure"},
     {"SURVEYIMPORTYXZ", surveyImportAscii, kSurvey, "surveyImportAscii"},
     {"SURVEYIMPORTASCIIHGTS", surveyImportHeight, kSurvey, "surveyImportHeight"},
-    {"SURVEYIMPORTBREAK", nullptr, kSurvey, "surveyImportBreaklines"},
+    {"SURVEYIMPORTBREAK", surveyImportBreaklines, kSurvey, "surveyImportBreaklines"},
     {"SURVEYIMPORTGEO", surveyImportGeoCoords, kSurvey, "surveyImportGeoCoords"},
     {"SURVEYEXPORTYXZ", surveyExportAscii, kSurvey, "surveyExportAscii"},
     {"SURVEYEDITPOINT", surveyPointEdit, kSurvey, "surveyPointEdit"},
