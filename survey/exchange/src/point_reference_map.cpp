@@ -23,7 +23,10 @@ PointReferenceMap::~PointReferenceMap() {
 }
 
 bool PointReferenceMap::Append(std::uint32_t ref) {
-    if (m_file == nullptr || std::fwrite(&ref, sizeof ref, 1, m_file) != 1)
+    // Written byte by byte, low byte first, as At reads it back.
+    const unsigned char entry[] = {static_cast<unsigned char>(ref), static_cast<unsigned char>(ref >> 8),
+                                   static_cast<unsigned char>(ref >> 16), static_cast<unsigned char>(ref >> 24)};
+    if (m_file == nullptr || std::fwrite(entry, sizeof entry, 1, m_file) != 1)
         return false;
     ++m_records;
     return true;
