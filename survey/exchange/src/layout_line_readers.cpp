@@ -88,9 +88,9 @@ double DmsDegrees(double dms) {
 int surveyReadLayoutPoint(const ASCII_LAYOUT& layout, std::string_view line, SURVCOORD& rec) {
     rec = SURVCOORD{};
     CopyName(ItemText(layout, kLayoutName, line, kWholeItem), rec.name);
-    rec.y = surveyTextNumber(ItemText(layout, kLayoutY, line, kWholeItem));
-    rec.x = surveyTextNumber(ItemText(layout, kLayoutX, line, kWholeItem));
-    rec.z = surveyTextNumber(ItemText(layout, kLayoutHeight, line, kWholeItem));
+    rec.y = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutY, line, kWholeItem));
+    rec.x = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutX, line, kWholeItem));
+    rec.z = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutHeight, line, kWholeItem));
     rec.surface =
         static_cast<std::uint16_t>(surveyTextInteger(ItemText(layout, kLayoutSurface, line, kWholeItem)));
     bool referenced = false;
@@ -112,9 +112,9 @@ int surveyReadLayoutBreakPoint(const ASCII_LAYOUT& layout, std::string_view line
                                int& marker) {
     rec = SURVCOORD{};
     CopyName(ItemText(layout, kLayoutName, line, kShortItem), rec.name);
-    rec.y = surveyTextNumber(ItemText(layout, kLayoutY, line, kShortItem));
-    rec.x = surveyTextNumber(ItemText(layout, kLayoutX, line, kShortItem));
-    rec.z = surveyTextNumber(ItemText(layout, kLayoutHeight, line, kShortItem));
+    rec.y = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutY, line, kShortItem));
+    rec.x = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutX, line, kShortItem));
+    rec.z = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutHeight, line, kShortItem));
     const std::string_view markerText = ItemText(layout, kLayoutSurface, line, kWholeItem);
     marker = surveyImportState().options.delimited ? IntegerWithoutBlanks(markerText)
                                                    : surveyTextInteger(markerText);
@@ -125,9 +125,9 @@ int surveyReadLayoutBreakPoint(const ASCII_LAYOUT& layout, std::string_view line
 int surveyReadLayoutGeoPoint(const ASCII_LAYOUT& layout, std::string_view line, SURVCOORD& rec) {
     rec = SURVCOORD{};
     CopyName(ItemText(layout, kLayoutName, line, kShortItem), rec.name);
-    double longitude = surveyTextNumber(ItemText(layout, kLayoutY, line, kShortItem));
-    double latitude = surveyTextNumber(ItemText(layout, kLayoutX, line, kShortItem));
-    rec.z = surveyTextNumber(ItemText(layout, kLayoutHeight, line, kShortItem));
+    double longitude = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutY, line, kShortItem));
+    double latitude = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutX, line, kShortItem));
+    rec.z = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutHeight, line, kShortItem));
     if (surveyImportState().dmmss) {
         longitude = DmsDegrees(longitude);
         latitude = DmsDegrees(latitude);

@@ -14,19 +14,23 @@ bool IsSpace(char c) {
 }  // namespace
 
 double surveyTextNumber(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsSpace(text[at]))
+        ++at;
+    if (at + 1 < text.size() && text[at] == '+' && text[at + 1] != '-')
+        ++at;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+    return error == std::errc() && std::isfinite(value) ? value : 0;
+}
+
+double surveyTextNumberWithoutBlanks(std::string_view text) {
     std::string digits;
     digits.reserve(text.size());
     for (const char c : text)
         if (c != ' ')
             digits += c;
-    std::size_t at = 0;
-    while (at < digits.size() && IsSpace(digits[at]))
-        ++at;
-    if (at + 1 < digits.size() && digits[at] == '+' && digits[at + 1] != '-')
-        ++at;
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data() + at, digits.data() + digits.size(), value);
-    return error == std::errc() && std::isfinite(value) ? value : 0;
+    return surveyTextNumber(digits);
 }
 
 int surveyTextInteger(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,9 +30,18 @@ protected:
         uiQueueAnswer(IDOK, "select 1005 " + std::string(dbfSurfaceName(2)));
         surveyImportArcInfo();
     }
+    // Whether the database's grid holds the position.
+    static bool OnGrid(const Position& p) {
+        const Grid grid = DatabaseGrid();
+        return std::abs(p.first - grid.centreY) <= grid.side / 2 &&
+               std::abs(p.second - grid.centreX) <= grid.side / 2;
+    }
 };
 
 TEST_F(ArcInfoImport, EachFeatureIsAChainOfBreakLinesNamedAndRaisedByItsAttribute) {
+    // The grid is widened for the features' site limits first.
+    EXPECT_FALSE(OnGrid({4130.5, -2300.25}));
+    EXPECT_FALSE(OnGrid({-175.25, 3210.5}));
     Import(
         "7\n"
         "  4100.5,-2300.25\n"
@@ -69,6 +79,8 @@ TEST_F(ArcInfoImport, EachFeatureIsAChainOfBreakLinesNamedAndRaisedByItsAttribut
     for (const Position& p : thirty)
         expected[p] = {"", 0, 2};
     EXPECT_EQ(Points(), expected);
+    for (const auto& [position, point] : expected)
+        EXPECT_TRUE(OnGrid(position));
     // 3 + 2 + 1 lines: no feature joined to the one before it.
     std::set<Line> lines = Chain(seven);
     lines.merge(Chain(twelve));
@@ -88,6 +100,14 @@ TEST_F(ArcInfoImport, ACoordinateLineWhereAnIdStandsOpensTheFeatureOfItsFirstFie
                                              {{310, 405}, {"55.5", 55.5, 2}}};
     EXPECT_EQ(Points(), expected);
     EXPECT_EQ(Lines(), Chain({{300, 400}, {310, 405}}));
+}
+
+TEST_F(ArcInfoImport, ALineOf300CharactersIsOneLine) {
+    // Read 255 characters at a time, its tail would be a vertex of its own.
+    Import("1\n10,20" + std::string(290, ' ') + "5,6\n30,40\nEND\n", "1,7\n");
+    const std::map<Position, Point> expected{{{10, 20}, {"7", 7, 2}}, {{30, 40}, {"7", 7, 2}}};
+    EXPECT_EQ(Points(), expected);
+    EXPECT_EQ(Lines(), Chain({{10, 20}, {30, 40}}));
 }
 
 TEST_F(ArcInfoImport, AFileThatCannotBeOpenedIsToldWithItsPathAndAddsNothing) {

@@ -27,9 +27,9 @@ namespace {
 // A point line in the collector's columns: y 1-10, x 11-21, height 22-32,
 // a blank, the name from 34.
 std::string PointLine(double y, double x, double z, const std::string& name) {
-    char line[256];
-    std::snprintf(line, sizeof line, "%10.3f%11.3f%11.3f %s\n", y, x, z, name.c_str());
-    return line;
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, "%10.3f%11.3f%11.3f ", y, x, z);
+    return numbers + name + "\n";
 }
 
 class SurvProImport : public StringImportTest {
@@ -87,6 +87,16 @@ TEST_F(SurvProImport, SerialBlocksAreStringsAndRandomBlocksLoosePoints) {
     const std::vector<std::string> captions = Captions();
     for (const char* caption : {"Select SURVPRO File to Import...", "Destination Surface"})
         EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end()) << caption;
+}
+
+TEST_F(SurvProImport, ALineOf300CharactersIsOneLine) {
+    // Read 255 characters at a time, its tail would be a point of its own.
+    std::string tail(300, ' ');
+    tail.replace(255, 32, "   999.000    888.000      1.000");
+    Import("Serial\n" + PointLine(10, 20, 1, "N" + tail) + PointLine(30, 40, 2, "M"));
+    const std::map<Position, Point> expected{{{10, 20}, {"N", 1, 2}}, {{30, 40}, {"M", 2, 2}}};
+    EXPECT_EQ(Points(), expected);
+    EXPECT_EQ(Lines(), Chain({{10, 20}, {30, 40}}));
 }
 
 TEST_F(SurvProImport, AFileThatCannotBeOpenedIsToldWithItsPathAndAddsNothing) {
