@@ -40,17 +40,17 @@ bool ChooseGeoFile(ASCII_LAYOUT& layout) {
            surveySurfaceSelectDialog(importCommandSettings(), nullptr, false) == 1;
 }
 
-// Every line that is not empty read and, unless all zero, added on the
-// destination surface; a point the database refuses ends the reading, the
-// points before it staying.
-void AddGeoFile(const ASCII_LAYOUT& layout, long count) {
-    FILE* file = coreFileOpen(importCommandSettings().userFile.c_str(), "rb");
+}  // namespace
+
+bool AddGeoFile(const ASCII_LAYOUT& layout, const char* path, long count) {
+    FILE* file = coreFileOpen(path, "rb");
     if (file == nullptr)
-        return;
+        return false;
     const std::uint16_t surface = importCommandSettings().destinationSurface;
     ImportProgress progress(count, ImportProgress::Hundredth(count), kAddingFile);
+    bool stopped = false;
     std::string line;
-    while (surveyReadTextLine(file, line)) {
+    while (!stopped && surveyReadTextLine(file, line)) {
         if (!line.empty()) {
             SURVCOORD rec{};
             surveyReadLayoutGeoPoint(layout, line, rec);
@@ -59,18 +59,17 @@ void AddGeoFile(const ASCII_LAYOUT& layout, long count) {
                 unsigned ref = 0;
                 if (dbfAddCoord(rec, ref) != 1) {
                     ErrorMessage(kImportAddError, MainWindow());
+                    stopped = true;
                     break;
                 }
             }
             progress.Step();
         }
-        if (surveyImportCancelled())
-            break;
+        stopped = surveyImportCancelled();
     }
     coreFileClose(file);
+    return !stopped;
 }
-
-}  // namespace
 
 void surveyImportGeoCoords() {
     ASCII_LAYOUT layout;
@@ -90,7 +89,7 @@ void surveyImportGeoCoords() {
     command.importStatus = kAddingFile;
     command.importPass = [&] {
         const ImportBucketWrites writes;
-        AddGeoFile(layout, scan.count);
+        AddGeoFile(layout, importCommandSettings().userFile.c_str(), scan.count);
     };
     command.end = ImportEnd::kRefresh;
     surveyRunImport(command);

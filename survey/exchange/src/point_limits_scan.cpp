@@ -14,6 +14,7 @@
 #include "platform/proj/projection.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "survey/entry/survey_settings_exchange.h"
+#include "survey/conversions/lo_projection.h"
 #include "survey/entry/survey_state.h"
 #include "survey/exchange/layout_line_readers.h"
 #include "survey/exchange/text_lines.h"
@@ -31,6 +32,8 @@ struct ScanRules {
     // The bar's step a hundredth of the length rounded up and shown as the
     // position passes each step, else rounded down and shown on its multiples.
     bool stepRoundedUp;
+    // Positions projected from degrees (LoBand).
+    bool geographic = false;
 };
 
 bool ReadPoint(const ASCII_LAYOUT& layout, const std::string& line, SURVCOORD& rec) {
@@ -74,19 +77,28 @@ private:
     std::int64_t m_next;
 };
 
-// The LO band of a projected project, checked on every hundredth point.
+// The LO band, checked on every hundredth point: of a projected project;
+// of positions projected from degrees, on the projection in use (the
+// built-in LO without a projection), where one the projection gave no
+// number for lies in no band whichever point it is.
 class LoBand {
 public:
-    LoBand()
+    explicit LoBand(bool geographic)
         : m_projection(projGetProjectionNumber()),
           m_lo(projGetLO()),
-          m_halfWidth(m_projection == 1 ? 6 : 2) {}
+          m_halfWidth(m_projection == 1 ? 6 : 2),
+          m_geographic(geographic) {}
 
     bool Holds(const SURVCOORD& rec, long counted) const {
-        if (m_projection == -1 || counted % 100 != 0)
+        if (m_geographic && !(std::isfinite(rec.y) && std::isfinite(rec.x)))
+            return false;
+        if ((m_projection == -1 && !m_geographic) || counted % 100 != 0)
             return true;
         double latitude = 0, longitude = 0;
-        projLOToLatLong(rec.y, rec.x, m_lo, latitude, longitude);
+        if (m_geographic)
+            surveyProjectLOToLatLong(rec.y, rec.x, m_lo, latitude, longitude);
+        else
+            projLOToLatLong(rec.y, rec.x, m_lo, latitude, longitude);
         const double low = std::abs(m_lo) - m_halfWidth, high = std::abs(m_lo) + m_halfWidth;
         const double magnitude = std::fabs(longitude);
         // A position the projection cannot convert lies in no band.
@@ -99,6 +111,7 @@ private:
     short m_projection;
     int m_lo;
     double m_halfWidth;
+    bool m_geographic;
 };
 
 HWND MainWindow() {
@@ -124,7 +137,7 @@ bool Scan(const ASCII_LAYOUT& layout, const char* path, PointScan& scan, const S
     dbfDispStatus(kStatus, 4);
     dbfDispGraph(0, 1000, kCaption);
     ScanProgress progress(coreFileLength(file), rules.stepRoundedUp);
-    const LoBand band;
+    const LoBand band(rules.geographic);
     scan = {};
     bool scanned = true;
     std::string line;
@@ -170,5 +183,5 @@ bool ScanBreaklineLimits(const ASCII_LAYOUT& layout, const char* path, PointScan
 }
 
 bool ScanGeoLimits(const ASCII_LAYOUT& layout, const char* path, PointScan& scan) {
-    return Scan(layout, path, scan, {ReadGeoPoint, false, false});
+    return Scan(layout, path, scan, {ReadGeoPoint, false, false, true});
 }

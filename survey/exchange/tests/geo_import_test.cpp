@@ -180,23 +180,34 @@ TEST_F(GeoImport, TheConstantsAreAddedToTheProjectedCoordinates) {
 }
 
 TEST_F(GeoImport, APointOutsideTheLoBandStopsTheScanBeforeAnyPointIsAdded) {
-    CapeProject(kTransverseMercator);
-    const Grid before = DatabaseGrid();
-    // An empty longitude is 0 degrees, far from LO 29; so is 20 degrees east.
-    for (const char* file : {"P,,-25.5,1\nQ,29.1,-25.5,2\n", "Q,20,-25.5,2\n"}) {
-        SCOPED_TRACE(file);
+    // Without a projection too: the degrees are projected on the built-in LO.
+    for (const int projection : {kTransverseMercator, kNoProjection}) {
+        SCOPED_TRACE(projection);
+        CapeProject(projection);
+        const Grid before = DatabaseGrid();
+        // An empty longitude is 0 degrees, far from LO 29; so is 20 degrees
+        // east; and, through the layer, a longitude PROJ gives no number for,
+        // met after the first point, which the check of every hundredth
+        // passes by (the built-in series bring any longitude round).
+        std::vector<const char*> files = {"P,,-25.5,1\nQ,29.1,-25.5,2\n", "Q,20,-25.5,2\n"};
+        if (projection == kTransverseMercator)
+            files.push_back("A,29.1,-25.5,1\nB,1e300,-25.5,2\n");
+        for (const char* file : files) {
+            SCOPED_TRACE(file);
+            uiClearAnswers();
+            Import(file, "1,0,0,0,0,1,0");
+            EXPECT_EQ(Messages(), std::vector<std::string>{kOutsideLoBand});
+            EXPECT_TRUE(StoredPoints().empty());
+            EXPECT_EQ(DatabaseGrid().side, before.side);
+            EXPECT_EQ(DatabaseGrid().centreX, before.centreX);
+        }
+        // Inside the band, 2 degrees off the meridian on either side, the
+        // points come in.
         uiClearAnswers();
-        Import(file, "1,0,0,0,0,1,0");
-        EXPECT_EQ(Messages(), std::vector<std::string>{kOutsideLoBand});
-        EXPECT_TRUE(StoredPoints().empty());
-        EXPECT_EQ(DatabaseGrid().side, before.side);
-        EXPECT_EQ(DatabaseGrid().centreX, before.centreX);
+        Import("R,27.0001,-25.5,3\nS,30.9999,-27.5,3\n", "1,0,0,0,0,1,0");
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(StoredPoints().size(), 2u);
     }
-    // Inside the band, 2 degrees off the meridian, the point comes in.
-    uiClearAnswers();
-    Import("R,27.0001,-25.5,3\n", "1,0,0,0,0,1,0");
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(StoredPoints().size(), 1u);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // The first pass of the layout imports: the file read once for the square
 // its points need and their count, before the database is widened for
 // them. A record of zeros (Y, X and height within 1e-12) is no point. Every
-// hundredth point is checked against the LO band of a projected project.
+// hundredth point is checked against the LO band of a projected project
+// (of the geographic scan, of any project).
 // Each scan gives false, the command ending, when the file cannot be
 // opened, Escape was pressed or a point lay outside the LO band. It starts
 // the import's site limits and widens them by each point.
@@ -29,7 +30,9 @@ bool ScanPointLimits(const ASCII_LAYOUT& layout, const char* path, PointScan& sc
 // Lines read by surveyReadLayoutBreakPoint, empty lines passed over.
 bool ScanBreaklineLimits(const ASCII_LAYOUT& layout, const char* path, PointScan& scan);
 // Lines read by surveyReadLayoutGeoPoint (projected onto the LO), empty
-// lines passed over.
+// lines passed over; the band checked on the projection in use, the
+// built-in LO in a project without one, and a position the projection gave
+// no number for outside it wherever it comes.
 bool ScanGeoLimits(const ASCII_LAYOUT& layout, const char* path, PointScan& scan);
 
 // The message of a point outside the LO band.
