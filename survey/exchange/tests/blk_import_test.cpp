@@ -18,6 +18,7 @@
 #include "blk_test_writer.h"
 #include "escape_press_window.h"
 #include "survey/exchange/blk_import.h"
+#include "survey/exchange/import_frame.h"
 
 namespace {
 
@@ -199,6 +200,34 @@ TEST_F(BlkImport, EscapeInThePointWalkKeepsThePointsAddedAndMakesNoLine) {
     EXPECT_TRUE(SwapFiles().empty());
     // No question: Escape ends the walk at once.
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(BlkImport, APointTheDatabaseRefusesEndsTheImportWithItsMessageAndNoLine) {
+    OpenProjectedDatabase();
+    // Past the far pole: the projected database refuses the second record.
+    File f;
+    f.minY = -1000;
+    f.minX = 19940000;
+    f.maxY = 1000;
+    f.maxX = 20200000;
+    f.bucketSize = 100000;
+    f.dimension = 3;
+    f.primaryBlocks = 1;
+    f.blocks = {Block{1, 0, 0,
+                      {{"J1", 0, 19950000, 0, 1, {13}},
+                       {"FAR", 0, 20100000, 0, 1, {11}},
+                       {"AFTER", 200, 19950000, 0, 1, {11}}}}};
+    Run(f);
+    const auto points = AllPoints();
+    EXPECT_EQ(points.count("J1"), 1u);
+    EXPECT_EQ(points.count("FAR"), 0u);
+    EXPECT_EQ(points.count("AFTER"), 0u);
+    for (const auto& [name, rec] : points)
+        EXPECT_EQ(rec.lines[0], 0u) << name;
+    const std::vector<std::string> messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), kImportAddError);
+    EXPECT_TRUE(SwapFiles().empty());
 }
 
 }  // namespace
