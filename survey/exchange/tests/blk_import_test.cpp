@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -228,6 +229,15 @@ TEST_F(BlkImport, APointTheDatabaseRefusesEndsTheImportWithItsMessageAndNoLine) 
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), kImportAddError);
     EXPECT_TRUE(SwapFiles().empty());
+}
+
+TEST_F(BlkImport, NoLineFileEndsTheCommandBeforeTheFileIsRead) {
+    // A swap folder that is not there: no temporary file can be made in it.
+    const SwapFolder missing(m_folder / "no_swap");
+    std::filesystem::remove(missing.Path());
+    Run(Survey());
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Unable to create temporary line file"}));
+    EXPECT_TRUE(AllPoints().empty());
 }
 
 }  // namespace
