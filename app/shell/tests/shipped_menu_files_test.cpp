@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -85,6 +86,27 @@ TEST_P(ShippedMenuFilesTest, EachPopupsItemsHaveLettersOfTheirOwn) {
     std::vector<std::string> shared;
     SharedLetters(m_menus.Loaded()->menu, GetParam(), shared);
     EXPECT_EQ(shared, std::vector<std::string>{});
+}
+
+// An item's text is a caption alone: a line run into another (an edit gone
+// wrong) leaves a keyword, quote or macro brace in it.
+TEST_P(ShippedMenuFilesTest, ItemTextsHoldNoPieceOfAnotherLine) {
+    char path[MAX_PATH];
+    std::strcpy(path, Shipped(GetParam()).c_str());
+    ASSERT_EQ(m_menus.LoadMenuFile(m_frame, path), 0);
+    std::vector<std::string> garbled;
+    std::function<void(CMenu&)> walk = [&](CMenu& menu) {
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            std::string text;
+            menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            if (text.find("MENUITEM") != std::string::npos || text.find_first_of("\"{}") != std::string::npos)
+                garbled.push_back(text);
+            if (CMenu* popup = menu.GetSubMenu(i))
+                walk(*popup);
+        }
+    };
+    walk(m_menus.Loaded()->menu);
+    EXPECT_EQ(garbled, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMenuFilesTest,
