@@ -14,18 +14,9 @@
 #include <map>
 #include <string>
 
-#include "../database/fuzz_site_project.h"
-#include "cad/base/all_paths.h"
-#include "cad/store/vmem_settings.h"
-#include "core/data_folders.h"
-#include "core/defaults.h"
 #include "database/points/point_records.h"
-#include "database/points/site_display.h"
-#include "output/output_wnd.h"
-#include "platform/proj/projection.h"
-#include "platform/ui/mdi_frame_wnd.h"
+#include "fuzz_survey_database.h"
 #include "platform/ui/modal_answers.h"
-#include "survey/entry/survey_app.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/exchange/ascii_layout_settings.h"
 #include "survey/exchange/import_state.h"
@@ -34,61 +25,10 @@
 
 namespace {
 
+constexpr char kTarget[] = "ascii point import";
+
 [[noreturn]] void Fail(const char* why) {
-    std::fprintf(stderr, "ascii point import: %s\n", why);
-    std::abort();
-}
-
-const std::filesystem::path& Swap() {
-    static const std::filesystem::path swap = tvfuzz::Folder() / "swap";
-    return swap;
-}
-
-void StartSurvey() {
-    static const bool started = [] {
-        const std::string root = tvfuzz::Folder().string();
-        std::filesystem::create_directories(tvfuzz::Folder() / "Users" / "Guest");
-        std::filesystem::create_directories(Swap());
-        cadSetAllPaths(AllPaths(root + "/", root + "/Users"));
-        cadVmemSettings().tempFolder = root;
-        coreSetVirtualPath((Swap().string() + "/").c_str());
-        tvfuzz::OpenSiteProject();
-        // A local project, whose database takes any finite position.
-        coreSetJobDefault("Global", "Projection", "-1");
-        projInitGlobalConstants();
-        dbfTerrainInit(1);
-        auto* frame = new CMDIFrameWnd;
-        if (!frame->CreateEx(0, nullptr, "ASCII import", WS_OVERLAPPEDWINDOW, RECT{0, 0, 800, 600}, nullptr,
-                             0))
-            Fail("no main frame");
-        initSurveyAPI(frame, &tvfuzz::FreshCadWindow(), new COutputWnd("Report", 0));
-        return dbfTerrainIsOpen() == 1;
-    }();
-    if (!started)
-        Fail("no point database");
-}
-
-// The points of every surface by reference, shown or not.
-std::map<unsigned, SURVCOORD> Points() {
-    std::map<unsigned, SURVCOORD> points;
-    dbfSetRawWalk(true);
-    SURVCOORD rec{};
-    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
-        points[ref] = rec;
-    dbfSetRawWalk(false);
-    return points;
-}
-
-// Removing packs a point's bucket, moving the others' references: each
-// removal starts a walk of its own.
-void EmptyDatabase() {
-    dbfSetRawWalk(true);
-    SURVCOORD rec{};
-    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfStartCoord(rec, nullptr))
-        dbfRemCoord(ref);
-    dbfSetRawWalk(false);
-    if (!Points().empty())
-        Fail("the database could not be emptied");
+    tvfuzz::SurveyFail(kTarget, why);
 }
 
 bool Holds(const std::uint32_t* slots, int count, unsigned ref) {
@@ -96,7 +36,7 @@ bool Holds(const std::uint32_t* slots, int count, unsigned ref) {
 }
 
 void CheckPoints(std::size_t lines) {
-    const std::map<unsigned, SURVCOORD> points = Points();
+    const std::map<unsigned, SURVCOORD> points = tvfuzz::SurveyPoints();
     if (points.size() > lines)
         Fail("more points than lines");
     for (const auto& [ref, rec] : points) {
@@ -117,7 +57,7 @@ void CheckPoints(std::size_t lines) {
                 Fail("a back reference of no line");
         }
     }
-    for (const auto& entry : std::filesystem::directory_iterator(Swap()))
+    for (const auto& entry : std::filesystem::directory_iterator(tvfuzz::SurveySwap()))
         if (entry.path().extension() == ".tmp")
             Fail("a reference map left in the swap folder");
 }
@@ -133,7 +73,7 @@ ASCII_LAYOUT Reordered() {
 
 void Import(const std::string& path, const ASCII_LAYOUT& layout, int mode, bool delimited, char delimiter,
             std::size_t lines) {
-    EmptyDatabase();
+    tvfuzz::EmptySurveyDatabase(kTarget);
     surveyResetImportState();
     ASCII_OPTIONS& options = surveyImportState().options;
     options.mode = mode;
@@ -150,7 +90,7 @@ void Import(const std::string& path, const ASCII_LAYOUT& layout, int mode, bool 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    StartSurvey();
+    tvfuzz::StartSurvey(kTarget);
     const std::string path = tvfuzz::WriteInput("points.txt", data, size);
     const std::size_t lines = static_cast<std::size_t>(std::count(data, data + size, '\n')) + 1;
     Import(path, surveyDefaultLayoutColumns(), kImportAscii, false, 0, lines);

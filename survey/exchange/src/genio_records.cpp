@@ -1,21 +1,10 @@
 #include "survey/exchange/genio_records.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "survey/exchange/text_fields.h"
+
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // The leading digits of text as a number, at most limit + 1 (enough to tell
 // one beyond the limit); 0 without digits.
@@ -29,17 +18,6 @@ int LeadingNumber(std::string_view text, int limit) {
             return limit + 1;
     }
     return value;
-}
-
-// A field as Fortran's F format writes it: blanks around one number. A plus
-// sign is read as from_chars does not.
-double FieldValue(std::string_view field) {
-    field = Trimmed(field);
-    if (field.size() > 1 && field.front() == '+' && field[1] != '-')
-        field.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 std::string_view Field(std::string_view line, std::size_t offset, std::size_t width) {
@@ -82,12 +60,12 @@ std::string surveyGenioLabel(std::string_view line) {
     if (!label.empty() && label.front() == ',')
         label.remove_prefix(1);
     label = label.substr(0, label.find(','));
-    return std::string(Trimmed(label));
+    return std::string(surveyTrimmedText(label));
 }
 
 int surveyReadMossValues(double values[3], std::string_view line, std::size_t offset, int width) {
     const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
     for (std::size_t i = 0; i < 3; ++i)
-        values[i] = w == 0 ? 0 : FieldValue(Field(line, offset + i * w, w));
+        values[i] = w == 0 ? 0 : surveyTextNumber(Field(line, offset + i * w, w));
     return std::fabs(values[0]) <= 1e-12 && std::fabs(values[1]) <= 1e-12 ? 0 : 1;
 }

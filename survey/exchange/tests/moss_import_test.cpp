@@ -214,6 +214,22 @@ TEST_F(MossImport, TheRecordsOfAFileBecomePointsJoinedByBreakLines) {
     }
 }
 
+TEST_F(MossImport, APointTheDatabaseRefusesIsPassedOverAndTheNextJoinedToTheLastAdded) {
+    // Past the far pole: the projected database refuses the second point.
+    OpenProjectedDatabase();
+    Import("001FORMAT(3F12.3)\n080J\n" + Fields({10, 19950000, 1}) + "\n" + Fields({20, 20100000, 2}) + "\n" +
+           Fields({30, 19950000, 3}) + "\n" + Fields({0, 0, 0}) + "\n");
+    // The projected database keeps its coordinates to a few nanometres.
+    const std::vector<Point> points = Points();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(std::get<1>(points[0]), 10, 1e-6);
+    EXPECT_NEAR(std::get<1>(points[1]), 30, 1e-6);
+    for (const Point& p : points)
+        EXPECT_NEAR(std::get<2>(p), 19950000, 1e-6);
+    EXPECT_EQ(Lines(), Chain(points));
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(MossImport, ToStringsFilesEachStringIsATerrainStringOfItsOwnNamedByTheStringNameAndLabel) {
     const std::string file = "080CL01\n" + Fields({10, 20, 1, 13, 24, 2}) + "\n" + Fields({13, -30, 3, 0, 0, 0}) +
                              "\n080CL02\n" + Fields({-5, 6, 7}) + Fields({0, 0, 0}) + "\n" + Fields({0, 0, 0}) +
