@@ -27,6 +27,7 @@
 #include "escape_press_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/user_input.h"
+#include "survey/exchange/import_frame.h"
 #include "survey/exchange/mmtot_import_dlg.h"
 #include "survey/exchange/modelmaker_import.h"
 #include "survey/exchange/modelmaker_model.h"
@@ -226,6 +227,22 @@ TEST_F(ModelMakerImport, ACornerBeyondThePointsEndsTheTrianglesThereTheEarlierSt
            "1 3 4 0 0 0\n");
     // The second line's edge 3-4 is made before its 4-5 ends the pass.
     EXPECT_EQ(Edges(), (std::set<Edge>{EdgeOf("A", "B"), EdgeOf("B", "C"), EdgeOf("C", "A"), EdgeOf("C", "D")}));
+}
+
+TEST_F(ModelMakerImport, APointTheDatabaseRefusesStopsThePointsAndNoTriangleFollows) {
+    OpenProjectedDatabase();
+    // Past the far pole: the projected database refuses it.
+    Import("heading\nJ1 0 19950000 0\nJ2 100 19950000 0\nFAR 0 20100000 0\nAFTER 200 19950000 0\n"
+           "TRIANGLE\n1 2 4 0 0 0\n");
+    const auto points = StoredPoints();
+    EXPECT_EQ(points.size(), 2u);
+    EXPECT_EQ(points.count("AFTER"), 0u);
+    EXPECT_TRUE(Edges().empty());
+    const std::vector<std::string> messages = Messages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2], kImportAddError);
+    EXPECT_EQ(messages.back(), "No triangle data found");
+    EXPECT_TRUE(SwapFiles().empty());
 }
 
 TEST_F(ModelMakerImport, AFileWithoutPointsIsToldAndNothingIsDone) {
