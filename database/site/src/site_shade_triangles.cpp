@@ -2,13 +2,11 @@
 
 #include <cmath>
 #include <limits>
-#include <new>
 
 #include "core/geometry_numeric.h"
 #include "core/geometry_triangles.h"
-#include "core/linked_list.h"
-#include "core/messages.h"
 #include "core/survey_functions.h"
+#include "database/points/face_split.h"
 #include "database/points/point_source.h"
 #include "database/points/tracer_turns.h"
 #include "site_shade_limits.h"
@@ -37,46 +35,12 @@ bool Level(const tEdge& a, const tEdge& b) {
     return dbfTracerNearLine(a.direction, b.direction) && ShadeLevel(Bearing(a), Bearing(b));
 }
 
-void DropCollinearCorners(std::vector<PNT_3D_record>& corners) {
-    tEdge d = EdgeOf(corners[0], corners[1]);
-    for (std::size_t k = 1; k < corners.size();) {
-        const tEdge next = EdgeOf(corners[k], corners[(k + 1) % corners.size()]);
-        if (Level(d, next))
-            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
-        else
-            ++k;
-        d = next;
-    }
-}
-
-// Positive when the corners turn in the positive sense; measured from the
-// first corner, as site coordinates are large beside a face.
-double TwiceSignedArea(const std::vector<PNT_3D_record>& corners) {
-    const PNT_3D_record& o = corners[0];
-    double twice = 0;
-    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-        const PNT_3D_record& a = corners[i];
-        const PNT_3D_record& b = corners[i + 1];
-        twice += (a.x - o.x) * (b.y - o.y) - (b.x - o.x) * (a.y - o.y);
-    }
-    return twice;
-}
-
 ShadeTriangle FromPlan(const PNT_3D_record& a, const PNT_3D_record& b, const PNT_3D_record& c) {
     return {{{a.y, a.x, a.z}, {b.y, b.x, b.z}, {c.y, c.x, c.z}}};
 }
 
 PNT_3D_record Space(const ShadeCorner& c) {
     return {c.x, c.y, c.z};
-}
-
-// Empties the list, keeping its triangles in out when given.
-void TakeTriangles(link_list_hdr* list, std::vector<ShadeTriangle>* out) {
-    while (auto* t = static_cast<TRIAG_3D_record*>(ll_delete_list_item(list, LL_FIRST, LL_FIRST))) {
-        if (out != nullptr)
-            out->push_back(FromPlan(t->first, t->second, t->third));
-        tg_delete_triag_3d(t);
-    }
 }
 
 // The start or end of the arrow at corner i: the middle of a level edge
@@ -91,49 +55,36 @@ ShadeCorner ArrowEnd(const ShadeTriangle& t, int i) {
 
 }  // namespace
 
-tSiteShadeSplitter::tSiteShadeSplitter() : m_list(ll_create_list()) {}
-
-tSiteShadeSplitter::~tSiteShadeSplitter() {
-    if (m_list != nullptr) {
-        TakeTriangles(m_list, nullptr);
-        ll_purge_list(m_list);
-    }
-}
-
 bool tSiteShadeSplitter::dbfPolyToTriangles(const std::vector<unsigned>& poly, tPointSource& points,
                                             std::vector<ShadeTriangle>& out) {
     out.clear();
-    if (poly.size() < 4 || m_list == nullptr)
+    if (poly.size() < 4)
         return false;
     const std::size_t n = poly.size() - 1;
-    try {
-        m_corners.resize(n);
-    } catch (const std::bad_alloc&) {
-        ErrorMessage("Memory allocation error");
+    if (!m_faces.Size(n))
         return false;
-    }
+    std::vector<PNT_3D_record>& corners = m_faces.Corners();
     for (std::size_t k = 0; k < n; ++k) {
-        PNT_3D_record& corner = m_corners[k];
+        PNT_3D_record& corner = corners[k];
         if (!points.Position(poly[k], corner.y, corner.x, corner.z))
             return false;
     }
-    DropCollinearCorners(m_corners);
+    dbfDropStraightCorners(corners, EdgeOf, Level);
     // The tracer walks every face in the positive sense; a polygon the other
     // way round is the outside of a site or an island, which the split would
     // still fill when it has three corners (or a triangle for its hull).
-    if (m_corners.size() < 3 || TwiceSignedArea(m_corners) <= 1e-12)
+    if (!dbfWalkedAsFace(corners))
         return false;
-    if (m_corners.size() == 3) {
+    if (corners.size() == 3) {
         // A triangle is its own split, in the order the split gives it.
-        out.push_back(FromPlan(m_corners[2], m_corners[0], m_corners[1]));
+        out.push_back(FromPlan(corners[2], corners[0], corners[1]));
         return true;
     }
-    if (tg_decomposepoly3d(m_corners.data(), static_cast<int>(m_corners.size()), 2147483647.0, m_list) == 0) {
-        TakeTriangles(m_list, nullptr);
+    if (!m_faces.Split(m_triangles))
         return false;
-    }
-    TakeTriangles(m_list, &out);
-    return !out.empty();
+    for (const TRIAG_3D_record& t : m_triangles)
+        out.push_back(FromPlan(t.first, t.second, t.third));
+    return true;
 }
 
 // Straight from the plane's normal n: tan of the angle between the plane and

@@ -6,10 +6,10 @@
 
 #include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
+#include "database/points/face_split.h"
 
 class tPointSource;
 struct ShadeLimits;
-struct link_list_hdr;
 
 // x north, y east, z height.
 struct ShadeCorner {
@@ -29,11 +29,6 @@ inline bool ShadeLevel(double a, double b) {
 // polygon.
 class tSiteShadeSplitter {
 public:
-    tSiteShadeSplitter();
-    ~tSiteShadeSplitter();
-    tSiteShadeSplitter(const tSiteShadeSplitter&) = delete;
-    tSiteShadeSplitter& operator=(const tSiteShadeSplitter&) = delete;
-
     // The polygon's references repeat the first at the end. A corner on the
     // straight line between its neighbours is dropped first (never the
     // first). False, with none in out, when no triangle was made.
@@ -41,8 +36,8 @@ public:
                             std::vector<ShadeTriangle>& out);
 
 private:
-    std::vector<PNT_3D_record> m_corners;  // east, north, height
-    link_list_hdr* m_list;
+    tFaceSplitter m_faces;  // corners east, north, height
+    std::vector<TRIAG_3D_record> m_triangles;
 };
 
 // 100 tan of the angle between the triangle's plane and the level; 0 when

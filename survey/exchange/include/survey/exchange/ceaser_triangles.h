@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "core/geometry_records.h"
+#include "database/points/face_split.h"
 #include "platform/win/array.h"
 #include "survey/exchange/import_state.h"
-
-struct link_list_hdr;
 
 // A corner as the file writes it: y, x, height.
 struct CeaserCorner {
@@ -23,11 +22,6 @@ using CeaserTriangle = std::array<CeaserCorner, 3>;
 // to polygon.
 class CeaserPolygonSplitter {
 public:
-    CeaserPolygonSplitter();
-    ~CeaserPolygonSplitter();
-    CeaserPolygonSplitter(const CeaserPolygonSplitter&) = delete;
-    CeaserPolygonSplitter& operator=(const CeaserPolygonSplitter&) = delete;
-
     // polygon: point references, the last repeating the first. A corner on
     // the straight line from the one before it to the one after it is
     // dropped (never the first). Only a polygon the tracer walked in the
@@ -38,8 +32,8 @@ public:
     bool Split(const CArray<unsigned>& polygon, std::vector<CeaserTriangle>& out);
 
 private:
-    std::vector<PNT_3D_record> m_corners;  // y, x, height
-    link_list_hdr* m_list;
+    tFaceSplitter m_faces;  // corners y, x, height
+    std::vector<TRIAG_3D_record> m_triangles;
 };
 
 // Whether the traced polygon turns in the positive sense, as the tracer
