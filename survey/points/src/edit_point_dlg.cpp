@@ -5,13 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/number_edit.h"
 #include "database/points/database_utilities.h"
-#include "database/points/names_edit.h"
 #include "database/points/point_records.h"
-#include "database/points/surface_combo.h"
 #include "database/points/surfaces.h"
 #include "platform/ui/ui_defs.h"
+#include "survey/points/point_fields.h"
 #include "survey/entry/point_report.h"
 #include "survey/entry/survey_output.h"
 
@@ -74,13 +72,13 @@ double EditedValue(double stored, double field) {
 
 }  // namespace
 
-struct CEditPointDlg::Fields {
-    CNamesEdit name;
-    CFloatEdit y;
-    CFloatEdit x;
-    CFloatEdit height;
-    CSurfaceCombo surface;
-};
+// The template's controls are the shared fields' own.
+static_assert(E::kName == SurveyPointFields::kName && E::kSurface == SurveyPointFields::kSurface &&
+              E::kY == SurveyPointFields::kY && E::kX == SurveyPointFields::kX &&
+              E::kHeight == SurveyPointFields::kHeight && E::kYLabel == SurveyPointFields::kYLabel &&
+              E::kXLabel == SurveyPointFields::kXLabel && E::kHeightLabel == SurveyPointFields::kHeightLabel);
+
+struct CEditPointDlg::Fields : SurveyPointFields {};
 
 CEditPointDlg::CEditPointDlg(CWnd* parent, std::uint32_t ref, int singlePoint)
     : CSurveyDialog(kTemplate, parent, "Point_Details_Dialog.htm", kTips),
@@ -92,17 +90,9 @@ CEditPointDlg::~CEditPointDlg() = default;
 
 BOOL CEditPointDlg::OnInitDialog() {
     CSurveyDialog::OnInitDialog();
-    SetDlgItemText(kYLabel, dbfAxisName(0));
-    SetDlgItemText(kXLabel, dbfAxisName(1));
-    SetDlgItemText(kHeightLabel, dbfAxisName(2));
     Fields& f = *m_fields;
-    f.name.SubclassDlgItem(kName, this);
+    f.Attach(*this);
     f.name.SetAllowSuffixes(true);
-    surveyCoordinateField(f.y, *this, kY, SurveyAxis::kY, 0);
-    surveyCoordinateField(f.x, *this, kX, SurveyAxis::kX, 0);
-    surveyCoordinateField(f.height, *this, kHeight, SurveyAxis::kHeight, 0);
-    f.surface.SubclassDlgItem(kSurface, this);
-    f.surface.SetSurface(1);
     if (m_singlePoint)
         SetDlgItemText(IDOK, "OK");
     if (m_ref != 0 && dbfGrabCoord(m_point, m_ref))

@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "core/number_edit.h"
 #include "database/points/database_utilities.h"
-#include "database/points/names_edit.h"
 #include "database/points/point_lookup.h"
 #include "database/points/point_records.h"
-#include "database/points/surface_combo.h"
 #include "platform/ui/ui_defs.h"
+#include "survey/points/point_fields.h"
 #include "survey/entry/point_report.h"
 #include "survey/entry/survey_output.h"
 #include "survey/entry/survey_settings_exchange.h"
@@ -48,13 +46,13 @@ constexpr std::array<DbfToolTip, 5> kTips{{
 
 }  // namespace
 
-struct CEnterPointDlg::Fields {
-    CNamesEdit name;
-    CFloatEdit y;
-    CFloatEdit x;
-    CFloatEdit height;
-    CSurfaceCombo surface;
-};
+// The template's controls are the shared fields' own.
+static_assert(E::kName == SurveyPointFields::kName && E::kSurface == SurveyPointFields::kSurface &&
+              E::kY == SurveyPointFields::kY && E::kX == SurveyPointFields::kX &&
+              E::kHeight == SurveyPointFields::kHeight && E::kYLabel == SurveyPointFields::kYLabel &&
+              E::kXLabel == SurveyPointFields::kXLabel && E::kHeightLabel == SurveyPointFields::kHeightLabel);
+
+struct CEnterPointDlg::Fields : SurveyPointFields {};
 
 CEnterPointDlg::CEnterPointDlg(CWnd* parent)
     : CSurveyDialog(kTemplate, parent, "Survey_Point_Entry_Dialog.htm", kTips),
@@ -64,17 +62,9 @@ CEnterPointDlg::~CEnterPointDlg() = default;
 
 BOOL CEnterPointDlg::OnInitDialog() {
     CSurveyDialog::OnInitDialog();
-    SetDlgItemText(kYLabel, dbfAxisName(0));
-    SetDlgItemText(kXLabel, dbfAxisName(1));
-    SetDlgItemText(kHeightLabel, dbfAxisName(2));
     Fields& f = *m_fields;
-    f.name.SubclassDlgItem(kName, this);
+    f.Attach(*this);
     f.name.SetName(listCommandSettings().pointName.c_str());
-    surveyCoordinateField(f.y, *this, kY, SurveyAxis::kY, 0);
-    surveyCoordinateField(f.x, *this, kX, SurveyAxis::kX, 0);
-    surveyCoordinateField(f.height, *this, kHeight, SurveyAxis::kHeight, 0);
-    f.surface.SubclassDlgItem(kSurface, this);
-    f.surface.SetSurface(1);
     return TRUE;
 }
 
