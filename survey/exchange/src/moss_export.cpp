@@ -1,5 +1,6 @@
 #include "survey/exchange/moss_export.h"
 
+#include <memory>
 #include <vector>
 
 #include "database/points/database_app.h"
@@ -43,19 +44,23 @@ void WriteFilteredChains(GenioFile& genio) {
 
 }  // namespace
 
-bool surveyChooseMossFile(char (&path)[MAX_PATH]) {
-    return dbfSelectSaveFile(path, "Select MOSS file to write to...", "MOSS", "dtl", 0) != 0;
+std::unique_ptr<GenioFile> surveyOpenMossExport() {
+    if (!surveyBeginImport())
+        return nullptr;
+    char path[MAX_PATH] = "";
+    if (dbfSelectSaveFile(path, "Select MOSS file to write to...", "MOSS", "dtl", 0) == 0)
+        return nullptr;
+    auto genio = std::make_unique<GenioFile>(path, importCommandSettings().mossColumns);
+    if (!genio->Open())
+        return nullptr;
+    return genio;
 }
 
 void surveyExportMoss() {
-    if (!surveyBeginImport())
+    const std::unique_ptr<GenioFile> opened = surveyOpenMossExport();
+    if (opened == nullptr)
         return;
-    char path[MAX_PATH] = "";
-    if (!surveyChooseMossFile(path))
-        return;
-    GenioFile genio(path, importCommandSettings().mossColumns);
-    if (!genio.Open())
-        return;
+    GenioFile& genio = *opened;
     dbfDispStatus("Translating DTM to Moss (Esc to cancel)", 4);
     const CPacedMessagePolls paced;
     if (genio.Header()) {

@@ -70,14 +70,10 @@ void surveyWriteMossStringTree(FILE* strings, const char* name, GenioFile& genio
 }
 
 void surveyExportMossStr() {
-    if (!surveyBeginImport())
+    const std::unique_ptr<GenioFile> opened = surveyOpenMossExport();
+    if (opened == nullptr)
         return;
-    char path[MAX_PATH] = "";
-    if (!surveyChooseMossFile(path))
-        return;
-    GenioFile genio(path, importCommandSettings().mossColumns);
-    if (!genio.Open())
-        return;
+    GenioFile& genio = *opened;
     std::string family, selected;
     // Cancelled, the file is left empty.
     if (surveyExportStrToMossDialog(family, selected) == 0) {

@@ -8,15 +8,15 @@
 // (genio_file.h) and put the file in place when done, Escape or not.
 
 #include <cstdio>
-
-#include "platform/win/windefs.h"
+#include <memory>
 
 class GenioFile;
 
 void surveyExportMoss();
-// The output file of both, asked with the save-file dialog; false when
-// cancelled.
-bool surveyChooseMossFile(char (&path)[MAX_PATH]);
+// The start of both: the import frame begun, the output file asked with the
+// save-file dialog and opened in the MossCols layout; nullptr when refused
+// or cancelled.
+std::unique_ptr<GenioFile> surveyOpenMossExport();
 void surveyExportMossStr();
 
 // The string tree from name, depth first: the string, when it has two
