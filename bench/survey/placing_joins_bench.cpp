@@ -32,6 +32,7 @@
 #include "survey/entry/survey_app.h"
 #include "survey/entry/survey_settings_calculations.h"
 #include "survey/entry/survey_work.h"
+#include "survey_bench_site.h"
 
 namespace {
 
@@ -112,13 +113,8 @@ std::size_t PlacingListed(const COutputWnd& report) {
 
 void BM_PlacingJoinsFromABase(benchmark::State& state) {
     tPlacingSite site;
-    site.SetUp();
-    if (!site.Build()) {
-        state.SkipWithError("the point database could not be made");
-        site.Close();
-        site.TearDown();
+    if (!BenchSiteBuilt(state, site, [&] { return site.Build(); }))
         return;
-    }
     surveyInitCalcCommand();
     SURVCOORD base{};
     dbfPackStruct(const_cast<char*>("BASE"), kPlacingCentre + 123.25, kPlacingCentre - 456.5, 0, 1, base);

@@ -28,13 +28,11 @@
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
-#include "database_fixture.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/survey_app.h"
 #include "survey/exchange/point_export.h"
-#include "terrain/database_maintenance.h"
-#include "terrain/terrain_app.h"
+#include "survey_bench_site.h"
 
 namespace {
 
@@ -42,18 +40,12 @@ constexpr int kExportSide = 1000;
 constexpr int kExportRounds = 5;
 constexpr double kExportCentre = 50000, kExportSpacing = 10;
 
-struct tExportSite : DatabaseTest {
-    void TestBody() override {}
+struct tExportSite : tSurveyBenchSite {
     COutputWnd report{"Report", 0};
 
     bool Build() {
-        // The project's database, as the command opens it, laid over the site.
-        initSurveyAPI(m_frame.get(), m_cad.get(), &report);
-        initTerrainAPI(m_frame.get(), m_cad.get(), &report);
-        dbfTerrainInit(1);
-        if (dbfTerrainIsOpen() == 0)
+        if (!OpenProjectDatabase(&report, kExportCentre, kExportSide * kExportSpacing * 1.2))
             return false;
-        terrainRescaleExisting(kExportCentre, kExportCentre, kExportSide * kExportSpacing * 1.2, 0);
         const CBulkBucketWrites bulk;
         std::mt19937 random(20270101);
         std::uniform_real_distribution<double> jitter(-2, 2);
@@ -77,13 +69,6 @@ struct tExportSite : DatabaseTest {
         return good;
     }
     std::string Path(const std::string& name) const { return (m_jobs / name).string(); }
-    void Close() {
-        uiClearAnswers();
-        uiQueueAnswer(IDNO);  // the work copy is not saved
-        dbfTerrainInit(0);
-        initTerrainAPI(nullptr, nullptr, nullptr);
-        initSurveyAPI(nullptr, nullptr, nullptr);
-    }
 };
 
 std::string ExportedBytes(const std::string& path) {
@@ -111,13 +96,8 @@ struct tExportRun {
 
 void BM_PointExport(benchmark::State& state) {
     tExportSite site;
-    site.SetUp();
-    if (!site.Build()) {
-        state.SkipWithError("the point database could not be made");
-        site.Close();
-        site.TearDown();
+    if (!BenchSiteBuilt(state, site, [&] { return site.Build(); }))
         return;
-    }
     coreSetDefault("SurveyExport", "Switch", "1,0,0,0,0");
     coreSetDefault("SurveyExport", "Setting", "3,0,0,0");
     const tExportRun runs[] = {

@@ -27,15 +27,13 @@
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
-#include "database_fixture.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/win_app.h"
 #include "survey/entry/survey_app.h"
 #include "survey/points/list_name_key.h"
 #include "survey/points/point_listings.h"
-#include "terrain/database_maintenance.h"
-#include "terrain/terrain_app.h"
+#include "survey_bench_site.h"
 
 namespace {
 
@@ -43,8 +41,7 @@ constexpr int kListingPoints = 1000000;
 constexpr int kListingRounds = 3;
 constexpr double kListingCentre = 50000, kListingSide = 10000;
 
-struct tListingSite : DatabaseTest {
-    void TestBody() override {}
+struct tListingSite : tSurveyBenchSite {
     CWnd bar;
     std::unique_ptr<COutputWnd> report;
 
@@ -59,12 +56,8 @@ struct tListingSite : DatabaseTest {
         report = std::make_unique<COutputWnd>("Report", 0);
         bar.Create(nullptr, "Output Window", WS_OVERLAPPEDWINDOW, RECT{0, 0, 800, 500}, nullptr, 0);
         report->Create(nullptr, "Report", WS_CHILD | WS_VISIBLE, RECT{0, 0, 780, 460}, &bar, 100);
-        initSurveyAPI(m_frame.get(), m_cad.get(), report.get());
-        initTerrainAPI(m_frame.get(), m_cad.get(), report.get());
-        dbfTerrainInit(1);
-        if (dbfTerrainIsOpen() == 0)
+        if (!OpenProjectDatabase(report.get(), kListingCentre, kListingSide * 1.2))
             return false;
-        terrainRescaleExisting(kListingCentre, kListingCentre, kListingSide * 1.2, 0);
         const CBulkBucketWrites bulk;
         std::mt19937 random(20270101);
         std::uniform_real_distribution<double> place(-kListingSide / 2, kListingSide / 2), height(50, 150);
@@ -86,11 +79,7 @@ struct tListingSite : DatabaseTest {
     }
     std::string Path(const std::string& name) const { return (m_jobs / name).string(); }
     void Close() {
-        uiClearAnswers();
-        uiQueueAnswer(IDNO);  // the work copy is not saved
-        dbfTerrainInit(0);
-        initTerrainAPI(nullptr, nullptr, nullptr);
-        initSurveyAPI(nullptr, nullptr, nullptr);
+        tSurveyBenchSite::Close();
         report.reset();
         bar.DestroyWindow();
     }
@@ -129,14 +118,12 @@ void ListSortedByName() {
 
 void BM_PointListingSortedByName(benchmark::State& state) {
     tListingSite site;
-    site.SetUp();
-    const std::string listFile = site.Path("listing.txt");
-    if (!site.Build(listFile)) {
-        state.SkipWithError("the point database could not be made");
-        site.Close();
-        site.TearDown();
+    std::string listFile;
+    if (!BenchSiteBuilt(state, site, [&] {
+            listFile = site.Path("listing.txt");
+            return site.Build(listFile);
+        }))
         return;
-    }
     const std::string keys = site.Path("keys.txt"), sorted = site.Path("sorted.txt");
     if (!WriteListingKeys(keys)) {
         state.SkipWithError("the key file could not be written");

@@ -23,34 +23,27 @@
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
-#include "database_fixture.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/survey_app.h"
 #include "survey/points/point_rotation.h"
 #include "survey/points/surface_moves.h"
-#include "terrain/database_maintenance.h"
-#include "terrain/terrain_app.h"
+#include "survey_bench_site.h"
 
 namespace {
 
 constexpr int kRotationRounds = 3;
 constexpr double kRotationCentre = 50000, kRotationSite = 12000;
 
-struct tRotationSite : DatabaseTest {
-    void TestBody() override {}
+struct tRotationSite : tSurveyBenchSite {
     COutputWnd report{"Report", 0};
     std::vector<double> y, x;
 
     std::filesystem::path Folder() const { return m_folder; }
 
     bool Build(int count) {
-        initSurveyAPI(m_frame.get(), m_cad.get(), &report);
-        initTerrainAPI(m_frame.get(), m_cad.get(), &report);
-        dbfTerrainInit(1);
-        if (dbfTerrainIsOpen() == 0)
+        if (!OpenProjectDatabase(&report, kRotationCentre, kRotationSite * 1.5))
             return false;
-        terrainRescaleExisting(kRotationCentre, kRotationCentre, kRotationSite * 1.5, 0);
         dbfSetSurfaceStatus(1, 3, 0);
         const CBulkBucketWrites bulk;
         std::mt19937 random(20270101);
@@ -100,25 +93,13 @@ struct tRotationSite : DatabaseTest {
         }
         return found;
     }
-    void Close() {
-        uiClearAnswers();
-        uiQueueAnswer(IDNO);  // the work copy is not saved
-        dbfTerrainInit(0);
-        initTerrainAPI(nullptr, nullptr, nullptr);
-        initSurveyAPI(nullptr, nullptr, nullptr);
-    }
 };
 
 void BM_PointRotationInPlace(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     tRotationSite site;
-    site.SetUp();
-    if (!site.Build(count)) {
-        state.SkipWithError("the point database could not be made");
-        site.Close();
-        site.TearDown();
+    if (!BenchSiteBuilt(state, site, [&] { return site.Build(count); }))
         return;
-    }
     for (auto _ : state) {
         std::vector<double> rounds;
         for (int round = 0; round < kRotationRounds; ++round) {
@@ -143,13 +124,8 @@ BENCHMARK(BM_PointRotationInPlace)->Arg(100000)->Arg(1000000)->Iterations(1)->Un
 void BM_PointRotationExport(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     tRotationSite site;
-    site.SetUp();
-    if (!site.Build(count)) {
-        state.SkipWithError("the point database could not be made");
-        site.Close();
-        site.TearDown();
+    if (!BenchSiteBuilt(state, site, [&] { return site.Build(count); }))
         return;
-    }
     const std::string file = (site.Folder() / "rotated.dat").string();
     const auto rotate = [&](const char* steps) {
         site.report.Clear();
@@ -180,13 +156,8 @@ BENCHMARK(BM_PointRotationExport)->Arg(100000)->Arg(1000000)->Iterations(1)->Uni
 void BM_PointSurfaceChange(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     tRotationSite site;
-    site.SetUp();
-    if (!site.Build(count)) {
-        state.SkipWithError("the point database could not be made");
-        site.Close();
-        site.TearDown();
+    if (!BenchSiteBuilt(state, site, [&] { return site.Build(count); }))
         return;
-    }
     dbfSetSurfaceStatus(2, 3, 0);
     for (auto _ : state) {
         std::vector<double> rounds;

@@ -29,7 +29,6 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "database_fixture.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "survey/entry/point_scan.h"
@@ -37,8 +36,7 @@
 #include "survey/points/point_compare.h"
 #include "survey/points/point_duplicates.h"
 #include "survey/points/point_screen.h"
-#include "terrain/database_maintenance.h"
-#include "terrain/terrain_app.h"
+#include "survey_bench_site.h"
 
 namespace {
 
@@ -46,18 +44,12 @@ constexpr int kComparePoints = 1000000;
 constexpr int kCompareRounds = 3;
 constexpr double kCompareCentre = 50000, kCompareSite = 12000, kCompareRadius = 0.5;
 
-struct tCompareSite : DatabaseTest {
-    void TestBody() override {}
+struct tCompareSite : tSurveyBenchSite {
     COutputWnd report{"Report", 0};
 
     bool Build(int points = kComparePoints) {
-        // The project's database, as the command opens it, laid over the site.
-        initSurveyAPI(m_frame.get(), m_cad.get(), &report);
-        initTerrainAPI(m_frame.get(), m_cad.get(), &report);
-        dbfTerrainInit(1);
-        if (dbfTerrainIsOpen() == 0)
+        if (!OpenProjectDatabase(&report, kCompareCentre, kCompareSite * 1.2))
             return false;
-        terrainRescaleExisting(kCompareCentre, kCompareCentre, kCompareSite * 1.2, 0);
         dbfSetSurfaceStatus(1, 3, 0);
         const CBulkBucketWrites bulk;
         std::mt19937 random(20270101);
@@ -80,13 +72,6 @@ struct tCompareSite : DatabaseTest {
             good &= dbfAddCoord(rec, ref) == 1;
         }
         return good;
-    }
-    void Close() {
-        uiClearAnswers();
-        uiQueueAnswer(IDNO);  // the work copy is not saved
-        dbfTerrainInit(0);
-        initTerrainAPI(nullptr, nullptr, nullptr);
-        initSurveyAPI(nullptr, nullptr, nullptr);
     }
 };
 
@@ -153,13 +138,8 @@ std::size_t CompareReference() {
 
 void BM_PointCompare(benchmark::State& state) {
     tCompareSite site;
-    site.SetUp();
-    if (!site.Build()) {
-        state.SkipWithError("the point database could not be made");
-        site.Close();
-        site.TearDown();
+    if (!BenchSiteBuilt(state, site, [&] { return site.Build(); }))
         return;
-    }
     char script[96];
     std::snprintf(script, sizeof script, "type 1069 %.3f; check 1070; select 1005 %s", kCompareRadius,
                   dbfSurfaceName(1));
