@@ -53,6 +53,16 @@ struct OutputTest : ::testing::Test {
         PeekAndPump();
         return *window;
     }
+    // "Output" made to report to the list file at path alone, with the
+    // print manager's OK queued for its Setup.
+    COutputWnd& MakeListFileWindow(const std::string& path) {
+        coreSetDefaultInt("Output", "Screen", 0);
+        coreSetDefaultInt("Output", "File", 1);
+        coreSetDefault("Output", "FilePath", path.c_str());
+        COutputWnd& wnd = MakeWindow();
+        uiQueueAnswer(IDOK, "");
+        return wnd;
+    }
     std::string Path(const std::string& name) const { return env.folder.Path(name); }
     std::string Read(const std::string& path) const {
         std::ifstream in(path, std::ios::binary);

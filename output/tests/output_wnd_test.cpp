@@ -94,11 +94,7 @@ TEST_F(OutputWnd, QuietSetupWithWarnOffShowsNothingAndKeepsTheFileOpen) {
 // passes each line on at once.
 TEST_F(OutputWnd, TheListFileTakesABurstWithinAPicturesInterval) {
     const std::string list = Path("burst.txt");
-    coreSetDefaultInt("Output", "Screen", 0);
-    coreSetDefaultInt("Output", "File", 1);
-    coreSetDefault("Output", "FilePath", list.c_str());
-    COutputWnd& wnd = MakeWindow();
-    uiQueueAnswer(IDOK, "");
+    COutputWnd& wnd = MakeListFileWindow(list);
     ASSERT_EQ(wnd.Setup(FALSE), 1);
     std::string expected;
     for (int i = 0; i < 20000; ++i) {
@@ -134,11 +130,7 @@ TEST_F(OutputWnd, TheListFileTakesABurstWithinAPicturesInterval) {
 // made again, its next burst still reaches the file when the report stops.
 TEST_F(OutputWnd, AWindowMadeAgainPassesItsListFileOnAtItsTimer) {
     const std::string list = Path("again.txt");
-    coreSetDefaultInt("Output", "Screen", 0);
-    coreSetDefaultInt("Output", "File", 1);
-    coreSetDefault("Output", "FilePath", list.c_str());
-    COutputWnd& wnd = MakeWindow();
-    uiQueueAnswer(IDOK, "");
+    COutputWnd& wnd = MakeListFileWindow(list);
     ASSERT_EQ(wnd.Setup(FALSE), 1);
     std::string expected;
     const auto burst = [&](const std::string& label) {

@@ -8,9 +8,12 @@
 
 #include "cad/base/system_settings.h"
 #include "cad/exchange/dwg_export.h"
+#include "cad/store/hatch_table.h"
 #include "cad/store/record_stream.h"
 #include "drg_fixture.h"
+#include "dwg_test_support.h"
 #include "platform/ui/modal_answers.h"
+#include "../../../testing/missing_tools.h"
 
 class ExchangeTest : public DrgTest {
 protected:
@@ -58,5 +61,22 @@ protected:
         int n = 0;
         ForEachElement([&](std::uint8_t* e) { n += cadRecordType(e) == type; });
         return n;
+    }
+};
+
+// The same with ezdxf (skipped without it) and the hatch patterns the
+// program ships (ANSI31 among them) loaded.
+class ShippedHatchesTest : public ExchangeTest {
+protected:
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        if (!dwgtest::HaveEzdxf())
+            TV_SKIP_MISSING() << "python3-ezdxf is needed (scripts/packages.txt)";
+        cadLoadHatchTable(std::string(TV_SOURCE_DIR) + "/data/Vellmora Software/Users/Guest");
+        ASSERT_NE(cadHatchTable(), nullptr);
+    }
+    void TearDown() override {
+        cadFreeHatchTable();
+        ExchangeTest::TearDown();
     }
 };

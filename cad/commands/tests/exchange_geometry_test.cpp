@@ -340,20 +340,8 @@ std::vector<std::string> WithoutTexts(const std::vector<std::string>& lines) {
     return kept;
 }
 
-class DxfGeometry : public ExchangeTest {
+class DxfGeometry : public ShippedHatchesTest {
 protected:
-    void SetUp() override {
-        ExchangeTest::SetUp();
-        if (!dwgtest::HaveEzdxf())
-            TV_SKIP_MISSING() << "python3-ezdxf is needed (scripts/packages.txt)";
-        // The hatch patterns the program ships (ANSI31 among them).
-        cadLoadHatchTable(std::string(TV_SOURCE_DIR) + "/data/Vellmora Software/Users/Guest");
-        ASSERT_NE(cadHatchTable(), nullptr);
-    }
-    void TearDown() override {
-        cadFreeHatchTable();
-        ExchangeTest::TearDown();
-    }
     // With leaveOut ("A,B") the pattern hatches of those patterns are left out.
     static std::vector<std::string> Ezdxf(const std::string& path, bool patternLines = false,
                                           const std::string& leaveOut = "") {

@@ -22,20 +22,8 @@ struct tDash {
     double x1, y1, x2, y2;
 };
 
-class HatchOwnLines : public ExchangeTest {
+class HatchOwnLines : public ShippedHatchesTest {
 protected:
-    void SetUp() override {
-        ExchangeTest::SetUp();
-        if (!dwgtest::HaveEzdxf())
-            TV_SKIP_MISSING() << "python3-ezdxf is needed (scripts/packages.txt)";
-        cadLoadHatchTable(std::string(TV_SOURCE_DIR) + "/data/Vellmora Software/Users/Guest");
-        ASSERT_NE(cadHatchTable(), nullptr);
-    }
-    void TearDown() override {
-        cadFreeHatchTable();
-        ExchangeTest::TearDown();
-    }
-
     // ezdxf's dashes of the file's model-space hatches in world units. ezdxf
     // keys the hatch lines by their distance rounded to 4 digits and places
     // each line at its key: 12 digits keep the lines where they are. Its

@@ -1,8 +1,4 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "project_settings.h"
 
@@ -34,12 +30,7 @@ TEST_F(ListingNames, TheProjectionIsNamedAsTheProjectsListNamesIt) {
 // PROJ does not create a datum from (an ellipsoid's own) is taken as WGS 84,
 // as the conversions take it.
 TEST_F(ListingNames, TheDatumsEllipsoidIsNamedAsPROJKnowsIt) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("tvproj-ellipsoid-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    DatumsFile() = (folder / "Datums.INI").string();
-    std::ofstream(DatumsFile()) << "[Datums]\nDatum1=Cape,EPSG:4222\nDatum2=NTF (Paris),EPSG:4807\n"
-                                   "Datum3=Nonsense,not a datum\nDatum4=Ellipsoid only,EPSG:7012\n";
+    WriteDatums(kMixedDatums);
     struct Case {
         const char* datum;
         const char* ellipsoid;
@@ -60,5 +51,4 @@ TEST_F(ListingNames, TheDatumsEllipsoidIsNamedAsPROJKnowsIt) {
     char name[256] = {};
     projGetEllipsoid(name, sizeof name, &record);
     EXPECT_STREQ(name, "Clarke 1880 (Arc)");
-    fs::remove_all(folder);
 }

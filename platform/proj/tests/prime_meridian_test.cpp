@@ -1,20 +1,11 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "project_settings.h"
 
 using PrimeMeridian = ProjectSettings;
 
 TEST_F(PrimeMeridian, TheDatumsMeridianIsNamedAsPROJKnowsIt) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("tvproj-pm-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    DatumsFile() = (folder / "Datums.INI").string();
-    std::ofstream(DatumsFile()) << "[Datums]\nDatum1=Cape,EPSG:4222\nDatum2=NTF (Paris),EPSG:4807\n"
-                                   "Datum3=Nonsense,not a datum\nDatum4=Ellipsoid only,EPSG:7012\n";
+    WriteDatums(kMixedDatums);
     struct Case {
         const char* datum;
         const char* meridian;
@@ -36,5 +27,4 @@ TEST_F(PrimeMeridian, TheDatumsMeridianIsNamedAsPROJKnowsIt) {
     char small[4] = "xxx";
     projGetPrimaryMeridian(small, sizeof small, &record);
     EXPECT_STREQ(small, "Par");
-    fs::remove_all(folder);
 }

@@ -3,6 +3,10 @@
 // layer as its settings source; datums from the shipped datums file or from
 // a file the test writes.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -32,7 +36,27 @@ protected:
         };
         projSetSettingsSource(source);
     }
-    void TearDown() override { projSetSettingsSource({}); }
+    void TearDown() override {
+        projSetSettingsSource({});
+        if (!m_datumsFolder.empty())
+            std::filesystem::remove_all(m_datumsFolder);
+    }
+
+    // The datums read from text, written as the datums file of a folder of
+    // the test's own (removed after it).
+    void WriteDatums(const std::string& text) {
+        m_datumsFolder = std::filesystem::temp_directory_path() /
+                         ("tvproj-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                          "-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_datumsFolder);
+        DatumsFile() = (m_datumsFolder / "Datums.INI").string();
+        std::ofstream(DatumsFile()) << text;
+    }
+    // Cape, NTF on the Paris meridian, one PROJ cannot read and an
+    // ellipsoid's code in place of a datum's.
+    static constexpr const char* kMixedDatums =
+        "[Datums]\nDatum1=Cape,EPSG:4222\nDatum2=NTF (Paris),EPSG:4807\n"
+        "Datum3=Nonsense,not a datum\nDatum4=Ellipsoid only,EPSG:7012\n";
 
     // Sets project keys and re-reads them, as opening a project does.
     static void Project(const std::map<std::string, std::string>& keys) {
@@ -47,4 +71,7 @@ protected:
         static std::string file;
         return file;
     }
+
+private:
+    std::filesystem::path m_datumsFolder;
 };

@@ -114,13 +114,9 @@ TEST_F(ProjectionSettings, EveryShippedDatumIsOnePROJResolves) {
 }
 
 TEST_F(ProjectionSettings, ADatumPROJCannotResolveTakesWGS84sEllipsoid) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("tvproj-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    DatumsFile() = (folder / "Datums.INI").string();
-    std::ofstream(DatumsFile())
-        << "[Datums]\nDatum1=Nonsense,not a datum\nDatum2=No identification\n"
-           "Datum3=Clarke,+proj=longlat +ellps=clrk80 +type=crs\nDatum4=World,EPSG:4326\n";
+    WriteDatums(
+        "[Datums]\nDatum1=Nonsense,not a datum\nDatum2=No identification\n"
+        "Datum3=Clarke,+proj=longlat +ellps=clrk80 +type=crs\nDatum4=World,EPSG:4326\n");
     auto easting = [](unsigned short datum) {
         LOLATCONST record;
         record.southern = 0;
@@ -134,7 +130,6 @@ TEST_F(ProjectionSettings, ADatumPROJCannotResolveTakesWGS84sEllipsoid) {
     EXPECT_EQ(easting(2), wgs84);
     EXPECT_EQ(easting(5), wgs84);
     EXPECT_NE(easting(3), wgs84);
-    fs::remove_all(folder);
 }
 
 TEST_F(ProjectionSettings, TheVersionIsTheBuildsFileVersion) {

@@ -4,8 +4,6 @@
 // (height 0), the difference file read back field by field in both
 // coordinate orders and the interpolated heights stored.
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -30,18 +28,8 @@ constexpr double kGridY0 = 1000, kGridX0 = 2000;
 // Three decimals in the file, a half-way value rounded either way.
 constexpr double kFileRounding = 5e-4 + 1e-9;
 
-class PointHeightPlanes : public tScreenTest {
+class PointHeightPlanes : public tScreenFilesTest {
 protected:
-    void SetUp() override {
-        tScreenTest::SetUp();
-        m_folder = std::filesystem::temp_directory_path() / ("tv_planes_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(m_folder);
-        tScreenTest::TearDown();
-    }
-
     static std::string CornerName(int i, int j) { return "G" + std::to_string(i) + std::to_string(j); }
 
     // A grid of corners on surface 1, the inner ones moved off the grid and
@@ -125,11 +113,7 @@ protected:
     // "Surface Details" from surface 1 to surface 2, the filter sheet, then
     // the answer given to the question or the file dialog.
     void Interpolating(void (*command)(), const std::string& answer) {
-        m_report.Clear();
-        uiQueueAnswer(IDOK, "select 1248 " + Surface(1) + "; select 1249 " + Surface(2));
-        uiQueueAnswer(IDOK);  // the filter sheet
-        uiQueueAnswer(IDOK, answer);
-        uiQueueAnswer(IDOK);  // the print manager
+        QueueInterpolating({{IDOK, answer}});
         command();
     }
 
@@ -146,7 +130,6 @@ protected:
         return line;
     }
 
-    std::filesystem::path m_folder;
     std::map<std::pair<int, int>, unsigned> m_corners;
     std::vector<std::pair<unsigned, unsigned>> m_sides;
     std::vector<std::string> m_work;

@@ -5,8 +5,6 @@
 // around it meets 0; the difference file is read back field by field; a
 // cancelled question or file dialog changes nothing.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -61,17 +59,8 @@ double Plane(double y, double x) {
     return (coefficients[0] + coefficients[1] * y + coefficients[2] * x) / d;
 }
 
-class PointHeights : public tScreenTest {
+class PointHeights : public tScreenFilesTest {
 protected:
-    void SetUp() override {
-        tScreenTest::SetUp();
-        m_folder = std::filesystem::temp_directory_path() / ("tv_heights_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(m_folder);
-        tScreenTest::TearDown();
-    }
     // The triangle on surface 1, its three sides lines.
     void AddTriangle() {
         unsigned refs[3];
@@ -90,12 +79,7 @@ protected:
     // "Surface Details" from surface 1 to surface 2, the filter sheet, then
     // the answers given.
     void Interpolating(void (*command)(), std::initializer_list<std::pair<int, std::string>> answers) {
-        m_report.Clear();
-        uiQueueAnswer(IDOK, "select 1248 " + Surface(1) + "; select 1249 " + Surface(2));
-        uiQueueAnswer(IDOK);  // the filter sheet
-        for (const auto& [result, text] : answers)
-            uiQueueAnswer(result, text);
-        uiQueueAnswer(IDOK);  // the print manager
+        QueueInterpolating(answers);
         command();
     }
     static std::map<std::string, double> Heights() {
@@ -127,8 +111,6 @@ protected:
             lines.push_back(line);
         return lines;
     }
-
-    std::filesystem::path m_folder;
 };
 
 // Three decimals in the file, a half-way value rounded either way.

@@ -47,11 +47,7 @@ protected:
         command();
     }
     void EscapedInterpolating(void (*command)(), const std::string& answer) {
-        m_report.Clear();
-        uiQueueAnswer(IDOK, "select 1248 " + Surface(1) + "; select 1249 " + Surface(2));
-        uiQueueAnswer(IDOK);  // the filter sheet
-        uiQueueAnswer(IDOK, answer);
-        uiQueueAnswer(IDOK);  // the print manager
+        QueueInterpolating({{IDOK, answer}});
         EscapePressWindow escape(*m_cad, [&] { return !PointLines().empty(); });
         command();
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -34,6 +35,21 @@ protected:
         uiQueueAnswer(IDOK);  // the filter sheet
         uiQueueAnswer(IDOK);  // the print manager
         surveyPointScreenAuto();
+    }
+    // 150 clusters of one to six points (C1, C2, ...) of random heights, each
+    // within 1.4 of its cluster's place, the places spread by `low` to `high`
+    // about (4000, 1500); the same cloud for the same seed.
+    void AddCloud(std::uint32_t seed, double low, double high) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> across(low, high), spread(0, 1.4), unit(0, 1);
+        int number = 0;
+        for (int cluster = 0; cluster < 150; ++cluster) {
+            const double y = 4000 + across(random), x = 1500 - 0.8 * across(random);
+            const int size = 1 + static_cast<int>(unit(random) * 6);
+            for (int k = 0; k < size; ++k)
+                AddPoint(("C" + std::to_string(++number)).c_str(), y + spread(random), x - 0.6 * spread(random),
+                         unit(random) * 20);
+        }
     }
     // The manual screening with one answer per pair shown.
     void Manual(double radius, const std::vector<std::string>& pairs) {
@@ -201,16 +217,7 @@ TEST_F(PointScreen, TheManualScreeningOffersNoActions) {
 // searched by brute force in the walk's order, and what is left no closer
 // than the radius.
 TEST_F(PointScreen, DeletingInACloudAgainstABruteForceSearchOfEveryPair) {
-    std::mt19937 random(7031);
-    std::uniform_real_distribution<double> across(-60, 45), spread(0, 1.4), unit(0, 1);
-    int number = 0;
-    for (int cluster = 0; cluster < 150; ++cluster) {
-        const double y = 4000 + across(random), x = 1500 - 0.8 * across(random);
-        const int size = 1 + static_cast<int>(unit(random) * 6);
-        for (int k = 0; k < size; ++k)
-            AddPoint(("C" + std::to_string(++number)).c_str(), y + spread(random), x - 0.6 * spread(random),
-                     unit(random) * 20);
-    }
+    AddCloud(7031, -60, 45);
     const double radius = 0.7;
     const std::vector<tMet> walk = Walk();
     std::vector<bool> marked(walk.size(), false);
@@ -242,16 +249,7 @@ TEST_F(PointScreen, DeletingInACloudAgainstABruteForceSearchOfEveryPair) {
 // within the radius of where it was and on a point left where it was, and the
 // positions that remain no closer than the radius to each other.
 TEST_F(PointScreen, SettingSameInACloudLeavesNoTwoPositionsWithinTheRadius) {
-    std::mt19937 random(9127);
-    std::uniform_real_distribution<double> across(-300, 300), spread(0, 1.4), unit(0, 1);
-    int number = 0;
-    for (int cluster = 0; cluster < 150; ++cluster) {
-        const double y = 4000 + across(random), x = 1500 - 0.8 * across(random);
-        const int size = 1 + static_cast<int>(unit(random) * 6);
-        for (int k = 0; k < size; ++k)
-            AddPoint(("C" + std::to_string(++number)).c_str(), y + spread(random), x - 0.6 * spread(random),
-                     unit(random) * 20);
-    }
+    AddCloud(9127, -300, 300);
     const double radius = 0.7;
     const auto before = StoredPoints();
     Auto(radius, true, false);

@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/points/point_records.h"
@@ -57,4 +62,35 @@ protected:
         return texts;
     }
     static std::string Surface(std::uint16_t surface) { return dbfSurfaceName(surface); }
+    // The report cleared and the height interpolation's or difference's
+    // dialogs answered ahead: "Surface Details" from surface 1 to surface 2,
+    // the filter sheet, answers (to the question or the file dialog) and the
+    // print manager.
+    void QueueInterpolating(std::initializer_list<std::pair<int, std::string>> answers) {
+        m_report.Clear();
+        uiQueueAnswer(IDOK, "select 1248 " + Surface(1) + "; select 1249 " + Surface(2));
+        uiQueueAnswer(IDOK);  // the filter sheet
+        for (const auto& [result, text] : answers)
+            uiQueueAnswer(result, text);
+        uiQueueAnswer(IDOK);  // the print manager
+    }
+};
+
+// The same with a folder of its own for the files the commands write,
+// removed with all in it after each test.
+class tScreenFilesTest : public tScreenTest {
+protected:
+    void SetUp() override {
+        tScreenTest::SetUp();
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("tv_" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "_" +
+                    std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(m_folder);
+        tScreenTest::TearDown();
+    }
+
+    std::filesystem::path m_folder;
 };
