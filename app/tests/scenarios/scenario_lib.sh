@@ -1031,6 +1031,27 @@ open_example_in_survey_mode() {
   mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
 }
 
+# The example project started on as start_reporting_on_example_project
+# starts, its point database ($database) kept as it was in
+# $work/before.dtm, and opened in Survey mode in a frame of 1600 by 1000
+# with the drawing window maximised.
+start_survey_on_example_database() {
+  start_reporting_on_example_project
+  database="$shared/Examples/Site.dtm"
+  cp "$database" "$work/before.dtm"
+  open_example_in_survey_mode sized
+  maximise_drawing_window
+}
+
+# A click in dialog $1 on the middle of its control at ($2, $3) in the
+# dialog's own units, the whole dialog $4 by $5 of them: scaled to the
+# client area it has.
+click_dialog_control() {
+  local X Y WIDTH HEIGHT
+  eval "$(client_area "$1")"
+  click_screen $((X + ($2 + 4) * WIDTH / $4)) $((Y + ($3 + 5) * HEIGHT / $5))
+}
+
 # The Print Manager a report's start asks, answered OK; the message names
 # what asked. It is waited for as many seconds as given second (10 unless),
 # as a long computation may come first.

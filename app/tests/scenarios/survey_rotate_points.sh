@@ -10,20 +10,7 @@
 # joins two surfaces. Escape in "Rotation Details" or in its filter sheet
 # first turns nothing. Pictures of both dialogs.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-start_reporting_on_example_project
-database="$shared/Examples/Site.dtm"
-cp "$database" "$work/before.dtm"
-open_example_in_survey_mode sized
-maximise_drawing_window
-
-# A click in dialog $1 on the middle of its control at ($2, $3) in the
-# dialog's own units, the whole dialog $4 by $5 of them: scaled to the
-# client area it has.
-click_in_dialog() {
-  local X Y WIDTH HEIGHT
-  eval "$(client_area "$1")"
-  click_screen $((X + ($2 + 4) * WIDTH / $4)) $((Y + ($3 + 5) * HEIGHT / $5))
-}
+start_survey_on_example_database
 
 # "Rotation Details": the point's name, the angle, "In place rotation"
 # clicked for a rotation in place (the dialog opens on the export), then
@@ -36,7 +23,7 @@ rotate() {
   xdotool key Tab
   retype "$2"
   if [[ "$3" == in_place ]]; then
-    click_in_dialog "$dialog" 7 46 187 115
+    click_dialog_control "$dialog" 7 46 187 115
   fi
   sleep 0.3
   [[ -z "${4:-}" ]] || shot "$4"
@@ -61,7 +48,7 @@ sleep 0.5
 retype SH7
 xdotool key Tab
 retype 45.0000
-click_in_dialog "$dialog" 7 46 187 115
+click_dialog_control "$dialog" 7 46 187 115
 sleep 0.3
 keys "$dialog" Return
 filter=$(wait_window "^Filter$" 10) || fail "the rotation shows no filter sheet"

@@ -13,20 +13,7 @@
 # joined, or the points that took their places. Pictures of the four
 # dialogs.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-start_reporting_on_example_project
-database="$shared/Examples/Site.dtm"
-cp "$database" "$work/before.dtm"
-open_example_in_survey_mode sized
-maximise_drawing_window
-
-# A click in dialog $1 on the middle of its control at ($2, $3) in the
-# dialog's own units, the whole dialog $4 by $5 of them: scaled to the
-# client area it has.
-click_in_dialog() {
-  local X Y WIDTH HEIGHT
-  eval "$(client_area "$1")"
-  click_screen $((X + ($2 + 4) * WIDTH / $4)) $((Y + ($3 + 5) * HEIGHT / $5))
-}
+start_survey_on_example_database
 
 # OK in dialog $2 (caption $1), then the filter sheet as the project has it
 # and the Print Manager when it asks.
@@ -45,7 +32,7 @@ sleep 0.5
 retype 5
 # The initial surface: the first of the list, then "Plan radius".
 xdotool key Tab Home
-click_in_dialog "$dialog" 15 57 217 125
+click_dialog_control "$dialog" 15 57 217 125
 shot compare_details
 accept_with_filter "Compare Details" "$dialog"
 report_lists "^  Compare Coordinates ( Radius 5.000 )" "the compare"
@@ -90,9 +77,9 @@ sleep 0.5
 retype 5
 accept_with_filter "Screen Details" "$dialog"
 pair=$(wait_window "^Manual Details$" 20) || fail "the manual screening shows no pair"
-click_in_dialog "$pair" 15 31 260 93
+click_dialog_control "$pair" 15 31 260 93
 shot manual_details
-click_in_dialog "$pair" 133 72 260 93
+click_dialog_control "$pair" 133 72 260 93
 wait_window_gone "^Manual Details$" 5 || true
 pair=$(wait_window "^Manual Details$" 10) || fail "the manual screening shows no second pair"
 keys "$pair" Escape
@@ -104,7 +91,7 @@ tr -d '\r' <"$report" >"$work/manual.txt"
 dialog=$(menu_dialog "Screen Details" alt+u p a) || fail "Survey, Points, Automatic Screen shows no \"Screen Details\""
 sleep 0.5
 retype 5
-click_in_dialog "$dialog" 15 55 198 95
+click_dialog_control "$dialog" 15 55 198 95
 shot screen_details
 accept_with_filter "Screen Details" "$dialog"
 report_lists "^  Screen Points ( Radius 5.000 )" "the automatic screening"
@@ -113,7 +100,7 @@ report_settled
 dialog=$(menu_dialog "Duplicate Point Removal" alt+u p u) ||
   fail "Survey, Points, Remove Duplicates shows no \"Duplicate Point Removal\""
 sleep 0.5
-click_in_dialog "$dialog" 7 21 187 89
+click_dialog_control "$dialog" 7 21 187 89
 shot remove_duplicates
 keys "$dialog" Return
 wait_window_gone "^Duplicate Point Removal$" 10 || fail "OK leaves \"Duplicate Point Removal\" open"
