@@ -13,6 +13,7 @@
 #include "survey/conversions/lo_projection.h"
 #include "survey/entry/dms_angle.h"
 #include "survey/exchange/import_state.h"
+#include "survey/exchange/point_limits_scan.h"
 #include "survey/exchange/text_fields.h"
 
 namespace {
@@ -57,9 +58,11 @@ void CopyName(std::string_view text, char (&name)[17]) {
     coreStripComma(name);
 }
 
-// A value the constants take beyond the numbers is no number either.
+// A value the constants take beyond the numbers is no number either. A line
+// that holds no point (a heading, a blank line) stays without one: added
+// constants would make it a point of their own.
 void ApplyConstants(SURVCOORD& rec) {
-    if (!surveyImportState().options.constants)
+    if (!surveyImportState().options.constants || surveyIsZeroRecord(rec))
         return;
     surveyApplyImportConstants(rec);
     for (double* value : {&rec.y, &rec.x, &rec.z})

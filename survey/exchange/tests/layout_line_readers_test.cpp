@@ -15,6 +15,7 @@
 #include "survey/exchange/ascii_layout.h"
 #include "survey/exchange/import_state.h"
 #include "survey/exchange/layout_line_readers.h"
+#include "survey/exchange/point_limits_scan.h"
 #include "survey_dialog_fixture.h"
 
 namespace {
@@ -216,6 +217,33 @@ TEST(LayoutPointReader, TheConstantsApplyOnlyWithTheirOption) {
         EXPECT_EQ(rec.x, on ? -47.5 : 2.5);
         EXPECT_EQ(rec.z, on ? -2.5 : -3);
     }
+}
+
+// A heading, a blank line or a line of zeros is no point, and the constants
+// added do not make it one: it stays the zero record the import passes over.
+TEST(LayoutPointReader, AddedConstantsLeaveALineWithoutValuesTheZeroRecord) {
+    for (const std::string line : {"Name,Y,X,Height", "", "Z,0,0,0", ",,,"}) {
+        SCOPED_TRACE(line);
+        Delimited(',');
+        ASCII_OPTIONS& o = surveyImportState().options;
+        o.constants = true;
+        o.add = true;
+        o.constantY = 1000;
+        o.constantX = -50;
+        o.constantZ = 0.5;
+        SURVCOORD rec{};
+        surveyReadLayoutPoint(Fields(), line, rec);
+        EXPECT_TRUE(surveyIsZeroRecord(rec));
+        int marker = 0;
+        surveyReadLayoutBreakPoint(Fields(), line, rec, marker);
+        EXPECT_TRUE(surveyIsZeroRecord(rec));
+    }
+    // A point with a single value is a point, and takes all three constants.
+    SURVCOORD rec{};
+    surveyReadLayoutPoint(Fields(), "P,0,0,2", rec);
+    EXPECT_EQ(rec.y, 1000);
+    EXPECT_EQ(rec.x, -50);
+    EXPECT_EQ(rec.z, 2.5);
 }
 
 TEST(LayoutPointReader, AValueTheConstantsTakeBeyondTheNumbersReadsAs0) {
