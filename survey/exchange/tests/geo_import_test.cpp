@@ -17,7 +17,10 @@
 #include "database/points/survey_coord.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
+#include "escape_press_window.h"
 #include "survey/exchange/geo_import.h"
+#include "survey/exchange/import_frame.h"
+#include "survey/exchange/import_rescale.h"
 #include "survey/exchange/point_limits_scan.h"
 #include "survey/exchange/text_import_dlg.h"
 
@@ -208,6 +211,84 @@ TEST_F(GeoImport, APointOutsideTheLoBandStopsTheScanBeforeAnyPointIsAdded) {
         EXPECT_TRUE(Messages().empty());
         EXPECT_EQ(StoredPoints().size(), 2u);
     }
+}
+
+TEST_F(GeoImport, ACancelledDialogOrEscapeInTheScanAddsNothing) {
+    CapeProject(kTransverseMercator);
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "P" + std::to_string(i) + ",29.1," + std::to_string(-25.5 - i * 1e-4) + ",1\n";
+    const std::string path = WriteFile("sites.csv", text);
+    coreSetDefault("GeoImport", "ColumnFields", "0,1,2,3");
+    for (int cancelled = 0; cancelled < 3; ++cancelled) {
+        uiClearAnswers();
+        for (int step = 0; step < 3; ++step)
+            uiQueueAnswer(step == cancelled ? IDCANCEL : IDOK,
+                          step == 0 ? path : step == 1 ? "press " + std::to_string(CTextImportDlg::kNext) : "");
+        surveyImportGeoCoords();
+        EXPECT_TRUE(StoredPoints().empty()) << cancelled;
+        EXPECT_TRUE(Messages().empty()) << cancelled;
+    }
+    // Escape once the dialogs are answered: the scan ends, nothing asked.
+    uiClearAnswers();
+    const Grid before = DatabaseGrid();
+    {
+        EscapePressWindow escape(Cad(), [] { return uiModalRecords().size() >= 3; });
+        Import(text, "1,0,0,0,0,1,0");
+    }
+    EXPECT_TRUE(StoredPoints().empty());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(DatabaseGrid().side, before.side);
+}
+
+class GeoPointsPass : public GeoImport {
+protected:
+    void SetUp() override {
+        GeoImport::SetUp();
+        ASCII_OPTIONS& o = surveyImportState().options;
+        o.delimited = true;
+        o.delimiter = ',';
+        surveyImportState().dmmss = false;
+        importCommandSettings().destinationSurface = 2;
+        for (int i = 0; i < 4; ++i)
+            m_layout.items[static_cast<std::size_t>(i)].field = static_cast<std::int16_t>(i + 1);
+    }
+    ASCII_LAYOUT m_layout;
+};
+
+TEST_F(GeoPointsPass, EscapeAsksAndYesKeepsThePointsBeforeNoGoesOn) {
+    const std::string path = WriteFile("sites.csv", "A,19.1,-25.5,1\nB,19.2,-25.6,2\nC,19.3,-25.7,3\n");
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        OpenProjectedDatabase();
+        surveyRescaleForImport({-20000, 2830000, 60000});
+        importCommandSettings().escapeFlag = 1;
+        uiQueueAnswer(yes ? IDYES : IDNO);
+        EXPECT_EQ(AddGeoFile(m_layout, path.c_str(), 3), !yes);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Are you sure you want to cancel this import"});
+        const auto points = StoredPoints();
+        EXPECT_EQ(points.size(), yes ? 1u : 3u);
+        EXPECT_EQ(points.at("A").surface, 2);
+    }
+}
+
+TEST_F(GeoPointsPass, APointTheDatabaseRefusesEndsThePassThePointsBeforeStaying) {
+    // WGS 84 on LO 19: 12,000 km added to x puts 80 degrees south past the
+    // far pole, where the projected database holds no point.
+    OpenProjectedDatabase();
+    surveyRescaleForImport({0, 16000000, 9000000});
+    ASCII_OPTIONS& o = surveyImportState().options;
+    o.constants = true;
+    o.add = true;
+    o.constantX = 12000000;
+    const std::string path = WriteFile("sites.csv", "A,19,-10,1\nFAR,19,-80,2\nAFTER,19,-20,3\n");
+    EXPECT_FALSE(AddGeoFile(m_layout, path.c_str(), 3));
+    const auto points = StoredPoints();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points.count("A"), 1u);
+    const std::vector<std::string> messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), kImportAddError);
 }
 
 }  // namespace
