@@ -15,7 +15,6 @@
 #include "database/points/surfaces.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
-#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/entry/survey_state.h"
@@ -181,21 +180,17 @@ void surveyExportCeaser() {
         return;
     importCommandSettings().escapeFlag = 0;
     char path[MAX_PATH] = {};
-    if (dbfSelectSaveFile(path, "Select Ceaser ASCII TIN File to Store to...", "TIN", "asc", 1) == 0)
+    FILE* file = nullptr;
+    const std::unique_ptr<AtomicFile> written =
+        surveyOpenChosenFile(path, file, "Select Ceaser ASCII TIN File to Store to...", "TIN", "asc", 1);
+    if (written == nullptr)
         return;
-    // The file the dialog found, also when its name was typed in another case.
-    AtomicFile written(winLocalPath(path));
-    FILE* file = written.Open();
-    if (file == nullptr) {
-        surveyTellUnopenedFile(path);
-        return;
-    }
     const CeaserEnd end = surveyWriteCeaserTin(file);
     if (end == CeaserEnd::kWriteFailed) {
         InfoMessage("Ceaser TIN file export was cancelled", MainWindow());
         return;
     }
-    if (!written.Commit()) {
+    if (!written->Commit()) {
         surveyTellUnwrittenFile();
         InfoMessage("Ceaser TIN file export was cancelled", MainWindow());
         return;

@@ -12,7 +12,6 @@
 #include "database/points/name_filter.h"
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
-#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/entry/survey_output.h"
 #include "survey/entry/survey_state.h"
@@ -87,17 +86,12 @@ void surveyFileFormat() {
     if (input == nullptr)
         return;
     char outputPath[MAX_PATH] = {};
-    if (dbfSelectSaveFile(outputPath, "ASCII file to store to...", "Data", "dat", 0) == 0) {
-        coreFileClose(input);
-        return;
-    }
+    FILE* output = nullptr;
     // Written beside the chosen file and put in its place at the end, so
-    // that choosing the source itself loses nothing; the file is the one the
-    // dialog found, whatever the case the name was typed in.
-    AtomicFile written(winLocalPath(outputPath));
-    FILE* output = written.Open();
-    if (output == nullptr) {
-        surveyTellUnopenedFile(outputPath);
+    // that choosing the source itself loses nothing.
+    const std::unique_ptr<AtomicFile> written =
+        surveyOpenChosenFile(outputPath, output, "ASCII file to store to...", "Data", "dat", 0);
+    if (written == nullptr) {
         coreFileClose(input);
         return;
     }
@@ -106,7 +100,7 @@ void surveyFileFormat() {
     surveyOutputLine("  File Transformation");
     surveyOutputLine("  ===================");
     const bool wrote = ConvertLines(state, filter, input, output);
-    if (wrote && !written.Commit())
+    if (wrote && !written->Commit())
         surveyTellUnwrittenFile();
     surveyOutputNewLine();
     dbfDispStatus(nullptr, 5);

@@ -11,7 +11,6 @@
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
-#include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/entry/survey_state.h"
@@ -70,18 +69,14 @@ void surveyExportWild() {
     if (!surveyBeginImport())
         return;
     char path[MAX_PATH] = {};
-    if (dbfSelectSaveFile(path, "Select ASCII File to Store to...", "Data", "dat", 0) == 0)
+    FILE* file = nullptr;
+    const std::unique_ptr<AtomicFile> written =
+        surveyOpenChosenFile(path, file, "Select ASCII File to Store to...", "Data", "dat", 0);
+    if (written == nullptr)
         return;
-    // The file the dialog found, also when its name was typed in another case.
-    AtomicFile written(winLocalPath(path));
-    FILE* file = written.Open();
-    if (file == nullptr) {
-        surveyTellUnopenedFile(path);
-        return;
-    }
     if (dbfFilterDetails(&surveyWork().filter, 0, surveyState().frame) == 0) {
         // The file was opened for writing, so it is left empty.
-        if (!written.Commit())
+        if (!written->Commit())
             surveyTellUnwrittenFile();
         return;
     }
@@ -90,7 +85,7 @@ void surveyExportWild() {
     dbfDispStatus(nullptr, 2);
     if (!walk.written)
         return;
-    if (!written.Commit()) {
+    if (!written->Commit()) {
         surveyTellUnwrittenFile();
         return;
     }
