@@ -9,9 +9,9 @@
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
 #include "platform/ui/ui_defs.h"
-#include "survey/points/point_fields.h"
 #include "survey/entry/point_report.h"
 #include "survey/entry/survey_output.h"
+#include "survey/points/point_fields.h"
 
 namespace {
 
@@ -20,21 +20,12 @@ using E = CEditPointDlg;
 const DlgTemplate kTemplate{
     E::kResourceId,
     "Point Details",
-    {
-        {-1, DlgKind::Static, "Name", nullptr, 10, 10, 60, 8},
-        {E::kName, DlgKind::Edit, "", nullptr, 74, 8, 90, 12},
-        {E::kSearch, DlgKind::PushButton, "&Search", nullptr, 172, 7, 50, 14, WS_DISABLED},
-        {E::kYLabel, DlgKind::Static, "", nullptr, 10, 30, 60, 8},
-        {E::kY, DlgKind::Edit, "", nullptr, 74, 28, 90, 12},
-        {E::kXLabel, DlgKind::Static, "", nullptr, 10, 46, 60, 8},
-        {E::kX, DlgKind::Edit, "", nullptr, 74, 44, 90, 12},
-        {E::kHeightLabel, DlgKind::Static, "", nullptr, 10, 62, 60, 8},
-        {E::kHeight, DlgKind::Edit, "", nullptr, 74, 60, 90, 12},
-        {-1, DlgKind::Static, "Surface", nullptr, 10, 80, 60, 8},
-        {E::kSurface, DlgKind::ComboDropList, "", nullptr, 74, 78, 90, 120},
-        {IDOK, DlgKind::DefPushButton, "Save", nullptr, 52, 102, 50, 14},
-        {IDCANCEL, DlgKind::PushButton, "Close", nullptr, 126, 102, 50, 14},
-    },
+    SurveyPointFields::Controls(
+        {{E::kSearch, DlgKind::PushButton, "&Search", nullptr, 172, 7, 50, 14, WS_DISABLED}},
+        {
+            {IDOK, DlgKind::DefPushButton, "Save", nullptr, 52, 102, 50, 14},
+            {IDCANCEL, DlgKind::PushButton, "Close", nullptr, 126, 102, 50, 14},
+        }),
     230,
     124,
 };
