@@ -218,9 +218,10 @@ int blkOpenFile(BlkReader& reader, const char* path) {
             return Fail(reader);
         reader.blockPosition[block.number] = static_cast<std::uint16_t>(i);
         reader.total += block.count;
-        if (i > h.primaryBlocks || block.count == 0)
+        if (i > h.primaryBlocks)
             continue;
-        // A primary block's bucket is its first record's.
+        // A primary block's bucket is its first slot's, read even when the
+        // block is empty: an emptied head still leads its chain.
         BlkRecord first;
         if (!ReadAt(reader, first.data(), first.size(), static_cast<long long>(i) * kBlkBlockSize + kBlkBlockHeaderSize))
             return Refused(reader, "Block %u is cut short", block.number);

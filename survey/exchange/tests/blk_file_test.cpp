@@ -139,6 +139,22 @@ TEST_F(BlkReaderTest, TheWalkGoesBucketByBucketAlongEachChainWhateverTheFileOrde
     EXPECT_EQ(Walk(), (std::vector<std::string>{"A1", "B1", "B2", "B3", "D1", "D2", "D3"}));
 }
 
+// A primary block emptied of its records still heads its bucket's chain:
+// the records behind it are walked, in the place of the bucket its first
+// slot's bytes give (y 600, x 100: bucket 2, after bucket 1's A).
+TEST_F(BlkReaderTest, AnEmptyBlockAtTheHeadOfAChainLeavesTheRecordsBehindItInTheWalk) {
+    File f;
+    f.bucketSize = 500;
+    f.dimension = 2;
+    f.primaryBlocks = 2;
+    Block emptied{1, 3, 0, {{"STALE", 600, 100}}};
+    emptied.countWritten = 0;
+    f.blocks = {emptied, Block{2, 0, 0, {{"A", 100, 100}}}, Block{3, 0, 1, {{"BEHIND", 10, 990}}}};
+    Open(f);
+    EXPECT_EQ(m_reader->total, 2);
+    EXPECT_EQ(Walk(), (std::vector<std::string>{"A", "BEHIND"}));
+}
+
 TEST_F(BlkReaderTest, NumberingWidensTheLimitsAndGivesTheLinksTheirRecordsSequenceNumbers) {
     File f = TwoByTwo();
     // D1 (block 7 slot 1, address 71) links to A1 (31) and D3 (block 9
