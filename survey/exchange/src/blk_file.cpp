@@ -218,7 +218,9 @@ int blkOpenFile(BlkReader& reader, const char* path) {
             return Fail(reader);
         reader.blockPosition[block.number] = static_cast<std::uint16_t>(i);
         reader.total += block.count;
-        if (i > h.primaryBlocks)
+        // An empty block with nothing behind it leads no chain: an empty
+        // bucket's block must not take the place of another bucket's head.
+        if (i > h.primaryBlocks || (block.count == 0 && block.next == 0))
             continue;
         // A primary block's bucket is its first slot's, read even when the
         // block is empty: an emptied head still leads its chain.

@@ -155,6 +155,19 @@ TEST_F(BlkReaderTest, AnEmptyBlockAtTheHeadOfAChainLeavesTheRecordsBehindItInThe
     EXPECT_EQ(Walk(), (std::vector<std::string>{"A", "BEHIND"}));
 }
 
+// An empty primary block with nothing behind it (an empty bucket's, its
+// slot bytes zero: the grid's first cell) leads no chain, so it does not
+// take the place of the block that heads that bucket.
+TEST_F(BlkReaderTest, AnEmptyBlockWithNothingBehindItLeavesTheHeadOfItsBucketAlone) {
+    File f;
+    f.bucketSize = 500;
+    f.dimension = 2;
+    f.primaryBlocks = 3;
+    f.blocks = {Block{1, 0, 0, {{"A", 100, 100}}}, Block{2, 0, 0}, Block{3, 0, 0, {{"D", 900, 900}}}};
+    Open(f);
+    EXPECT_EQ(Walk(), (std::vector<std::string>{"A", "D"}));
+}
+
 TEST_F(BlkReaderTest, NumberingWidensTheLimitsAndGivesTheLinksTheirRecordsSequenceNumbers) {
     File f = TwoByTwo();
     // D1 (block 7 slot 1, address 71) links to A1 (31) and D3 (block 9
