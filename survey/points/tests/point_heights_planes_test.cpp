@@ -144,25 +144,18 @@ TEST_F(PointHeightPlanes, DifferencesAndInterpolatedHeightsAreNumpysPlanes) {
         NorthEast(northEast);
         const std::filesystem::path path = m_folder / (northEast ? "ne.dat" : "yx.dat");
         Interpolating(surveyPointHeightDifference, path.string());
-        std::ifstream file(path);
-        std::size_t read = 0;
-        for (std::string line; std::getline(file, line); ++read) {
-            std::istringstream fields(line);
-            std::string name, field;
-            std::getline(fields, name, ',');
-            std::vector<double> values;
-            while (std::getline(fields, field, ','))
-                values.push_back(std::stod(field));
-            ASSERT_EQ(values.size(), 5u) << line;
+        const auto rows = DifferenceRows(path);
+        for (const auto& [name, values] : rows) {
+            ASSERT_EQ(values.size(), 5u) << name;
             const SURVCOORD& rec = StoredPoints().at(name);
             const double plane = planes.at(name);
-            EXPECT_NEAR(values[0], northEast ? rec.x : rec.y, kFileRounding) << line;
-            EXPECT_NEAR(values[1], northEast ? rec.y : rec.x, kFileRounding) << line;
-            EXPECT_NEAR(values[2], 7.25, kFileRounding) << line;
-            EXPECT_NEAR(values[3], plane, kFileRounding) << line;
-            EXPECT_NEAR(values[4], 7.25 - plane, kFileRounding) << line;
+            EXPECT_NEAR(values[0], northEast ? rec.x : rec.y, kFileRounding) << name;
+            EXPECT_NEAR(values[1], northEast ? rec.y : rec.x, kFileRounding) << name;
+            EXPECT_NEAR(values[2], 7.25, kFileRounding) << name;
+            EXPECT_NEAR(values[3], plane, kFileRounding) << name;
+            EXPECT_NEAR(values[4], 7.25 - plane, kFileRounding) << name;
         }
-        EXPECT_EQ(read, m_work.size());
+        EXPECT_EQ(rows.size(), m_work.size());
     }
     Interpolating(surveyPointHeightInterpolation, "");
     const auto stored = StoredPoints();

@@ -191,14 +191,8 @@ TEST_F(PointHeights, TheDifferenceFileHoldsEachPointsHeightLessThePlane) {
         const std::filesystem::path path = m_folder / (northEast ? "ne.dat" : "differences.dat");
         Interpolating(surveyPointHeightDifference, {{IDOK, path.string()}});
         std::map<std::string, std::vector<double>> read;
-        for (const std::string& line : FileLines(path)) {
-            std::stringstream fields(line);
-            std::string name, field;
-            std::getline(fields, name, ',');
-            std::vector<double> values;
-            while (std::getline(fields, field, ','))
-                values.push_back(std::stod(field));
-            ASSERT_EQ(values.size(), 5u) << line;
+        for (const auto& [name, values] : DifferenceRows(path)) {
+            ASSERT_EQ(values.size(), 5u) << name;
             read[name] = values;
         }
         ASSERT_EQ(read.size(), kInside.size() + 1);

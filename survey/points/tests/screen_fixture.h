@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +92,25 @@ protected:
     void TearDown() override {
         std::filesystem::remove_all(m_folder);
         tScreenTest::TearDown();
+    }
+
+    // The lines of a height difference file in its order: each point's name
+    // and the numbers after it (its two coordinates in the file's order, its
+    // height, the interpolated height and the difference).
+    static std::vector<std::pair<std::string, std::vector<double>>> DifferenceRows(
+        const std::filesystem::path& path) {
+        std::vector<std::pair<std::string, std::vector<double>>> rows;
+        std::ifstream file(path);
+        for (std::string line; std::getline(file, line);) {
+            std::istringstream fields(line);
+            std::string name, field;
+            std::getline(fields, name, ',');
+            std::vector<double> values;
+            while (std::getline(fields, field, ','))
+                values.push_back(std::stod(field));
+            rows.emplace_back(name, values);
+        }
+        return rows;
     }
 
     std::filesystem::path m_folder;
