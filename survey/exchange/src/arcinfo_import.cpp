@@ -23,14 +23,35 @@ std::string_view Field(std::string_view line, int field) {
     return coreFindField(line, field, ',').value_or(std::string_view());
 }
 
+// The integer a field begins with, as its digits: blanks before it, a
+// sign, no leading zeros ("+007" is "7"), "0" when there is none. Held as
+// text, IDs of any length stay apart: read into an int, all those beyond
+// its range would be 0 and take the line of a heading or of feature 0.
+std::string FeatureId(std::string_view field) {
+    std::size_t at = field.find_first_not_of(" \t\r\n\f\v");
+    if (at == std::string_view::npos)
+        return "0";
+    const bool negative = field[at] == '-';
+    if (field[at] == '-' || field[at] == '+')
+        ++at;
+    std::size_t end = at;
+    while (end < field.size() && field[end] >= '0' && field[end] <= '9')
+        ++end;
+    while (at < end && field[at] == '0')
+        ++at;
+    if (at == end)
+        return "0";
+    return (negative ? "-" : "") + std::string(field.substr(at, end - at));
+}
+
 // The attribute text of the feature: the second field, at most 16
 // characters, of the first line whose first field is its ID; empty when no
 // line is.
-std::string AttributeText(FILE* attributes, int id) {
+std::string AttributeText(FILE* attributes, const std::string& id) {
     std::string line;
     while (surveyReadTextLine(attributes, line)) {
         const std::string_view trimmed = surveyTrimmedText(line);
-        if (!trimmed.empty() && surveyTextInteger(Field(trimmed, 1)) == id)
+        if (!trimmed.empty() && FeatureId(Field(trimmed, 1)) == id)
             return std::string(surveyTrimmedText(Field(trimmed, 2)).substr(0, 16));
     }
     return {};
@@ -79,7 +100,7 @@ int surveyReadArcInfoFiles(const char* linesPath, const char* attributePath, int
                     import.escapeFlag = 1;
                     return 0;
                 }
-                text = AttributeText(files.attributes, surveyTextInteger(Field(trimmed, 1)));
+                text = AttributeText(files.attributes, FeatureId(Field(trimmed, 1)));
             }
         } else if (!trimmed.empty()) {
             const double y = surveyTextNumber(Field(trimmed, 1));

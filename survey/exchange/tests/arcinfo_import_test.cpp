@@ -102,6 +102,27 @@ TEST_F(ArcInfoImport, ACoordinateLineWhereAnIdStandsOpensTheFeatureOfItsFirstFie
     EXPECT_EQ(Lines(), Chain({{300, 400}, {310, 405}}));
 }
 
+TEST_F(ArcInfoImport, FeatureIdsBeyondTheIntegersOfTheMachineFindTheirOwnAttributeLines) {
+    // Each ID its own attribute line, however many digits it has: the
+    // heading line (no number) and 0 are no feature's, 7 is not 4294967303
+    // (7 past 2^32), and leading zeros and a plus sign change no ID.
+    Import("12345678901234567\n1,2\n3,4\nEND\n"
+           "98765432109876543\n5,6\nEND\n"
+           "4294967303\n7,8\nEND\n"
+           "-2147483649\n9,10\nEND\n",
+           "ID,TEXT\n0,zero\n7,seven\n"
+           "98765432109876543,Second\n"
+           "+0012345678901234567,First\n"
+           "4294967303,Wrapped\n"
+           "-2147483649,-12.5\n");
+    const std::map<Position, Point> expected{
+        {{1, 2}, {"First", 0, 2}},   {{3, 4}, {"First", 0, 2}},      {{5, 6}, {"Second", 0, 2}},
+        {{7, 8}, {"Wrapped", 0, 2}}, {{9, 10}, {"-12.5", -12.5, 2}},
+    };
+    EXPECT_EQ(Points(), expected);
+    EXPECT_EQ(Lines(), Chain({{1, 2}, {3, 4}}));
+}
+
 TEST_F(ArcInfoImport, ALineOf300CharactersIsOneLine) {
     // Read 255 characters at a time, its tail would be a vertex of its own.
     Import("1\n10,20" + std::string(290, ' ') + "5,6\n30,40\nEND\n", "1,7\n");
