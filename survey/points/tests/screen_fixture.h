@@ -21,18 +21,10 @@
 #include "database/points/surfaces.h"
 #include "database/points/survey_coord.h"
 #include "platform/ui/modal_answers.h"
-#include "survey_point_fixture.h"
+#include "survey_dialog_fixture.h"
 
-class tScreenTest : public SurveyPointTest {
+class tScreenTest : public tSurveyDialogTest {
 protected:
-    void SetUp() override {
-        SurveyPointTest::SetUp();
-        OpenDatabase();
-        dbfSetSurfaceStatus(1, 3, 0);
-        dbfSetSurfaceStatus(2, 3, 0);
-        uiClearAnswers();
-    }
-
     // The walk's points in the order it meets them, with their references.
     struct tMet {
         unsigned ref;
