@@ -15,9 +15,9 @@
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "database/points/survey_coord.h"
+#include "escape_press_window.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
-#include "escape_press_window.h"
 #include "survey/exchange/geo_import.h"
 #include "survey/exchange/import_frame.h"
 #include "survey/exchange/import_rescale.h"
@@ -113,8 +113,8 @@ protected:
         std::string text;
         char line[128];
         for (const Place& p : kPlaces) {
-            std::snprintf(line, sizeof line, "%s,%.*f,%.*f,1500.25\n", p.name, decimals, p.longitude, decimals,
-                          p.latitude);
+            std::snprintf(line, sizeof line, "%s,%.*f,%.*f,1500.25\n", p.name, decimals, p.longitude,
+                          decimals, p.latitude);
             text += line;
         }
         return text;
@@ -137,7 +137,8 @@ TEST_F(GeoImport, DmmssAndDegreesLandOnCapeLo29WithOrWithoutAProjection) {
     EXPECT_GT(expected[0].x, 2800000);
     for (const int projection : {kTransverseMercator, kNoProjection}) {
         for (const bool dmmss : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "projection " << projection << (dmmss ? " D.MMSS" : " degrees"));
+            SCOPED_TRACE(testing::Message()
+                         << "projection " << projection << (dmmss ? " D.MMSS" : " degrees"));
             CapeProject(projection);
             Import(dmmss ? DmsFile() : DegreesFile(10), dmmss ? "1,0,0,0,0,1,1" : "1,0,0,0,0,1,0");
             EXPECT_TRUE(Messages().empty());
@@ -152,8 +153,9 @@ TEST_F(GeoImport, DmmssAndDegreesLandOnCapeLo29WithOrWithoutAProjection) {
             }
         }
     }
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"Geographical coordinate file to import",
-                                                    "Geographical Coordinate Import", "Destination Surface"}));
+    EXPECT_EQ(Captions(),
+              (std::vector<std::string>{"Geographical coordinate file to import",
+                                        "Geographical Coordinate Import", "Destination Surface"}));
 }
 
 TEST_F(GeoImport, SixDecimalsOfADegreeLandWhereCs2csPutsThem) {
@@ -224,7 +226,9 @@ TEST_F(GeoImport, ACancelledDialogOrEscapeInTheScanAddsNothing) {
         uiClearAnswers();
         for (int step = 0; step < 3; ++step)
             uiQueueAnswer(step == cancelled ? IDCANCEL : IDOK,
-                          step == 0 ? path : step == 1 ? "press " + std::to_string(CTextImportDlg::kNext) : "");
+                          step == 0   ? path
+                          : step == 1 ? "press " + std::to_string(CTextImportDlg::kNext)
+                                      : "");
         surveyImportGeoCoords();
         EXPECT_TRUE(StoredPoints().empty()) << cancelled;
         EXPECT_TRUE(Messages().empty()) << cancelled;
