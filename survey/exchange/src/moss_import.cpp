@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include "core/file_functions.h"
 #include "core/messages.h"
@@ -31,6 +32,12 @@ constexpr double kZero = 1e-12;
 HWND MainWindow() {
     CMDIFrameWnd* frame = surveyState().frame;
     return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
+}
+
+void TellNameMadeAlready(const char* name) {
+    char text[160];
+    coreSnprintf(text, sizeof text, "Two strings of the file make the string %s: the later one is skipped.", name);
+    ErrorMessage(text, MainWindow());
 }
 
 // Where a string's points go: a pass takes each point of the file in turn,
@@ -75,10 +82,17 @@ private:
 // file order, chainage the running plan length, written when it ends.
 class StringTarget : public MossTarget {
 public:
-    // Null when the strings file cannot be made or opened (told).
-    static std::unique_ptr<StringTarget> Open(const std::string& stringName, const std::string& label) {
+    // Null when the strings file cannot be made or opened (told), or when
+    // this pass made a string of that name already: emptying its file again
+    // would lose the string before (told too).
+    static std::unique_ptr<StringTarget> Open(const std::string& stringName, const std::string& label,
+                                              std::set<std::string>& made) {
         char name[sizeof STR_HEADER::name];
         coreSnprintf(name, sizeof name, "%s_%s", stringName.c_str(), label.c_str());
+        if (!made.insert(name).second) {
+            TellNameMadeAlready(name);
+            return nullptr;
+        }
         char path[PATH_MAX] = "";
         if (dbfTerrainStringsFile(name, path) == 0)
             return nullptr;
@@ -124,11 +138,12 @@ private:
     double m_chainage = 0;
 };
 
-std::unique_ptr<MossTarget> TargetOf(const std::string& label, int pass, const std::string& stringName) {
+std::unique_ptr<MossTarget> TargetOf(const std::string& label, int pass, const std::string& stringName,
+                                     std::set<std::string>& made) {
     if (pass == kMossScan)
         return std::make_unique<ScanTarget>();
     if (!stringName.empty())
-        return StringTarget::Open(stringName, label);
+        return StringTarget::Open(stringName, label, made);
     return std::make_unique<PointTarget>(label);
 }
 
@@ -155,10 +170,10 @@ void TellDamagedFormat(const char* path, long lineNumber) {
 }  // namespace
 
 void surveyReadMossString(const std::string& line, int pointsPerLine, int width, FILE* file, int pass,
-                          const std::string& stringName) {
+                          const std::string& stringName, std::set<std::string>& made) {
     // A string without a target is still read to its end, so that its data
     // lines are taken for no records.
-    const std::unique_ptr<MossTarget> target = TargetOf(surveyGenioLabel(line), pass, stringName);
+    const std::unique_ptr<MossTarget> target = TargetOf(surveyGenioLabel(line), pass, stringName, made);
     int& escape = importCommandSettings().escapeFlag;
     std::string data;
     while (surveyReadTextLine(file, data)) {
@@ -174,6 +189,7 @@ int surveyReadMossFile(const char* path, int pass, const std::string& stringName
     if (file == nullptr)
         return 0;
     GenioFormat format;
+    std::set<std::string> made;
     std::string line;
     long lineNumber = 0;
     int ended = 1;
@@ -186,7 +202,7 @@ int surveyReadMossFile(const char* path, int pass, const std::string& stringName
             pass == kMossScan)
             TellDamagedFormat(path, lineNumber);
         if (kind == GenioRecord::kString)
-            surveyReadMossString(line, format.pointsPerLine, format.width, file, pass, stringName);
+            surveyReadMossString(line, format.pointsPerLine, format.width, file, pass, stringName, made);
         if (surveyImportCancelled()) {
             ended = 0;
             break;

@@ -259,6 +259,28 @@ TEST_F(MossImport, ToStringsFilesEachStringIsATerrainStringOfItsOwnNamedByTheStr
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(MossImport, AStringNamedAsOneBeforeItIsToldAndSkippedTheFirstKept) {
+    // One label twice, and two labels the header's 31 characters cut alike.
+    const std::string longName(28, 'N');
+    const std::string file = "080CL01\n" + Fields({10, 20, 1, 13, 24, 2}) + "\n" + Fields({0, 0, 0}) + "\n080CL01\n" +
+                             Fields({50, 60, 1}) + "\n" + Fields({0, 0, 0}) + "\n080CL02\n" + Fields({7, 8, 9}) +
+                             "\n" + Fields({0, 0, 0}) + "\n";
+    ImportToStrings(file, "ROAD");
+    const StringRead road = ReadString("ROAD_CL01");
+    ASSERT_EQ(road.vertices.size(), 2u);
+    EXPECT_EQ(road.vertices[1].y, 13);
+    EXPECT_EQ(road.vertices[1].chainage, 5);
+    EXPECT_EQ(ReadString("ROAD_CL02").vertices.size(), 1u);
+    ImportToStrings(file, longName);
+    const std::string cut = longName + "_CL";
+    EXPECT_EQ(ReadString(cut.c_str()).vertices.size(), 2u);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Two strings of the file make the string ROAD_CL01: the later one is skipped.",
+                              "Two strings of the file make the string " + cut + ": the later one is skipped.",
+                              "Two strings of the file make the string " + cut + ": the later one is skipped."}));
+    EXPECT_TRUE(Points().empty());
+}
+
 TEST_F(MossImport, AStringWhoseStringsFileCannotBeMadeIsSkippedAndTheImportGoesOn) {
     // Every slot of the list taken, one by the second string already.
     for (int slot = 1; slot <= 64; ++slot)

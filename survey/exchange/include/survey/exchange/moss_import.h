@@ -5,6 +5,7 @@
 // string of its own named "<string name>_<label>".
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 enum MossPass { kMossScan = 0, kMossImport = 1 };
@@ -21,6 +22,7 @@ int surveyReadMossFile(const char* path, int pass, const std::string& stringName
 
 // The string of the "080" line: its data lines read from file until a zero
 // point, Escape or the file's end. A string whose strings file cannot be
-// made or opened is read and skipped after the file layer's message.
+// made or opened is read and skipped after the file layer's message, and so
+// is one named as a string made before it in the pass (made: their names).
 void surveyReadMossString(const std::string& line, int pointsPerLine, int width, FILE* file, int pass,
-                          const std::string& stringName);
+                          const std::string& stringName, std::set<std::string>& made);
