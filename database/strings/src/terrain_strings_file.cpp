@@ -45,7 +45,9 @@ int dbfTerrainStringsFile(const char* name, char* fileName) {
         ErrorMessage(text);
         return 0;
     }
-    dbfAddTerrainStringTvp(name, 0);
+    // A family listed already keeps its one slot and its plot settings.
+    if (dbfTerrainStringSlot(name) == 0)
+        dbfAddTerrainStringTvp(name, 0);
     coreFileClose(file);
     dbfSetShowStrings(1);
     return 1;

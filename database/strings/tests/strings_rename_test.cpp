@@ -101,10 +101,11 @@ TEST_F(TerrainStringsTest, ANewTerrainStringFileIsMadeBesideTheProjectListedAndI
     EXPECT_EQ(Key("StrLines_Kerb line", "Plot"), "1");
     EXPECT_EQ(DisplayControlField(18), "1");
 
-    // An existing file keeps its strings.
+    // An existing file keeps its strings, and the family its one slot.
     Write(file, "Kerb line", 3);
     ASSERT_EQ(dbfTerrainStringsFile("Kerb line", file), 1);
     EXPECT_EQ(Count(file, "Kerb line"), 3);
+    EXPECT_EQ(Key("TerrainStrings", "StrName2"), "(none)");
 }
 
 // A family the project does not list is never drawn nor picked: with every

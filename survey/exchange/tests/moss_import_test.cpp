@@ -255,6 +255,10 @@ TEST_F(MossImport, ToStringsFilesEachStringIsATerrainStringOfItsOwnNamedByTheStr
         EXPECT_EQ(cl02.vertices[0].y, 5);
         EXPECT_EQ(cl02.vertices[0].chainage, 0);
     }
+    // Each family listed once, however often it is made.
+    char third[64] = {};
+    coreGetJobDefault("TerrainStrings", "StrName3", "", third, sizeof third);
+    EXPECT_STREQ(third, "");
     EXPECT_TRUE(Points().empty());
     EXPECT_TRUE(Messages().empty());
 }
