@@ -39,4 +39,13 @@ protected:
             texts.push_back(record.text);
         return texts;
     }
+    // The messages shown, but the file dialog's question before it replaces
+    // a file.
+    static std::vector<std::string> Told() {
+        std::vector<std::string> told;
+        for (const std::string& text : Messages())
+            if (text.find("already exists") == std::string::npos)
+                told.push_back(text);
+        return told;
+    }
 };

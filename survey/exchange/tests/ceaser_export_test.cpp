@@ -353,11 +353,7 @@ TEST_F(CeaserExport, NoPerimeterIsToldAndTheEmptyFileKept) {
     std::ofstream(Output()) << "old contents\n";
     Export();
     EXPECT_EQ(std::filesystem::file_size(Output()), 0u);
-    std::vector<std::string> told;
-    for (const std::string& text : Messages())
-        if (text.find("already exists") == std::string::npos)
-            told.push_back(text);
-    EXPECT_EQ(told, (std::vector<std::string>{"No perimeter could be found\nConnecting line not found",
+    EXPECT_EQ(Told(), (std::vector<std::string>{"No perimeter could be found\nConnecting line not found",
                                               "Ceaser TIN file export was cancelled\nPartial file has been retained"}));
 }
 

@@ -84,16 +84,6 @@ protected:
         return CommandOutput("/usr/bin/python3 " TV_TEST_DATA_DIR "/genio_reference.py '" + path + "'");
     }
 
-    // The messages shown, but the file dialog's question before it replaces
-    // a file.
-    static std::vector<std::string> Told() {
-        std::vector<std::string> told;
-        for (const std::string& text : Messages())
-            if (text.find("already exists") == std::string::npos)
-                told.push_back(text);
-        return told;
-    }
-
     static Point3 At(unsigned ref) {
         SURVCOORD rec{};
         EXPECT_TRUE(dbfGrabCoord(rec, ref));

@@ -96,15 +96,6 @@ protected:
         dbfGrabCoord(rec, ref);
         return rec;
     }
-    // The messages shown, but the file dialog's question before it replaces
-    // a file.
-    static std::vector<std::string> Told() {
-        std::vector<std::string> told;
-        for (const std::string& text : Messages())
-            if (text.find("already exists") == std::string::npos)
-                told.push_back(text);
-        return told;
-    }
     static void Keys(const char* switches, const char* settings) {
         coreSetDefault("SurveyExport", "Switch", switches);
         coreSetDefault("SurveyExport", "Setting", settings);

@@ -189,11 +189,7 @@ TEST_F(WildExport, AFailedWriteIsToldAndLeavesTheOldFile) {
     std::ofstream(Output()) << "old contents\n";
     SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
     Export();
-    std::vector<std::string> told;
-    for (const std::string& text : Messages())
-        if (text.find("already exists") == std::string::npos)
-            told.push_back(text);
-    EXPECT_EQ(told, std::vector<std::string>{"Error writing to file"});
+    EXPECT_EQ(Told(), std::vector<std::string>{"Error writing to file"});
     EXPECT_EQ(Written(), std::vector<std::string>{"old contents"});
 }
 
