@@ -37,6 +37,12 @@ GenioRecord surveyGenioRecordKind(std::string_view line) {
     return GenioRecord::kOther;
 }
 
+bool surveyGenioRecordInData(std::string_view line) {
+    if (surveyGenioRecordKind(line) == GenioRecord::kOther)
+        return false;
+    return line.size() == 3 || !((line[3] >= '0' && line[3] <= '9') || line[3] == '.');
+}
+
 GenioFormatRead surveyReadGenioFormat(std::string_view line, GenioFormat& format) {
     const std::size_t paren = line.find('(');
     if (paren == std::string_view::npos)

@@ -176,7 +176,12 @@ void surveyReadMossString(const std::string& line, int pointsPerLine, int width,
     const std::unique_ptr<MossTarget> target = TargetOf(surveyGenioLabel(line), pass, stringName, made);
     int& escape = importCommandSettings().escapeFlag;
     std::string data;
-    while (surveyReadTextLine(file, data)) {
+    for (long start = std::ftell(file); surveyReadTextLine(file, data); start = std::ftell(file)) {
+        // The record is the file reader's again.
+        if (surveyGenioRecordInData(data)) {
+            std::fseek(file, start, SEEK_SET);
+            break;
+        }
         if (!ReadDataLine(data, pointsPerLine, width, target.get()))
             break;
         if (dbfCheckEscape(escape, 1) != 0)

@@ -198,6 +198,16 @@ TEST_F(MossImport, TheRecordsOfAFileBecomePointsJoinedByBreakLines) {
              Fields({0, 0, 0}) + "\n",
          {a, b},
          Chain({a, b})},
+        {"a record among the data lines ends a string written without its zero point",
+         "080CL01\n" + Fields({100.5, 200.25, 1.5, 101, 201, -2}) + "\n080CL02\n" + Fields({102, 203, 3}) + "\n999\n" +
+             "FINISH\n080CL03\n" + Fields({103.125, 204, 4}) + "\n",
+         {a, b, {"CL02", 102, 203, 3}},
+         Chain({a, b})},
+        {"a first field of 999 and digits or a point is a number, not a record",
+         "001FORMAT(3F9.3)\n080CL01\n99912.345   20.000    1.000\n  999.000   21.000    2.000\n999.50000   22.000"
+         "    3.000\n" + Fields({0, 0, 0}) + "\n",
+         {{"CL01", 99912.345, 20, 1}, {"CL01", 999, 21, 2}, {"CL01", 999.5, 22, 3}},
+         Chain({{"CL01", 99912.345, 20, 1}, {"CL01", 999, 21, 2}, {"CL01", 999.5, 22, 3}})},
         {"two strings of one label stay apart",
          "080CL01\n" + Fields({100.5, 200.25, 1.5, 101, 201, -2}) + "\n" + Fields({0, 0, 0}) + "\n080CL01\n" +
              Fields({102, 203, 3, 103.125, 204, 4}) + "\n" + Fields({0, 0, 0}) + "\n",

@@ -13,6 +13,12 @@ enum class GenioRecord { kOther, kFormat, kString, kEnd };
 // (but as a data line of a string).
 GenioRecord surveyGenioRecordKind(std::string_view line);
 
+// Whether a line met among a string's data lines is a record: its code
+// followed by no digit or point. No field of a number starts so (a number has
+// no leading zero, and 999 as a number goes on with its digits or point), so a
+// string written without its zero point ends there.
+bool surveyGenioRecordInData(std::string_view line);
+
 struct GenioFormat {
     int pointsPerLine = 2;
     int width = 12;
