@@ -40,6 +40,13 @@ void TellNameMadeAlready(const char* name) {
     ErrorMessage(text, MainWindow());
 }
 
+void TellUnmeasured(const char* name, long count) {
+    char text[200];
+    coreSnprintf(text, sizeof text, "Vertices of the string %s left out, lying too far along it for a chainage: %ld.",
+                 name, count);
+    ErrorMessage(text, MainWindow());
+}
+
 // Where a string's points go: a pass takes each point of the file in turn,
 // with the x value as the file has it (its sign breaks the chain).
 class MossTarget {
@@ -107,14 +114,23 @@ public:
             dbfAddStringData(m_position, &m_vertices, 0, m_file);
         coreFileClose(m_file);
         dbfStringsClose();
+        if (m_unmeasured != 0)
+            TellUnmeasured(m_name.c_str(), m_unmeasured);
     }
     StringTarget(const StringTarget&) = delete;
     StringTarget& operator=(const StringTarget&) = delete;
 
     void Add(double y, double x, double z, double) override {
-        auto* vertex = new CVertexEle;
+        double chainage = m_chainage;
         if (const auto* last = static_cast<const CVertexEle*>(m_vertices.Last()))
-            m_chainage += std::hypot(y - last->m_y, x - last->m_x);
+            chainage += std::hypot(y - last->m_y, x - last->m_x);
+        // A chainage past the numbers would reach the strings file.
+        if (!std::isfinite(chainage)) {
+            ++m_unmeasured;
+            return;
+        }
+        m_chainage = chainage;
+        auto* vertex = new CVertexEle;
         vertex->m_chainage = m_chainage;
         vertex->m_y = y;
         vertex->m_x = x;
@@ -124,7 +140,8 @@ public:
     }
 
 private:
-    StringTarget(const char* name, const char* path, FILE* file) : m_file(file), m_vertices(dbfStringCompareFunc) {
+    StringTarget(const char* name, const char* path, FILE* file)
+        : m_name(name), m_file(file), m_vertices(dbfStringCompareFunc) {
         dbfResetStringFile(file, path);
         STR_HEADER header;
         dbfInitHeader(header);
@@ -132,10 +149,12 @@ private:
         m_position = dbfAddStringHeader(&header, file, path);
     }
 
+    std::string m_name;
     FILE* m_file;
     std::uint32_t m_position = 0;
     UI_LIST m_vertices;
     double m_chainage = 0;
+    long m_unmeasured = 0;
 };
 
 std::unique_ptr<MossTarget> TargetOf(const std::string& label, int pass, const std::string& stringName,

@@ -295,6 +295,26 @@ TEST_F(MossImport, AStringNamedAsOneBeforeItIsToldAndSkippedTheFirstKept) {
     EXPECT_TRUE(Points().empty());
 }
 
+TEST_F(MossImport, VerticesPastAFiniteChainageAreToldAndLeftOutOfTheString) {
+    const std::string huge = "     1.7e308         1.0         0.0\n";
+    ImportToStrings("001FORMAT(3F12.3)\n080CL01\n" + huge + Fields({1, 1, 0}) + "\n" + huge + Fields({4, 5, 6}) +
+                        "\n" + Fields({0, 0, 0}) + "\n",
+                    "H");
+    const StringRead read = ReadString("H_CL01");
+    // The third is left out; the fourth measured from the second.
+    ASSERT_EQ(read.vertices.size(), 3u);
+    EXPECT_EQ(read.vertices[0].y, 1.7e308);
+    EXPECT_EQ(read.vertices[1].chainage, 1.7e308);
+    EXPECT_EQ(read.vertices[2].y, 4);
+    EXPECT_EQ(read.vertices[2].chainage, 1.7e308);
+    std::vector<std::string> messages;
+    for (const std::string& m : Messages())
+        if (m.find("H_CL01") != std::string::npos)
+            messages.push_back(m);
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "Vertices of the string H_CL01 left out, lying too far along it for a chainage: 1."});
+}
+
 TEST_F(MossImport, AStringWhoseStringsFileCannotBeMadeIsSkippedAndTheImportGoesOn) {
     // Every slot of the list taken, one by the second string already.
     for (int slot = 1; slot <= 64; ++slot)
