@@ -27,25 +27,25 @@ const DlgTemplate kTemplate{
         {D::kFixedWidth, DlgKind::RadioButton, "Fixed width ", "type", 7, 12, 100, 10},
         {D::kTab, DlgKind::RadioButton, "Tab delimited ", "type", 7, 25, 100, 10},
         {D::kComma, DlgKind::RadioButton, "Comma delimited ", "type", 7, 38, 100, 10},
-        {D::kOther, DlgKind::RadioButton, "Other", "type", 7, 53, 36, 10},
+        {D::kOther, DlgKind::RadioButton, "Other", "type", 7, 53, 38, 10},
         {D::kDelimiter, DlgKind::Edit, "", nullptr, 46, 52, 30, 12},
         {-1, DlgKind::GroupBox, "Options", nullptr, 122, 0, 196, 72},
         {D::kFilter, DlgKind::CheckBox, "Apply filter", nullptr, 129, 12, 120, 10},
-        {D::kSkipLines, DlgKind::CheckBox, "Skip lines between imports", nullptr, 129, 25, 120, 10},
-        {D::kSkipCount, DlgKind::Edit, "", nullptr, 252, 24, 30, 12},
+        {D::kSkipLines, DlgKind::CheckBox, "Skip lines between imports", nullptr, 129, 25, 124, 10},
+        {D::kSkipCount, DlgKind::Edit, "", nullptr, 256, 24, 30, 12},
         {D::kCheckCrossing, DlgKind::CheckBox, "Check for crossing lines", nullptr, 129, 38, 120, 10,
          DLG_HIDDEN},
         {D::kSave, DlgKind::CheckBox, "Save settings as defaults", nullptr, 129, 55, 120, 10},
         {-1, DlgKind::GroupBox, "Constants", nullptr, 0, 76, 318, 36},
-        {D::kConstants, DlgKind::CheckBox, "Apply constants", nullptr, 7, 88, 70, 10},
-        {D::kAdd, DlgKind::RadioButton, "Add", "operation", 7, 99, 34, 10},
-        {D::kMultiply, DlgKind::RadioButton, "Multiply", "operation", 42, 99, 40, 10},
-        {D::kFirstLabel, DlgKind::Static, "", nullptr, 86, 90, 36, 8},
-        {D::kFirstConstant, DlgKind::Edit, "", nullptr, 122, 88, 52, 12},
-        {D::kFirstLabel + 1, DlgKind::Static, "", nullptr, 86, 101, 36, 8},
-        {D::kFirstConstant + 1, DlgKind::Edit, "", nullptr, 122, 99, 52, 12},
-        {D::kFirstLabel + 2, DlgKind::Static, "", nullptr, 196, 90, 36, 8},
-        {D::kFirstConstant + 2, DlgKind::Edit, "", nullptr, 232, 88, 52, 12},
+        {D::kConstants, DlgKind::CheckBox, "Apply constants", nullptr, 7, 88, 82, 10},
+        {D::kAdd, DlgKind::RadioButton, "Add", "operation", 7, 99, 32, 10},
+        {D::kMultiply, DlgKind::RadioButton, "Multiply", "operation", 40, 99, 48, 10},
+        {D::kFirstLabel, DlgKind::Static, "", nullptr, 92, 90, 36, 8},
+        {D::kFirstConstant, DlgKind::Edit, "", nullptr, 128, 88, 52, 12},
+        {D::kFirstLabel + 1, DlgKind::Static, "", nullptr, 92, 101, 36, 8},
+        {D::kFirstConstant + 1, DlgKind::Edit, "", nullptr, 128, 99, 52, 12},
+        {D::kFirstLabel + 2, DlgKind::Static, "", nullptr, 198, 90, 36, 8},
+        {D::kFirstConstant + 2, DlgKind::Edit, "", nullptr, 234, 88, 52, 12},
         {D::kPreview, DlgKind::ListBox, "", nullptr, 0, 116, 318, 84},
     },
     320,
@@ -63,10 +63,10 @@ DlgTemplate WizardTemplate(const TextImportKind& kind) {
         return c.id == D::kFilter || c.id == D::kSkipLines || c.id == D::kSkipCount || c.id == D::kCheckCrossing;
     });
     if (kind.Geographic()) {
-        table.controls.push_back({-1, DlgKind::GroupBox, "Coordinate Format", nullptr, 129, 8, 120, 40});
-        table.controls.push_back({D::kDmmss, DlgKind::RadioButton, "D.MMSS", "format", 136, 20, 100, 10});
+        table.controls.push_back({-1, DlgKind::GroupBox, "Coordinate Format", nullptr, 129, 11, 120, 38});
+        table.controls.push_back({D::kDmmss, DlgKind::RadioButton, "D.MMSS", "format", 136, 22, 100, 10});
         table.controls.push_back(
-            {D::kDecimalDegrees, DlgKind::RadioButton, "Decimal degrees", "format", 136, 33, 100, 10});
+            {D::kDecimalDegrees, DlgKind::RadioButton, "Decimal degrees", "format", 136, 35, 100, 10});
     }
     return table;
 }
