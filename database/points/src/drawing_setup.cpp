@@ -24,7 +24,8 @@ void dbfSetupDrawing(int force) {
     const double midH = coreGetJobDefaultDouble("Global", "MidH", 0);
     const double midV = coreGetJobDefaultDouble("Global", "MidV", 0);
     const double scale = coreGetJobDefaultDouble("Global", "Scale", 1000);
-    char line[256];
+    // Three coordinates of up to 309 digits each fit a line.
+    char line[1024];
     cad->gsExecuteMacro("#SETPORTRAIT 0");
     cad->gsExecuteMacro("#UNITS 1 \" m\"");
     cad->gsExecuteMacro("#SETAREAUNITS 8 \"sq m\" 1000000");

@@ -4,6 +4,7 @@
 #include "database/points/database_utilities.h"
 #include "database_fixture.h"
 #include "platform/proj/projection.h"
+#include "platform/ui/modal_answers.h"
 
 namespace {
 
@@ -63,6 +64,21 @@ TEST_F(DrawingSetup, AProjectWithADrawingKeepsItUnlessForced) {
     dbfSetupDrawing(0);
     EXPECT_EQ(Parms().scale, 500);
     EXPECT_EQ(Parms().reversed, 1);
+}
+
+// A site centre far out (a damaged file widened the database to it) still
+// sets the drawing up in one go: the scale's macro line is not cut short,
+// where the drawing would stop to ask for the centre.
+TEST_F(DrawingSetup, AFarCentreSetsTheScaleWithoutAskingForIt) {
+    Project(0, 0);
+    coreSetJobDefault("Global", "MidH", "1e300");
+    coreSetJobDefault("Global", "MidV", "-2.5e299");
+    uiClearAnswers();
+    dbfSetupDrawing(1);
+    EXPECT_TRUE(uiModalRecords().empty());
+    const DrawingParms p = Parms();
+    EXPECT_EQ(p.scale, 500);
+    EXPECT_LT(p.originY, 0);
 }
 
 class AxisNames : public DrawingSetup {};
