@@ -106,6 +106,13 @@ TEST_F(BreaklineImport, EachMarkerSequenceMakesTheLinesTheMarkerRuleGives) {
         {{-3, -3, 0, 0, -3}, {{"P1", "P2"}, {"P3", "P4"}}},
         // No marker at all: one line.
         {{0, 0, 0}, {{"P1", "P2"}, {"P2", "P3"}}},
+        // Changes on the first and the last point: before the repeat the
+        // first joins the second; after it the last stands alone.
+        {{5, 1, 1, 1, 9}, {{"P1", "P2"}, {"P2", "P3"}, {"P3", "P4"}}},
+        // A line of one point between two lines.
+        {{1, 1, 2, 3, 3}, {{"P1", "P2"}, {"P4", "P5"}}},
+        // The ends of the marker's range are markers like any other.
+        {{2147483647, 2147483647, -2147483647 - 1, -2147483647 - 1}, {{"P1", "P2"}, {"P3", "P4"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.markers));
@@ -135,6 +142,15 @@ TEST_F(BreaklineImport, APointOfZerosOrAnEmptyLineInsideALineAddsNothingAndDoesN
     EXPECT_EQ(Joins(), (std::set<Join>{{"P1", "P2"}, {"P2", "P3"}, {"P4", "P5"}}));
     EXPECT_EQ(StoredPoints().count("ZERO"), 0u);
     EXPECT_EQ(StoredPoints().size(), 5u);
+}
+
+TEST_F(BreaklineImport, AFileOfCarriageReturnLineFeedsReadsAsItsLinesDo) {
+    // Blank lines and points of zeros at both ends, the marker last on its line.
+    Import("Z0,0,0,0,1\r\n\r\nP1,10,20,1,4\r\nP2,11,21,2,4\r\n\r\nP3,12,22,3,5\r\n"
+           "P4,13,23,4,5\r\nZ1,0,0,0,6\r\n\r\n");
+    EXPECT_EQ(Joins(), (std::set<Join>{{"P1", "P2"}, {"P3", "P4"}}));
+    EXPECT_EQ(StoredPoints().size(), 4u);
+    EXPECT_TRUE(Messages().empty()) << testing::PrintToString(Messages());
 }
 
 TEST_F(BreaklineImport, ACancelledWizardOrSurfaceAddsNothing) {
