@@ -1,19 +1,16 @@
 #include "survey/exchange/ceaser_export_dlg.h"
 
-#include <algorithm>
 #include <array>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 
 #include "core/defaults.h"
 #include "core/messages.h"
-#include "core/number_edit.h"
-#include "database/points/database_utilities.h"
 #include "database/points/surface_combo.h"
 #include "database/points/surfaces.h"
 #include "platform/ui/ui_defs.h"
 #include "survey/entry/survey_runner.h"
+#include "survey/exchange/constants_group.h"
 #include "survey/exchange/settings_list.h"
 
 namespace {
@@ -43,35 +40,16 @@ const DlgTemplate kTemplate{
     149,
 };
 
-constexpr const char* kConstantsOnly = "Enabled only for 'Apply constants'";
-
 constexpr std::array<DbfToolTip, 2> kTips{{
     {D::kSurface, "Surface for which the data is to be exported"},
     {D::kApplyConstants, "Apply constants to the coordinates of each point imported"},
 }};
-// The constants' tips while they are open, and while they are closed.
-constexpr std::array<DbfToolTip, 5> kConstantTips{{
-    {D::kConstantY, "Constants to apply to imported coordinates"},
-    {D::kConstantX, "Constants to apply to imported coordinates"},
-    {D::kConstantZ, "Constants to apply to imported coordinates"},
-    {D::kAdd, "Add above constants to imported coordinates"},
-    {D::kMultiply, "Multiply above constants to imported coordinates"},
-}};
-constexpr std::array<DbfToolTip, 5> kConstantOffTips{{
-    {D::kConstantY, kConstantsOnly},
-    {D::kConstantX, kConstantsOnly},
-    {D::kConstantZ, kConstantsOnly},
-    {D::kAdd, kConstantsOnly},
-    {D::kMultiply, kConstantsOnly},
-}};
-
-constexpr double kZeroConstant = 1e-12;
-
 }  // namespace
 
 struct CExportCeaserDlg::Controls {
     CSurfaceCombo surface;
-    std::array<CFloatEdit, 3> constants;
+    SurveyConstantsGroup constants{{D::kApplyConstants, D::kYLabel, D::kConstantY, D::kXLabel, D::kConstantX,
+                                    D::kZLabel, D::kConstantZ, D::kAdd, D::kMultiply}};
 };
 
 CExportCeaserDlg::CExportCeaserDlg(CWnd* parent, CeaserExportSettings& settings)
@@ -86,45 +64,21 @@ BOOL CExportCeaserDlg::OnInitDialog() {
     Controls& c = *m_controls;
     c.surface.SubclassDlgItem(kSurface, this);
     c.surface.SetSurface(m_settings.surface);
-    CheckDlgButton(kApplyConstants, m_settings.applyConstants ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemText(kYLabel, dbfAxisName(0));
-    SetDlgItemText(kXLabel, dbfAxisName(1));
-    SetDlgItemText(kZLabel, dbfAxisName(2));
-    surveyCoordinateField(c.constants[0], *this, kConstantY, SurveyAxis::kY, m_settings.constantY);
-    surveyCoordinateField(c.constants[1], *this, kConstantX, SurveyAxis::kX, m_settings.constantX);
-    surveyCoordinateField(c.constants[2], *this, kConstantZ, SurveyAxis::kHeight, m_settings.constantZ);
-    CheckRadioButton(kAdd, kMultiply, m_settings.add ? kAdd : kMultiply);
-    EnableConstants();
+    c.constants.Attach(*this, {m_settings.constantY, m_settings.constantX, m_settings.constantZ}, m_settings.add,
+                       m_settings.applyConstants);
     return TRUE;
 }
 
-bool CExportCeaserDlg::Checked(int id) const {
-    return IsDlgButtonChecked(id) == BST_CHECKED;
-}
-
-void CExportCeaserDlg::EnableConstants() {
-    const BOOL on = Checked(kApplyConstants) ? TRUE : FALSE;
-    for (int id : {kYLabel, kConstantY, kXLabel, kConstantX, kZLabel, kConstantZ, kAdd, kMultiply})
-        GetDlgItem(id)->EnableWindow(on);
-}
-
 BOOL CExportCeaserDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == kApplyConstants && HIWORD(wParam) == BN_CLICKED) {
-        EnableConstants();
+    if (m_controls->constants.OnCommand(*this, wParam))
         return TRUE;
-    }
     return CSurveyDialog::OnCommand(wParam, lParam);
 }
 
 BOOL CExportCeaserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    // The constants' tips say why they are closed while they are.
-    if (const TOOLTIPTEXT* tip = dbfToolTipRequest(lParam)) {
-        const CWnd* control = dbfToolTipControl(*this, *tip);
-        const auto& tips = Checked(kApplyConstants) ? kConstantTips : kConstantOffTips;
-        if (control != nullptr &&
-            std::ranges::any_of(tips, [&](const DbfToolTip& t) { return t.id == control->GetDlgCtrlID(); }))
-            return dbfAnswerToolTip(*this, lParam, tips);
-    }
+    BOOL answer = FALSE;
+    if (m_controls->constants.AnswerTip(*this, lParam, answer))
+        return answer;
     return CSurveyDialog::OnNotify(wParam, lParam, result);
 }
 
@@ -136,21 +90,15 @@ void CExportCeaserDlg::OnOK() {
         return;
     }
     std::array<double, 3> values{};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = c.constants[i].GetValue();
-    if (surveyFieldsCorrected({&c.constants[0], &c.constants[1], &c.constants[2]}))
+    if (!c.constants.Read(values))
         return;
-    const bool apply = Checked(kApplyConstants);
-    const bool add = Checked(kAdd);
-    if (apply && !add) {
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (std::fabs(values[i]) <= kZeroConstant) {
-                ErrorMessage("Multiplying by a constant of 0 will destroy data\nPlease respecify", m_hWnd);
-                GotoDlgCtrl(&c.constants[i]);
-                return;
-            }
-        }
+    if (const int zero = c.constants.ZeroMultiplier(*this, values); zero >= 0) {
+        ErrorMessage("Multiplying by a constant of 0 will destroy data\nPlease respecify", m_hWnd);
+        GotoDlgCtrl(&c.constants.Field(zero));
+        return;
     }
+    const bool apply = c.constants.Applied(*this);
+    const bool add = c.constants.Adding(*this);
     coreSetJobDefaultInt("Terrain", "BaseSurf", surface);
     char setting[128];
     std::snprintf(setting, sizeof setting, "%.3lf,%.3lf,%.3lf,%d", values[0], values[1], values[2], add ? 1 : 0);

@@ -28,10 +28,6 @@ public:
     void OnOK() override;
 
 private:
-    bool Checked(int id) const;
-    // The constants, their labels, "Add" and "Multiply" as "Apply constants" is.
-    void EnableConstants();
-
     CeaserExportSettings& m_settings;
     struct Controls;
     std::unique_ptr<Controls> m_controls;
