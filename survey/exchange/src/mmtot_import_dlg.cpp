@@ -1,20 +1,17 @@
 #include "survey/exchange/mmtot_import_dlg.h"
 
-#include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 
 #include "core/defaults.h"
 #include "core/messages.h"
-#include "core/number_edit.h"
-#include "database/points/database_utilities.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 #include "platform/ui/window_font.h"
 #include "survey/entry/survey_runner.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/entry/survey_settings_readings.h"
+#include "survey/exchange/constants_group.h"
 #include "survey/exchange/import_state.h"
 #include "survey/exchange/settings_list.h"
 #include "survey/exchange/text_import_preview.h"
@@ -46,37 +43,19 @@ const DlgTemplate kTemplate{
     222,
 };
 
-constexpr const char* kConstantsOnly = "Enabled only for 'Apply constants'";
-
 constexpr std::array<DbfToolTip, 3> kTips{{
     {D::kPreview, "Short preview of file"},
     {D::kApplyConstants, "Apply constants to the coordinates of each point imported"},
     {D::kSave, "Save the current settings as default for the next import"},
 }};
-// The constants' tips while they are open, and while they are closed.
-constexpr std::array<DbfToolTip, 5> kConstantTips{{
-    {D::kConstantY, "Constants to apply to imported coordinates"},
-    {D::kConstantX, "Constants to apply to imported coordinates"},
-    {D::kConstantZ, "Constants to apply to imported coordinates"},
-    {D::kAdd, "Add above constants to imported coordinates"},
-    {D::kMultiply, "Multiply above constants to imported coordinates"},
-}};
-constexpr std::array<DbfToolTip, 5> kConstantOffTips{{
-    {D::kConstantY, kConstantsOnly},
-    {D::kConstantX, kConstantsOnly},
-    {D::kConstantZ, kConstantsOnly},
-    {D::kAdd, kConstantsOnly},
-    {D::kMultiply, kConstantsOnly},
-}};
-
 constexpr int kPreviewExtent = 640;
-constexpr double kZeroConstant = 1e-12;
 
 }  // namespace
 
 struct CNewMMTotDlg::Controls {
     CListBox preview;
-    std::array<CFloatEdit, 3> constants;
+    SurveyConstantsGroup constants{{D::kApplyConstants, D::kYLabel, D::kConstantY, D::kXLabel, D::kConstantX,
+                                    D::kZLabel, D::kConstantZ, D::kAdd, D::kMultiply}};
 };
 
 CNewMMTotDlg::CNewMMTotDlg(CWnd* parent, const std::string& path, const ASCII_OPTIONS& options)
@@ -92,22 +71,14 @@ CNewMMTotDlg::~CNewMMTotDlg() = default;
 
 BOOL CNewMMTotDlg::OnInitDialog() {
     CSurveyDialog::OnInitDialog();
-    Controls& c = *m_controls;
-    SetDlgItemText(kYLabel, dbfAxisName(0));
-    SetDlgItemText(kXLabel, dbfAxisName(1));
-    SetDlgItemText(kZLabel, dbfAxisName(2));
     if (!ShowPreview()) {
         ErrorMessage("Error opening import file", m_hWnd);
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    surveyCoordinateField(c.constants[0], *this, kConstantY, SurveyAxis::kY, m_options.constantY);
-    surveyCoordinateField(c.constants[1], *this, kConstantX, SurveyAxis::kX, m_options.constantX);
-    surveyCoordinateField(c.constants[2], *this, kConstantZ, SurveyAxis::kHeight, m_options.constantZ);
-    CheckRadioButton(kAdd, kMultiply, m_options.add ? kAdd : kMultiply);
-    CheckDlgButton(kApplyConstants, m_options.constants ? BST_CHECKED : BST_UNCHECKED);
+    m_controls->constants.Attach(*this, {m_options.constantY, m_options.constantX, m_options.constantZ},
+                                 m_options.add, m_options.constants);
     CheckDlgButton(kSave, BST_UNCHECKED);
-    EnableConstants();
     return TRUE;
 }
 
@@ -126,50 +97,31 @@ bool CNewMMTotDlg::ShowPreview() {
     return true;
 }
 
-bool CNewMMTotDlg::Checked(int id) const {
-    return IsDlgButtonChecked(id) == BST_CHECKED;
-}
-
-void CNewMMTotDlg::EnableConstants() {
-    const BOOL on = Checked(kApplyConstants) ? TRUE : FALSE;
-    for (int id : {kYLabel, kConstantY, kXLabel, kConstantX, kZLabel, kConstantZ, kAdd, kMultiply})
-        GetDlgItem(id)->EnableWindow(on);
-}
-
 BOOL CNewMMTotDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == kApplyConstants && HIWORD(wParam) == BN_CLICKED) {
-        EnableConstants();
+    if (m_controls->constants.OnCommand(*this, wParam))
         return TRUE;
-    }
     return CSurveyDialog::OnCommand(wParam, lParam);
 }
 
 BOOL CNewMMTotDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    // The constants' tips say why they are closed while they are.
-    if (const TOOLTIPTEXT* tip = dbfToolTipRequest(lParam)) {
-        const CWnd* control = dbfToolTipControl(*this, *tip);
-        const auto& tips = Checked(kApplyConstants) ? kConstantTips : kConstantOffTips;
-        if (control != nullptr &&
-            std::ranges::any_of(tips, [&](const DbfToolTip& t) { return t.id == control->GetDlgCtrlID(); }))
-            return dbfAnswerToolTip(*this, lParam, tips);
-    }
+    BOOL answer = FALSE;
+    if (m_controls->constants.AnswerTip(*this, lParam, answer))
+        return answer;
     return CSurveyDialog::OnNotify(wParam, lParam, result);
 }
 
 void CNewMMTotDlg::OnOK() {
-    Controls& c = *m_controls;
+    SurveyConstantsGroup& constants = m_controls->constants;
     std::array<double, 3> values{};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = c.constants[i].GetValue();
-    if (surveyFieldsCorrected({&c.constants[0], &c.constants[1], &c.constants[2]}))
+    if (!constants.Read(values))
         return;
-    const bool apply = Checked(kApplyConstants);
-    const bool add = Checked(kAdd);
-    if (apply && !add && std::ranges::any_of(values, [](double v) { return std::fabs(v) <= kZeroConstant; })) {
+    if (constants.ZeroMultiplier(*this, values) >= 0) {
         ErrorMessage("Multiplying with constants of 0 will destroy data\nPlease respecify", m_hWnd);
         return;
     }
-    if (Checked(kSave)) {
+    const bool apply = constants.Applied(*this);
+    const bool add = constants.Adding(*this);
+    if (IsDlgButtonChecked(kSave) == BST_CHECKED) {
         char setting[160];
         std::snprintf(setting, sizeof setting, "%.3lf,%.3lf,%.3lf,%d,%d", values[0], values[1], values[2],
                       add ? 1 : 0, apply ? 1 : 0);

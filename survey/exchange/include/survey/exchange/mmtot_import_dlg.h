@@ -33,11 +33,8 @@ public:
     const ASCII_OPTIONS& Options() const { return m_options; }
 
 private:
-    bool Checked(int id) const;
     // False when the file cannot be read.
     bool ShowPreview();
-    // The constants, their labels, "Add" and "Multiply" as "Apply constants" is.
-    void EnableConstants();
 
     std::string m_path;
     ASCII_OPTIONS m_options;
