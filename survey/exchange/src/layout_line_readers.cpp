@@ -135,6 +135,12 @@ int surveyReadLayoutGeoPoint(const ASCII_LAYOUT& layout, std::string_view line, 
         longitude = DmsDegrees(longitude);
         latitude = DmsDegrees(latitude);
     }
+    // A line without degrees or height (blanks, empty fields, zeros) holds no
+    // point: projected, 0 and 0 degrees would be a place far off the LO.
+    if (std::fabs(longitude) <= 1e-12 && std::fabs(latitude) <= 1e-12 && std::fabs(rec.z) <= 1e-12) {
+        rec = SURVCOORD{};
+        return 1;
+    }
     // A project without a projection converts on the built-in LO: the layer
     // alone would pass the degrees through as the coordinates.
     surveyLatLongToProjectLO(latitude, longitude, projGetLO(), rec.y, rec.x);

@@ -184,6 +184,30 @@ TEST_F(GeoImport, TheConstantsAreAddedToTheProjectedCoordinates) {
     }
 }
 
+TEST_F(GeoImport, ALineWithoutDegreesOrHeightAddsNoPointNorWidensTheSite) {
+    // Blanks, empty fields and zeros read as 0 degrees, 0 degrees, which
+    // project to a place 3,000 km off LO 29, a point the band check of every
+    // hundredth passes by.
+    const std::string points = "A,29.1,-25.5,1\r\nB,29.2,-25.6,2\r\n";
+    for (const int projection : {kTransverseMercator, kNoProjection}) {
+        CapeProject(projection);
+        Import(points, "1,0,0,0,0,1,0");
+        const Grid clean = DatabaseGrid();
+        for (const char* empty : {"   ", ",,,", "0,0,0,0", " , 0.0000 ,-0, "}) {
+            SCOPED_TRACE(testing::Message() << projection << " '" << empty << "'");
+            uiClearAnswers();
+            CapeProject(projection);
+            Import(points + empty + "\r\n", "1,0,0,0,0,1,0");
+            EXPECT_TRUE(Messages().empty());
+            const auto stored = StoredPoints();
+            EXPECT_EQ(stored.size(), 2u);
+            EXPECT_EQ(stored.count("A") + stored.count("B"), 2u);
+            EXPECT_EQ(DatabaseGrid().side, clean.side);
+            EXPECT_EQ(DatabaseGrid().centreX, clean.centreX);
+        }
+    }
+}
+
 TEST_F(GeoImport, APointOutsideTheLoBandStopsTheScanBeforeAnyPointIsAdded) {
     // Without a projection too: the degrees are projected on the built-in LO.
     for (const int projection : {kTransverseMercator, kNoProjection}) {
