@@ -2,7 +2,7 @@
 # The geographical coordinate import in Survey mode on the example project,
 # which has no projection, on its central meridian LO 19. Survey, Import,
 # Geographical Coordinates with a file of names, longitudes, latitudes and
-# heights in D.MMSS, through the geographic wizard (its first step choosing
+# heights in D.MMSS (a line of blanks and one of empty fields among them), through the geographic wizard (its first step choosing
 # D.MMSS, its fields step opening on the columns kept as defaults) and
 # "Destination Surface". The database the program keeps holds each point
 # where PROJ puts it for Cape / Lo19 (EPSG:22279: y west, x south; the
@@ -25,6 +25,8 @@ geo_file="$work/sites.csv"
 {
   echo "GEO1,18.2530,-33.5530,12.250"
   echo ""
+  echo "   "
+  echo ",,,"
   echo "GEO2,19.3015,-34.0545,398.500"
   echo "GEO3,20.1005,-32.5959,1612.000"
 } >"$geo_file"
@@ -69,7 +71,7 @@ def degrees(dms):
 
 wanted = 0
 for line in open(geo_file).read().splitlines():
-    if not line:
+    if not line.strip(" ,"):
         continue
     name, longitude, latitude, height = line.split(",")
     wanted += 1
@@ -83,5 +85,10 @@ for line in open(geo_file).read().splitlines():
 geo = [name for name in points if name.startswith("GEO")]
 if len(geo) != wanted:
     sys.exit("%d points of the file stored, %d wanted" % (len(geo), wanted))
+# A line of blanks or of empty fields holds no point: none lies at 0 and 0
+# degrees, 2,000 km off LO 19.
+far = [name for name, point in points.items() if abs(point[0]) > 500000]
+if far:
+    sys.exit("points far off LO 19: %r" % far)
 print("the file's %d points stored where PROJ puts them on Cape / Lo19" % wanted)
 PY
