@@ -1,5 +1,8 @@
 #include "survey/conversions/lo_projection.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/proj/projection.h"
 #include "survey/conversions/lo_builtin.h"
 
@@ -7,6 +10,12 @@ namespace {
 
 bool ProjectHasProjection() {
     return projGetProjectionNumber() != -1;
+}
+
+// The positions PROJ refuses (a latitude past the pole, a longitude beyond
+// 10 radians, no number): the built-in series would give them a place.
+bool BuiltInTakes(double latitude, double longitude) {
+    return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 10 * 180 / 3.141592653589793;
 }
 
 ELLIPSECONST BuiltInConstants() {
@@ -27,6 +36,10 @@ void surveyOrientBuiltInLO(int northern, double& y, double& x) {
 void surveyLatLongToProjectLO(double latitude, double longitude, int lo, double& y, double& x) {
     if (ProjectHasProjection()) {
         projLatLongToLO(latitude, longitude, lo, y, x);
+        return;
+    }
+    if (!BuiltInTakes(latitude, longitude)) {
+        y = x = std::numeric_limits<double>::quiet_NaN();
         return;
     }
     surveyGeoToLO(BuiltInConstants(), longitude, latitude, lo, y, x);

@@ -215,12 +215,13 @@ TEST_F(GeoImport, APointOutsideTheLoBandStopsTheScanBeforeAnyPointIsAdded) {
         CapeProject(projection);
         const Grid before = DatabaseGrid();
         // An empty longitude is 0 degrees, far from LO 29; so is 20 degrees
-        // east; and, through the layer, a longitude PROJ gives no number for,
-        // met after the first point, which the check of every hundredth
-        // passes by (the built-in series bring any longitude round).
-        std::vector<const char*> files = {"P,,-25.5,1\nQ,29.1,-25.5,2\n", "Q,20,-25.5,2\n"};
-        if (projection == kTransverseMercator)
-            files.push_back("A,29.1,-25.5,1\nB,1e300,-25.5,2\n");
+        // east; and a position PROJ gives no number for (a latitude past the
+        // pole, a longitude beyond 10 radians), first or met after the first
+        // point, which the check of every hundredth passes by.
+        const char* files[] = {"P,,-25.5,1\nQ,29.1,-25.5,2\n", "Q,20,-25.5,2\n",
+                               "A,29.1,-25.5,1\nB,1e300,-25.5,2\n", "B,1e300,-25.5,2\n",
+                               "A,29.1,-25.5,1\nB,29.1,-90.0001,2\n", "B,29.1,95,2\n",
+                               "A,29.1,-25.5,1\nB,-573,-25.5,2\n"};
         for (const char* file : files) {
             SCOPED_TRACE(file);
             uiClearAnswers();

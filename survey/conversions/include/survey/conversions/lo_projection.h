@@ -5,7 +5,8 @@
 // Either way the pair comes out in the layer's orientation for the
 // project's hemisphere (south: y west, x south; north: y east, x north),
 // so a position lands on the same pair whether or not the project has a
-// projection.
+// projection, and one PROJ refuses (past the pole, a longitude beyond 10
+// radians, no number) gives NaN either way.
 
 // The built-in routines' pair (y west, x north) turned into the layer's
 // orientation for the hemisphere, or back: in the south x changes sign, in
