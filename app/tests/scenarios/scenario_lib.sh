@@ -1031,6 +1031,16 @@ open_example_in_survey_mode() {
   mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
 }
 
+# The program started without its questions on the example project, opened
+# in Survey mode at the scenarios' size; the project's database in $database.
+open_example_database_in_survey_mode() {
+  skip_start_questions
+  start_program
+  find_example_project
+  database="$shared/Examples/Site.dtm"
+  open_example_in_survey_mode sized
+}
+
 # The example project started on as start_reporting_on_example_project
 # starts, its point database ($database) kept as it was in
 # $work/before.dtm, and opened in Survey mode in a frame of 1600 by 1000

@@ -9,11 +9,7 @@
 # and one line for each pair of records linked, none for a link to no
 # record; no line file is left behind.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-start_program
-find_example_project
-database="$shared/Examples/Site.dtm"
-open_example_in_survey_mode sized
+open_example_database_in_survey_mode
 
 blk_file="$work/old_site.blk"
 "$python" - "$blk_file" <<'PY'

@@ -9,11 +9,7 @@
 # line for each triangle edge between two of them; the constants are not
 # kept as settings and no line file is left behind.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-start_program
-find_example_project
-database="$shared/Examples/Site.dtm"
-open_example_in_survey_mode sized
+open_example_database_in_survey_mode
 
 model="$work/site_model.tot"
 {

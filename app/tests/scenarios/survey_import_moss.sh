@@ -11,11 +11,7 @@
 # points with their chainages the running plan length. The file is read here
 # by a reader of the record layout of its own.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-skip_start_questions
-start_program
-find_example_project
-database="$shared/Examples/Site.dtm"
-open_example_in_survey_mode sized
+open_example_database_in_survey_mode
 
 genio="$work/site_strings.dtl"
 "$python" - "$genio" <<'PY'
