@@ -35,6 +35,7 @@
 #include "database_fixture.h"
 #include "output/output_wnd.h"
 #include "survey/entry/survey_app.h"
+#include "survey_bench_site.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/exchange/ascii_layout_settings.h"
 #include "survey/exchange/import_frame.h"
@@ -54,16 +55,12 @@ constexpr int kAsciiImportRounds = 3;
 constexpr int kAsciiImportChain = 100;
 constexpr double kAsciiImportCentre = 60000, kAsciiImportSite = 12000;
 
-struct tAsciiImportSite : DatabaseTest {
-    void TestBody() override {}
+struct tAsciiImportSite : tSurveyBenchSite {
     COutputWnd report{"Report", 0};
     std::string points;
 
     void Start() {
-        initSurveyAPI(m_frame.get(), m_cad.get(), &report);
-        initTerrainAPI(m_frame.get(), m_cad.get(), &report);
-        std::filesystem::create_directories(m_folder / "swap");
-        coreSetVirtualPath((m_folder / "swap").c_str());
+        StartImports(&report);
         points = (m_folder / "points.csv").string();
         FILE* file = std::fopen(points.c_str(), "w");
         std::mt19937 random(20270703);

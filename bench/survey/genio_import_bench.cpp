@@ -34,6 +34,7 @@
 #include "database_fixture.h"
 #include "output/output_wnd.h"
 #include "survey/entry/survey_app.h"
+#include "survey_bench_site.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/exchange/import_frame.h"
 #include "survey/exchange/import_rescale.h"
@@ -48,16 +49,12 @@ constexpr int kGenioImportRounds = 3;
 constexpr int kGenioImportString = 100;
 constexpr double kGenioImportCentre = 60000, kGenioImportSite = 12000;
 
-struct tGenioImportSite : DatabaseTest {
-    void TestBody() override {}
+struct tGenioImportSite : tSurveyBenchSite {
     COutputWnd report{"Report", 0};
     std::string genio;
 
     void Start() {
-        initSurveyAPI(m_frame.get(), m_cad.get(), &report);
-        initTerrainAPI(m_frame.get(), m_cad.get(), &report);
-        std::filesystem::create_directories(m_folder / "swap");
-        coreSetVirtualPath((m_folder / "swap").c_str());
+        StartImports(&report);
         genio = (m_folder / "strings.dtl").string();
         FILE* file = std::fopen(genio.c_str(), "w");
         std::mt19937 random(20270101);

@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
+#include "core/data_folders.h"
 #include "database/points/site_display.h"
 #include "database_fixture.h"
 #include "output/output_wnd.h"
@@ -21,13 +24,23 @@ struct tSurveyBenchSite : DatabaseTest {
     // database opened as a command opens it and laid over the square `side`
     // wide about (centre, centre); false when it did not open.
     bool OpenProjectDatabase(COutputWnd* report, double centre, double side) {
-        initSurveyAPI(m_frame.get(), m_cad.get(), report);
-        initTerrainAPI(m_frame.get(), m_cad.get(), report);
+        StartLibraries(report);
         dbfTerrainInit(1);
         if (dbfTerrainIsOpen() == 0)
             return false;
         terrainRescaleExisting(centre, centre, side, 0);
         return true;
+    }
+    void StartLibraries(COutputWnd* report) {
+        initSurveyAPI(m_frame.get(), m_cad.get(), report);
+        initTerrainAPI(m_frame.get(), m_cad.get(), report);
+    }
+    // The libraries started, an import's temporary files going to a swap
+    // folder of the site's own.
+    void StartImports(COutputWnd* report) {
+        StartLibraries(report);
+        std::filesystem::create_directories(m_folder / "swap");
+        coreSetVirtualPath((m_folder / "swap").c_str());
     }
     void Close() {
         uiClearAnswers();
