@@ -34,7 +34,7 @@ LAYERS = {
     "Terrain": ["tin", "model", "points", "lines", "analysis", "volumes", "strings", "stringviews", "terraces",
                 "view3d"],
     "Vazuv": ["shell", "runners", "horizontal", "vertical", "edges", "templates", "sections", "earthworks",
-              "index", "strings", "pipes", "design"],
+              "index", "strings", "pipes", "intersections", "exchange", "design"],
     "Survey": ["entry", "fieldbooks", "adjustments", "calculations", "conversions", "exchange", "points"],
 }
 SOURCE_FOLDERS = ["core", "output", "spread", "mosaix", "cad", "database", "terrain", "roads", "survey",
