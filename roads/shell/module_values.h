@@ -309,8 +309,15 @@ struct ConstructionValues {
 };
 
 struct IntersectionValues {
+    // Centre-line, construction and edge pens.
     std::array<int, 3> pens{2, 3, 4};
     std::string fileName = "untitled";
+    int layoutValid = 0;
+    int calculated = 0;
+    int dataChanged = 0;
+    // The file gave the edges' bell-mouth points.
+    int bellmouth = 0;
+    int escape = 0;
     char dmsSeparator = ' ';
     AxisLetters axes;
     // The surface the intersection's points go to, the suffix of their
@@ -318,6 +325,10 @@ struct IntersectionValues {
     short pointSurface = 1;
     char suffix[kNameSuffixSize] = "a";
     double interval = 5.0;
+    int writePoints = 0;
+    int includeLayoutPoints = 0;
+    // The point the next stored edge point is joined to; 0 for none.
+    unsigned previousStoredPoint = 0;
 };
 
 // The first and last column of a field of a fixed-column file.
