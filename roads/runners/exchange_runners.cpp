@@ -37,6 +37,11 @@ void LoadSections(const char* section) {
     v.range = LoadRoadRange(100.0, false);
 }
 
+IntersectionDialogRuns& IntersectionDialogs() {
+    static IntersectionDialogRuns runs;
+    return runs;
+}
+
 // The project's MOSS file of the key, "<None>" when none was chosen.
 void CopyMossFile(const char* section, const char* key, char* file) {
     coreGetJobDefault(section, key, "<None>", file, MAX_PATH);
@@ -96,9 +101,26 @@ int DisplayExportDetailsDlg() {
 int DisplayIntCoordDetailsDlg() {
     IntersectionValues& v = roadModules().intersection;
     v.pointSurface = roadJobLayer("Terrain", "BaseSurf", 1);
-    roadTakeSuffix(v.suffix, SettingList::Job("Terrain", "Suffix", "a", static_cast<int>(kNameSuffixSize)).Whole().c_str());
+    roadTakeSuffix(
+        v.suffix,
+        SettingList::Job("Terrain", "Suffix", "a", static_cast<int>(kNameSuffixSize)).Whole().c_str());
     v.interval = coreGetJobDefaultDouble("Terrain", "Interval", 5.0);
-    return RunnerAccepted(DialogToCome());
+    const auto run = IntersectionDialogs().coordination;
+    return RunnerAccepted(run != nullptr ? run() : DialogToCome());
+}
+
+int DisplayIntLayoutDlg(LAYOUTPOINT* points) {
+    const auto run = IntersectionDialogs().layout;
+    return RunnerAccepted(run != nullptr ? run(points) : DialogToCome());
+}
+
+int DisplayIntCurvesDlg(CURVELAYOUT* left, CURVELAYOUT* right) {
+    const auto run = IntersectionDialogs().curves;
+    return RunnerAccepted(run != nullptr ? run(left, right) : DialogToCome());
+}
+
+void roadSetIntersectionDialogs(const IntersectionDialogRuns& runs) {
+    IntersectionDialogs() = runs;
 }
 
 int DisplayRoadExportMoss(char* horizontal, char* vertical, char* strings) {

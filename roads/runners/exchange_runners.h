@@ -4,6 +4,9 @@
 
 #include "platform/win/windefs.h"
 
+struct LAYOUTPOINT;
+struct CURVELAYOUT;
+
 // The ASCII cross-section file's layout ([RoadImport] Fixed, Fields,
 // Delimiter and Counter of the program defaults).
 int DisplayRoadFileImportDlg();
@@ -16,8 +19,21 @@ int DisplayConstantsDlg(double* y, double* x, double* elevation);
 int DisplayLongDetailDlg();
 // The export's constants, layer and range.
 int DisplayExportDetailsDlg();
-// The intersection points' surface, suffix and interval.
+// The intersection points' surface, suffix and interval, loaded from the
+// project; the dialog takes them back on OK.
 int DisplayIntCoordDetailsDlg();
+// The four layout points of the intersection, edited in place.
+int DisplayIntLayoutDlg(LAYOUTPOINT* points);
+// The left and right curve layouts, edited in place on OK.
+int DisplayIntCurvesDlg(CURVELAYOUT* left, CURVELAYOUT* right);
+// The three intersection dialogs live with the intersections, which set
+// their runs as the library loads; a run not set goes on as after a Cancel.
+struct IntersectionDialogRuns {
+    INT_PTR (*layout)(LAYOUTPOINT* points) = nullptr;
+    INT_PTR (*curves)(CURVELAYOUT* left, CURVELAYOUT* right) = nullptr;
+    INT_PTR (*coordination)() = nullptr;
+};
+void roadSetIntersectionDialogs(const IntersectionDialogRuns& runs);
 // The MOSS files chosen: on OK each buffer (of at least 260 characters)
 // receives the file its dialog stored, horizontal, vertical and strings for
 // the export, horizontal and vertical for the import.

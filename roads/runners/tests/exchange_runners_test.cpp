@@ -70,7 +70,10 @@ TEST_F(ExchangeRunners, EveryRowLoadsItsKeys) {
           {"fixed columns", [] { return double(X().fixedColumns); }, 0, 1},
           {"delimiter", [] { return double(X().delimiter); }, ',', '\t'}}},
         {"DisplayIntCoordDetailsDlg",
-         [] { DisplayIntCoordDetailsDlg(); },
+         [] {
+             uiQueueAnswer(IDCANCEL);
+             DisplayIntCoordDetailsDlg();
+         },
          {{S::Job, "Terrain", "BaseSurf", "3"},
           {S::Job, "Terrain", "Suffix", "zq"},
           {S::Job, "Terrain", "Interval", "2.5"}},
@@ -123,6 +126,7 @@ TEST_F(ExchangeRunners, TheIntersectionSuffixIsOneWholeCharacter) {
                  {"\xE2\x82", ""}};
     for (const auto& c : cases) {
         coreSetJobDefault("Terrain", "Suffix", c.stored);
+        uiQueueAnswer(IDCANCEL);
         DisplayIntCoordDetailsDlg();
         EXPECT_STREQ(roadModules().intersection.suffix, c.suffix) << c.stored;
     }
