@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "blk_seed_files.h"
+#include "exchange/tests/old_road_samples.h"
 #include "cad/base/macro_state.h"
 #include "cad/cad_fuzz_support.h"
 #include "cad/edit/selection.h"
@@ -1534,6 +1535,20 @@ void TemplateSeeds() {
         KeepTemplate(name, text);
 }
 
+// ---- Quorvale road files, written from the format's table by the import's tests' writer
+
+void OldRoadSeeds() {
+    const auto keep = [](const std::string& name, const std::string& bytes) {
+        Keep("old_road_file", name, Bytes(bytes.begin(), bytes.end()));
+    };
+    keep("road.r01", oldroad::SampleRoad());
+    int n = 0;
+    for (const oldroad::Damaged& damaged : oldroad::DamagedRoads())
+        keep("damaged" + std::to_string(++n) + ".r01", damaged.bytes);
+    keep("single.D01", oldroad::kSingleDesign);
+    keep("dual.D01", oldroad::DualDesign());
+}
+
 // ---- kerb library files, written through the kerb group as the kerb editor does
 
 struct SeedKerb {
@@ -2087,6 +2102,7 @@ int main(int argc, char** argv) {
     StringsSeeds();
     PointDatabaseSeeds();
     TemplateSeeds();
+    OldRoadSeeds();
     RoadSectionSeeds();
     DesignFileSeeds();
     RoadDesignFileSeeds();

@@ -15,6 +15,7 @@
 #include "roads/road_index_records.h"
 #include "roads/road_index_updates.h"
 #include "roads/road_kerbs.h"
+#include "roads/road_old_import.h"
 #include "roads/road_pipes.h"
 #include "roads/road_rehab.h"
 #include "roads/road_section_tables.h"
@@ -38,7 +39,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADIMPORTCROSS", nullptr, kVazuv, "roadImportCross"},
     {"ROADIMPORTCARDSCROSS", nullptr, kVazuv, "roadImportCardsCross"},
     {"ROADIMPORTLONG", nullptr, kVazuv, "roadImportLong"},
-    {"ROADIMPORTRD", nullptr, kVazuv, "roadImportRD"},
+    {"ROADIMPORTRD", roadImportRD, kVazuv, "roadImportRD"},
     {"ROADIMPORTMOSS", nullptr, kVazuv, "roadImportMOSS"},
     {"ROADEXPORTCROSS", nullptr, kVazuv, "roadExportCross"},
     {"ROADEXPORTCARDSCROSS", nullptr, kVazuv, "roadExportCardsCross"},
