@@ -46,22 +46,8 @@ constexpr std::array<int, 9> kCurveFieldIds{C::kLeadInRadius, C::kLeadInTaper,  
 
 class IntCurvesDlgTest : public IntersectionDialogTest {
 protected:
-    std::array<std::string, 9> Shown(int offset) const {
-        std::array<std::string, 9> shown;
-        for (std::size_t i = 0; i < kCurveFieldIds.size(); ++i)
-            shown[i] = Text(kCurveFieldIds[i] + offset);
-        return shown;
-    }
-    static std::array<std::string, 9> Formatted(const CURVELAYOUT& c) {
-        std::array<std::string, 9> texts;
-        const std::array<double, 9> values = Numbers(c);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%.3lf", values[i]);
-            texts[i] = text;
-        }
-        return texts;
-    }
+    std::array<std::string, 9> Shown(int offset) const { return Texts(kCurveFieldIds, offset); }
+    static std::array<std::string, 9> Formatted(const CURVELAYOUT& c) { return AsShown(Numbers(c)); }
 };
 
 // Every field shows its layout's value; a curve checks "Curve", a taper

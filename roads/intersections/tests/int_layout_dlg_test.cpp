@@ -48,22 +48,8 @@ std::array<double, 7> Values(const LAYOUTPOINT& p) {
 class IntLayoutDlgTest : public IntersectionDialogTest {
 protected:
     void OpenOn(IntersectionLayout& layout) { Open<L>(layout.data()); }
-    std::array<std::string, 7> Shown() const {
-        std::array<std::string, 7> shown;
-        for (std::size_t i = 0; i < kLayoutFieldIds.size(); ++i)
-            shown[i] = Text(kLayoutFieldIds[i]);
-        return shown;
-    }
-    static std::array<std::string, 7> Formatted(const LAYOUTPOINT& p) {
-        std::array<std::string, 7> texts;
-        const std::array<double, 7> values = Values(p);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%.3lf", values[i]);
-            texts[i] = text;
-        }
-        return texts;
-    }
+    std::array<std::string, 7> Shown() const { return Texts(kLayoutFieldIds); }
+    static std::array<std::string, 7> Formatted(const LAYOUTPOINT& p) { return AsShown(Values(p)); }
     void Fill(const char* name, std::array<const char*, 7> texts) const {
         SetText(L::kName, name);
         for (std::size_t i = 0; i < kLayoutFieldIds.size(); ++i)

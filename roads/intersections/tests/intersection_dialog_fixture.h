@@ -3,6 +3,8 @@
 // database open, as the intersection commands have it: the layout dialog
 // looks its points up there.
 
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -48,6 +50,25 @@ protected:
     void Toggle(int id) const {
         m_dialog->CheckDlgButton(id, Checked(id) ? BST_UNCHECKED : BST_CHECKED);
         Click(id);
+    }
+    // The texts of the fields, each id plus offset.
+    template <std::size_t N>
+    std::array<std::string, N> Texts(const std::array<int, N>& ids, int offset = 0) const {
+        std::array<std::string, N> texts;
+        for (std::size_t i = 0; i < N; ++i)
+            texts[i] = Text(ids[i] + offset);
+        return texts;
+    }
+    // The values as their number fields show them.
+    template <std::size_t N>
+    static std::array<std::string, N> AsShown(const std::array<double, N>& values) {
+        std::array<std::string, N> texts;
+        for (std::size_t i = 0; i < N; ++i) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.3lf", values[i]);
+            texts[i] = text;
+        }
+        return texts;
     }
     int MessageBoxes() const {
         int count = 0;
