@@ -64,10 +64,14 @@ std::string roadFilePath(int road, const char* extension) {
     return path;
 }
 
-bool roadCommandMayStart() {
+bool roadCommandHasTerrain() {
     if (CCadWindow* cad = roadState().cad) {
         cad->EndFunc();
         cad->SetAbortFlag(false);
     }
-    return dbfTerrainIsOpen() != 0 && dbfRoadChangeOrExit() != 0;
+    return dbfTerrainIsOpen() != 0;
+}
+
+bool roadCommandMayStart() {
+    return roadCommandHasTerrain() && dbfRoadChangeOrExit() != 0;
 }

@@ -27,6 +27,8 @@ void roadSetOutputFlags(int road, RoadOutputFlags flags);
 // The road's file of that extension beside the roads base path.
 std::string roadFilePath(int road, const char* extension);
 
-// Ends the CAD window's function and its break; true when a terrain is open
-// and no road command is still running, so the road files may change.
+// Ends the CAD window's function and its break; true when a terrain is open.
+bool roadCommandHasTerrain();
+// The same, and no road command is still running, so the road files may
+// change.
 bool roadCommandMayStart();

@@ -16,6 +16,7 @@
 #include "roads/road_index_updates.h"
 #include "roads/road_kerbs.h"
 #include "roads/road_old_import.h"
+#include "roads/intersections.h"
 #include "roads/road_pipes.h"
 #include "roads/road_rehab.h"
 #include "roads/road_section_tables.h"
@@ -152,11 +153,11 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADCONSTRUCTIONCOMPARATIVETABLE", roadConstructionComparativeTable, kVazuv, "roadConstructionComparativeTable"},
     {"STRINGINTERSECTION", nullptr, kVazuv, "stringIntersection"},
     {"ROADINTERSECTIONNEW", nullptr, kVazuv, "roadIntersectionNew"},
-    {"ROADINTERSECTIONLOAD", nullptr, kVazuv, "roadIntersectionLoad"},
-    {"ROADINTERSECTIONSAVE", nullptr, kVazuv, "roadIntersectionSave"},
+    {"ROADINTERSECTIONLOAD", roadIntersectionLoad, kVazuv, "roadIntersectionLoad"},
+    {"ROADINTERSECTIONSAVE", roadIntersectionSave, kVazuv, "roadIntersectionSave"},
     {"ROADINTERSECTIONEDITLAYOUT", nullptr, kVazuv, "roadIntersectionEditLayout"},
     {"ROADINTERSECTIONEDITCURVES", nullptr, kVazuv, "roadIntersectionEditCurves"},
-    {"ROADINTERSECTIONREVIEWLAYOUT", nullptr, kVazuv, "roadIntersectionReviewLayout"},
+    {"ROADINTERSECTIONREVIEWLAYOUT", roadIntersectionReviewLayout, kVazuv, "roadIntersectionReviewLayout"},
     {"ROADINTERSECTIONCALCULATE", nullptr, kVazuv, "roadIntersectionCalculate"},
     {"ROADINTERSECTIONCADDUMP", nullptr, kVazuv, "roadIntersectionCadDump"},
     {"ROADINTERSECTIONCOORDINATE", nullptr, kVazuv, "roadIntersectionCoordinate"},
