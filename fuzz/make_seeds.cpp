@@ -66,6 +66,7 @@
 #include "shell/design_section.h"
 #include "shell/road_name_edit_layers.h"
 #include "site_road_alignment_fixture.h"
+#include "intersections/intersection_file.h"
 #include "roads/road_template_seeds.h"
 #include "template_writer.h"
 #include "templates/pavement_file.h"
@@ -1245,6 +1246,47 @@ void CriteriaFileSeeds() {
     std::remove(path.c_str());
 }
 
+// ---- intersection files, written by the intersection's own writer
+
+void IntersectionFileSeeds() {
+    IntersectionLayout layout{};
+    const LAYOUTPOINT points[kLayoutPoints] = {
+        {"ML", 1070.711, 2029.289, 51.5, 3.5, 3.6, -2.0, -2.5},
+        {"MR", 1129.289, 2029.289, 52.5, 3.7, 3.8, -3.0, -3.5},
+        {"IP1", 100.0, 200.0, 50.0, 3.7, 3.7, -2.0, -2.0},
+        {"SR", 1100.0, 1950.0, 48.25, 4.1, 4.2, 2.0, 2.5},
+    };
+    for (int n = 0; n < kLayoutPoints; ++n)
+        layout[n] = points[n];
+    const CURVELAYOUT left{15.0, 0.0, 10.0, 2.0, 0.0, 10.0, 12.5, -1.5, kPortionCurve, kPortionTaper, 15.0};
+    const CURVELAYOUT right{0.0, 8.0, 9.0, 1.25, 20.0, 0.0, 11.0, -0.75, kPortionTaper, kPortionCurve, 18.0};
+    const std::string saved = IntersectionFileContents(layout, left, right);
+    const auto keep = [](const char* name, const std::string& text) {
+        Keep("intersection_file", name, Bytes(text.begin(), text.end()));
+    };
+    keep("saved.int", saved);
+    // Bell-mouth points as older files carry them; a lead-out row gone; a
+    // name long enough to be read in pieces; a name holding a header.
+    keep("bellmouth.int", saved + "[BellmouthLayout]\nLeft=1001.5,2002.5,-1.25,1010,2020,1030.5,2040.5,2.75\n"
+                                  "Right=3001,4002,0.5,3010,4020,3030,4040,-0.5\n");
+    std::string cut = saved;
+    cut.erase(cut.find("0.000,10.000,12.500"), std::string("0.000,10.000,12.500,-1.500,2\n").size());
+    keep("left_two_rows.int", cut);
+    std::strcpy(layout[kIntersectionPoint].name, "");
+    std::string longName = IntersectionFileContents(layout, left, right);
+    longName.insert(longName.find(",100.000,200.000"), std::string(290, 'N'));
+    keep("long_line.int", longName);
+    std::strcpy(layout[kIntersectionPoint].name, "IP1");
+    std::strcpy(layout[kMainRoadLeft].name, "A[LeftLayout]");
+    keep("named_header.int", IntersectionFileContents(layout, left, right));
+    // Hand-made: short rows, and headers inside lines with Windows line ends.
+    keep("short_rows.int", "[RoadLayout]\nML,1\nMR\nIP1,5,6,,8\nSR,7,8,9,1,2,3,4,5\n[LeftLayout]\n15\n3\n1,2\n"
+                           "[RightLayout]\n,,4\n0\n0,0,0,0\n");
+    keep("crlf_headers_inside.int",
+         "--[RoadLayout]--\r\nML,1,2\r\nMR,3,4\r\nIP1,5,6\r\nSR,7,8\r\n#[LeftLayout]#\r\n1\r\n2\r\n3\r\n"
+         "[RightLayout] old\r\n4\r\n5\r\n6");
+}
+
 void RoadDesignFileSeeds() {
     const std::string straight =
         "[HorizontalElements]\n"
@@ -2106,6 +2148,7 @@ int main(int argc, char** argv) {
     RoadSectionSeeds();
     DesignFileSeeds();
     RoadDesignFileSeeds();
+    IntersectionFileSeeds();
     CriteriaFileSeeds();
     RoadDesignRowSeeds();
     VerticalDesignSeeds();

@@ -42,12 +42,17 @@ int CRoadIntersection::LoadFile() {
     if (!dbfSelectOpenFile(path, sizeof path, "Intersection file to load", "Intersection", "int", 1))
         return 0;
     v.fileName = path;
+    return LoadFrom(v.fileName);
+}
+
+int CRoadIntersection::LoadFrom(const std::string& path) {
+    IntersectionValues& v = intersectionValues();
     // The edges of an earlier calculation belong to the layout replaced.
     v.calculated = 0;
     v.bellmouth = 0;
     leftEdge = {};
     rightEdge = {};
-    const std::optional<IntersectionFileText> file = IntersectionFileText::Read(v.fileName);
+    const std::optional<IntersectionFileText> file = IntersectionFileText::Read(path);
     if (!file)
         return 0;
     if (!ReadRoadLayout(*file)) {

@@ -49,6 +49,15 @@ IntersectionFileText IntersectionFileText::FromText(std::string path, const std:
 }
 
 std::optional<int> IntersectionFileText::FindSection(const char* text) const {
+    // A header standing alone wins over a row that merely holds its text
+    // (a point named "A[LeftLayout]" comes before that section).
+    for (int i = 0; i < static_cast<int>(m_lines.size()); ++i) {
+        const std::string& line = m_lines[i];
+        const std::size_t first = line.find_first_not_of(' ');
+        const std::size_t last = line.find_last_not_of(' ');
+        if (first != std::string::npos && line.compare(first, last - first + 1, text) == 0)
+            return i + 1;
+    }
     for (int i = 0; i < static_cast<int>(m_lines.size()); ++i)
         if (m_lines[i].find(text) != std::string::npos)
             return i + 1;

@@ -18,8 +18,9 @@ public:
     static IntersectionFileText FromText(std::string path, const std::string& text);
 
     const std::string& Path() const { return m_path; }
-    // The index of the first line after the first line holding the text
-    // anywhere in it; none when no line holds it.
+    // The index of the line after the first line that is the text (blanks
+    // around it aside), else after the first line holding it anywhere; none
+    // when no line holds it.
     std::optional<int> FindSection(const char* text) const;
     // Line index from 0; none past the last line.
     const std::string* Line(int index) const;

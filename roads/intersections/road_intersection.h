@@ -40,6 +40,8 @@ public:
     // --- the ".int" file ---
     // Asks for a file and reads it; 1 when it was read.
     int LoadFile();
+    // The file read as LoadFile reads the one chosen.
+    int LoadFrom(const std::string& path);
     // Writes the file whole (asking for a name while untitled); the changed
     // flag is cleared only when the whole file replaced the old one.
     void SaveFile();

@@ -367,3 +367,15 @@ TEST_F(IntersectionFile, ASaveUnderANameWritesThereWithoutAsking) {
     EXPECT_EQ(Contents(path), kLayoutFile);
     EXPECT_EQ(Module().dataChanged, 0);
 }
+
+TEST_F(IntersectionFile, APointNamedWithASectionsHeaderLoadsBackAsSaved) {
+    CRoadIntersection& ri = MadeIntersection();
+    std::strcpy(ri.layout[kMainRoadLeft].name, "A[LeftLayout]");
+    const std::string path = IntPath("header.int");
+    Save(path);
+    ri.leftCurve = {};
+    Load(path);
+    EXPECT_EQ(Module().layoutValid, 1);
+    EXPECT_STREQ(ri.layout[kMainRoadLeft].name, "A[LeftLayout]");
+    EXPECT_DOUBLE_EQ(ri.leftCurve.leadOutPiOffset, 12.5);
+}
