@@ -62,3 +62,72 @@ TEST_F(IntersectionCommands, LoadOverAChangedIntersectionOffersItsChangesFirst) 
     EXPECT_EQ(uiModalRecords()[1].caption, "Intersection file to load");
     EXPECT_EQ(Module().dataChanged, 0);
 }
+
+TEST_F(IntersectionCommands, NewAsksForTheLayoutThenTheCurvesAndIsValidWhenBothEndWithOk) {
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK);
+    roadIntersectionNew();
+    ASSERT_NE(currentIntersection(), nullptr);
+    EXPECT_EQ(Module().layoutValid, 1);
+    EXPECT_EQ(Module().dataChanged, 1);
+    EXPECT_EQ(Module().fileName, "untitled");
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[0].kind, "Dialog");
+    EXPECT_EQ(uiModalRecords()[1].kind, "Dialog");
+    EXPECT_NE(uiModalRecords()[0].caption, uiModalRecords()[1].caption);
+}
+
+TEST_F(IntersectionCommands, ANewIntersectionWithItsCurvesCancelledIsIgnoredWithoutAMessage) {
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDCANCEL);
+    roadIntersectionNew();
+    ASSERT_NE(currentIntersection(), nullptr);
+    EXPECT_EQ(Module().layoutValid, 0);
+    uiClearAnswers();
+    roadIntersectionSave();
+    roadIntersectionReviewLayout();
+    roadIntersectionEditLayout();
+    roadIntersectionEditCurves();
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_TRUE(tReportWindowLines(*m_report).empty());
+}
+
+TEST_F(IntersectionCommands, NewOffersTheChangesOfTheIntersectionItReplaces) {
+    MadeIntersection();
+    Module().fileName = IntPath("replaced.int");
+    Module().dataChanged = 1;
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDCANCEL);
+    roadIntersectionNew();
+    EXPECT_EQ(Contents(IntPath("replaced.int")).rfind("[RoadLayout]\n", 0), 0u);
+    ASSERT_NE(currentIntersection(), nullptr);
+    EXPECT_STREQ(currentIntersection()->layout[kIntersectionPoint].name, "");
+    EXPECT_EQ(Module().fileName, "untitled");
+    EXPECT_EQ(Module().dataChanged, 0);
+}
+
+TEST_F(IntersectionCommands, TheEditsRunTheirDialogOnAValidLayoutOnly) {
+    MadeIntersection();
+    Module().calculated = 1;
+    uiQueueAnswer(IDOK);
+    roadIntersectionEditCurves();
+    EXPECT_EQ(Module().calculated, 0);
+    EXPECT_EQ(Module().dataChanged, 1);
+    uiQueueAnswer(IDCANCEL);
+    roadIntersectionEditLayout();
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[1].kind, "Dialog");
+
+    Module().layoutValid = 0;
+    uiClearAnswers();
+    roadIntersectionEditLayout();
+    roadIntersectionEditCurves();
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
+TEST_F(IntersectionCommands, TheEditsWithoutAnIntersectionAreTold) {
+    roadIntersectionEditLayout();
+    roadIntersectionEditCurves();
+    EXPECT_EQ(tMessageBoxTexts(), (std::vector<std::string>{"Error: No Intersection file Loaded",
+                                                            "Error: No Intersection file Loaded"}));
+}
