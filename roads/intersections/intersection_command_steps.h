@@ -5,13 +5,16 @@
 
 class CRoadIntersection;
 
+// Whether a command opens the road before it works.
+enum class RoadOpening { Open, LeaveAlone };
+
+// The start of every command but New and Load: the CAD function ended and
+// its break cleared, nothing without a terrain, "No Intersection file
+// Loaded" without an intersection (unless quiet), then the road opened as
+// asked and the escape flag cleared. The intersection to work on, or none.
+CRoadIntersection* IntersectionCommand(RoadOpening road, bool quiet = false);
 // The CAD function ended and its break cleared; true when a terrain is open.
 bool IntersectionCommandStarts();
-// The current intersection for a command that needs one; none, after
-// "No Intersection file Loaded" unless quiet, when there is none.
-CRoadIntersection* IntersectionToWorkOn(bool quiet = false);
-// The escape flag cleared for the command's own run.
-void ClearIntersectionEscape();
 // 1 while the layout is valid.
 int IntersectionLayoutValid();
 

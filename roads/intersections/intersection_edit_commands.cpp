@@ -24,25 +24,13 @@ void roadIntersectionNew() {
 }
 
 void roadIntersectionEditLayout() {
-    if (!IntersectionCommandStarts())
-        return;
-    CRoadIntersection* ri = IntersectionToWorkOn();
-    if (ri == nullptr)
-        return;
-    dbfRoadOpen();
-    ClearIntersectionEscape();
-    if (IntersectionLayoutValid())
+    CRoadIntersection* ri = IntersectionCommand(RoadOpening::Open);
+    if (ri != nullptr && IntersectionLayoutValid())
         DisplayIntLayoutDlg(ri->layout.data());
 }
 
 void roadIntersectionEditCurves() {
-    if (!IntersectionCommandStarts())
-        return;
-    CRoadIntersection* ri = IntersectionToWorkOn();
-    if (ri == nullptr)
-        return;
-    dbfRoadOpen();
-    ClearIntersectionEscape();
-    if (IntersectionLayoutValid())
+    CRoadIntersection* ri = IntersectionCommand(RoadOpening::Open);
+    if (ri != nullptr && IntersectionLayoutValid())
         DisplayIntCurvesDlg(&ri->leftCurve, &ri->rightCurve);
 }

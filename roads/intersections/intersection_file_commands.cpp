@@ -20,32 +20,24 @@ void roadIntersectionLoad() {
         intersection = &makeCurrentIntersection();
     }
     RoadBusyScope busy;
-    ClearIntersectionEscape();
+    intersectionValues().escape = 0;
     intersection->PromptSaveChanges();
     intersectionValues().layoutValid = intersection->LoadFile();
 }
 
 void roadIntersectionSave() {
-    if (!IntersectionCommandStarts())
-        return;
-    CRoadIntersection* intersection = IntersectionToWorkOn(true);
+    CRoadIntersection* intersection = IntersectionCommand(RoadOpening::Open, true);
     if (intersection == nullptr)
         return;
-    dbfRoadOpen();
     RoadBusyScope busy;
-    ClearIntersectionEscape();
     intersection->SaveFile();
 }
 
 void roadIntersectionReviewLayout() {
-    if (!IntersectionCommandStarts())
-        return;
-    CRoadIntersection* intersection = IntersectionToWorkOn();
+    CRoadIntersection* intersection = IntersectionCommand(RoadOpening::Open);
     if (intersection == nullptr)
         return;
-    dbfRoadOpen();
     RoadBusyScope busy;
-    ClearIntersectionEscape();
     if (IntersectionLayoutValid())
         intersection->ListLayout();
 }

@@ -21,17 +21,18 @@ std::string Trimmed(std::string_view text) {
     return s;
 }
 
-// Field from 1; 0 when missing or empty.
+// Field from 1, trimmed; empty when missing or empty, which reads as 0.
+std::string FieldText(std::string_view row, int field) {
+    const std::optional<std::string_view> text = coreFindField(row, field, ',');
+    return text ? Trimmed(*text) : std::string();
+}
+
 bool NumberField(std::string_view row, int field, double& value) {
     value = 0.0;
-    const std::optional<std::string_view> text = coreFindField(row, field, ',');
-    if (!text)
-        return true;
-    const std::string s = Trimmed(*text);
+    const std::string s = FieldText(row, field);
     if (s.empty())
         return true;
     char* end = nullptr;
-    errno = 0;
     const double read = std::strtod(s.c_str(), &end);
     if (end == s.c_str() || *end != '\0' || !std::isfinite(read))
         return false;
@@ -41,10 +42,7 @@ bool NumberField(std::string_view row, int field, double& value) {
 
 bool WholeField(std::string_view row, int field, int& value) {
     value = 0;
-    const std::optional<std::string_view> text = coreFindField(row, field, ',');
-    if (!text)
-        return true;
-    const std::string s = Trimmed(*text);
+    const std::string s = FieldText(row, field);
     if (s.empty())
         return true;
     char* end = nullptr;
