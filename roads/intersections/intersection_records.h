@@ -73,6 +73,22 @@ struct EDGEPROFILE {
     double middleGrade = 0.0;  // percent
 };
 
+// Whether an edge was fitted, or why not (EdgeNotFittedMessage tells it).
+enum class EdgeFit {
+    kNotCalculated = 0,
+    kFitted,
+    // The intersecting road's edge does not meet the main road's near edge.
+    kMissesMainRoad,
+    // No arc of the central radius touches both road edges.
+    kArcMissesMainRoad,
+    kNoCentralRadius,
+    // A lead curve at one end only.
+    kCurveWithoutCurve,
+    kNoPiOffset,
+    kCentralAboveLead,
+    kLeadCurvesApart,
+};
+
 // One computed edge, from its start on the intersecting road to its end on
 // the main road. A centre of (0, 0) marks a straight part.
 struct EDGEGEOMETRY {
@@ -103,7 +119,17 @@ struct EDGEGEOMETRY {
     // Where the intersecting road's edge line meets the main road's edge.
     PlanPoint PI;
     EDGEPROFILE profile;
+    // Coordination and listings may rely on the points only when fitted.
+    EdgeFit fit = EdgeFit::kNotCalculated;
 };
+
+// A lead-in or lead-out is present with a type and a PI offset.
+inline bool HasLeadIn(const EDGEGEOMETRY& edge) {
+    return edge.leadInPiOffset > 1e-12 && edge.leadInType != kPortionNone;
+}
+inline bool HasLeadOut(const EDGEGEOMETRY& edge) {
+    return edge.leadOutPiOffset > 1e-12 && edge.leadOutType != kPortionNone;
+}
 
 // A plan point with its height, for the bell-mouth fillets.
 struct LevelPoint {

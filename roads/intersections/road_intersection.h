@@ -62,12 +62,13 @@ public:
     void EdgeChainages(EDGEGEOMETRY& edge);
     static double EdgeLevel(double chainage, const EDGEPROFILE& profile);
     // The points where the line a-c meets the circle, the one nearer to a
-    // first; all zero when they do not meet.
-    static void LineCircleIntersect(const PlanPoint& a, const PlanPoint& c, const PlanPoint& centre,
+    // first; false, all zero, when they do not meet.
+    static bool LineCircleIntersect(const PlanPoint& a, const PlanPoint& c, const PlanPoint& centre,
                                     double radius, PlanPoint& nearer, PlanPoint& farther);
     static PlanPoint OffsetLinesIntersect(const PlanPoint& p0, const PlanPoint& p1, const PlanPoint& p2,
                                           double firstDistance, double secondDistance);
-    static void CircleCircleIntersect(const PlanPoint& firstCentre, const PlanPoint& secondCentre,
+    // False, all zero, when the circles do not meet.
+    static bool CircleCircleIntersect(const PlanPoint& firstCentre, const PlanPoint& secondCentre,
                                       double firstRadius, double secondRadius, PlanPoint& first,
                                       PlanPoint& second);
     static double PartLength(const PlanPoint& start, const PlanPoint& end, const PlanPoint& centre);

@@ -1,0 +1,33 @@
+#include "intersections/edge_fit_message.h"
+
+namespace {
+
+const char* Reason(EdgeFit why) {
+    switch (why) {
+        case EdgeFit::kFitted:
+            return "it is fitted";
+        case EdgeFit::kMissesMainRoad:
+            return "the intersecting road's edge does not reach the main road's edge";
+        case EdgeFit::kArcMissesMainRoad:
+            return "the central radius does not fit between the road edges";
+        case EdgeFit::kNoCentralRadius:
+            return "the central radius is 0";
+        case EdgeFit::kCurveWithoutCurve:
+            return "a lead-in or lead-out curve needs a curve at the other end";
+        case EdgeFit::kNoPiOffset:
+            return "a lead-in or lead-out has no PI offset";
+        case EdgeFit::kCentralAboveLead:
+            return "the central radius is larger than a lead curve's radius";
+        case EdgeFit::kLeadCurvesApart:
+            return "the lead curves leave no room for the central radius";
+        case EdgeFit::kNotCalculated:
+            break;
+    }
+    return "the intersection has not been calculated";
+}
+
+}  // namespace
+
+std::string EdgeNotFittedMessage(const char* side, EdgeFit why) {
+    return std::string("Cannot fit the ") + side + " edge: " + Reason(why);
+}
