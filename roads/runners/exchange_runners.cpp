@@ -3,6 +3,7 @@
 #include "core/defaults.h"
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
+#include "shell/ceser_import_dlg.h"
 #include "shell/constants_dlg.h"
 #include "shell/module_values.h"
 #include "shell/setting_list.h"
@@ -42,6 +43,12 @@ IntersectionDialogRuns& IntersectionDialogs() {
     return runs;
 }
 
+int RunCeserDialog(int mode) {
+    [[maybe_unused]] const ModuleStateSwitch moduleState;
+    CCeserImportDlg dialog(mode, roadState().frame);
+    return RunnerAccepted(dialog.DoModal()) ? dialog.Chosen() : 0;
+}
+
 // The project's MOSS file of the key, "<None>" when none was chosen.
 void CopyMossFile(const char* section, const char* key, char* file) {
     coreGetJobDefault(section, key, "<None>", file, MAX_PATH);
@@ -79,6 +86,14 @@ int DisplayConstantsDlg(double* y, double* x, double* elevation) {
     *x = xTaken;
     *elevation = elevationTaken;
     return 1;
+}
+
+int DisplayCeserImportDlg() {
+    return RunCeserDialog(CCeserImportDlg::kImport);
+}
+
+int DisplayCeserExportDlg() {
+    return RunCeserDialog(CCeserImportDlg::kExport);
 }
 
 int DisplayLongDetailDlg() {

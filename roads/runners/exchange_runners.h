@@ -39,6 +39,11 @@ void roadSetIntersectionDialogs(const IntersectionDialogRuns& runs);
 // the export, horizontal and vertical for the import.
 int DisplayRoadExportMoss(char* horizontal, char* vertical, char* strings);
 int DisplayImportMossDlg(char* horizontal, char* vertical);
+// The road a Ceaser design file is imported into, and the layer the Ceaser
+// tables are exported from: the number chosen on OK, 0 on Cancel or when
+// nothing was chosen.
+int DisplayCeserImportDlg();
+int DisplayCeserExportDlg();
 // The same once the dialog has ended with endCode.
 int RoadExportMossEnded(INT_PTR endCode, char* horizontal, char* vertical, char* strings);
 int ImportMossEnded(INT_PTR endCode, char* horizontal, char* vertical);

@@ -6,6 +6,7 @@
 #include "roads/chainage_equation.h"
 #include "roads/kerb_paths.h"
 #include "roads/road_alignment_review.h"
+#include "roads/road_ceaser.h"
 #include "roads/road_coordination.h"
 #include "roads/road_expert.h"
 #include "roads/road_earthworks.h"
@@ -178,8 +179,8 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADINDEXGRAPHICALINSERT", roadInsertSkewSection, kVazuv, "roadInsertSkewSection"},
     {"ROADINDEXINSERTFROMPIPES", roadInsertSkewSectionsFromPipes, kVazuv, "roadInsertSkewSectionsFromPipes"},
     {"DELSTRINGINTERSECTION", nullptr, kVazuv, "DeleteStringIntersection"},
-    {"ROADEXPORTCEASER", nullptr, kVazuv, "ExportCeaser"},
-    {"ROADIMPORTCEASER", nullptr, kVazuv, "ImportCeaser"},
+    {"ROADEXPORTCEASER", ExportCeaser, kVazuv, "ExportCeaser"},
+    {"ROADIMPORTCEASER", ImportCeaser, kVazuv, "ImportCeaser"},
     {"ROADCHECKSIGHTDISTANCE", SightDistanceCheck, kVazuv, "SightDistanceCheck"},
 };
 

@@ -12,36 +12,14 @@ skip_start_questions
 start_program
 find_example_project
 old="$shared/Examples/Old.r01"
+# Three chainages along the first straight, in coordinates 1000 (Y) and
+# 2000 (X) short of the site's: ground sections of five points, and a level
+# on old layer 20 at 0.
 "$python" - "$old" <<'PY'
-import struct, sys
-
-records = {}
-
-
-def put(n, at, fmt, *values):
-    record = records.setdefault(n, bytearray(80))
-    struct.pack_into("<" + fmt, record, at, *values)
-
-
-# Chainage records 1, 2, 3 at 0, 50 and 100 along the first straight;
-# each with its layer 1 record (4, 6, 8) and its points (5, 7, 9), and
-# layer 20 (10, 11) at 0.
-put(0, 9, "H", 2)
-for i, (record, chainage) in enumerate([(1, 0.0), (2, 50.0), (3, 100.0)]):
-    put(record, 1, "dHH", chainage, record - 1 if record > 1 else 0, record + 1 if record < 3 else 0)
-    put(record, 23, "H", 4 + 2 * i)
-    put(record, 63, "dd", 2976.0, 3945.0 + chainage)
-    put(4 + 2 * i, 11, "H", 5 + 2 * i)
-    put(5 + 2 * i, 11, "Hh", 0, 5)
-    for p, offset in enumerate([-10.0, -5.0, 0.0, 5.0, 10.0]):
-        put(5 + 2 * i, 20 + 10 * p, "ffBB", offset, 100.0 + chainage / 50 - abs(offset) / 20, 0, 0)
-put(1, 61, "H", 10)
-put(10, 11, "H", 11)
-put(11, 11, "Hh", 0, 1)
-put(11, 20, "ffBB", 0.0, 100.5, 0, 0)
-with open(sys.argv[1], "wb") as out:
-    for n in range(max(records) + 1):
-        out.write(records.get(n, bytearray(80)))
+import sys
+from quorvale_road import write
+section = lambda c: [(o, 100.0 + c / 50 - abs(o) / 20) for o in (-10.0, -5.0, 0.0, 5.0, 10.0)]
+write(sys.argv[1], [(c, 2976.0, 3945.0 + c, section(c), 100.5 if c == 0 else None) for c in (0.0, 50.0, 100.0)])
 PY
 printf '%s\n' "[Vazuv]" "Range=0,100" "" "[HorizontalAlignment]" "PI1,0,0,0,3945,2976,0" \
   "PI2,25,0,0,4030,2976,1" "PI3,0,0,0,4030,3038,2" "" "[LeftVertAlignment]" "0,100,0" "60,103,40" "120,101,0" \
