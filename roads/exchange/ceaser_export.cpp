@@ -41,10 +41,9 @@ HWND Owner() {
 // The ten tables, each made anew and replacing its file when the export ends.
 class CeaserFiles {
 public:
-    explicit CeaserFiles(const std::string& roadsPath) {
-        const auto paths = CeaserTablePaths(roadsPath);
+    explicit CeaserFiles(const std::string& roadsPath) : m_paths(CeaserTablePaths(roadsPath)) {
         for (int i = 0; i < kCeaserTables; ++i) {
-            m_files[i] = std::make_unique<AtomicFile>(winLocalPath(paths[i]));
+            m_files[i] = std::make_unique<AtomicFile>(winLocalPath(m_paths[i]));
             m_streams[i] = m_files[i]->Open();
         }
     }
@@ -58,15 +57,20 @@ public:
     void Line(CeaserTable table, const std::string& line) {
         std::fprintf(m_streams[table], "%s\n", line.c_str());
     }
-    // Every table put in place; false when one could not be.
+    // Every table put in place; false (told, with the tables) when one could
+    // not be.
     bool Commit() {
-        bool all = true;
-        for (auto& file : m_files)
-            all = file->Commit() && all;
-        return all;
+        std::string failed;
+        for (int i = 0; i < kCeaserTables; ++i)
+            if (!m_files[i]->Commit())
+                failed += "\n" + m_paths[i];
+        if (!failed.empty())
+            ErrorMessage(("Unable to write the Ceaser files:" + failed).c_str(), Owner());
+        return failed.empty();
     }
 
 private:
+    std::array<std::string, kCeaserTables> m_paths;
     std::unique_ptr<AtomicFile> m_files[kCeaserTables];
     FILE* m_streams[kCeaserTables] = {};
 };

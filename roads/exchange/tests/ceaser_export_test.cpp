@@ -175,3 +175,19 @@ TEST_F(CeaserExportTest, AnExportStoppedByAnErrorStillMakesEveryTable) {
         EXPECT_EQ(Table("CA"), "");
     }
 }
+
+// Tables that cannot be put in place make the export incomplete.
+TEST_F(CeaserExportTest, TablesThatCannotBeWrittenLeaveTheExportIncomplete) {
+    MakeRoad(kStations);
+    SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Replace ? EIO : 0; });
+    const std::vector<std::string> told = Export();
+    SetAtomicFileFault(nullptr);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].rfind(
+                  "Error: Unable to write the Ceaser files:\n" + (m_jobs / "SiteXD.asc").string() + "\n", 0),
+              0u)
+        << told[0];
+    EXPECT_EQ(told[1], "Information: Ceaser Export is not complete.");
+    for (const char* table : kTables)
+        EXPECT_FALSE(std::filesystem::exists(m_jobs / ("Site" + std::string(table) + ".asc"))) << table;
+}

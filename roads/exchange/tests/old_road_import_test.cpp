@@ -192,3 +192,17 @@ TEST_F(OldRoadImportTest, NothingChangesWithoutChainagesOrWhenTheUserDeclines) {
     EXPECT_TRUE(Chainages().empty());
     EXPECT_EQ(Design(), mine);
 }
+
+// A new design file that cannot be put in place is told, and the road's own
+// stays whole.
+TEST_F(OldRoadImportTest, ADesignFileThatCannotBeWrittenLeavesTheCurrentOne) {
+    const std::string mine = "[Global]\nVersion=6\n[Vazuv]\nRange=0,500\n; the road's own\n";
+    WriteDesign(1, mine);
+    dbfRoadInit(1, 1);
+    WriteOld(oldroad::SampleRoad());
+    SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Replace ? EIO : 0; });
+    EXPECT_EQ(Import(), std::vector<std::string>{"Error: Unable to create new design file"});
+    SetAtomicFileFault(nullptr);
+    EXPECT_EQ(Design(), mine);
+    EXPECT_EQ(Chainages().size(), 3u);
+}
