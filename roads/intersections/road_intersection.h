@@ -79,7 +79,8 @@ public:
     void ListEdge(const char* name, const EDGEGEOMETRY& edge);
     void Draw();
     void DrawEdge(const EDGEGEOMETRY& edge, int left);
-    void DrawPart(int pen, const PlanPoint& start, const PlanPoint& end, const PlanPoint& centre, int direction);
+    void DrawPart(int pen, const PlanPoint& start, const PlanPoint& end, const PlanPoint& centre,
+                  int direction);
     // Fills the point buffer along the arc; the number of points.
     int ArcPoints(const PlanPoint& start, const PlanPoint& end, const PlanPoint& centre, double step,
                   double firstDistance);
@@ -95,9 +96,11 @@ public:
 
     // --- string intersections of a side road's design file ---
     void RefitStringIntersections(INI_LIST& design);
+    // The refit as the road strings' features hook names it.
+    void RelayStringIntersections(INI_LIST& design);
     void FitStringIntersection(UI_LIST& leftMain, UI_LIST& leftSide, UI_LIST& rightMain, UI_LIST& rightSide,
-                               UI_LIST& tieString, long tieHeader, INI_LIST& design, int direction, int sideRoad,
-                               int mainRoad);
+                               UI_LIST& tieString, long tieHeader, INI_LIST& design, int direction,
+                               int sideRoad, int mainRoad);
     // One bell-mouth's element list (sign +1 left, -1 right) and its end point.
     int FitBellMouth(PlanPoint& endPoint, UI_LIST& elements, UI_LIST& mainPart, UI_LIST& sidePart,
                      CURVELAYOUT& layout, int sign);

@@ -5,7 +5,6 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/strings/open_strings_file.h"
-#include "platform/win/windefs.h"
 #include "shell/road_list.h"
 
 int intersectionCurrentRoad() {
@@ -26,12 +25,12 @@ std::string intersectionDesignFile(int road) {
     return roadFilePath(road, "des");
 }
 
-std::unique_ptr<OpenStringsFile> intersectionOpenStrings(const std::string& path) {
+std::unique_ptr<OpenStringsFile> intersectionOpenStrings(const std::string& path, HWND owner) {
     if (coreFileExist(path.c_str()) != 0) {
         auto file = std::make_unique<OpenStringsFile>(path.c_str());
         if (*file)
             return file;
     }
-    ErrorMessage("The Intersecting Road you selected does not exist");
+    ErrorMessage("The Intersecting Road you selected does not exist", owner);
     return nullptr;
 }

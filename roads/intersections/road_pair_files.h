@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/win/windefs.h"
+
 // The project's current road ([Global] RoadId, 1 when unset).
 int intersectionCurrentRoad();
 std::string intersectionStringsFile(int road);
@@ -13,5 +15,5 @@ std::string intersectionDesignFile(int road);
 
 class OpenStringsFile;
 // The strings file opened for the work, or null after "The Intersecting
-// Road you selected does not exist" when there is none to open.
-std::unique_ptr<OpenStringsFile> intersectionOpenStrings(const std::string& path);
+// Road you selected does not exist" (over owner) when there is none to open.
+std::unique_ptr<OpenStringsFile> intersectionOpenStrings(const std::string& path, HWND owner = nullptr);

@@ -1,6 +1,7 @@
-// The road's features after a recalculation of its strings, and the edge
-// level generation's way to the shoulder strings (set at load: the edges
-// come before this module).
+// The road's features after a recalculation of its strings (its string
+// intersections fitted again, through the relay the intersections set at
+// load), and the edge level generation's way to the shoulder strings (set
+// at load: the edges come before this module).
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "core/ini_list.h"
 #include "database/points/database_utilities.h"
 #include "database/strings/road_string_hooks.h"
+#include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"
 #include "edges/edge_control.h"
 #include "strings/road_strings.h"
@@ -16,11 +18,20 @@
 
 namespace {
 
+tStringIntersectionRelay intersectionRelay = nullptr;
+
 bool CarriesIntersections(const UI_LIST& shoulder) {
     for (auto* v = static_cast<CVertexEle*>(shoulder.First()); v; v = v->Next(false))
-        if (std::fabs(v->m_carried - kIntersectionMark) <= 1e-9)
+        if (v->m_code == kIntersectionMark)
             return true;
     return false;
+}
+
+// The refit works the strings files through handles of its own: what this
+// one holds goes out before it, and is read afresh after.
+void SettleStringsFile(FILE* file) {
+    if (file != nullptr)
+        std::fflush(file);
 }
 
 // The string intersections are laid again only where the design file has
@@ -44,6 +55,10 @@ void BuildFromEdges(CEdgeControl& control) {
 
 }  // namespace
 
+void roadSetStringIntersectionRelay(tStringIntersectionRelay relay) {
+    intersectionRelay = relay;
+}
+
 void RoadFeaturesHook(FILE* file) {
     STR_HEADER header;
     UI_LIST shoulder(dbfStringCompareFunc);
@@ -55,6 +70,12 @@ void RoadFeaturesHook(FILE* file) {
     INI_LIST* design = dbfGetDesFile();
     if (design == nullptr || design->Count() == 0 || !IntersectionsToRelay(*design))
         return;
+    if (intersectionRelay != nullptr) {
+        FILE* working = file != nullptr ? file : dbfRoadStringsFile();
+        SettleStringsFile(working);
+        intersectionRelay(*design);
+        SettleStringsFile(working);
+    }
     const bool toe = dbfGetStringHeader(kLeftToeName, &header, file) != 0;
     for (const char* name : {kLeftShoulderName, kRightShoulderName})
         if (dbfGetStringHeader(name, &header, file) != 0)

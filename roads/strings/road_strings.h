@@ -100,3 +100,8 @@ void RoadStringsAlongElements(UI_LIST* target, UI_LIST* elements, int interval);
 // The apply-template and features hooks of the strings file's recalculation.
 void RoadApplyTemplateHook(FILE* file);
 void RoadFeaturesHook(FILE* file);
+// What the features hook relays the road's string intersections to, to be
+// fitted again on the road's design file; set at load by the intersections,
+// which come after this module.
+using tStringIntersectionRelay = void (*)(INI_LIST& design);
+void roadSetStringIntersectionRelay(tStringIntersectionRelay relay);

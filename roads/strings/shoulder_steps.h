@@ -18,8 +18,8 @@ inline constexpr const char* kRightMedianEdgeName = "R_MEDIAN";
 inline constexpr const char* kLeftMedianName = "L_MED";
 inline constexpr const char* kRightMedianName = "R_MED";
 inline constexpr const char* kLeftToeName = "L_TOE";
-// A shoulder vertex laid by a string intersection carries it as its extra value.
-inline constexpr double kIntersectionMark = 105.0;
+// A shoulder vertex laid by a string intersection carries it as its type.
+inline constexpr char kIntersectionMark = 'i';
 
 // The string's header and vertices; its position, 0 when there is none.
 std::uint32_t roadReadString(const char* name, STR_HEADER& header, UI_LIST& vertices);

@@ -32,6 +32,7 @@
 #include "roads/road_tracks.h"
 #include "roads/road_vertical.h"
 #include "roads/speed_profile.h"
+#include "roads/string_intersections.h"
 #include "roads/vertical_criteria.h"
 
 using enum tCommandModule;
@@ -152,7 +153,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADCONSTRUCTIONCROSSCHECK", roadConstructionCrossCheck, kVazuv, "roadConstructionCrossCheck"},
     {"ROADCONSTRUCTIONFULLTABLE", roadConstructionFullTable, kVazuv, "roadConstructionFullTable"},
     {"ROADCONSTRUCTIONCOMPARATIVETABLE", roadConstructionComparativeTable, kVazuv, "roadConstructionComparativeTable"},
-    {"STRINGINTERSECTION", nullptr, kVazuv, "stringIntersection"},
+    {"STRINGINTERSECTION", stringIntersection, kVazuv, "stringIntersection"},
     {"ROADINTERSECTIONNEW", roadIntersectionNew, kVazuv, "roadIntersectionNew"},
     {"ROADINTERSECTIONLOAD", roadIntersectionLoad, kVazuv, "roadIntersectionLoad"},
     {"ROADINTERSECTIONSAVE", roadIntersectionSave, kVazuv, "roadIntersectionSave"},
@@ -178,7 +179,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADINDEXSETCHAINAGERECORD", roadIndexSetChainageField, kVazuv, "roadIndexSetChainageField"},
     {"ROADINDEXGRAPHICALINSERT", roadInsertSkewSection, kVazuv, "roadInsertSkewSection"},
     {"ROADINDEXINSERTFROMPIPES", roadInsertSkewSectionsFromPipes, kVazuv, "roadInsertSkewSectionsFromPipes"},
-    {"DELSTRINGINTERSECTION", nullptr, kVazuv, "DeleteStringIntersection"},
+    {"DELSTRINGINTERSECTION", DeleteStringIntersection, kVazuv, "DeleteStringIntersection"},
     {"ROADEXPORTCEASER", ExportCeaser, kVazuv, "ExportCeaser"},
     {"ROADIMPORTCEASER", ImportCeaser, kVazuv, "ImportCeaser"},
     {"ROADCHECKSIGHTDISTANCE", SightDistanceCheck, kVazuv, "SightDistanceCheck"},

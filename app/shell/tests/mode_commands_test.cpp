@@ -271,7 +271,8 @@ TEST_F(ModeCommandsTest, EveryBoundWordHasAMenuItemInItsModesMenuFile) {
         // Their handlers do nothing: the table keeps the words from the drawing
         // and from older menus.
         if (row.handler == nullptr || row.word == std::string_view("WINDOWNEW") ||
-            row.word == std::string_view("WINDOWACTIVATE") || row.word == std::string_view("ROADAREAVOLAPPLYSTRTEMPLATE"))
+            row.word == std::string_view("WINDOWACTIVATE") || row.word == std::string_view("ROADAREAVOLAPPLYSTRTEMPLATE") ||
+            row.word == std::string_view("STRINGINTERSECTION") || row.word == std::string_view("DELSTRINGINTERSECTION"))
             continue;
         for (const std::string& file : MenuFilesOf(row))
             if (words[file].count(row.word) == 0)

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/vazuv_fixture.h"
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"
+#include "intersection_fixture.h"
 
 struct tVertex {
     double chainage;
@@ -31,16 +31,17 @@ struct tVertex {
 struct tString {
     const char* name;
     std::vector<tVertex> vertices;
+    const char* child = "";
 };
 
-class StringIntersectionTest : public VazuvTest {
+class StringIntersectionTest : public IntersectionTest {
 protected:
     static constexpr int kMainRoad = 2;
     static constexpr int kSideRoad = 1;
     static constexpr double kHalfWidth = 4.0;
 
     void SetUp() override {
-        VazuvTest::SetUp();
+        IntersectionTest::SetUp();
         coreSetJobDefaultInt("Global", "RoadId", kSideRoad);
         uiClearAnswers();
     }
@@ -53,6 +54,7 @@ protected:
             STR_HEADER header;
             dbfInitHeader(header);
             coreStrncpy(header.name, s.name, sizeof header.name);
+            coreStrncpy(header.child1, s.child, sizeof header.child1);
             const std::uint32_t position = dbfAddStringHeader(&header, nullptr, dbfRoadStringsPath());
             ASSERT_NE(position, 0u) << s.name;
             UI_LIST list(dbfStringCompareFunc);
@@ -96,11 +98,14 @@ protected:
     }
 
     // The main road from y = 0 to 300 along x = 0, its shoulders at x = 5
-    // (left) and x = -5, vertices every 10, the left shoulder rising 1 %.
+    // (left) and x = -5, vertices every 10, the left shoulder rising 1 %;
+    // each shoulder with a kerb below it, where its gaps are recorded.
     static std::vector<tString> MainRoad() {
         constexpr double east = std::numbers::pi / 2;
-        return {{"L_SHOULDER", Line(0, 5, east, 300, 10, 0, 100, 1.0)},
-                {"R_SHOULDER", Line(0, -5, east, 300, 10, 0, 100, 0.0)}};
+        return {{"L_SHOULDER", Line(0, 5, east, 300, 10, 0, 100, 1.0), "L_KERB"},
+                {"R_SHOULDER", Line(0, -5, east, 300, 10, 0, 100, 0.0), "R_KERB"},
+                {"L_KERB", Line(0, 6, east, 300, 10, 0, 100, 1.0)},
+                {"R_KERB", Line(0, -6, east, 300, 10, 0, 100, 0.0)}};
     }
 
     // The side road leaving the main road's left shoulder at y = atY at the

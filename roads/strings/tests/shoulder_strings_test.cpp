@@ -227,7 +227,7 @@ TEST_F(ShoulderStringsTest, TheFeaturesHookDropsTheShouldersTemplateStringsOnlyF
             UI_LIST list(dbfStringCompareFunc);
             const std::uint32_t position = dbfGetStringHeader("L_SHOULDER", &header, nullptr);
             dbfGetStringData(position, &list, 0, 0, nullptr);
-            static_cast<CVertexEle*>(list.Last())->m_carried = 105.0;
+            static_cast<CVertexEle*>(list.Last())->m_code = 'i';
             ASSERT_EQ(dbfAddStringData(position, &list, 0, nullptr), 1);
         }
         HookRan = false;
