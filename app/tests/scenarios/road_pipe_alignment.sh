@@ -16,8 +16,8 @@ printf '%s\n' "[PipeLong]" "MH1=A1,0,100,1,99.8" "MH2=,20,99.5,0,0" "MH3=X9,30,9
   >>"$design"
 open_found_road
 
-# Pipes is the last pop-up of the Road menu, above the three items after it.
-keys "$frame" alt+r Up Up Up Up Right a
+# Pipes is the sixth item from the Road menu's foot, above Intersections.
+keys "$frame" alt+r Up Up Up Up Up Up Right a
 for _ in $(seq 1 50); do
   [[ "$(xdotool getwindowname "$frame")" == *"[Pipe Alignment - Access Road]" ]] && break
   sleep 0.2

@@ -12,9 +12,9 @@ set_project_setting "$project" Pipes BaseSurf 1
 set_project_setting "$project" Pipes AutoGen "0,0,0"
 open_found_road
 
-# The Pipes pop-up is the last of the Road menu, above the three items
-# after it; $1 the item's letter there.
-pipes_item() { keys "$frame" alt+r Up Up Up Up Right "$1"; }
+# The Pipes pop-up is the sixth item from the Road menu's foot, above
+# Intersections; $1 the item's letter there.
+pipes_item() { keys "$frame" alt+r Up Up Up Up Up Up Right "$1"; }
 pipes_item p
 dialog=$(wait_window "^Parallel Pipeline Details$" 10) || fail "Road, Pipes, Parallel Pipes shows no \"Parallel Pipeline Details\""
 # The depth first, then the chainage to start from.

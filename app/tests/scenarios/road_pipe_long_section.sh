@@ -16,7 +16,8 @@ printf '%s\n' "[PipeLong]" "MH1=MH1,0,100,1,99.8" "MH2=,50,99.2,0,0" "MH3=MH3,10
   "MH4=MH4,135,98.3,1,98.3" >>"$design"
 open_found_road
 
-pipes_menu() { keys "$frame" alt+r Up Up Up Up Right "$@"; }
+# Pipes is the sixth item from the Road menu's foot, above Intersections.
+pipes_menu() { keys "$frame" alt+r Up Up Up Up Up Up Right "$@"; }
 red='#ff0000'
 pipes_menu a
 for _ in $(seq 1 50); do

@@ -13,9 +13,9 @@ design="$shared/Examples/Site.1.des"
 printf '%s\n' "[PipeLong]" "MH1=A1,0,99.5,1,99.5" "MH2=,20,99.5,0,0" "MH3=B2,40,99.5,1,99.5" >>"$design"
 open_found_road
 
-# Trench Volumes is the second item of the Pipes pop-up, the last of the
-# Road menu's pop-ups.
-keys "$frame" alt+r Up Up Up Up Right t
+# Trench Volumes is an item of the Pipes pop-up, the sixth item from the
+# Road menu's foot, above Intersections.
+keys "$frame" alt+r Up Up Up Up Up Up Right t
 dialog=$(wait_window "^Trench Volumes$" 20) || fail "Road, Pipes, Trench Volumes shows no \"Trench Volumes\""
 shot dialog
 : >"$report"
