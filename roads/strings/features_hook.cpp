@@ -4,13 +4,11 @@
 // at load: the edges come before this module).
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "core/ini_list.h"
 #include "database/points/database_utilities.h"
 #include "database/strings/road_string_hooks.h"
-#include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"
 #include "edges/edge_control.h"
 #include "strings/road_strings.h"
@@ -25,13 +23,6 @@ bool CarriesIntersections(const UI_LIST& shoulder) {
         if (v->m_code == kIntersectionMark)
             return true;
     return false;
-}
-
-// The refit works the strings files through handles of its own: what this
-// one holds goes out before it, and is read afresh after.
-void SettleStringsFile(FILE* file) {
-    if (file != nullptr)
-        std::fflush(file);
 }
 
 // The string intersections are laid again only where the design file has
@@ -70,12 +61,10 @@ void RoadFeaturesHook(FILE* file) {
     INI_LIST* design = dbfGetDesFile();
     if (design == nullptr || design->Count() == 0 || !IntersectionsToRelay(*design))
         return;
-    if (intersectionRelay != nullptr) {
-        FILE* working = file != nullptr ? file : dbfRoadStringsFile();
-        SettleStringsFile(working);
+    // The refit works the strings files through handles of its own; the
+    // file's header is read again at each call, so this one sees its work.
+    if (intersectionRelay != nullptr)
         intersectionRelay(*design);
-        SettleStringsFile(working);
-    }
     const bool toe = dbfGetStringHeader(kLeftToeName, &header, file) != 0;
     for (const char* name : {kLeftShoulderName, kRightShoulderName})
         if (dbfGetStringHeader(name, &header, file) != 0)

@@ -19,19 +19,6 @@ LevelPoint Toward(const LevelPoint& from, double bearing, double distance, doubl
     return {from.y + distance * std::sin(bearing), from.x + distance * std::cos(bearing), z};
 }
 
-UI_LIST Part(const std::vector<tVertex>& vertices) {
-    UI_LIST list(dbfStringCompareFunc);
-    for (const tVertex& v : vertices) {
-        auto* e = new CVertexEle;
-        e->m_chainage = v.chainage;
-        e->m_y = v.y;
-        e->m_x = v.x;
-        e->m_z = v.z;
-        list.Add(e);
-    }
-    return list;
-}
-
 }  // namespace
 
 using BellMouthFitTest = StringIntersectionTest;
@@ -134,7 +121,7 @@ TEST_F(BellMouthFitTest, TheElementListFollowsItsLeadInAndLeadOut) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         uiClearAnswers();
-        UI_LIST sidePart = Part(side), mainPart = Part(main), elements(dbfStringCompareFunc);
+        UI_LIST sidePart = VertexList(side), mainPart = VertexList(main), elements(dbfStringCompareFunc);
         CRoadIntersection ri{DetachedIntersection{}};
         CURVELAYOUT layout = c.layout;
         PlanPoint end{-1, -1};
@@ -182,7 +169,7 @@ TEST_F(BellMouthFitTest, TheElementListFollowsItsLeadInAndLeadOut) {
 }
 
 TEST_F(BellMouthFitTest, TheGapRunsFromAfterTheFirstEndMetToTheOther) {
-    UI_LIST tie = Part(Line(0, 5, kPi / 2, 100, 10));
+    UI_LIST tie = VertexList(Line(0, 5, kPi / 2, 100, 10));
     const struct {
         const char* name;
         BellMouthEnds ends;

@@ -46,6 +46,21 @@ protected:
         uiClearAnswers();
     }
 
+    // The vertices as a list in chainage order.
+    static UI_LIST VertexList(const std::vector<tVertex>& vertices) {
+        UI_LIST list(dbfStringCompareFunc);
+        for (const tVertex& v : vertices) {
+            auto* e = new CVertexEle;
+            e->m_chainage = v.chainage;
+            e->m_y = v.y;
+            e->m_x = v.x;
+            e->m_z = v.z;
+            e->m_code = v.code;
+            list.Add(e);
+        }
+        return list;
+    }
+
     // A strings file made afresh at path with the strings.
     static void WriteStrings(const std::filesystem::path& path, const std::vector<tString>& strings) {
         std::filesystem::remove(path);
@@ -57,16 +72,7 @@ protected:
             coreStrncpy(header.child1, s.child, sizeof header.child1);
             const std::uint32_t position = dbfAddStringHeader(&header, nullptr, dbfRoadStringsPath());
             ASSERT_NE(position, 0u) << s.name;
-            UI_LIST list(dbfStringCompareFunc);
-            for (const tVertex& v : s.vertices) {
-                auto* e = new CVertexEle;
-                e->m_chainage = v.chainage;
-                e->m_y = v.y;
-                e->m_x = v.x;
-                e->m_z = v.z;
-                e->m_code = v.code;
-                list.Add(e);
-            }
+            UI_LIST list = VertexList(s.vertices);
             ASSERT_EQ(dbfAddStringData(position, &list, 0, nullptr), 1) << s.name;
         }
         dbfRoadStringsClose();

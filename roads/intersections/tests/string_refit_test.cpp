@@ -69,9 +69,15 @@ protected:
 TEST_F(StringRefitTest,
        ASquareStartJoinIsMergedIntoTheShouldersAndItsGapRecordedWhileTheOpenIntersectionStays) {
     const std::string none = "0,0,0,0,0";
-    Roads(SideRoad(100, 0), "[Intersections]\nMainStart=2\nSideStart=1\n" +
-                                Layout("LeftLayoutStart", none, 12, none) +
-                                Layout("RightLayoutStart", none, 12, none));
+    // The shoulders with template strings below them, which the hook drops
+    // after the refit through its own handle of the strings file.
+    std::vector<tString> side = SideRoad(100, 0);
+    side[0].child = "L_TOE";
+    side[1].child = "R_TOE";
+    side.push_back({"L_TOE", Line(90, 5, 0, 200, 10)});
+    side.push_back({"R_TOE", Line(110, 5, 0, 200, 10)});
+    Roads(side, "[Intersections]\nMainStart=2\nSideStart=1\n" + Layout("LeftLayoutStart", none, 12, none) +
+                    Layout("RightLayoutStart", none, 12, none));
     // An open intersection with unsaved changes.
     CRoadIntersection& open = MadeIntersection();
     Module().fileName = "junction.int";
@@ -125,6 +131,8 @@ TEST_F(StringRefitTest,
         EXPECT_NEAR(join.m_z, 100 + 0.01 * s.joinY, 1e-9);
         EXPECT_EQ(join.m_pointRef, 0u);
     }
+    for (const char* name : {"L_TOE", "R_TOE"})
+        EXPECT_TRUE(Shoulder(name).empty()) << name;
     // The tie string's gap from the vertex after the first end met to the
     // other end, recorded for side road 1 at its start.
     EXPECT_EQ(Gap("Range1"), "90.000,120.000,-1");
