@@ -302,6 +302,43 @@ TEST_F(EdgeCalculation, ACentralRadiusEqualToTheLeadRadiusIsFittedAndOneLargerIs
     }
 }
 
+// Bell-mouth mode: each edge's stored start and PI stand (both read from the
+// intersecting road), the portions are fitted about that PI with the
+// intersecting road's bearing from the layout, the end is built on the near
+// edge; a second calculation gives the same edges.
+TEST_F(EdgeCalculation, InBellmouthModeTheStoredStartAndPIStandAndTheEndIsBuilt) {
+    const CURVELAYOUT tapers = Curve({kPortionTaper, 5.0, 20.0}, 15.0, {kPortionTaper, 8.0, 25.0});
+    roadModules().intersection.bellmouth = 1;
+    Lay(m_intersection, 30.0 * kDegree);
+    m_intersection.leftCurve = m_intersection.rightCurve = tapers;
+    for (const int hand : {1, -1}) {
+        EDGEGEOMETRY& e = hand > 0 ? m_intersection.leftEdge : m_intersection.rightEdge;
+        const HandSide side{30.0 * kDegree, hand};
+        e.Beg = At(side.RoadEnd(), 30.0 * kDegree, 5.0);
+        e.PI = At(side.LeadOutPI(25.0), 30.0 * kDegree, 1.5);
+    }
+    const EDGEGEOMETRY storedLeft = m_intersection.leftEdge;
+    const EDGEGEOMETRY storedRight = m_intersection.rightEdge;
+    ASSERT_EQ(m_intersection.CalculateLeftEdge(), 1);
+    ASSERT_EQ(m_intersection.CalculateRightEdge(), 1);
+    for (const int hand : {1, -1}) {
+        const EDGEGEOMETRY& e = hand > 0 ? m_intersection.leftEdge : m_intersection.rightEdge;
+        const EDGEGEOMETRY& stored = hand > 0 ? storedLeft : storedRight;
+        EXPECT_AT(e.Beg, stored.Beg);
+        EXPECT_AT(e.PI, stored.PI);
+        EXPECT_AT(e.End, (HandSide{30.0 * kDegree, hand}.MainEnd()));
+        ExpectSound(e, tapers, hand);
+    }
+    const EDGEGEOMETRY firstLeft = m_intersection.leftEdge;
+    const EDGEGEOMETRY firstRight = m_intersection.rightEdge;
+    ASSERT_EQ(m_intersection.CalculateLeftEdge(), 1);
+    ASSERT_EQ(m_intersection.CalculateRightEdge(), 1);
+    EXPECT_AT(m_intersection.leftEdge.CC, firstLeft.CC);
+    EXPECT_AT(m_intersection.rightEdge.CC, firstRight.CC);
+    EXPECT_AT(m_intersection.rightEdge.Beg, firstRight.Beg);
+    EXPECT_DOUBLE_EQ(m_intersection.rightEdge.chgEnd, firstRight.chgEnd);
+}
+
 // The intersecting road's edge passing by the main road's near edge, with
 // the main road's centre to its right (the left edge of a road running
 // east) and to its left (the right edge of a road running west).
