@@ -12,6 +12,7 @@
 
 #include "intersections/intersection_records.h"
 
+class ArcRuns;
 class CCadWindow;
 class INI_LIST;
 class IntersectionFileText;
@@ -81,9 +82,9 @@ public:
     void DrawEdge(const EDGEGEOMETRY& edge, int left);
     void DrawPart(int pen, const PlanPoint& start, const PlanPoint& end, const PlanPoint& centre,
                   int direction);
-    // Fills the point buffer along the arc; the number of points.
-    int ArcPoints(const PlanPoint& start, const PlanPoint& end, const PlanPoint& centre, double step,
-                  double firstDistance);
+    // Fills the point buffer with the arc's next run; the number of points,
+    // 0 once the arc has been walked.
+    int ArcPoints(ArcRuns& arc);
     // -1 without a CAD window.
     short IntersectLayerIndex(const char* layer);
     void StoreLayoutPoints();

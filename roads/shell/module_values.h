@@ -329,6 +329,11 @@ struct IntersectionValues {
     int includeLayoutPoints = 0;
     // The point the next stored edge point is joined to; 0 for none.
     unsigned previousStoredPoint = 0;
+    // The coordination's walk along an edge: the chainage of the next
+    // intermediate point, and the chainage and level of the row before.
+    double runningChainage = 0.0;
+    double previousChainage = 0.0;
+    double previousLevel = 0.0;
 };
 
 // The first and last column of a field of a fixed-column file.
