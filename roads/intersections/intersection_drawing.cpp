@@ -61,7 +61,12 @@ void CRoadIntersection::Draw() {
 }
 
 void CRoadIntersection::DrawEdge(const EDGEGEOMETRY& e, int left) {
+    // The main road's edge turns as the main road does; the edge's own
+    // curves turn its way whichever side the main road's centre lies,
+    // the left edge clockwise (an arc record the other way round would be
+    // drawn as the rest of its circle).
     const int a = (left != 0 && side == 1) || (left == 0 && side == -1) ? 1 : 0;
+    const int turn = left != 0 ? 1 : 0;
     const bool leadIn = LeadInPresent(e);
     const bool leadOut = LeadOutPresent(e);
     const int edgePen = Pen(kEdgePen);
@@ -91,14 +96,14 @@ void CRoadIntersection::DrawEdge(const EDGEGEOMETRY& e, int left) {
         }
         if (leadIn) {
             DrawPart(edgePen, e.Beg, e.BCIn, kStraight, 0);
-            DrawPart(edgePen, e.BCIn, e.BCC, e.CCIn, a);
+            DrawPart(edgePen, e.BCIn, e.BCC, e.CCIn, turn);
         } else {
             DrawPart(edgePen, e.Beg, e.BCC, kStraight, 0);
         }
     }
-    DrawPart(edgePen, e.BCC, e.ECC, e.CC, left != 0 ? 1 : 0);
+    DrawPart(edgePen, e.BCC, e.ECC, e.CC, turn);
     if (leadOut) {
-        DrawPart(edgePen, e.ECC, e.ECOut, e.CCOut, a);
+        DrawPart(edgePen, e.ECC, e.ECOut, e.CCOut, turn);
         DrawPart(edgePen, e.ECOut, e.End, centre, a);
     } else {
         DrawPart(edgePen, e.ECC, e.End, centre, a);

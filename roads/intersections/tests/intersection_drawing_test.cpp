@@ -129,6 +129,25 @@ TEST_F(IntersectionDrawingTest, TheCadDumpMakesItsLayerDrawsNoConstructionLinesA
     EXPECT_EQ(Records(layer).size(), records.size());
 }
 
+TEST_F(IntersectionDrawingTest, TheEdgesOwnCurvesTurnTheirWayOnEitherSideOfTheMainRoad) {
+    const EDGEGEOMETRY& left = m_intersection.leftEdge;
+    for (const int side : {1, -1}) {
+        m_intersection.side = side;
+        Dump();
+        const std::vector<Record> records = Records(static_cast<short>(Cad().gsGetLayerIndexFromName("__INTERSECT")));
+        // The left edge turns right (clockwise) through its lead-in, central
+        // and lead-out curves, whatever the side of the main road's centre.
+        int curves = 0;
+        for (const Record& r : records)
+            if (r.arc && (Same(r.centre, left.CCIn) || Same(r.centre, left.CC) || Same(r.centre, left.CCOut))) {
+                ++curves;
+                EXPECT_EQ(r.clockwise, 1) << "side " << side;
+            }
+        EXPECT_EQ(curves, 3) << "side " << side;
+        ASSERT_EQ(cadUndo(Cad().Engine()), 0);
+    }
+}
+
 TEST_F(IntersectionDrawingTest, TheRoadWindowDrawsTheConstructionLinesAndEveryChordOfALongArc) {
     // A plan drawn true, without the exaggeration of sections.
     coreSetDefault("Vazuv", "Ratio", "1");
