@@ -2,15 +2,12 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "horizontal/plan_geometry.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-double Margin(double value) {
-    return std::fabs(value) * 1e-12 + 1e-12;
-}
 
 }  // namespace
 
@@ -20,11 +17,11 @@ ArcRuns::ArcRuns(const PlanPoint& start, const PlanPoint& end, const PlanPoint& 
     m_radius = plan::Distance(centre, start);
     m_startAngle = plan::Bearing(centre, start);
     m_endAngle = plan::Bearing(centre, end);
-    if (m_startAngle - m_endAngle > kPi + Margin(kPi))
+    if (m_startAngle - m_endAngle > kPi + coreTolerance(kPi))
         m_endAngle += 2.0 * kPi;
-    else if (m_endAngle - m_startAngle > kPi + Margin(kPi))
+    else if (m_endAngle - m_startAngle > kPi + coreTolerance(kPi))
         m_startAngle += 2.0 * kPi;
-    m_up = m_endAngle > m_startAngle + Margin(m_endAngle);
+    m_up = m_endAngle > m_startAngle + coreTolerance(m_endAngle);
     m_step = step / m_radius;
     // The start is the first point unless the first one lies further on.
     m_startPending = !(firstDistance > 1e-12);
@@ -52,7 +49,7 @@ int ArcRuns::Next(PlanPoint* points, int capacity) {
         // that a long arc gathers no drift.
         const double along = m_firstStep + static_cast<double>(m_steps++) * m_step;
         const double angle = m_up ? m_startAngle + along : m_startAngle - along;
-        if (m_up ? angle >= m_endAngle - Margin(m_endAngle) : angle <= m_endAngle + Margin(m_endAngle)) {
+        if (m_up ? angle >= m_endAngle - coreTolerance(m_endAngle) : angle <= m_endAngle + coreTolerance(m_endAngle)) {
             m_reached = true;
             continue;
         }

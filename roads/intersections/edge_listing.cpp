@@ -7,6 +7,7 @@
 #include "intersections/edge_parts.h"
 #include "intersections/intersection_report.h"
 #include "intersections/road_intersection.h"
+#include "intersections/intersection_module.h"
 #include "shell/module_values.h"
 
 namespace {
@@ -24,7 +25,7 @@ void CentreRow(const char* format, char side, const PlanPoint& centre, double ra
 }  // namespace
 
 void CRoadIntersection::ListEdge(const char* name, const EDGEGEOMETRY& edge) {
-    IntersectionValues& v = roadModules().intersection;
+    IntersectionValues& v = intersectionValues();
     const char side = name[0];
     dbfDispStatus("Listing geometry (Esc to cancel)", 4);
     IntersectionReportTitle(std::string(name) + " Edge Alignment");
@@ -32,11 +33,11 @@ void CRoadIntersection::ListEdge(const char* name, const EDGEGEOMETRY& edge) {
                                         v.axes.first, v.axes.second));
     const EDGEPROFILE& z = edge.profile;
     KeyPointRow("  %c-Beg     %13.3lf %13.3lf %10.3lf %10.3lf", side, edge.Beg, edge.chgBeg, z);
-    if (LeadInPresent(edge))
+    if (HasLeadIn(edge))
         KeyPointRow("  %c-BCIn    %13.3lf %13.3lf %10.3lf %10.3lf", side, edge.BCIn, edge.chgBCIn, z);
     KeyPointRow("  %c-BCC     %13.3lf %13.3lf %10.3lf %10.3lf", side, edge.BCC, edge.chgBCC, z);
     KeyPointRow("  %c-ECC     %13.3lf %13.3lf %10.3lf %10.3lf", side, edge.ECC, edge.chgECC, z);
-    if (LeadOutPresent(edge))
+    if (HasLeadOut(edge))
         KeyPointRow("  %c-ECOut   %13.3lf %13.3lf %10.3lf %10.3lf", side, edge.ECOut, edge.chgECOut, z);
     KeyPointRow("  %c-End     %13.3lf %13.3lf %10.3lf %10.3lf", side, edge.End, edge.chgEnd, z);
     if (!dbfCheckEscape(v.escape, 1)) {
@@ -45,10 +46,10 @@ void CRoadIntersection::ListEdge(const char* name, const EDGEGEOMETRY& edge) {
         IntersectionReportLine(
             LineFormatOf("  Name               %c             %c        Radius", v.axes.first, v.axes.second));
         IntersectionReportNewLine();
-        if (LeadInPresent(edge) && edge.leadInType == kPortionCurve)
+        if (HasLeadIn(edge) && edge.leadInType == kPortionCurve)
             CentreRow("  %c-CCIn    %13.3lf %13.3lf %10.3lf", side, edge.CCIn, edge.leadInRadius);
         CentreRow("  %c-CC      %13.3lf %13.3lf %10.3lf", side, edge.CC, edge.centralRadius);
-        if (LeadOutPresent(edge) && edge.leadOutType == kPortionCurve)
+        if (HasLeadOut(edge) && edge.leadOutType == kPortionCurve)
             CentreRow("  %c-CCOut   %13.3lf %13.3lf %10.3lf", side, edge.CCOut, edge.leadOutRadius);
     }
     IntersectionReportNewLine();

@@ -5,30 +5,30 @@
 #include <cmath>
 #include <string>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_lookup.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
+#include "core/messages.h"
 #include "horizontal/line_format.h"
 #include "horizontal/plan_geometry.h"
 #include "intersections/arc_runs.h"
+#include "intersections/edge_fit_message.h"
 #include "intersections/edge_parts.h"
 #include "intersections/intersection_report.h"
 #include "intersections/road_intersection.h"
+#include "intersections/intersection_module.h"
 #include "shell/module_values.h"
 
 namespace {
 
 const PlanPoint kStraight{};
 
-IntersectionValues& Values() {
-    return roadModules().intersection;
-}
-
 bool Escaped() {
-    return Values().escape != 0;
+    return intersectionValues().escape != 0;
 }
 
 // The point added to the point database on the coordination surface; its
@@ -37,13 +37,13 @@ unsigned AddPoint(const std::string& name, double y, double x, double z) {
     char text[sizeof SURVCOORD{}.name] = {};
     name.copy(text, sizeof text - 1);
     SURVCOORD point{};
-    dbfPackStruct(text, y, x, z, static_cast<unsigned short>(Values().pointSurface), point);
+    dbfPackStruct(text, y, x, z, static_cast<unsigned short>(intersectionValues().pointSurface), point);
     return dbfLookup(kLookupAdd, text, point);
 }
 
-// Past the margin of b: chainages are compared by it.
+// c short of b by more than b's margin.
 bool Below(double c, double b) {
-    return b - c > std::fabs(b) * 1e-12 + 1e-12;
+    return b - c > coreTolerance(b);
 }
 
 }  // namespace
@@ -61,7 +61,12 @@ void CRoadIntersection::StoreLayoutPoints() {
 }
 
 void CRoadIntersection::CoordinateEdge(const char* name, const char* letter, const EDGEGEOMETRY& e) {
-    IntersectionValues& v = Values();
+    // The points of an edge that could not be fitted would lie nowhere near it.
+    if (e.fit != EdgeFit::kFitted) {
+        ErrorMessage(EdgeNotFittedMessage(name, e.fit).c_str(), intersectionOwner());
+        return;
+    }
+    IntersectionValues& v = intersectionValues();
     const char side = name[0];
     const char part = letter[0];
     auto key = [side](const char* point) { return std::string(1, side) + "-" + point; };
@@ -82,14 +87,14 @@ void CRoadIntersection::CoordinateEdge(const char* name, const char* letter, con
         if (!Escaped())
             CoordinatePart(part, from, a, key(end).c_str(), to, b, about, z);
     };
-    if (LeadInPresent(e)) {
+    if (HasLeadIn(e)) {
         walk(e.Beg, e.chgBeg, "BCIn", e.BCIn, e.chgBCIn, kStraight);
         walk(e.BCIn, e.chgBCIn, "BCC", e.BCC, e.chgBCC, e.CCIn);
     } else {
         walk(e.Beg, e.chgBeg, "BCC", e.BCC, e.chgBCC, kStraight);
     }
     walk(e.BCC, e.chgBCC, "ECC", e.ECC, e.chgECC, e.CC);
-    if (LeadOutPresent(e)) {
+    if (HasLeadOut(e)) {
         walk(e.ECC, e.chgECC, "BCOut", e.ECOut, e.chgECOut, e.CCOut);
         walk(e.ECOut, e.chgECOut, "End", e.End, e.chgEnd, centre);
     } else {
@@ -100,10 +105,10 @@ void CRoadIntersection::CoordinateEdge(const char* name, const char* letter, con
         auto centrePoint = [&](const char* point, const PlanPoint& at) {
             AddPoint(key(point) + v.suffix, at.y, at.x, 0.0);
         };
-        if (LeadInPresent(e) && e.leadInType == kPortionCurve)
+        if (HasLeadIn(e) && e.leadInType == kPortionCurve)
             centrePoint("CCIn", e.CCIn);
         centrePoint("CC", e.CC);
-        if (LeadOutPresent(e) && e.leadOutType == kPortionCurve)
+        if (HasLeadOut(e) && e.leadOutType == kPortionCurve)
             centrePoint("CCOut", e.CCOut);
     }
     IntersectionReportNewLine();
@@ -113,7 +118,7 @@ void CRoadIntersection::CoordinateEdge(const char* name, const char* letter, con
 void CRoadIntersection::CoordinatePart(char letter, const PlanPoint& start, double a, const char* endName,
                                        const PlanPoint& end, double b, const PlanPoint& about,
                                        const EDGEPROFILE& profile) {
-    IntersectionValues& v = Values();
+    IntersectionValues& v = intersectionValues();
     const std::string between = std::string(1, letter) + "i";
     double& c = v.runningChainage;
     // A point an interval on from the last key point may fall on this
@@ -161,7 +166,7 @@ void CRoadIntersection::CoordinatePart(char letter, const PlanPoint& start, doub
 
 void CRoadIntersection::ListCoordinatePoint(const char* name, const PlanPoint& point, double level,
                                             double chainage, double direction) {
-    IntersectionValues& v = Values();
+    IntersectionValues& v = intersectionValues();
     const std::string listed = std::string(name) + v.suffix;
     int degrees = 0;
     int minutes = 0;

@@ -12,6 +12,7 @@
 #include "intersections/arc_runs.h"
 #include "intersections/edge_parts.h"
 #include "intersections/road_intersection.h"
+#include "intersections/intersection_module.h"
 #include "shell/module_values.h"
 
 namespace {
@@ -27,7 +28,7 @@ const PlanPoint kStraight{};
 enum PenIndex { kCentreLinePen = 0, kConstructionPen = 1, kEdgePen = 2 };
 
 int Pen(PenIndex pen) {
-    return roadModules().intersection.pens[pen];
+    return intersectionValues().pens[pen];
 }
 
 PlanPoint At(const LAYOUTPOINT& point) {
@@ -37,7 +38,7 @@ PlanPoint At(const LAYOUTPOINT& point) {
 }  // namespace
 
 void CRoadIntersection::Draw() {
-    const IntersectionValues& v = roadModules().intersection;
+    const IntersectionValues& v = intersectionValues();
     if (cadDump != 0 && cad != nullptr) {
         // The records go into an object of their own on the layer, taken as
         // one undo step: one undo leaves the drawing as it was before them.
@@ -67,10 +68,10 @@ void CRoadIntersection::DrawEdge(const EDGEGEOMETRY& e, int left) {
     // drawn as the rest of its circle).
     const int a = (left != 0 && side == 1) || (left == 0 && side == -1) ? 1 : 0;
     const int turn = left != 0 ? 1 : 0;
-    const bool leadIn = LeadInPresent(e);
-    const bool leadOut = LeadOutPresent(e);
+    const bool leadIn = HasLeadIn(e);
+    const bool leadOut = HasLeadOut(e);
     const int edgePen = Pen(kEdgePen);
-    if (roadModules().intersection.bellmouth == 0) {
+    if (intersectionValues().bellmouth == 0) {
         if (cadDump == 0) {
             const int pen = Pen(kConstructionPen);
             if (leadIn) {

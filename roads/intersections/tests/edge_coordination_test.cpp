@@ -306,6 +306,21 @@ TEST_F(EdgeCoordinationTest, AnIntervalLongerThanTheEdgeListsTheKeyPointsWithThe
     EXPECT_NEAR(listed[2].direction, BearingOf(edge.CCIn, edge.BCC) + kEdgePi / 2.0 - 2.0 * kEdgePi, 1e-5);
 }
 
+TEST_F(EdgeCoordinationTest, AnEdgeThatWasNotFittedIsSkippedWithWhy) {
+    Settings("a", 5.0, 1, 0);
+    PlanPoint main;
+    EDGEGEOMETRY edge = tEveryPartEdge(main);
+    edge.fit = EdgeFit::kCentralAboveLead;
+    m_intersection.centre = main;
+    uiQueueAnswer(IDOK);
+    m_intersection.CoordinateEdge("Right", "r", edge);
+    EXPECT_EQ(tMessageBoxTexts(),
+              (std::vector<std::string>{"Error: Cannot fit the Right edge: the central radius is larger than a lead "
+                                        "curve's radius"}));
+    EXPECT_TRUE(ListedRows(Report()).empty());
+    EXPECT_TRUE(StoredPoints().empty());
+}
+
 TEST_F(EdgeCoordinationTest, TheLayoutPointsAreStoredJoinedToTheIntersectionPoint) {
     Settings("a", 5.0, 0, 1);
     const char* names[] = {"ML", "MR", "IP", "P"};

@@ -72,6 +72,7 @@ inline EDGEGEOMETRY tEveryPartEdge(PlanPoint& mainCentre) {
     e.chgECOut = 67.0;
     e.chgEnd = 92.0;
     e.profile = tProfile(92.0, 100.0, 101.5, 2.0, -1.0);
+    e.fit = EdgeFit::kFitted;
     return e;
 }
 
@@ -92,6 +93,7 @@ inline EDGEGEOMETRY tLongEdge(PlanPoint& mainCentre) {
     e.chgECC = 40.0 + 7.5 * kEdgePi;
     e.chgEnd = e.chgECC + 2000.0;
     e.profile = tProfile(e.chgEnd, 80.0, 92.0, -1.5, 2.5);
+    e.fit = EdgeFit::kFitted;
     return e;
 }
 
