@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kArcPi = 3.14159265358979323846;
 
 // Bearings clockwise from the second ordinate: y = sin, x = cos.
-PlanPoint OnCircle(const PlanPoint& centre, double radius, double bearing) {
+PlanPoint ArcPoint(const PlanPoint& centre, double radius, double bearing) {
     return {centre.y + radius * std::sin(bearing), centre.x + radius * std::cos(bearing)};
 }
 
-struct ArcCase {
+struct ArcRunCase {
     const char* what;
     PlanPoint centre;
     double radius;
@@ -30,9 +30,9 @@ struct ArcCase {
 };
 
 // Every point of the arc, taken in runs of at most capacity points.
-std::vector<PlanPoint> Walk(const ArcCase& c, int capacity) {
-    const PlanPoint start = OnCircle(c.centre, c.radius, c.startBearing);
-    const PlanPoint end = OnCircle(c.centre, c.radius, c.startBearing + c.sweep);
+std::vector<PlanPoint> WalkInRuns(const ArcRunCase& c, int capacity) {
+    const PlanPoint start = ArcPoint(c.centre, c.radius, c.startBearing);
+    const PlanPoint end = ArcPoint(c.centre, c.radius, c.startBearing + c.sweep);
     ArcRuns arc(start, end, c.centre, c.step, c.first);
     std::vector<PlanPoint> buffer(static_cast<std::size_t>(capacity));
     std::vector<PlanPoint> walked;
@@ -45,22 +45,22 @@ std::vector<PlanPoint> Walk(const ArcCase& c, int capacity) {
 }
 
 // The same points from the closed form.
-std::vector<PlanPoint> Expected(const ArcCase& c) {
+std::vector<PlanPoint> ClosedFormPoints(const ArcRunCase& c) {
     const double length = c.radius * std::fabs(c.sweep);
     const double sense = c.sweep > 0 ? 1.0 : -1.0;
     std::vector<PlanPoint> points;
     double along = c.first;
     if (c.first <= 1e-12) {
-        points.push_back(OnCircle(c.centre, c.radius, c.startBearing));
+        points.push_back(ArcPoint(c.centre, c.radius, c.startBearing));
         along = c.step;
     }
     for (; along < length - 1e-9; along += c.step)
-        points.push_back(OnCircle(c.centre, c.radius, c.startBearing + sense * along / c.radius));
-    points.push_back(OnCircle(c.centre, c.radius, c.startBearing + c.sweep));
+        points.push_back(ArcPoint(c.centre, c.radius, c.startBearing + sense * along / c.radius));
+    points.push_back(ArcPoint(c.centre, c.radius, c.startBearing + c.sweep));
     return points;
 }
 
-const ArcCase kCases[] = {
+const ArcRunCase kArcRunCases[] = {
     // 2 km at 5 m, far more than one buffer of 200 points.
     {"two kilometres clockwise", {5000.0, -3000.0}, 800.0, 0.3, 2000.0 / 800.0, 5.0, 3.2},
     {"two kilometres anticlockwise", {-200.0, 7000.0}, 800.0, 5.9, -2000.0 / 800.0, 5.0, 3.2},
@@ -71,14 +71,14 @@ const ArcCase kCases[] = {
     {"step longer than the arc", {3.0, -4.0}, 15.0, 1.0, 0.2, 5.0, 0.0},
 };
 
-class ArcRunsCases : public ::testing::TestWithParam<ArcCase> {};
+class ArcRunsCases : public ::testing::TestWithParam<ArcRunCase> {};
 
 TEST_P(ArcRunsCases, EveryPointOfTheArcComesRunByRun) {
-    const ArcCase& c = GetParam();
-    const std::vector<PlanPoint> expected = Expected(c);
+    const ArcRunCase& c = GetParam();
+    const std::vector<PlanPoint> expected = ClosedFormPoints(c);
     // The buffer's 200 and a run far shorter give the same points.
     for (const int capacity : {200, 7}) {
-        const std::vector<PlanPoint> walked = Walk(c, capacity);
+        const std::vector<PlanPoint> walked = WalkInRuns(c, capacity);
         ASSERT_EQ(walked.size(), expected.size()) << c.what << ", runs of " << capacity;
         for (std::size_t k = 0; k < walked.size(); ++k) {
             EXPECT_NEAR(walked[k].y, expected[k].y, 1e-6) << c.what << " point " << k;
@@ -87,26 +87,26 @@ TEST_P(ArcRunsCases, EveryPointOfTheArcComesRunByRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arcs, ArcRunsCases, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Arcs, ArcRunsCases, ::testing::ValuesIn(kArcRunCases));
 
 TEST(ArcRuns, TheTwoKilometreArcHasAllItsFourHundredPoints) {
     // 3.2, 8.2, ... 1998.2 along, then the end: 401, past a 200-point buffer.
-    EXPECT_EQ(Walk(kCases[0], 200).size(), 401u);
+    EXPECT_EQ(WalkInRuns(kArcRunCases[0], 200).size(), 401u);
 }
 
 TEST(ArcRuns, TheEndTangentFollowsTheWayOfTravel) {
     const PlanPoint centre{100.0, 100.0};
     // A quarter clockwise from north of the centre ends east of it heading south.
-    ArcRuns clockwise(OnCircle(centre, 10.0, 0.0), OnCircle(centre, 10.0, kPi / 2), centre, 1.0, 0.0);
-    EXPECT_NEAR(clockwise.EndTangent(), kPi, 1e-9);
-    ArcRuns anticlockwise(OnCircle(centre, 10.0, kPi / 2), OnCircle(centre, 10.0, 0.0), centre, 1.0, 0.0);
-    EXPECT_NEAR(anticlockwise.EndTangent(), 3 * kPi / 2, 1e-9);
+    ArcRuns clockwise(ArcPoint(centre, 10.0, 0.0), ArcPoint(centre, 10.0, kArcPi / 2), centre, 1.0, 0.0);
+    EXPECT_NEAR(clockwise.EndTangent(), kArcPi, 1e-9);
+    ArcRuns anticlockwise(ArcPoint(centre, 10.0, kArcPi / 2), ArcPoint(centre, 10.0, 0.0), centre, 1.0, 0.0);
+    EXPECT_NEAR(anticlockwise.EndTangent(), 3 * kArcPi / 2, 1e-9);
 }
 
 TEST(ArcRuns, AStepOfNoLengthGivesTheEndsAlone) {
     const PlanPoint centre{0.0, 0.0};
-    const PlanPoint start = OnCircle(centre, 50.0, 0.1);
-    const PlanPoint end = OnCircle(centre, 50.0, 1.1);
+    const PlanPoint start = ArcPoint(centre, 50.0, 0.1);
+    const PlanPoint end = ArcPoint(centre, 50.0, 1.1);
     for (const double step : {0.0, -5.0, std::nan("")}) {
         ArcRuns arc(start, end, centre, step, 0.0);
         PlanPoint buffer[200];

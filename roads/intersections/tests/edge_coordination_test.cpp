@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Row {
+struct CoordinationRow {
     std::string name;
     PlanPoint at;
     double level = 0.0;
@@ -24,13 +24,13 @@ struct Row {
     double direction = 0.0;  // radians
 };
 
-double BearingOf(const PlanPoint& from, const PlanPoint& to) {
+double ClosedBearing(const PlanPoint& from, const PlanPoint& to) {
     double b = std::atan2(to.y - from.y, to.x - from.x);
     return b < 0.0 ? b + 2.0 * kEdgePi : b;
 }
 
 // One part of an edge as its closed form gives its points.
-struct Part {
+struct ClosedFormPart {
     const char* endName;
     PlanPoint start;
     PlanPoint end;
@@ -42,7 +42,7 @@ struct Part {
     double Radius() const { return std::hypot(start.y - centre.y, start.x - centre.x); }
     // +1 turning clockwise (bearings growing), -1 the other way: the short way.
     double Sense() const {
-        double sweep = BearingOf(centre, end) - BearingOf(centre, start);
+        double sweep = ClosedBearing(centre, end) - ClosedBearing(centre, start);
         if (sweep > kEdgePi)
             sweep -= 2.0 * kEdgePi;
         if (sweep < -kEdgePi)
@@ -51,17 +51,17 @@ struct Part {
     }
     PlanPoint At(double c) const {
         if (Straight()) {
-            const double bearing = BearingOf(start, end);
+            const double bearing = ClosedBearing(start, end);
             return {start.y + (c - a) * std::sin(bearing), start.x + (c - a) * std::cos(bearing)};
         }
-        return tOnCircle(centre, Radius(), BearingOf(centre, start) + Sense() * (c - a) / Radius());
+        return tOnCircle(centre, Radius(), ClosedBearing(centre, start) + Sense() * (c - a) / Radius());
     }
-    double EndTangent() const { return std::fmod(BearingOf(centre, end) + Sense() * kEdgePi / 2.0 + 2.0 * kEdgePi, 2.0 * kEdgePi); }
+    double EndTangent() const { return std::fmod(ClosedBearing(centre, end) + Sense() * kEdgePi / 2.0 + 2.0 * kEdgePi, 2.0 * kEdgePi); }
 };
 
-std::vector<Part> Parts(const EDGEGEOMETRY& e, const PlanPoint& main) {
+std::vector<ClosedFormPart> ClosedFormParts(const EDGEGEOMETRY& e, const PlanPoint& main) {
     const PlanPoint straight{};
-    std::vector<Part> parts;
+    std::vector<ClosedFormPart> parts;
     const bool in = e.leadInType != kPortionNone && e.leadInPiOffset > 1e-12;
     const bool out = e.leadOutType != kPortionNone && e.leadOutPiOffset > 1e-12;
     if (in) {
@@ -82,13 +82,13 @@ std::vector<Part> Parts(const EDGEGEOMETRY& e, const PlanPoint& main) {
 
 // The rows an edge's coordination lists: the key points and every multiple
 // of the interval from the start strictly between them.
-std::vector<Row> ExpectedRows(const EDGEGEOMETRY& e, const PlanPoint& main, char side, char letter,
+std::vector<CoordinationRow> ExpectedCoordinationRows(const EDGEGEOMETRY& e, const PlanPoint& main, char side, char letter,
                               double interval, const std::string& suffix) {
     const std::string key = std::string(1, side) + "-";
     const std::string between = std::string(1, letter) + "i" + suffix;
-    std::vector<Row> rows{{key + "Beg" + suffix, e.Beg, 0.0, e.chgBeg, 0.0}};
+    std::vector<CoordinationRow> rows{{key + "Beg" + suffix, e.Beg, 0.0, e.chgBeg, 0.0}};
     int k = 1;
-    for (const Part& part : Parts(e, main)) {
+    for (const ClosedFormPart& part : ClosedFormParts(e, main)) {
         std::vector<PlanPoint> inside;
         for (; e.chgBeg + k * interval < part.b - 1e-6; ++k) {
             const double c = e.chgBeg + k * interval;
@@ -96,31 +96,31 @@ std::vector<Row> ExpectedRows(const EDGEGEOMETRY& e, const PlanPoint& main, char
             if (c <= part.a + 1e-6)
                 continue;
             const PlanPoint at = part.At(c);
-            double direction = BearingOf(part.start, part.end);
+            double direction = ClosedBearing(part.start, part.end);
             if (!part.Straight())
-                direction = inside.size() < 2 ? BearingOf(part.start, at) : BearingOf(inside.back(), at);
+                direction = inside.size() < 2 ? ClosedBearing(part.start, at) : ClosedBearing(inside.back(), at);
             rows.push_back({between, at, 0.0, c, direction});
             inside.push_back(at);
         }
-        double direction = BearingOf(part.start, part.end);
+        double direction = ClosedBearing(part.start, part.end);
         if (!part.Straight())
-            direction = inside.empty() ? part.EndTangent() : BearingOf(inside.back(), part.end);
+            direction = inside.empty() ? part.EndTangent() : ClosedBearing(inside.back(), part.end);
         rows.push_back({key + part.endName + suffix, part.end, 0.0, part.b, direction});
     }
-    for (Row& row : rows)
+    for (CoordinationRow& row : rows)
         row.level = CRoadIntersection::EdgeLevel(row.chainage, e.profile);
     return rows;
 }
 
 // The coordination rows of the report, parsed; the listed differences
 // checked against the rows before them on the way.
-std::vector<Row> ListedRows(const std::vector<std::string>& report) {
-    std::vector<Row> rows;
+std::vector<CoordinationRow> ListedCoordinationRows(const std::vector<std::string>& report) {
+    std::vector<CoordinationRow> rows;
     double chainage = 0.0;
     double level = 0.0;
     for (const std::string& line : report) {
         char name[40] = "";
-        Row row;
+        CoordinationRow row;
         double dChg = 0.0;
         double dZ = 0.0;
         int d = 0, m = 0, s = 0;
@@ -140,11 +140,11 @@ std::vector<Row> ListedRows(const std::vector<std::string>& report) {
     return rows;
 }
 
-void ExpectSameRows(const std::vector<Row>& listed, const std::vector<Row>& expected) {
+void ExpectSameCoordinationRows(const std::vector<CoordinationRow>& listed, const std::vector<CoordinationRow>& expected) {
     ASSERT_EQ(listed.size(), expected.size());
     for (std::size_t k = 0; k < listed.size(); ++k) {
-        const Row& l = listed[k];
-        const Row& x = expected[k];
+        const CoordinationRow& l = listed[k];
+        const CoordinationRow& x = expected[k];
         EXPECT_EQ(l.name, x.name) << k;
         EXPECT_NEAR(l.at.y, x.at.y, 0.0011) << x.name << " at " << x.chainage;
         EXPECT_NEAR(l.at.x, x.at.x, 0.0011) << x.name << " at " << x.chainage;
@@ -157,13 +157,13 @@ void ExpectSameRows(const std::vector<Row>& listed, const std::vector<Row>& expe
     }
 }
 
-struct Stored {
+struct StoredPoint {
     unsigned ref = 0;
     SURVCOORD point{};
 };
 
-std::vector<Stored> StoredPoints() {
-    std::vector<Stored> points;
+std::vector<StoredPoint> AllStoredPoints() {
+    std::vector<StoredPoint> points;
     SURVCOORD rec{};
     for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
         points.push_back({ref, rec});
@@ -171,7 +171,7 @@ std::vector<Stored> StoredPoints() {
 }
 
 // Whether a line joins the two points, and whether it is a feature line.
-bool Joined(const Stored& a, const Stored& b, bool feature) {
+bool LineJoins(const StoredPoint& a, const StoredPoint& b, bool feature) {
     for (const auto& [owner, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
         for (int i = 0; i < kOwnLines; ++i)
             if (owner->point.lines[i] == other->ref)
@@ -179,7 +179,7 @@ bool Joined(const Stored& a, const Stored& b, bool feature) {
     return false;
 }
 
-int LineCount(const Stored& a) {
+int LinesOf(const StoredPoint& a) {
     int count = 0;
     for (const unsigned line : a.point.lines)
         count += line != 0 ? 1 : 0;
@@ -188,8 +188,8 @@ int LineCount(const Stored& a) {
     return count;
 }
 
-const Stored* Find(const std::vector<Stored>& points, const std::string& name, const PlanPoint& at) {
-    for (const Stored& p : points)
+const StoredPoint* FindStored(const std::vector<StoredPoint>& points, const std::string& name, const PlanPoint& at) {
+    for (const StoredPoint& p : points)
         if (name == p.point.name && std::fabs(p.point.y - at.y) < 1e-6 && std::fabs(p.point.x - at.x) < 1e-6)
             return &p;
     return nullptr;
@@ -205,22 +205,22 @@ protected:
         v.includeLayoutPoints = include;
     }
     // The listed rows stored, each joined to the one before by a feature line.
-    void ExpectStoredChain(const std::vector<Row>& rows, const std::vector<Stored>& points) {
-        const Stored* before = nullptr;
-        for (const Row& row : rows) {
-            const Stored* p = Find(points, row.name, row.at);
+    void ExpectStoredChain(const std::vector<CoordinationRow>& rows, const std::vector<StoredPoint>& points) {
+        const StoredPoint* before = nullptr;
+        for (const CoordinationRow& row : rows) {
+            const StoredPoint* p = FindStored(points, row.name, row.at);
             ASSERT_NE(p, nullptr) << row.name << " at " << row.chainage;
             EXPECT_NEAR(p->point.z, row.level, 1e-9) << row.name;
             EXPECT_EQ(p->point.surface & 0xFF, 3) << row.name;
             if (before != nullptr) {
-                EXPECT_TRUE(Joined(*before, *p, true)) << row.name << " at " << row.chainage;
+                EXPECT_TRUE(LineJoins(*before, *p, true)) << row.name << " at " << row.chainage;
             }
             before = p;
         }
     }
 };
 
-struct CoordinationCase {
+struct EdgeCoordinationCase {
     const char* what;
     const char* suffix;
     double interval;
@@ -229,13 +229,13 @@ struct CoordinationCase {
 };
 
 TEST_F(EdgeCoordinationTest, EveryPartIsListedAndStoredAsItsSettingsSay) {
-    const CoordinationCase cases[] = {
+    const EdgeCoordinationCase cases[] = {
         {"suffix a, 5 m, stored with the centres", "a", 5.0, 1, 1},
         {"no suffix, 7.5 m, stored without centres", "", 7.5, 1, 0},
         {"the centres alone stored", "a", 5.0, 0, 1},
         {"nothing stored, a step past every key point", "", 4.0, 0, 0},
     };
-    for (const CoordinationCase& c : cases) {
+    for (const EdgeCoordinationCase& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
@@ -244,14 +244,14 @@ TEST_F(EdgeCoordinationTest, EveryPartIsListedAndStoredAsItsSettingsSay) {
         const EDGEGEOMETRY edge = tEveryPartEdge(main);
         m_intersection.centre = main;
         m_intersection.CoordinateEdge("Left", "l", edge);
-        const std::vector<Row> expected = ExpectedRows(edge, main, 'L', 'l', c.interval, c.suffix);
+        const std::vector<CoordinationRow> expected = ExpectedCoordinationRows(edge, main, 'L', 'l', c.interval, c.suffix);
         const std::vector<std::string> report = Report();
         ASSERT_GE(report.size(), 4u);
         EXPECT_EQ(report[0], "  Left Side Coordinates");
         EXPECT_EQ(report[1], "  =====================");
         EXPECT_EQ(report[3], "  Name           Y           X          Z        Chg     dChg      Dirn      dZ");
-        ExpectSameRows(ListedRows(report), expected);
-        const std::vector<Stored> points = StoredPoints();
+        ExpectSameCoordinationRows(ListedCoordinationRows(report), expected);
+        const std::vector<StoredPoint> points = AllStoredPoints();
         const std::string s = c.suffix;
         const std::size_t centres = c.include ? 3 : 0;
         EXPECT_EQ(points.size(), (c.write ? expected.size() : 0) + centres);
@@ -261,10 +261,10 @@ TEST_F(EdgeCoordinationTest, EveryPartIsListedAndStoredAsItsSettingsSay) {
         if (c.include)
             for (const auto& [name, at] :
                  {std::pair{"L-CCIn", edge.CCIn}, std::pair{"L-CC", edge.CC}, std::pair{"L-CCOut", edge.CCOut}}) {
-                const Stored* p = Find(points, name + s, at);
+                const StoredPoint* p = FindStored(points, name + s, at);
                 ASSERT_NE(p, nullptr) << name;
                 EXPECT_EQ(p->point.z, 0.0);
-                EXPECT_EQ(LineCount(*p), 0) << name;
+                EXPECT_EQ(LinesOf(*p), 0) << name;
             }
     }
 }
@@ -275,17 +275,17 @@ TEST_F(EdgeCoordinationTest, ATwoKilometreArcAtFiveMetresGivesEveryPoint) {
     const EDGEGEOMETRY edge = tLongEdge(main);
     m_intersection.centre = main;
     m_intersection.CoordinateEdge("Right", "r", edge);
-    const std::vector<Row> expected = ExpectedRows(edge, main, 'R', 'r', 5.0, "a");
+    const std::vector<CoordinationRow> expected = ExpectedCoordinationRows(edge, main, 'R', 'r', 5.0, "a");
     // 7 on the straight, 4 on the central arc, 400 on the main road's edge.
     ASSERT_EQ(expected.size(), 4u + 7u + 4u + 400u);
-    ExpectSameRows(ListedRows(Report()), expected);
-    const std::vector<Stored> points = StoredPoints();
+    ExpectSameCoordinationRows(ListedCoordinationRows(Report()), expected);
+    const std::vector<StoredPoint> points = AllStoredPoints();
     ASSERT_EQ(points.size(), expected.size());
     ExpectStoredChain(expected, points);
     // The last point before the end, 2 km along the arc, where it lies.
-    const Row& last = expected[expected.size() - 2];
+    const CoordinationRow& last = expected[expected.size() - 2];
     EXPECT_NEAR(last.chainage, 5.0 * 412, 1e-9);
-    EXPECT_NE(Find(points, "ria", last.at), nullptr);
+    EXPECT_NE(FindStored(points, "ria", last.at), nullptr);
 }
 
 TEST_F(EdgeCoordinationTest, AnIntervalLongerThanTheEdgeListsTheKeyPointsWithTheArcsTangents) {
@@ -294,16 +294,16 @@ TEST_F(EdgeCoordinationTest, AnIntervalLongerThanTheEdgeListsTheKeyPointsWithThe
     const EDGEGEOMETRY edge = tEveryPartEdge(main);
     m_intersection.centre = main;
     m_intersection.CoordinateEdge("Left", "l", edge);
-    const std::vector<Row> listed = ListedRows(Report());
+    const std::vector<CoordinationRow> listed = ListedCoordinationRows(Report());
     std::vector<std::string> names;
-    for (const Row& row : listed)
+    for (const CoordinationRow& row : listed)
         names.push_back(row.name);
     EXPECT_EQ(names, (std::vector<std::string>{"L-Beg", "L-BCIn", "L-BCC", "L-ECC", "L-BCOut", "L-End"}));
     // The edge turns right throughout: each arc's end heads a quarter turn
     // on from the bearing of the end from its centre.
-    ExpectSameRows(listed, ExpectedRows(edge, main, 'L', 'l', 100.0, ""));
+    ExpectSameCoordinationRows(listed, ExpectedCoordinationRows(edge, main, 'L', 'l', 100.0, ""));
     ASSERT_EQ(listed.size(), 6u);
-    EXPECT_NEAR(listed[2].direction, BearingOf(edge.CCIn, edge.BCC) + kEdgePi / 2.0 - 2.0 * kEdgePi, 1e-5);
+    EXPECT_NEAR(listed[2].direction, ClosedBearing(edge.CCIn, edge.BCC) + kEdgePi / 2.0 - 2.0 * kEdgePi, 1e-5);
 }
 
 TEST_F(EdgeCoordinationTest, AnEdgeThatWasNotFittedIsSkippedWithWhy) {
@@ -317,8 +317,8 @@ TEST_F(EdgeCoordinationTest, AnEdgeThatWasNotFittedIsSkippedWithWhy) {
     EXPECT_EQ(tMessageBoxTexts(),
               (std::vector<std::string>{"Error: Cannot fit the Right edge: the central radius is larger than a lead "
                                         "curve's radius"}));
-    EXPECT_TRUE(ListedRows(Report()).empty());
-    EXPECT_TRUE(StoredPoints().empty());
+    EXPECT_TRUE(ListedCoordinationRows(Report()).empty());
+    EXPECT_TRUE(AllStoredPoints().empty());
 }
 
 TEST_F(EdgeCoordinationTest, TheLayoutPointsAreStoredJoinedToTheIntersectionPoint) {
@@ -332,18 +332,18 @@ TEST_F(EdgeCoordinationTest, TheLayoutPointsAreStoredJoinedToTheIntersectionPoin
         p.height = 30.0 + i;
     }
     m_intersection.StoreLayoutPoints();
-    const std::vector<Stored> points = StoredPoints();
+    const std::vector<StoredPoint> points = AllStoredPoints();
     ASSERT_EQ(points.size(), 4u);
-    const Stored* ip = Find(points, "IP", {207.0, 10.0});
+    const StoredPoint* ip = FindStored(points, "IP", {207.0, 10.0});
     ASSERT_NE(ip, nullptr);
     EXPECT_EQ(ip->point.z, 32.0);
     for (int i : {kMainRoadLeft, kMainRoadRight, kIntersectingRoad}) {
         const LAYOUTPOINT& l = m_intersection.layout[static_cast<std::size_t>(i)];
-        const Stored* p = Find(points, l.name, {l.y, l.x});
+        const StoredPoint* p = FindStored(points, l.name, {l.y, l.x});
         ASSERT_NE(p, nullptr) << l.name;
         EXPECT_EQ(p->point.z, l.height);
         EXPECT_EQ(p->point.surface & 0xFF, 3);
-        EXPECT_TRUE(Joined(*p, *ip, false)) << l.name;
+        EXPECT_TRUE(LineJoins(*p, *ip, false)) << l.name;
     }
 }
 

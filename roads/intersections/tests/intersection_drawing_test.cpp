@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Record {
+struct DumpedRecord {
     bool arc = false;
     PlanPoint from;
     PlanPoint to;
@@ -25,7 +25,7 @@ struct Record {
     long pen = 0;
 };
 
-bool Same(const PlanPoint& p, const PlanPoint& q) {
+bool SamePlace(const PlanPoint& p, const PlanPoint& q) {
     return std::fabs(p.y - q.y) < 1e-6 && std::fabs(p.x - q.x) < 1e-6;
 }
 
@@ -54,12 +54,12 @@ protected:
         i.layout[kIntersectingRoad].x = 1900.0;
     }
 
-    std::vector<Record> Records(short layer) {
+    std::vector<DumpedRecord> DumpedRecords(short layer) {
         CCadWindow& cad = Cad();
-        std::vector<Record> records;
+        std::vector<DumpedRecord> records;
         const long handle = cad.gsGetListHandle(0, layer, 0, 0, 0, 0, 0, 0, 0);
         for (int type; (type = cad.gsGetNextPrim(handle)) > 0;) {
-            Record r;
+            DumpedRecord r;
             short kind = 0, mark = 0, lineType = 0, symbol = 0, recordLayer = 0;
             long identifier = 0, fill = 0;
             float width = 0, ratio = 0, rotation = 0;
@@ -92,17 +92,17 @@ TEST_F(IntersectionDrawingTest, TheCadDumpMakesItsLayerDrawsNoConstructionLinesA
     Dump();
     const short layer = static_cast<short>(Cad().gsGetLayerIndexFromName("__INTERSECT"));
     ASSERT_GE(layer, 0);
-    const std::vector<Record> records = Records(layer);
+    const std::vector<DumpedRecord> records = DumpedRecords(layer);
     const EDGEGEOMETRY& left = m_intersection.leftEdge;
     const EDGEGEOMETRY& right = m_intersection.rightEdge;
     int lines = 0;
     int arcs = 0;
-    for (const Record& r : records) {
+    for (const DumpedRecord& r : records) {
         (r.arc ? arcs : lines) += 1;
         // Only the centre line and the edges' straights: no line to a PI
         // or to a centre.
         for (const PlanPoint& construction : {left.PI, left.CC, left.CCIn, left.CCOut, right.PI, right.CC})
-            EXPECT_FALSE(!r.arc && (Same(r.from, construction) || Same(r.to, construction)));
+            EXPECT_FALSE(!r.arc && (SamePlace(r.from, construction) || SamePlace(r.to, construction)));
     }
     // The main road's four arcs and centre line; the left edge's straight
     // and four arcs; the right edge's straight and two arcs.
@@ -110,8 +110,8 @@ TEST_F(IntersectionDrawingTest, TheCadDumpMakesItsLayerDrawsNoConstructionLinesA
     EXPECT_EQ(arcs, 10);
     // The central arc of the left edge on its pen, clockwise as it turns.
     bool central = false;
-    for (const Record& r : records)
-        if (r.arc && Same(r.from, left.BCC) && Same(r.to, left.ECC) && Same(r.centre, left.CC)) {
+    for (const DumpedRecord& r : records)
+        if (r.arc && SamePlace(r.from, left.BCC) && SamePlace(r.to, left.ECC) && SamePlace(r.centre, left.CC)) {
             central = true;
             EXPECT_EQ(r.pen, 14);
             EXPECT_EQ(r.clockwise, 1);
@@ -122,11 +122,11 @@ TEST_F(IntersectionDrawingTest, TheCadDumpMakesItsLayerDrawsNoConstructionLinesA
     const int layers = Cad().gsGetLayerCount();
     Dump();
     EXPECT_EQ(Cad().gsGetLayerCount(), layers);
-    EXPECT_EQ(Records(layer).size(), 2 * records.size());
+    EXPECT_EQ(DumpedRecords(layer).size(), 2 * records.size());
 
     // One undo takes the last dump away, the first stays.
     ASSERT_EQ(cadUndo(Cad().Engine()), 0);
-    EXPECT_EQ(Records(layer).size(), records.size());
+    EXPECT_EQ(DumpedRecords(layer).size(), records.size());
 }
 
 TEST_F(IntersectionDrawingTest, TheEdgesOwnCurvesTurnTheirWayOnEitherSideOfTheMainRoad) {
@@ -134,12 +134,12 @@ TEST_F(IntersectionDrawingTest, TheEdgesOwnCurvesTurnTheirWayOnEitherSideOfTheMa
     for (const int side : {1, -1}) {
         m_intersection.side = side;
         Dump();
-        const std::vector<Record> records = Records(static_cast<short>(Cad().gsGetLayerIndexFromName("__INTERSECT")));
+        const std::vector<DumpedRecord> records = DumpedRecords(static_cast<short>(Cad().gsGetLayerIndexFromName("__INTERSECT")));
         // The left edge turns right (clockwise) through its lead-in, central
         // and lead-out curves, whatever the side of the main road's centre.
         int curves = 0;
-        for (const Record& r : records)
-            if (r.arc && (Same(r.centre, left.CCIn) || Same(r.centre, left.CC) || Same(r.centre, left.CCOut))) {
+        for (const DumpedRecord& r : records)
+            if (r.arc && (SamePlace(r.centre, left.CCIn) || SamePlace(r.centre, left.CC) || SamePlace(r.centre, left.CCOut))) {
                 ++curves;
                 EXPECT_EQ(r.clockwise, 1) << "side " << side;
             }
