@@ -1,5 +1,7 @@
 #include "runners/exchange_runners.h"
 
+#include <array>
+
 #include "core/defaults.h"
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
@@ -49,6 +51,16 @@ int RunCeserDialog(int mode) {
     return RunnerAccepted(dialog.DoModal()) ? dialog.Chosen() : 0;
 }
 
+std::array<ExchangeDialogRun, kExchangeDialogs>& ExchangeDialogRuns() {
+    static std::array<ExchangeDialogRun, kExchangeDialogs> runs{};
+    return runs;
+}
+
+int RunExchangeDialog(ExchangeDialog dialog, int cards = 0) {
+    const ExchangeDialogRun run = ExchangeDialogRuns()[static_cast<int>(dialog)];
+    return RunnerAccepted(run != nullptr ? run(cards) : DialogToCome());
+}
+
 // The project's MOSS file of the key, "<None>" when none was chosen.
 void CopyMossFile(const char* section, const char* key, char* file) {
     coreGetJobDefault(section, key, "<None>", file, MAX_PATH);
@@ -56,7 +68,11 @@ void CopyMossFile(const char* section, const char* key, char* file) {
 
 }  // namespace
 
-int DisplayRoadFileImportDlg() {
+void roadSetExchangeDialog(ExchangeDialog dialog, ExchangeDialogRun run) {
+    ExchangeDialogRuns()[static_cast<int>(dialog)] = run;
+}
+
+int DisplayRoadFileImportDlg(int cards) {
     ExchangeValues& v = Exchange();
     const SettingList fixed = Layout("Fixed");
     const ExchangeValues fallback;
@@ -68,12 +84,12 @@ int DisplayRoadFileImportDlg() {
         v.fields[i] = fields.Int(i + 1, fallback.fields[i]);
     LoadDelimiter();
     v.counter = coreGetDefaultInt("RoadImport", "Counter", 0);
-    return RunnerAccepted(DialogToCome());
+    return RunExchangeDialog(ExchangeDialog::FileImport, cards);
 }
 
 int DisplayRoadImportDetailDlg() {
     LoadSections("RoadImport");
-    return RunnerAccepted(DialogToCome());
+    return RunExchangeDialog(ExchangeDialog::ImportDetail);
 }
 
 int DisplayConstantsDlg(double* y, double* x, double* elevation) {
@@ -105,12 +121,12 @@ int DisplayLongDetailDlg() {
     v.longChainageField = fields.Int(3, 1);
     v.longElevationField = fields.Int(4, 2);
     LoadDelimiter();
-    return RunnerAccepted(DialogToCome());
+    return RunExchangeDialog(ExchangeDialog::LongDetail);
 }
 
 int DisplayExportDetailsDlg() {
     LoadSections("RoadExport");
-    return RunnerAccepted(DialogToCome());
+    return RunExchangeDialog(ExchangeDialog::ExportDetails);
 }
 
 int DisplayIntCoordDetailsDlg() {

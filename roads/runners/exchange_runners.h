@@ -1,15 +1,32 @@
 #pragma once
 // The runners of the exchange and intersection dialogs: each loads the
-// exchange or intersection module's values its dialog shows.
+// exchange or intersection module's values its dialog shows. The section
+// exchange's dialogs are the exchange module's, set here as the library
+// loads (roadSetExchangeDialog); a dialog not set shows nothing and its
+// runner goes on as after a Cancel.
+
+#include <cstdint>
 
 #include "platform/win/windefs.h"
 
 struct LAYOUTPOINT;
 struct CURVELAYOUT;
 
-// The ASCII cross-section file's layout ([RoadImport] Fixed, Fields,
-// Delimiter and Counter of the program defaults).
-int DisplayRoadFileImportDlg();
+enum class ExchangeDialog {
+    FileImport,
+    ImportDetail,
+    LongDetail,
+    ExportDetails,
+};
+inline constexpr int kExchangeDialogs = 4;
+// Shows the dialog modally over the main frame; its end code. cards: the
+// file import dialog's cards mode, 0 for the others.
+using ExchangeDialogRun = std::intptr_t (*)(int cards);
+void roadSetExchangeDialog(ExchangeDialog dialog, ExchangeDialogRun run);
+
+// The ASCII cross-section or (cards 1) cards file's layout ([RoadImport]
+// Fixed, Fields, Delimiter and Counter of the program defaults).
+int DisplayRoadFileImportDlg(int cards);
 // The import's constants, layer and range.
 int DisplayRoadImportDetailDlg();
 // The three constants the road file import adds: on OK written back and 1.

@@ -20,6 +20,7 @@
 #include "roads/intersections.h"
 #include "roads/road_pipes.h"
 #include "roads/road_rehab.h"
+#include "roads/road_section_exchange.h"
 #include "roads/road_section_tables.h"
 #include "roads/road_section_wizard.h"
 #include "roads/road_sections.h"
@@ -39,9 +40,9 @@ using enum tCommandModule;
 
 constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADSECTIONFILE", roadSectionFile, kVazuv, "roadSectionFile"},
-    {"ROADIMPORTCROSS", nullptr, kVazuv, "roadImportCross"},
-    {"ROADIMPORTCARDSCROSS", nullptr, kVazuv, "roadImportCardsCross"},
-    {"ROADIMPORTLONG", nullptr, kVazuv, "roadImportLong"},
+    {"ROADIMPORTCROSS", roadImportCross, kVazuv, "roadImportCross"},
+    {"ROADIMPORTCARDSCROSS", roadImportCardsCross, kVazuv, "roadImportCardsCross"},
+    {"ROADIMPORTLONG", roadImportLong, kVazuv, "roadImportLong"},
     {"ROADIMPORTRD", roadImportRD, kVazuv, "roadImportRD"},
     {"ROADIMPORTMOSS", nullptr, kVazuv, "roadImportMOSS"},
     {"ROADEXPORTCROSS", nullptr, kVazuv, "roadExportCross"},

@@ -26,7 +26,7 @@ TEST_F(ExchangeRunners, EveryRowLoadsItsKeys) {
         {"stop (no project fallback)", [] { return X().range.stop; }, 100.0, 260.0}};
     CheckRows({
         {"DisplayRoadFileImportDlg",
-         [] { DisplayRoadFileImportDlg(); },
+         [] { DisplayRoadFileImportDlg(0); },
          {{S::Program, "RoadImport", "Fixed", "2,9,30,32,3,12,13,22,40"},
           {S::Program, "RoadImport", "Fields", "5,,3"},
           {S::Program, "RoadImport", "Delimiter", "1,59"},

@@ -1,0 +1,133 @@
+// ROADIMPORTCROSS through the command engine on the sections file the
+// level book's reduction writes (SURVEYLEVELLOAD and SURVEYLEVELREDUCE run
+// before it): the road's layer holds the file's chainages, offsets and
+// levels, as a plain reading of the file finds them and as the book's
+// levels work out by hand.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "database/points/point_records.h"
+#include "road_sheets_project_fixture.h"
+
+namespace {
+
+// From BM (50.000) to BM2 (50.400), closing exactly. At 100 the levels are
+// 50.300 at -2.5, 50.000 at 0 and 49.700 at 3.5; at 120, 49.600 at -4,
+// 50.000 at 0 and 49.500 at 6.
+constexpr const char* kLevelBook =
+    "c,1.500,0,0,BM\n"
+    "#,,,,100\n"
+    "i,0,1.200,0,-2.5\n"
+    "i,0,1.500,0,0\n"
+    "i,0,1.800,0,3.5\n"
+    "c,1.400,0,1.300,TP\n"
+    "#,,,,120\n"
+    "i,0,2.000,0,-4\n"
+    "i,0,1.600,0,0\n"
+    "i,0,2.100,0,6\n"
+    "c,0,0,1.200,BM2\n";
+
+using Sections = std::map<double, std::vector<std::pair<double, double>>>;
+
+// The sections file read plainly: a "Chainage,c,Pts,n" line, then n lines
+// of offset and level.
+Sections ReadSectionsFile(const std::string& path) {
+    Sections sections;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Chainage,", 0) != 0)
+            continue;
+        std::istringstream header(line.substr(9));
+        double chainage = 0;
+        char comma = 0;
+        std::string pts;
+        int count = 0;
+        header >> chainage >> comma;
+        std::getline(header, pts, ',');
+        header >> count;
+        auto& points = sections[chainage];
+        for (int i = 0; i < count && std::getline(in, line); ++i) {
+            std::istringstream point(line);
+            double offset = 0, level = 0;
+            point >> offset >> comma >> level;
+            points.push_back({offset, level});
+        }
+    }
+    return sections;
+}
+
+class RoadSectionImportWord : public RoadSheetsProjectTest {
+protected:
+    static void AddPoint(const char* name, double z) {
+        SURVCOORD record{};
+        char copy[17] = "";
+        std::strncpy(copy, name, 16);
+        dbfPackStruct(copy, 0, 0, z, 1, record);
+        unsigned ref = 0;
+        ASSERT_EQ(dbfAddCoord(record, ref), 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(RoadSectionImportWord, TheLevelReductionsSectionsFileImportsWithItsChainagesOffsetsAndLevels) {
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithRoad("0,200", {0, 200}, [](double) {}));
+    AddPoint("BM", 50.0);
+    AddPoint("BM2", 50.4);
+    AddPoint("TP", 0.0);
+    const std::string book = Job("levels.dat");
+    std::ofstream(book, std::ios::binary) << kLevelBook;
+    const std::string sections = Job("levels.asc");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, book);
+    Frame().Engine().ExecuteLine("SURVEYLEVELLOAD", nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);   // the report's destinations
+    uiQueueAnswer(IDYES);  // the adjustment
+    uiQueueAnswer(IDYES);  // the sections stored
+    uiQueueAnswer(IDOK, sections);
+    Frame().Engine().ExecuteLine("SURVEYLEVELREDUCE", nullptr);
+    const Sections written = ReadSectionsFile(sections);
+    ASSERT_EQ(written.size(), 2u);
+
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, sections);
+    uiQueueAnswer(IDOK);  // the file's layout as it stands
+    uiQueueAnswer(IDOK, "type 1019 0; type 1020 200; select 1197 Layer 3");
+    uiQueueAnswer(IDOK);  // the report's destinations
+    Frame().Engine().ExecuteLine("ROADIMPORTCROSS", nullptr);
+
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    Sections stored;
+    double chainage = -2147483647.0;
+    for (unsigned r = dbfFindChainage(chainage, 1); r != 0 && chainage != kNoChainage;
+         r = dbfNextChainage(chainage, 1)) {
+        XSECTION s{};
+        s.capacity = kSectionCapacity;
+        if (dbfGrabSect(chainage, 3, &s) != 0)
+            for (int i = 0; i < s.count; ++i)
+                stored[chainage].push_back({s.points[i].offset, s.points[i].elevation});
+    }
+    dbfRoadClose();
+    const Sections byHand{{100, {{-2.5, 50.3}, {0, 50.0}, {3.5, 49.7}}}, {120, {{-4, 49.6}, {0, 50.0}, {6, 49.5}}}};
+    for (const Sections* expected : {&written, &byHand}) {
+        ASSERT_EQ(stored.size(), expected->size());
+        for (const auto& [c, points] : *expected) {
+            SCOPED_TRACE(c);
+            ASSERT_EQ(stored.count(c), 1u);
+            ASSERT_EQ(stored.at(c).size(), points.size());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].first), static_cast<float>(points[i].first));
+                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].second), static_cast<float>(points[i].second));
+            }
+        }
+    }
+}
