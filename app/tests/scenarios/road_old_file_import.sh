@@ -26,7 +26,7 @@ printf '%s\n' "[Vazuv]" "Range=0,100" "" "[HorizontalAlignment]" "PI1,0,0,0,3945
   >"$shared/Examples/Old.D01"
 open_found_road
 
-# Road, then from the menu's foot: Service Clashes, Import/Export.
+# Road, then from the menu's foot: Service Clashes, Import and Export.
 keys "$frame" alt+r Up Up Right
 keys "$frame" q
 name_file "Quorvale File to Import\\.\\.\\." "$old"
