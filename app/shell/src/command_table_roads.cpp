@@ -163,7 +163,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADINTERSECTIONREVIEWLAYOUT", roadIntersectionReviewLayout, kVazuv, "roadIntersectionReviewLayout"},
     {"ROADINTERSECTIONCALCULATE", nullptr, kVazuv, "roadIntersectionCalculate"},
     {"ROADINTERSECTIONCADDUMP", nullptr, kVazuv, "roadIntersectionCadDump"},
-    {"ROADINTERSECTIONCOORDINATE", nullptr, kVazuv, "roadIntersectionCoordinate"},
+    {"ROADINTERSECTIONCOORDINATE", roadIntersectionCoordinate, kVazuv, "roadIntersectionCoordinate"},
     {"ROADKERBEDITOR", roadKerbEditor, kVazuv, "roadKerbEditor"},
     {"ROADKERBPATHS", roadKerbPaths, kVazuv, "roadKerbPaths"},
     {"ROADTEMPLATEPATHS", roadTemplatePaths, kVazuv, "roadTemplatePaths"},
