@@ -42,6 +42,9 @@ bool OldRoadFile::Open(const std::string& path) {
     Close();
     m_path = path;
     m_fault.clear();
+    m_current = 0;
+    m_chain = {};
+    m_points = {};
     m_file = std::fopen(winLocalPath(path).c_str(), "rb");
     if (m_file == nullptr)
         return false;
@@ -168,6 +171,10 @@ std::optional<std::vector<OldPoint>> OldRoadFile::ReadOldSection(const OldLayerR
     m_points.Start();
     for (unsigned number = layer.firstPoints; number != 0;) {
         std::uint8_t bytes[kOldRecordSize];
+        if (m_points.Seen(number) && m_points.visitedIn[number] != m_points.number) {
+            Refuse(number, "reached again from another layer, whose points it holds");
+            return std::nullopt;
+        }
         if (!Visit(m_points, number) || !ReadOldRecord(number, bytes))
             return std::nullopt;
         const OldPointRecord record = DecodeOldPoints(bytes);

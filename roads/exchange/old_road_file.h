@@ -74,6 +74,8 @@ private:
         void Start() { ++number; }
         // False when the record was visited in this walk already.
         bool Visit(unsigned record);
+        // Whether any walk since the first visited the record.
+        bool Seen(unsigned record) const { return record < visitedIn.size() && visitedIn[record] != 0; }
     };
     bool Visit(Walk& walk, unsigned record);
     bool Refuse(unsigned number, const std::string& why);
@@ -84,6 +86,8 @@ private:
     unsigned m_current = 0;
     double m_currentChainage = 0;
     Walk m_chain;
+    // Over the whole file: each point record belongs to one layer, and one
+    // chain shared by every layer would be walked once for each of them.
     Walk m_points;
     std::string m_fault;
 };

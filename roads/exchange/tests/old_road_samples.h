@@ -142,6 +142,11 @@ inline std::vector<Damaged> DamagedRoads() {
     Writer far = SampleWriter();
     far.Header(900);
     damaged.push_back({"a header past the end", far.Bytes(), 900, 0});
+    // Layer 2 at 0 takes the point records of layer 1 at 20: a file whose
+    // layers all share one long chain would be walked once for each.
+    Writer shared = SampleWriter();
+    shared.Put<std::uint16_t>(11, 11, 15);
+    damaged.push_back({"point records reached from two layers", shared.Bytes(), 15, 1});
     return damaged;
 }
 
