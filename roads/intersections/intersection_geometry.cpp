@@ -8,6 +8,7 @@
 #include "core/plane_functions.h"
 #include "horizontal/curve_tolerance.h"
 #include "horizontal/plan_geometry.h"
+#include "intersections/edge_parts.h"
 #include "intersections/road_intersection.h"
 #include "shell/ang_subtract.h"
 
@@ -23,10 +24,6 @@ constexpr double kDivisorGuard = 1e-21;
 
 double FourDecimals(double value) {
     return std::floor(value * 10000.0 + 0.5) / 10000.0;
-}
-
-bool IsOrigin(const PlanPoint& p) {
-    return roadIsZero(p.y) && roadIsZero(p.x);
 }
 
 }  // namespace
@@ -108,7 +105,7 @@ bool CRoadIntersection::CircleCircleIntersect(const PlanPoint& firstCentre, cons
 }
 
 double CRoadIntersection::PartLength(const PlanPoint& start, const PlanPoint& end, const PlanPoint& centre) {
-    if (IsOrigin(centre)) {
+    if (StraightPart(centre)) {
         // Coinciding ordinates still give a part some length.
         const auto difference = [](double d) { return std::fabs(d) <= 1e-12 ? 1e-7 : d; };
         return std::hypot(difference(end.y - start.y), difference(end.x - start.x));
