@@ -165,4 +165,25 @@ TEST_F(IntersectionCalculate, AnEdgeThatCannotBeFittedIsToldAndTheIntersectionIs
     EXPECT_EQ(boxes[0].find("Left"), std::string::npos);
 }
 
+// Escape during the edges ends the calculation before the listings and
+// the drawing, the calculated flag left as it was; the CAD dump draws in the
+// CAD window alone, the road window left unmade.
+TEST_F(IntersectionCalculate, EscapeEndsBeforeTheDrawingAndTheCadDumpLeavesTheRoadWindowAlone) {
+    m_cad->SetAbortFlag(true);
+    values().calculated = 1;
+    EXPECT_EQ(m_intersection->Calculate(), 0);
+    EXPECT_EQ(values().calculated, 1);
+    EXPECT_EQ(dbfRoadWnd(), nullptr);
+    m_cad->SetAbortFlag(false);
+    values().escape = 0;
+    values().calculated = 0;
+
+    m_intersection->cad = m_cad.get();
+    m_intersection->cadDump = 1;
+    ASSERT_EQ(m_intersection->Calculate(), 1);
+    EXPECT_EQ(values().calculated, 1);
+    EXPECT_EQ(dbfRoadWnd(), nullptr);
+    EXPECT_GE(m_cad->gsGetLayerIndexFromName("__INTERSECT"), 0);
+}
+
 }  // namespace
