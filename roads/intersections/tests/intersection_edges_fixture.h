@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "intersections/edge_profile.h"
 #include "intersections/road_intersection.h"
 #include "range_run_fixture.h"
 #include "shell/module_resets.h"
@@ -25,17 +26,7 @@ inline PlanPoint tOnCircle(const PlanPoint& centre, double radius, double bearin
 // g2 into the end, a middle grade between vertical intersection points at
 // one and two thirds.
 inline EDGEPROFILE tProfile(double length, double z1, double z2, double g1, double g2) {
-    EDGEPROFILE p;
-    p.sixth = length / 6.0;
-    p.startLevel = z1;
-    p.endLevel = z2;
-    p.startGrade = g1;
-    p.endGrade = g2;
-    p.third = 2.0 * p.sixth;
-    p.firstViLevel = z1 + p.third * g1 / 100.0;
-    p.secondViLevel = z2 - p.third * g2 / 100.0;
-    p.middleGrade = (p.secondViLevel - p.firstViLevel) * 100.0 / p.third;
-    return p;
+    return EdgeProfile(length, z1, z2, g1, g2);
 }
 
 // Every part: a 30 m straight, a lead-in curve of radius 40 turning right
