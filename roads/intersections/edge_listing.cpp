@@ -5,9 +5,9 @@
 #include "database/points/site_display.h"
 #include "horizontal/line_format.h"
 #include "intersections/edge_parts.h"
+#include "intersections/intersection_module.h"
 #include "intersections/intersection_report.h"
 #include "intersections/road_intersection.h"
-#include "intersections/intersection_module.h"
 #include "shell/module_values.h"
 
 namespace {

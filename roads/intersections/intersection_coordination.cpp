@@ -6,21 +6,21 @@
 #include <string>
 
 #include "core/geometry_numeric.h"
+#include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_lookup.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
-#include "core/messages.h"
 #include "horizontal/line_format.h"
 #include "horizontal/plan_geometry.h"
 #include "intersections/arc_runs.h"
 #include "intersections/edge_fit_message.h"
 #include "intersections/edge_parts.h"
+#include "intersections/intersection_module.h"
 #include "intersections/intersection_report.h"
 #include "intersections/road_intersection.h"
-#include "intersections/intersection_module.h"
 #include "shell/module_values.h"
 
 namespace {

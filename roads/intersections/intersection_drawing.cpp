@@ -11,8 +11,8 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "intersections/arc_runs.h"
 #include "intersections/edge_parts.h"
-#include "intersections/road_intersection.h"
 #include "intersections/intersection_module.h"
+#include "intersections/road_intersection.h"
 #include "shell/module_values.h"
 
 namespace {
@@ -62,6 +62,9 @@ void CRoadIntersection::Draw() {
 }
 
 void CRoadIntersection::DrawEdge(const EDGEGEOMETRY& e, int left) {
+    // An edge that could not be fitted has points it never reached (at 0, 0).
+    if (e.fit != EdgeFit::kFitted)
+        return;
     // The main road's edge turns as the main road does; the edge's own
     // curves turn its way whichever side the main road's centre lies,
     // the left edge clockwise (an arc record the other way round would be

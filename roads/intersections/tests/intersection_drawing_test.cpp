@@ -129,6 +129,18 @@ TEST_F(IntersectionDrawingTest, TheCadDumpMakesItsLayerDrawsNoConstructionLinesA
     EXPECT_EQ(DumpedRecords(layer).size(), records.size());
 }
 
+TEST_F(IntersectionDrawingTest, AnEdgeThatWasNotFittedIsNotDrawn) {
+    m_intersection.rightEdge.fit = EdgeFit::kLeadCurvesApart;
+    m_intersection.rightEdge.ECC = m_intersection.rightEdge.End = {};
+    Dump();
+    const std::vector<DumpedRecord> records =
+        DumpedRecords(static_cast<short>(Cad().gsGetLayerIndexFromName("__INTERSECT")));
+    // The main road and the left edge alone.
+    EXPECT_EQ(records.size(), 2u + 8u);
+    for (const DumpedRecord& r : records)
+        EXPECT_FALSE(SamePlace(r.to, {}) || SamePlace(r.from, {}));
+}
+
 TEST_F(IntersectionDrawingTest, TheEdgesOwnCurvesTurnTheirWayOnEitherSideOfTheMainRoad) {
     const EDGEGEOMETRY& left = m_intersection.leftEdge;
     for (const int side : {1, -1}) {
@@ -173,6 +185,74 @@ TEST_F(IntersectionDrawingTest, TheRoadWindowDrawsTheConstructionLinesAndEveryCh
     // road in chords of 2: the chords reach the edge's end.
     EXPECT_GE(endsAt(right.End), 1);
     EXPECT_GT(drawn.size(), 1000u);
+}
+
+// A T-intersection at 5000, 5000 on a main road of radius 100 whose centre
+// lies across the main road from the intersecting road (side -1) or on its
+// side (+1): curves at both ends of the left edge, tapers on the right.
+void LayTee(CRoadIntersection& i, int side) {
+    const double c = side == -1 ? 4900.0 : 5100.0;
+    const double turn = side == -1 ? 0.0 : kEdgePi;
+    const auto place = [&](int index, double bearingDegrees, double radius) {
+        const PlanPoint at = tOnCircle({5000.0, c}, radius, turn + bearingDegrees * kEdgePi / 180.0 * -side);
+        i.layout[static_cast<std::size_t>(index)].y = at.y;
+        i.layout[static_cast<std::size_t>(index)].x = at.x;
+    };
+    place(kMainRoadLeft, -40.0, 100.0);
+    place(kMainRoadRight, 35.0, 100.0);
+    place(kIntersectionPoint, 0.0, 100.0);
+    i.layout[kIntersectingRoad].y = 5000.0;
+    i.layout[kIntersectingRoad].x = 5060.0;
+    for (LAYOUTPOINT& p : i.layout) {
+        p.widthLeft = 4.0;
+        p.widthRight = 5.0;
+        p.height = 50.0;
+    }
+    // The sharper corner inside the main road's bend wants longer tangents.
+    const double offset = side == -1 ? 18.0 : 40.0;
+    i.leftCurve = {30.0, 0.0, offset, 1.5, 40.0, 0.0, offset, -1.0, kPortionCurve, kPortionCurve, 15.0};
+    i.rightCurve = {0.0, 10.0, 18.0, 1.5, 0.0, 4.0, 16.0, -1.0, kPortionTaper, kPortionTaper, 15.0};
+}
+
+// The sweep of an arc record from its start to its end the way its flag
+// says (1: clockwise, bearings growing).
+double Sweep(const DumpedRecord& r) {
+    double from = std::atan2(r.from.y - r.centre.y, r.from.x - r.centre.x);
+    double to = std::atan2(r.to.y - r.centre.y, r.to.x - r.centre.x);
+    double sweep = r.clockwise ? to - from : from - to;
+    while (sweep < 0.0)
+        sweep += 2.0 * kEdgePi;
+    return sweep;
+}
+
+TEST_F(IntersectionDrawingTest, EveryArcOfACalculatedIntersectionIsDumpedTheShortWayOnEitherSide) {
+    for (const int side : {-1, 1}) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        TearDown();
+        SetUp();
+        m_intersection.leftEdge = m_intersection.rightEdge = {};
+        LayTee(m_intersection, side);
+        m_intersection.cad = &Cad();
+        m_intersection.cadDump = 1;
+        ASSERT_EQ(m_intersection.Calculate(), 1);
+        m_intersection.cadDump = 0;
+        EXPECT_TRUE(tMessageBoxTexts().empty());
+        ASSERT_EQ(m_intersection.side, side);
+        const std::vector<DumpedRecord> records =
+            DumpedRecords(static_cast<short>(Cad().gsGetLayerIndexFromName("__INTERSECT")));
+        int arcs = 0;
+        for (const DumpedRecord& r : records) {
+            if (!r.arc)
+                continue;
+            ++arcs;
+            // An edge's part never turns through more than a half circle,
+            // as its length and the road window's chords take it.
+            EXPECT_LT(Sweep(r), kEdgePi) << "arc from " << r.from.y << ", " << r.from.x;
+        }
+        // The main road's four; the left edge's lead-in, central, lead-out
+        // and main-road arcs; the right edge's central and main-road ones.
+        EXPECT_EQ(arcs, 10);
+    }
 }
 
 }  // namespace
