@@ -49,7 +49,8 @@ int ArcRuns::Next(PlanPoint* points, int capacity) {
         // that a long arc gathers no drift.
         const double along = m_firstStep + static_cast<double>(m_steps++) * m_step;
         const double angle = m_up ? m_startAngle + along : m_startAngle - along;
-        if (m_up ? angle >= m_endAngle - coreTolerance(m_endAngle) : angle <= m_endAngle + coreTolerance(m_endAngle)) {
+        if (m_up ? angle >= m_endAngle - coreTolerance(m_endAngle)
+                 : angle <= m_endAngle + coreTolerance(m_endAngle)) {
             m_reached = true;
             continue;
         }

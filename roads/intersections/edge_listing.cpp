@@ -43,8 +43,8 @@ void CRoadIntersection::ListEdge(const char* name, const EDGEGEOMETRY& edge) {
     if (!dbfCheckEscape(v.escape, 1)) {
         IntersectionReportNewLine();
         IntersectionReportTitle(std::string(name) + " Edge Geometry");
-        IntersectionReportLine(
-            LineFormatOf("  Name               %c             %c        Radius", v.axes.first, v.axes.second));
+        IntersectionReportLine(LineFormatOf("  Name               %c             %c        Radius",
+                                            v.axes.first, v.axes.second));
         IntersectionReportNewLine();
         if (HasLeadIn(edge) && edge.leadInType == kPortionCurve)
             CentreRow("  %c-CCIn    %13.3lf %13.3lf %10.3lf", side, edge.CCIn, edge.leadInRadius);

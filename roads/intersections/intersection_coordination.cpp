@@ -172,10 +172,10 @@ void CRoadIntersection::ListCoordinatePoint(const char* name, const PlanPoint& p
     int minutes = 0;
     int seconds = 0;
     coreSurvBreak(direction, degrees, minutes, seconds);
-    IntersectionReportLine(LineFormatOf("  %-16s %10.3lf  %10.3lf  %9.3lf  %7.3lf  %7.3lf  %3d%c%2d%c%2d  %6.3lf",
-                                        listed.c_str(), point.y, point.x, level, chainage,
-                                        chainage - v.previousChainage, degrees, v.dmsSeparator, minutes,
-                                        v.dmsSeparator, seconds, level - v.previousLevel));
+    IntersectionReportLine(
+        LineFormatOf("  %-16s %10.3lf  %10.3lf  %9.3lf  %7.3lf  %7.3lf  %3d%c%2d%c%2d  %6.3lf",
+                     listed.c_str(), point.y, point.x, level, chainage, chainage - v.previousChainage,
+                     degrees, v.dmsSeparator, minutes, v.dmsSeparator, seconds, level - v.previousLevel));
     v.previousChainage = chainage;
     v.previousLevel = level;
     if (v.writePoints == 0)

@@ -114,8 +114,8 @@ void CRoadIntersection::DrawEdge(const EDGEGEOMETRY& e, int left) {
     }
 }
 
-void CRoadIntersection::DrawPart(int pen, const PlanPoint& start, const PlanPoint& end, const PlanPoint& about,
-                                 int direction) {
+void CRoadIntersection::DrawPart(int pen, const PlanPoint& start, const PlanPoint& end,
+                                 const PlanPoint& about, int direction) {
     const bool straight = StraightPart(about);
     if (cadDump != 0) {
         const short layer = IntersectLayerIndex(kIntersectLayer);
@@ -125,8 +125,8 @@ void CRoadIntersection::DrawPart(int pen, const PlanPoint& start, const PlanPoin
         if (straight)
             cad->gsSetLine(start.y, start.x, end.y, end.x);
         else
-            cad->gsSetArc(start.y, start.x, about.y, about.x, end.y, end.x, static_cast<short>(direction), 1.0f,
-                          0.0f);
+            cad->gsSetArc(start.y, start.x, about.y, about.x, end.y, end.x, static_cast<short>(direction),
+                          1.0f, 0.0f);
         cad->gsAddPrim();
         return;
     }

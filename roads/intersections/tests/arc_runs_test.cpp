@@ -36,7 +36,8 @@ std::vector<PlanPoint> WalkInRuns(const ArcRunCase& c, int capacity) {
     ArcRuns arc(start, end, c.centre, c.step, c.first);
     std::vector<PlanPoint> buffer(static_cast<std::size_t>(capacity));
     std::vector<PlanPoint> walked;
-    for (int count = arc.Next(buffer.data(), capacity); count > 0; count = arc.Next(buffer.data(), capacity)) {
+    for (int count = arc.Next(buffer.data(), capacity); count > 0;
+         count = arc.Next(buffer.data(), capacity)) {
         EXPECT_LE(count, capacity);
         walked.insert(walked.end(), buffer.begin(), buffer.begin() + count);
     }

@@ -56,7 +56,9 @@ struct ClosedFormPart {
         }
         return tOnCircle(centre, Radius(), ClosedBearing(centre, start) + Sense() * (c - a) / Radius());
     }
-    double EndTangent() const { return std::fmod(ClosedBearing(centre, end) + Sense() * kEdgePi / 2.0 + 2.0 * kEdgePi, 2.0 * kEdgePi); }
+    double EndTangent() const {
+        return std::fmod(ClosedBearing(centre, end) + Sense() * kEdgePi / 2.0 + 2.0 * kEdgePi, 2.0 * kEdgePi);
+    }
 };
 
 std::vector<ClosedFormPart> ClosedFormParts(const EDGEGEOMETRY& e, const PlanPoint& main) {
@@ -82,8 +84,9 @@ std::vector<ClosedFormPart> ClosedFormParts(const EDGEGEOMETRY& e, const PlanPoi
 
 // The rows an edge's coordination lists: the key points and every multiple
 // of the interval from the start strictly between them.
-std::vector<CoordinationRow> ExpectedCoordinationRows(const EDGEGEOMETRY& e, const PlanPoint& main, char side, char letter,
-                              double interval, const std::string& suffix) {
+std::vector<CoordinationRow> ExpectedCoordinationRows(const EDGEGEOMETRY& e, const PlanPoint& main, char side,
+                                                      char letter, double interval,
+                                                      const std::string& suffix) {
     const std::string key = std::string(1, side) + "-";
     const std::string between = std::string(1, letter) + "i" + suffix;
     std::vector<CoordinationRow> rows{{key + "Beg" + suffix, e.Beg, 0.0, e.chgBeg, 0.0}};
@@ -98,7 +101,8 @@ std::vector<CoordinationRow> ExpectedCoordinationRows(const EDGEGEOMETRY& e, con
             const PlanPoint at = part.At(c);
             double direction = ClosedBearing(part.start, part.end);
             if (!part.Straight())
-                direction = inside.size() < 2 ? ClosedBearing(part.start, at) : ClosedBearing(inside.back(), at);
+                direction =
+                    inside.size() < 2 ? ClosedBearing(part.start, at) : ClosedBearing(inside.back(), at);
             rows.push_back({between, at, 0.0, c, direction});
             inside.push_back(at);
         }
@@ -140,7 +144,8 @@ std::vector<CoordinationRow> ListedCoordinationRows(const std::vector<std::strin
     return rows;
 }
 
-void ExpectSameCoordinationRows(const std::vector<CoordinationRow>& listed, const std::vector<CoordinationRow>& expected) {
+void ExpectSameCoordinationRows(const std::vector<CoordinationRow>& listed,
+                                const std::vector<CoordinationRow>& expected) {
     ASSERT_EQ(listed.size(), expected.size());
     for (std::size_t k = 0; k < listed.size(); ++k) {
         const CoordinationRow& l = listed[k];
@@ -188,7 +193,8 @@ int LinesOf(const StoredPoint& a) {
     return count;
 }
 
-const StoredPoint* FindStored(const std::vector<StoredPoint>& points, const std::string& name, const PlanPoint& at) {
+const StoredPoint* FindStored(const std::vector<StoredPoint>& points, const std::string& name,
+                              const PlanPoint& at) {
     for (const StoredPoint& p : points)
         if (name == p.point.name && std::fabs(p.point.y - at.y) < 1e-6 && std::fabs(p.point.x - at.x) < 1e-6)
             return &p;
@@ -244,12 +250,14 @@ TEST_F(EdgeCoordinationTest, EveryPartIsListedAndStoredAsItsSettingsSay) {
         const EDGEGEOMETRY edge = tEveryPartEdge(main);
         m_intersection.centre = main;
         m_intersection.CoordinateEdge("Left", "l", edge);
-        const std::vector<CoordinationRow> expected = ExpectedCoordinationRows(edge, main, 'L', 'l', c.interval, c.suffix);
+        const std::vector<CoordinationRow> expected =
+            ExpectedCoordinationRows(edge, main, 'L', 'l', c.interval, c.suffix);
         const std::vector<std::string> report = Report();
         ASSERT_GE(report.size(), 4u);
         EXPECT_EQ(report[0], "  Left Side Coordinates");
         EXPECT_EQ(report[1], "  =====================");
-        EXPECT_EQ(report[3], "  Name           Y           X          Z        Chg     dChg      Dirn      dZ");
+        EXPECT_EQ(report[3],
+                  "  Name           Y           X          Z        Chg     dChg      Dirn      dZ");
         ExpectSameCoordinationRows(ListedCoordinationRows(report), expected);
         const std::vector<StoredPoint> points = AllStoredPoints();
         const std::string s = c.suffix;
@@ -259,8 +267,8 @@ TEST_F(EdgeCoordinationTest, EveryPartIsListedAndStoredAsItsSettingsSay) {
             ExpectStoredChain(expected, points);
         }
         if (c.include)
-            for (const auto& [name, at] :
-                 {std::pair{"L-CCIn", edge.CCIn}, std::pair{"L-CC", edge.CC}, std::pair{"L-CCOut", edge.CCOut}}) {
+            for (const auto& [name, at] : {std::pair{"L-CCIn", edge.CCIn}, std::pair{"L-CC", edge.CC},
+                                           std::pair{"L-CCOut", edge.CCOut}}) {
                 const StoredPoint* p = FindStored(points, name + s, at);
                 ASSERT_NE(p, nullptr) << name;
                 EXPECT_EQ(p->point.z, 0.0);
@@ -303,7 +311,8 @@ TEST_F(EdgeCoordinationTest, AnIntervalLongerThanTheEdgeListsTheKeyPointsWithThe
     // on from the bearing of the end from its centre.
     ExpectSameCoordinationRows(listed, ExpectedCoordinationRows(edge, main, 'L', 'l', 100.0, ""));
     ASSERT_EQ(listed.size(), 6u);
-    EXPECT_NEAR(listed[2].direction, ClosedBearing(edge.CCIn, edge.BCC) + kEdgePi / 2.0 - 2.0 * kEdgePi, 1e-5);
+    EXPECT_NEAR(listed[2].direction, ClosedBearing(edge.CCIn, edge.BCC) + kEdgePi / 2.0 - 2.0 * kEdgePi,
+                1e-5);
 }
 
 TEST_F(EdgeCoordinationTest, AnEdgeThatWasNotFittedIsSkippedWithWhy) {
@@ -315,8 +324,9 @@ TEST_F(EdgeCoordinationTest, AnEdgeThatWasNotFittedIsSkippedWithWhy) {
     uiQueueAnswer(IDOK);
     m_intersection.CoordinateEdge("Right", "r", edge);
     EXPECT_EQ(tMessageBoxTexts(),
-              (std::vector<std::string>{"Error: Cannot fit the Right edge: the central radius is larger than a lead "
-                                        "curve's radius"}));
+              (std::vector<std::string>{
+                  "Error: Cannot fit the Right edge: the central radius is larger than a lead "
+                  "curve's radius"}));
     EXPECT_TRUE(ListedCoordinationRows(Report()).empty());
     EXPECT_TRUE(AllStoredPoints().empty());
 }

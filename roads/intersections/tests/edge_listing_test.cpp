@@ -54,8 +54,8 @@ TEST_F(EdgeListingTest, TapersListTheirKeyPointsWithoutCentresAndAbsentPartsNoth
     m_intersection.ListEdge("Right", tapered);
     m_intersection.ListEdge("Right", without);
     const std::vector<std::string> lines = Report();
-    const std::vector<std::string> keyNames = {"R-Beg", "R-BCIn", "R-BCC", "R-ECC", "R-ECOut", "R-End", "R-CC",
-                                               "R-Beg", "R-BCC",  "R-ECC", "R-End", "R-CC"};
+    const std::vector<std::string> keyNames = {"R-Beg", "R-BCIn", "R-BCC", "R-ECC", "R-ECOut", "R-End",
+                                               "R-CC",  "R-Beg",  "R-BCC", "R-ECC", "R-End",   "R-CC"};
     std::vector<std::string> listed;
     for (const std::string& line : lines)
         if (line.rfind("  R-", 0) == 0)

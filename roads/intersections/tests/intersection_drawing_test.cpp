@@ -111,7 +111,8 @@ TEST_F(IntersectionDrawingTest, TheCadDumpMakesItsLayerDrawsNoConstructionLinesA
     // The central arc of the left edge on its pen, clockwise as it turns.
     bool central = false;
     for (const DumpedRecord& r : records)
-        if (r.arc && SamePlace(r.from, left.BCC) && SamePlace(r.to, left.ECC) && SamePlace(r.centre, left.CC)) {
+        if (r.arc && SamePlace(r.from, left.BCC) && SamePlace(r.to, left.ECC) &&
+            SamePlace(r.centre, left.CC)) {
             central = true;
             EXPECT_EQ(r.pen, 14);
             EXPECT_EQ(r.clockwise, 1);
@@ -146,12 +147,14 @@ TEST_F(IntersectionDrawingTest, TheEdgesOwnCurvesTurnTheirWayOnEitherSideOfTheMa
     for (const int side : {1, -1}) {
         m_intersection.side = side;
         Dump();
-        const std::vector<DumpedRecord> records = DumpedRecords(static_cast<short>(Cad().gsGetLayerIndexFromName("__INTERSECT")));
+        const std::vector<DumpedRecord> records =
+            DumpedRecords(static_cast<short>(Cad().gsGetLayerIndexFromName("__INTERSECT")));
         // The left edge turns right (clockwise) through its lead-in, central
         // and lead-out curves, whatever the side of the main road's centre.
         int curves = 0;
         for (const DumpedRecord& r : records)
-            if (r.arc && (SamePlace(r.centre, left.CCIn) || SamePlace(r.centre, left.CC) || SamePlace(r.centre, left.CCOut))) {
+            if (r.arc && (SamePlace(r.centre, left.CCIn) || SamePlace(r.centre, left.CC) ||
+                          SamePlace(r.centre, left.CCOut))) {
                 ++curves;
                 EXPECT_EQ(r.clockwise, 1) << "side " << side;
             }
