@@ -10,7 +10,14 @@
 #include "shell/module_values.h"
 
 void roadIntersectionNew() {
-    if (!IntersectionCommandStarts() || dbfRoadChangeOrExit() == 0)
+    if (!IntersectionCommandStarts())
+        return;
+    // The road's change ends the intersection: its changes are offered
+    // first, and a failed save keeps it.
+    if (CRoadIntersection* old = currentIntersection();
+        old != nullptr && dbfRoadGetBusyFlag() == 0 && !old->PromptSaveChanges())
+        return;
+    if (dbfRoadChangeOrExit() == 0)
         return;
     CRoadIntersection& ri = makeCurrentIntersection();
     IntersectionValues& v = intersectionValues();

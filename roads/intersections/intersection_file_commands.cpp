@@ -21,7 +21,8 @@ void roadIntersectionLoad() {
     }
     RoadBusyScope busy;
     intersectionValues().escape = 0;
-    intersection->PromptSaveChanges();
+    if (!intersection->PromptSaveChanges())
+        return;
     intersectionValues().layoutValid = intersection->LoadFile();
 }
 

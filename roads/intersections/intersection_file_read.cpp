@@ -33,6 +33,12 @@ bool NoRow(const std::string& row) {
     return row.empty() || row.front() == '[';
 }
 
+// A point's row holds commas and its name none, so a name may open with
+// "[" and still be no header.
+bool NoPointRow(const std::string& row) {
+    return NoRow(row) && row.find(',') == std::string::npos;
+}
+
 }  // namespace
 
 int CRoadIntersection::LoadFile() {
@@ -85,7 +91,7 @@ int CRoadIntersection::ReadRoadLayout(const IntersectionFileText& file) {
         if (line == nullptr)
             return 0;
         const std::string row = Trimmed(*line);
-        if (NoRow(row))
+        if (NoPointRow(row))
             return 0;
         if (!ReadLayoutPointRow(row, layout[n])) {
             Tell(RowFailure(row, file.Path(), section, LineNumber(*first + n + 1)));

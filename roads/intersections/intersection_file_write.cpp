@@ -47,19 +47,21 @@ bool WriteIntersectionFile(const std::string& path, const std::string& text) {
     return true;
 }
 
-void CRoadIntersection::SaveFile() {
+bool CRoadIntersection::SaveFile() {
     IntersectionValues& v = intersectionValues();
     if (v.layoutValid == 0)
-        return;
+        return true;
     if (strcasecmp(v.fileName.c_str(), "untitled") == 0) {
         char path[260] = "";
         if (!dbfSelectSaveFile(path, "Save Intersection file as...", "Intersection", "int", 1))
-            return;
+            return true;
         v.fileName = path;
     }
     // The file's rows are comma-separated: a comma in a name would split it.
     for (LAYOUTPOINT& point : layout)
         coreStripComma(point.name);
-    if (WriteIntersectionFile(v.fileName, IntersectionFileContents(layout, leftCurve, rightCurve)))
-        v.dataChanged = 0;
+    if (!WriteIntersectionFile(v.fileName, IntersectionFileContents(layout, leftCurve, rightCurve)))
+        return false;
+    v.dataChanged = 0;
+    return true;
 }

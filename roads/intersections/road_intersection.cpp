@@ -30,12 +30,15 @@ CRoadIntersection::~CRoadIntersection() {
         PromptSaveChanges();
 }
 
-void CRoadIntersection::PromptSaveChanges() {
+bool CRoadIntersection::PromptSaveChanges() {
     IntersectionValues& v = intersectionValues();
-    if (v.dataChanged != 0 && MessageBox(intersectionOwner(), "Save changes to intersection", "Data Changed",
-                                         MB_YESNO | MB_ICONQUESTION) == IDYES)
-        SaveFile();
+    if (v.dataChanged != 0 &&
+        MessageBox(intersectionOwner(), "Save changes to intersection", "Data Changed",
+                   MB_YESNO | MB_ICONQUESTION) == IDYES &&
+        !SaveFile())
+        return false;
     v.dataChanged = 0;
+    return true;
 }
 
 CRoadIntersection* currentIntersection() {

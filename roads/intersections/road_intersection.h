@@ -44,10 +44,13 @@ public:
     // The file read as LoadFile reads the one chosen.
     int LoadFrom(const std::string& path);
     // Writes the file whole (asking for a name while untitled); the changed
-    // flag is cleared only when the whole file replaced the old one.
-    void SaveFile();
+    // flag is cleared only when the whole file replaced the old one. False
+    // when the file could not be written (told).
+    bool SaveFile();
     // Asks "Save changes to intersection" while the data changed; Yes saves.
-    void PromptSaveChanges();
+    // False when that save failed: the changes stay offered, and the caller
+    // keeps the intersection rather than replace it.
+    bool PromptSaveChanges();
     // A curve layout from a section of a settings list (the design file's
     // layouts of the string intersections); 1 on success.
     int ReadCurveLayoutSection(const char* section, CURVELAYOUT& layout, INI_LIST& list);

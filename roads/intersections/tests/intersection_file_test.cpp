@@ -368,14 +368,23 @@ TEST_F(IntersectionFile, ASaveUnderANameWritesThereWithoutAsking) {
     EXPECT_EQ(Module().dataChanged, 0);
 }
 
-TEST_F(IntersectionFile, APointNamedWithASectionsHeaderLoadsBackAsSaved) {
-    CRoadIntersection& ri = MadeIntersection();
-    std::strcpy(ri.layout[kMainRoadLeft].name, "A[LeftLayout]");
-    const std::string path = IntPath("header.int");
-    Save(path);
-    ri.leftCurve = {};
-    Load(path);
-    EXPECT_EQ(Module().layoutValid, 1);
-    EXPECT_STREQ(ri.layout[kMainRoadLeft].name, "A[LeftLayout]");
-    EXPECT_DOUBLE_EQ(ri.leftCurve.leadOutPiOffset, 12.5);
+TEST_F(IntersectionFile, APointNamedWithASectionsHeaderOrABracketLoadsBackAsSaved) {
+    for (const char* name : {"A[LeftLayout]", "[RightLayout]", "[B1]"}) {
+        SCOPED_TRACE(name);
+        CRoadIntersection& ri = MadeIntersection();
+        std::strcpy(ri.layout[kMainRoadRight].name, name);
+        const std::string path = IntPath((std::string(name) + ".int").c_str());
+        Save(path);
+        ri.layout = {};
+        ri.leftCurve = {};
+        ri.rightCurve = {};
+        Load(path);
+        EXPECT_TRUE(Errors().empty());
+        EXPECT_EQ(Module().layoutValid, 1);
+        EXPECT_STREQ(ri.layout[kMainRoadRight].name, name);
+        EXPECT_DOUBLE_EQ(ri.layout[kIntersectionPoint].y, 100.0);
+        EXPECT_DOUBLE_EQ(ri.leftCurve.leadOutPiOffset, 12.5);
+        EXPECT_DOUBLE_EQ(ri.rightCurve.centralRadius, 18.0);
+        uiClearAnswers();
+    }
 }

@@ -73,6 +73,40 @@ TEST_F(IntersectionSave, ASaveOntoAFullDiskKeepsTheOldFileAndTheSaveOffer) {
             << entry.path();
 }
 
+// Yes to the save offer of Load or New, and the save fails: the command
+// ends there, the edits and their offer kept, rather than replace them.
+TEST_F(IntersectionSave, AFailedSaveAtTheOfferKeepsTheIntersectionFromLoadAndNew) {
+    const std::filesystem::path folder = m_folder / "full";
+    FullDisk disk(folder);
+    const std::string path = (folder / "edited.int").string();
+    Write(path, "old");
+    disk.Fill();
+    const std::string other = IntPath("other.int");
+    Write(other, "[RoadLayout]\nA\nB\nC\nD\n[LeftLayout]\n0\n0\n0\n[RightLayout]\n0\n0\n0\n");
+    for (void (*command)() : {&roadIntersectionLoad, &roadIntersectionNew}) {
+        Module().dataChanged = 0;
+        CRoadIntersection& ri = MadeIntersection();
+        std::strcpy(ri.layout[kMainRoadLeft].name, "EDITED");
+        Module().fileName = path;
+        Module().dataChanged = 1;
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDOK);  // the failure's message
+        uiQueueAnswer(IDOK, other);
+        uiQueueAnswer(IDOK);
+        command();
+        ASSERT_EQ(currentIntersection(), &ri);
+        EXPECT_STREQ(ri.layout[kMainRoadLeft].name, "EDITED");
+        EXPECT_EQ(Module().dataChanged, 1);
+        EXPECT_EQ(Module().layoutValid, 1);
+        EXPECT_EQ(Module().fileName, path);
+        EXPECT_EQ(Contents(path), "old");
+        ASSERT_EQ(uiModalRecords().size(), 2u);
+        EXPECT_EQ(uiModalRecords()[0].text, "Save changes to intersection");
+        EXPECT_EQ(uiModalRecords()[1].text, "Error writing to file " + path + "\n" + std::strerror(ENOSPC));
+    }
+}
+
 TEST_F(IntersectionSave, ASaveIntoAFolderThatIsNotThereIsToldAndKeepsTheOffer) {
     MadeIntersection();
     const std::string path = IntPath("missing/x.int");
