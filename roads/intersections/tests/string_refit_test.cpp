@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ini_list.h"
+#include "database/points/point_records.h"
 #include "database/road/road_opening.h"
 #include "intersections/road_intersection.h"
 #include "string_intersection_fixture.h"
@@ -208,4 +209,44 @@ TEST_F(StringRefitTest, AnEndJoinOfTapersLeavesTheSideRoadAndEntersTheMainRoadAt
         EXPECT_NEAR(join.m_z, 100 + 0.01 * s.joinY, 1e-9);
     }
     EXPECT_EQ(Gap("Range-1"), "70.000,140.000,-1");
+}
+
+TEST_F(StringRefitTest, ShoulderVerticesTrimmedForTheBellMouthLoseTheirTerrainPoints) {
+    const std::string none = "0,0,0,0,0";
+    Roads(SideRoad(100, 0), "[Intersections]\nMainStart=2\nSideStart=1\n" +
+                                Layout("LeftLayoutStart", none, 12, none) +
+                                Layout("RightLayoutStart", none, 12, none));
+    // The side road's strings on surface 1, a point of it at a shoulder
+    // vertex the bell-mouth replaces (x = 5) and at one it keeps (x = 45).
+    dbfRoadClose();
+    std::FILE* file = std::fopen(RoadFile(kSideRoad, "sbk").c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    unsigned char image[kStrFileHeaderSize];
+    ASSERT_EQ(std::fread(image, 1, sizeof image, file), sizeof image);
+    STR_FILEHEADER header;
+    dbfDecodeFileHeader(image, header);
+    header.surface = 1;
+    dbfEncodeFileHeader(header, image);
+    std::fseek(file, 0, SEEK_SET);
+    ASSERT_EQ(std::fwrite(image, 1, sizeof image, file), sizeof image);
+    std::fclose(file);
+    const std::pair<const char*, double> points[] = {{"TRIMMED", 5.0}, {"KEPT", 45.0}};
+    for (const auto& [name, x] : points) {
+        SURVCOORD point;
+        char text[16];
+        std::snprintf(text, sizeof text, "%s", name);
+        dbfPackStruct(text, 96, x, 99, 1, point);
+        unsigned reference = 0;
+        ASSERT_NE(dbfAddCoord(point, reference), 0);
+    }
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    RunFeaturesHook();
+    EXPECT_EQ(Split(Shoulder("L_SHOULDER")).marked.size(), 8u);
+    for (const auto& [name, x] : points) {
+        SURVCOORD point;
+        unsigned reference = 0;
+        char text[16];
+        std::snprintf(text, sizeof text, "%s", name);
+        EXPECT_EQ(dbfFindName(text, reference, point) != 0, x > 10) << name;
+    }
 }
