@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "database/points/point_lookup.h"
 #include "database/points/survey_coord.h"
+#include "database/road/road_state.h"
 #include "intersection_fixture.h"
 #include "roads/intersections.h"
 
@@ -30,10 +30,6 @@ EDGEGEOMETRY StraightEdge(double y) {
     return e;
 }
 
-bool Holds(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 }  // namespace
 
 class IntersectionCoordinateCommand : public IntersectionTest {
@@ -51,9 +47,8 @@ TEST_F(IntersectionCoordinateCommand, CoordinateListsBothEdgesAndStoresTheLayout
     Calculated();
     uiQueueAnswer(IDOK, "check 1123; check 1124");
     roadIntersectionCoordinate();
-    const std::vector<std::string> lines = tReportWindowLines(*m_report);
-    EXPECT_TRUE(Holds(lines, "  Left Side Coordinates"));
-    EXPECT_TRUE(Holds(lines, "  Right Side Coordinates"));
+    EXPECT_TRUE(ReportHolds("  Left Side Coordinates"));
+    EXPECT_TRUE(ReportHolds("  Right Side Coordinates"));
     SURVCOORD point{};
     char name[] = "IP1";
     EXPECT_NE(dbfLookup(1, name, point), 0u);

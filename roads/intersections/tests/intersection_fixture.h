@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "database/points/site_display.h"
 #include "intersections/road_intersection.h"
@@ -62,6 +64,11 @@ protected:
     }
 
     std::string IntPath(const char* name) const { return (m_jobs / name).string(); }
+
+    bool ReportHolds(const std::string& line) const {
+        const std::vector<std::string> lines = tReportWindowLines(*m_report);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
 
     std::unique_ptr<COutputWnd> m_report;
 };
