@@ -1,5 +1,6 @@
 #include "exchange/old_design_file.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,6 +16,9 @@ namespace {
 using Rows = std::vector<std::string>;
 
 constexpr std::size_t kNameSize = 17;  // 16 characters at most
+// Larger values are no plan coordinate, level or length, and their digits
+// would run a row past the length a line is written in.
+constexpr double kMostValue = 1e12;
 
 std::string Trimmed(const std::string& line) {
     const std::size_t first = line.find_first_not_of(" \t\r\n");
@@ -37,10 +41,6 @@ std::optional<Rows> ReadSection(std::FILE* old, const char* header) {
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-double Field(const std::string& row, int field, double fallback = 0) {
-    return coreGetFieldDouble(row.c_str(), fallback, field, ',');
 }
 
 int WholeField(const std::string& row, int field, int fallback = 0) {
@@ -93,6 +93,15 @@ private:
     std::optional<Rows> Section(const char* header, Row row) { return Section(header, header, row); }
     void Carriageways(bool dual);
 
+    // Field n of the row as a number; one that is no finite number, or too
+    // large, marks the row unsound.
+    double Field(const std::string& row, int field, double fallback = 0) const {
+        const double value = coreGetFieldDouble(row.c_str(), fallback, field, ',');
+        if (!(std::fabs(value) <= kMostValue))
+            m_unsound = true;
+        return value;
+    }
+
     std::string AsRead(const std::string& row, int) const { return row; }
     std::string PI(const std::string& row, int) const {
         return LineFormatOf("%s,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%d,%.3lf", Name(row).c_str(), Field(row, 2),
@@ -142,6 +151,7 @@ private:
     std::FILE* m_old;
     OldRoadConstants m_k;
     OldDesignText m_result;
+    mutable bool m_unsound = false;
 };
 
 std::optional<Rows> Writer::Section(const char* oldHeader, const char* newHeader, Row row) {
@@ -150,8 +160,13 @@ std::optional<Rows> Writer::Section(const char* oldHeader, const char* newHeader
         return rows;
     m_result.text += std::string(newHeader) + "\n";
     int number = 0;
-    for (const std::string& line : *rows)
+    for (const std::string& line : *rows) {
+        m_unsound = false;
         m_result.text += (this->*row)(line, ++number) + "\n";
+        if (m_unsound && m_result.fault.empty())
+            m_result.fault = "row " + std::to_string(number) + " of " + oldHeader +
+                             " holds a value that is no number or too large";
+    }
     m_result.text += "\n";
     return rows;
 }

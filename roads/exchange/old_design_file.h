@@ -13,6 +13,8 @@ struct OldDesignText {
     bool templateRows = false;        // the old [TemplateIndex] had rows
     bool superelevationRows = false;  // the old [SuperElevation] had rows
     bool dual = false;                // written "Dual=1"
+    // The first row with a value that is no number; empty when none is.
+    std::string fault;
 };
 
 // The design file of the old road file's name: its extension's first

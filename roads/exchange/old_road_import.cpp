@@ -129,6 +129,10 @@ void ConvertDesignFile(const std::string& oldRoadPath, const OldRoadConstants& c
         ErrorMessage("Unable to open old design file", Owner());
         return;
     }
+    if (!design.fault.empty()) {
+        ErrorMessage(("Unable to process old design file\n" + oldPath + ": " + design.fault).c_str(), Owner());
+        return;
+    }
     char designPath[MAX_PATH] = {};
     dbfFileName(designPath, "des", 32, 0);
     AtomicFile target(winLocalPath(designPath));

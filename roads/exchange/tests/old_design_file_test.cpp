@@ -106,3 +106,28 @@ TEST(OldDesignFile, IsNamedByTheRoadFilesExtension) {
     EXPECT_EQ(OldDesignFileName("/jobs.old/farm"), "");
     EXPECT_EQ(OldDesignFileName("C:\\Jobs\\Farm.R02"), "C:\\Jobs\\Farm.D02");
 }
+
+// A value that is no finite number, or one whose digits would run its row
+// past the line it is written in, makes the text unsound, naming the row.
+TEST(OldDesignFile, AValueThatIsNoNumberNamesItsRow) {
+    const struct {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"[HorizontalAlignment]\nPI1,0,0,0,1,2,0\nPI2,nan,0,0,1,2,1\n",
+         "row 2 of [HorizontalAlignment] holds a value that is no number or too large"},
+        {"[HorizontalElements]\nS,0,0,inf,2,0,0\n",
+         "row 1 of [HorizontalElements] holds a value that is no number or too large"},
+        {"[ManHoleCoord]\nMH1=1e999,2\n", "row 1 of [ManHoleCoord] holds a value that is no number or too large"},
+        {"[HorizontalAlignment]\nPI1,0,0,0,1e300,1e300,0\n",
+         "row 1 of [HorizontalAlignment] holds a value that is no number or too large"},
+        {"[SuperElevation]\n0,-2,-2,3,3,0,1\n20,-inf\n",
+         "row 2 of [SuperElevation] holds a value that is no number or too large"},
+        // Names and rows copied as they stand are no numbers to judge.
+        {"[HorizontalAlignment]\nnan,0,0,0,999999999999,-1e12,0\n[Vazuv]\nName=inf\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Converted(c.text).fault, c.fault);
+    }
+}

@@ -141,23 +141,30 @@ TEST_F(OldRoadImportTest, DamagedFilesAreRefusedWithTheRecordAndLeaveTheDesignFi
 }
 
 // The design file is replaced only by a whole new one: an old design file
-// that is missing or cannot be read leaves the road's own.
+// that is missing, cannot be read or holds a value that is no number leaves
+// the road's own.
 TEST_F(OldRoadImportTest, AnUnreadableOldDesignFileLeavesTheCurrentOne) {
     const std::string mine = "[Global]\nVersion=6\n[Vazuv]\nRange=0,500\n; the road's own\n";
     const struct {
         const char* name;
         const char* file;
         bool folder;
-        const char* told;
+        const char* design;
+        std::string told;
     } cases[] = {
-        {"no old design file", "Old.r01", false, "Error: Unable to open old design file"},
-        {"a folder in its place", "Old.r01", true, "Error: Unable to open old design file"},
+        {"no old design file", "Old.r01", false, nullptr, "Error: Unable to open old design file"},
+        {"a folder in its place", "Old.r01", true, nullptr, "Error: Unable to open old design file"},
+        {"a level that is no number", "Old.r01", false, "[LeftVertAlignment]\n0,100,0\n20,nan,0\n",
+         "Error: Unable to process old design file\n" + (m_jobs / "Old.D01").string() +
+             ": row 2 of [LeftVertAlignment] holds a value that is no number or too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(m_jobs / "Old.D01");
         if (c.folder)
             std::filesystem::create_directory(m_jobs / "Old.D01");
+        if (c.design != nullptr)
+            Write(m_jobs / "Old.D01", c.design);
         m_old = (m_jobs / c.file).string();
         WriteDesign(1, mine);
         WriteOld(oldroad::SampleRoad(), std::nullopt);
