@@ -96,16 +96,23 @@ int FirstWithCode(const tTinSection& s, int code) {
     return -1;
 }
 
-int FirstAtCentre(const tTinSection& s) {
-    for (std::size_t i = 0; i < s.points.size(); ++i)
+// The first point at offset 0; without one, the point nearest it, so that
+// both passes still start from a point they share and the strip keeps its
+// triangles.
+int CentreStart(const tTinSection& s) {
+    int nearest = -1;
+    for (std::size_t i = 0; i < s.points.size(); ++i) {
         if (std::fabs(s.points[i]->offset) <= 1e-12)
             return static_cast<int>(i);
-    return -1;
+        if (nearest < 0 || std::fabs(s.points[i]->offset) < std::fabs(s.points[nearest]->offset))
+            nearest = static_cast<int>(i);
+    }
+    return nearest;
 }
 
 void ChooseStart(tTinSection& s, int otherP) {
     if (s.p == otherP || s.p == 0) {
-        s.start = FirstAtCentre(s);
+        s.start = CentreStart(s);
         return;
     }
     s.start = FirstWithCode(s, s.p == 1 ? -kMedian : kMedian);

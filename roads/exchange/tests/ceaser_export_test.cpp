@@ -191,3 +191,36 @@ TEST_F(CeaserExportTest, TablesThatCannotBeWrittenLeaveTheExportIncomplete) {
     for (const char* table : kTables)
         EXPECT_FALSE(std::filesystem::exists(m_jobs / ("Site" + std::string(table) + ".asc"))) << table;
 }
+
+// Sections of different counts, widths and sides, each strip's triangles
+// checked with shapely against the strip between the outer offsets.
+TEST_F(CeaserExportTest, TheSurfaceCoversStripsBetweenSectionsOfAnyShape) {
+    const std::vector<std::vector<Station>> roads = {
+        {{0, {{-10, 98}, {-4, 100}, {0, 100.2}, {4, 100}, {10, 98}}, 99},
+         {15, {{-15, 97}, {-12, 98}, {-7, 99}, {-3.5, 100}, {0, 100.2}, {3.5, 100}, {6, 99.5}, {8, 99}}, 99},
+         {27.5, {{-6, 99}, {0, 100}, {2, 99.8}}, 99},
+         {40, {{-3, 99}, {-1, 99.5}, {0, 100}, {1, 99.5}, {2, 99}, {9, 98}, {20, 96}, {31, 95}}, 99}},
+        {{100, {{-2, 99}, {0, 100}, {1, 99}}, 99}, {101, {{-25, 90}, {0, 100}, {30, 90}}, 99}},
+        {{0, {{-5, 99}, {-1, 100}, {2, 100}, {6, 99}}, 99}, {10, {{-5, 99}, {-1, 100}, {0, 100}, {2, 100}, {6, 99}}, 99}},
+    };
+    for (const std::vector<Station>& stations : roads) {
+        SCOPED_TRACE(stations.front().chainage);
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        std::filesystem::remove(RoadFile(1, "rbk"));
+        dbfRoadInit(1, 1);
+        MakeRoad(stations);
+        Export();
+        std::string command = "/usr/bin/python3 " TV_SOURCE_DIR
+                              "/roads/exchange/tests/ceaser_surface_check.py '" +
+                              (m_jobs / "SiteCA.asc").string() + "' 5000 3000 0.6 0.8";
+        for (const Station& s : stations)
+            command += LineFormatOf(" %g:%g:%g", s.chainage, s.points.front().first, s.points.back().first);
+        std::istringstream checked(CommandOutput(command));
+        int triangles = 0;
+        double unionArea = 0, sum = 0, outside = -1;
+        ASSERT_TRUE(checked >> triangles >> unionArea >> sum >> outside) << checked.str();
+        EXPECT_NEAR(unionArea, sum, 1e-6);
+        EXPECT_NEAR(outside, 0, 1e-6);
+    }
+}
