@@ -51,6 +51,7 @@
 #include "database/road/kerb_group.h"
 #include "database/road/road_templates.h"
 #include "database/road/section_file.h"
+#include "exchange/section_file_writing.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "grid_volume_compute.h"
@@ -1553,11 +1554,39 @@ void VerticalDesignSeeds() {
     Keep("road_design_file", "speed_ranges_damaged.des", Bytes(rangesDamaged.begin(), rangesDamaged.end()));
 }
 
+// The section exports of the seed road's layer, written by the road
+// library's writer as its commands write them.
+void KeepSectionExports(short layer) {
+    const std::pair<SectionFileKind, const char*> kinds[] = {
+        {SectionFileKind::Cross, "cross"}, {SectionFileKind::Cards, "cards"}, {SectionFileKind::Long, "long"}};
+    for (const auto& [kind, name] : kinds) {
+        const std::string file = std::string(name) + "_layer" + std::to_string(layer) + ".dat";
+        const std::string path = tvfuzz::PathOf(file);
+        FILE* out = std::fopen(path.c_str(), "wb");
+        SectionExportSettings settings;
+        settings.range.range = {0, 1000};
+        settings.layer = layer;
+        int escape = 0;
+        IndexReport report("");
+        if (out == nullptr || WriteSections(kind, settings, out, report, escape) != SectionWriteEnd::Done) {
+            std::fprintf(stderr, "section export %s not written\n", file.c_str());
+            ++failures;
+        }
+        if (out != nullptr)
+            std::fclose(out);
+        Keep("road_ascii_sections", file, ReadBytes(path));
+    }
+}
+
 void RoadSectionSeeds() {
     projSetSettingsSource({&LocalProjectionInt, &DefaultDouble, &DefaultDatum});
     projInitGlobalConstants();
     Keep("road_section_file", "empty.sec", SectionFile("Job.E.sec", [] {}));
-    Keep("road_section_file", "road.sec", SectionFile("Job.1.sec", [] { FillSeedRoad(); }));
+    Keep("road_section_file", "road.sec", SectionFile("Job.1.sec", [] {
+             FillSeedRoad();
+             KeepSectionExports(1);
+             KeepSectionExports(128);
+         }));
     // Deletes and shorter sections move records down into the freed places.
     Keep("road_section_file", "packed.sec", SectionFile("Job.2.sec", [] {
              FillSeedRoad();

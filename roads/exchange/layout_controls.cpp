@@ -58,7 +58,7 @@ std::vector<DlgControl> LayoutControls::Controls(const LayoutTexts& texts) {
     return c;
 }
 
-bool LayoutControls::Show(CDialog& dialog, const std::string& path, const LayoutSettings& settings) {
+bool LayoutControls::Show(CDialog& dialog, const std::string& path, const SectionLayoutSettings& settings) {
     const bool previewed = m_preview.Show(dialog, kPreview, path);
     m_rows = std::min(static_cast<int>(settings.rows.size()), kMaxRows);
     for (int r = 0; r < m_rows; ++r) {
@@ -91,14 +91,14 @@ bool LayoutControls::TypeChanged(WPARAM wParam) {
     return HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == kFixed || LOWORD(wParam) == kDelimited);
 }
 
-std::optional<LayoutSettings> LayoutControls::Entered(CDialog& dialog) {
+std::optional<SectionLayoutSettings> LayoutControls::Entered(CDialog& dialog) {
     bool corrected = false;
     const auto read = [&corrected](CIntEdit& edit) {
         const int value = edit.GetValue();
         corrected = edit.TakeCorrection() || corrected;
         return value;
     };
-    LayoutSettings taken;
+    SectionLayoutSettings taken;
     for (int r = 0; r < m_rows; ++r) {
         const ColumnSpan columns{read(m_start[r]), read(m_stop[r])};
         taken.rows.push_back({columns, read(m_field[r])});

@@ -26,8 +26,8 @@ struct LayoutTexts {
 };
 
 // The values the rows and buttons show and give back.
-struct LayoutSettings {
-    std::vector<LineField> rows;
+struct SectionLayoutSettings {
+    std::vector<SectionLineField> rows;
     bool fixed = false;
     char delimiter = ',';
 };
@@ -49,14 +49,14 @@ public:
 
     // Fills the preview (false when the file cannot be opened) and shows
     // the settings.
-    bool Show(CDialog& dialog, const std::string& path, const LayoutSettings& settings);
+    bool Show(CDialog& dialog, const std::string& path, const SectionLayoutSettings& settings);
     // The groups enabled with the buttons, row r only while used(r).
     void Enable(CDialog& dialog, const std::function<bool(int row)>& used) const;
     // True for the file type buttons' clicks, which change what is enabled.
     static bool TypeChanged(WPARAM wParam);
     // The settings entered; none when a value was put back into its range,
     // the OK then refused.
-    std::optional<LayoutSettings> Entered(CDialog& dialog);
+    std::optional<SectionLayoutSettings> Entered(CDialog& dialog);
 
 private:
     SectionFilePreview m_preview;

@@ -56,7 +56,7 @@ CLongDetailDlg::~CLongDetailDlg() = default;
 BOOL CLongDetailDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ExchangeValues& v = roadModules().exchange;
-    const LayoutSettings shown{{{v.longChainage, v.longChainageField}, {v.longElevation, v.longElevationField}},
+    const SectionLayoutSettings shown{{{v.longChainage, v.longChainageField}, {v.longElevation, v.longElevationField}},
                                v.fixedColumns != 0,
                                v.delimiter};
     if (!m_layout->Show(*this, roadState().exchangeFile, shown)) {
@@ -76,7 +76,7 @@ BOOL CLongDetailDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CLongDetailDlg::OnOK() {
-    const std::optional<LayoutSettings> entered = m_layout->Entered(*this);
+    const std::optional<SectionLayoutSettings> entered = m_layout->Entered(*this);
     if (!entered)
         return;
     ExchangeValues& v = roadModules().exchange;

@@ -80,7 +80,7 @@ CRoadFileImportDlg::~CRoadFileImportDlg() = default;
 BOOL CRoadFileImportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ExchangeValues& v = roadModules().exchange;
-    LayoutSettings shown{{}, v.fixedColumns != 0, v.delimiter};
+    SectionLayoutSettings shown{{}, v.fixedColumns != 0, v.delimiter};
     for (int r = 0; r < kRows; ++r)
         shown.rows.push_back({v.columns[r], v.fields[r]});
     m_layout->Show(*this, roadState().exchangeFile, shown);
@@ -109,7 +109,7 @@ void CRoadFileImportDlg::EnableControls() {
 }
 
 void CRoadFileImportDlg::OnOK() {
-    const std::optional<LayoutSettings> entered = m_layout->Entered(*this);
+    const std::optional<SectionLayoutSettings> entered = m_layout->Entered(*this);
     if (!entered)
         return;
     ExchangeValues& v = roadModules().exchange;

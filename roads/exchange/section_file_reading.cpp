@@ -67,11 +67,11 @@ public:
         return Number(line, m_layout.elevation) + (m_range.addConstants ? m_range.elevationConstant : 0.0);
     }
     double Offset(std::string_view line) { return Number(line, m_layout.offset); }
-    int Whole(std::string_view line, const LineField& place) { return m_layout.line.Whole(line, place, m_scratch); }
+    int Whole(std::string_view line, const SectionLineField& place) { return m_layout.line.Whole(line, place, m_scratch); }
     RangePlace Place(double chainage) const { return PlaceInRange(m_range.range, chainage); }
 
 private:
-    double Number(std::string_view line, const LineField& place) {
+    double Number(std::string_view line, const SectionLineField& place) {
         return m_layout.line.Number(line, place, m_scratch);
     }
 

@@ -21,12 +21,12 @@ struct XSECTION;
 // The layout of a file: how its lines are split and where each number
 // stands. The counter and indicator serve the cross-section file only.
 struct SectionFileLayout {
-    LineLayout line;
-    LineField chainage;
-    LineField counter;
-    LineField offset;
-    LineField elevation;
-    LineField indicator;
+    SectionLineLayout line;
+    SectionLineField chainage;
+    SectionLineField counter;
+    SectionLineField offset;
+    SectionLineField elevation;
+    SectionLineField indicator;
     bool useCounter = false;
 };
 

@@ -33,7 +33,7 @@ bool TakeSign(std::string_view& text) {
 
 }  // namespace
 
-std::string_view LineLayout::Text(std::string_view line, const LineField& place) const {
+std::string_view SectionLineLayout::Text(std::string_view line, const SectionLineField& place) const {
     if (!fixed)
         return coreFindField(line, place.field, delimiter).value_or(std::string_view());
     const long long first = std::max(place.columns.first, 1);
@@ -43,11 +43,11 @@ std::string_view LineLayout::Text(std::string_view line, const LineField& place)
     return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
-double LineLayout::Number(std::string_view line, const LineField& place, std::string& scratch) const {
+double SectionLineLayout::Number(std::string_view line, const SectionLineField& place, std::string& scratch) const {
     return LeadingDecimal(Text(line, place), scratch);
 }
 
-int LineLayout::Whole(std::string_view line, const LineField& place, std::string& scratch) const {
+int SectionLineLayout::Whole(std::string_view line, const SectionLineField& place, std::string& scratch) const {
     return LeadingWhole(Text(line, place), scratch);
 }
 

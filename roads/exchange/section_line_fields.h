@@ -12,21 +12,21 @@
 #include "shell/module_values.h"
 
 // A field's place in both forms of file: its columns and its field number.
-struct LineField {
+struct SectionLineField {
     ColumnSpan columns;
     int field = 0;
 };
 
-struct LineLayout {
+struct SectionLineLayout {
     bool fixed = false;
     char delimiter = ',';
 
     // The field's text in the line, empty when the line does not reach it.
-    std::string_view Text(std::string_view line, const LineField& place) const;
+    std::string_view Text(std::string_view line, const SectionLineField& place) const;
     // The field as a decimal number; scratch keeps the blank-free copy.
-    double Number(std::string_view line, const LineField& place, std::string& scratch) const;
+    double Number(std::string_view line, const SectionLineField& place, std::string& scratch) const;
     // The field as a whole number, saturated at the limits of an int.
-    int Whole(std::string_view line, const LineField& place, std::string& scratch) const;
+    int Whole(std::string_view line, const SectionLineField& place, std::string& scratch) const;
 };
 
 // The number a text begins with once its blanks are gone: an optional sign,

@@ -4,7 +4,8 @@
 # first lines under the column ruler, in a fixed-pitch face; OK with the
 # layout as it opens and the range dialog's range and layer 5 store both
 # sections, listed in the report with their points in offset order; List
-# Sections of layer 5 then lists the same points.
+# Sections of layer 5 then lists the same points, and Export Cross Sections
+# of layer 5 writes them back in the file's own lines.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 start_reporting_on_example_project
 set_project_setting "$project" Vazuv BaseSurf 5
@@ -46,7 +47,20 @@ dialog=$(window_by_menu "^Listing Details$" alt+r s l) || fail "Road, Sections, 
 accept_and_report "Listing Details" "$dialog"
 report_settled
 expect_nothing_over_frame "the section listing"
+
+exported="$work/exported.dat"
+keys "$frame" alt+r d e
+range=$(wait_window "^ASCII Cross Section Export$" 10) || fail "Export Cross Sections shows no \"ASCII Cross Section Export\""
+keys "$range" Return
+wait_window_gone "^ASCII Cross Section Export$" 10 || fail "OK leaves the export's range dialog open"
+name_file "Select ASCII file to store to" "$exported"
+print_manager_if_asked
+wait_file "$exported" 30 || fail "no exported file $exported"
+expect_nothing_over_frame "the export"
 quit_program_saving_nothing
+expected=$(printf '%s\n' "Chainage,10.000,Pts,3" "-4.000,100.750,1" "0.000,101.500,0" "4.000,101.250,2" " " \
+  "Chainage,25.000,Pts,2" "-3.500,99.125,4" "3.500,99.375,3" " ")
+[[ "$(cat "$exported")" == "$expected" ]] || fail "the export wrote: $(cat "$exported")"
 tr -d '\r' <"$report" >"$work/listed.txt"
 
 "$python" - "$work/imported.txt" "$work/listed.txt" <<'PY' || fail "the import is not as the file: $(cat "$work/imported.txt") $(cat "$work/listed.txt")"

@@ -13,18 +13,18 @@ namespace {
 
 struct TextCase {
     const char* name;
-    LineLayout layout;
+    SectionLineLayout layout;
     std::string line;
-    LineField place;
+    SectionLineField place;
     std::string text;
 };
 
 }  // namespace
 
 TEST(SectionLineFields, AFieldIsItsColumnsOrItsDelimitedFieldTakenWhole) {
-    const LineLayout fixed{true, ','};
-    const LineLayout commas{false, ','};
-    const LineLayout tabs{false, '\t'};
+    const SectionLineLayout fixed{true, ','};
+    const SectionLineLayout commas{false, ','};
+    const SectionLineLayout tabs{false, '\t'};
     const std::string wide(60, '7');
     const std::string longLine = std::string(280, ' ') + "1234.5678" + std::string(11, ' ');
     const TextCase cases[] = {
@@ -86,7 +86,7 @@ TEST(SectionLineFields, AFieldOfSixtyCharactersReadsWhole) {
     const std::string field = std::string(25, ' ') + "123456789.125" + std::string(22, ' ');
     ASSERT_EQ(field.size(), 60u);
     std::string scratch;
-    const LineLayout commas{false, ','};
+    const SectionLineLayout commas{false, ','};
     EXPECT_DOUBLE_EQ(commas.Number("0," + field + ",1", {{}, 2}, scratch), 123456789.125);
     const std::string digits = "1" + std::string(40, '0') + ".5";
     EXPECT_DOUBLE_EQ(commas.Number(digits, {{}, 1}, scratch), 1e40);

@@ -9,3 +9,6 @@
 void roadImportCross();
 void roadImportCardsCross();
 void roadImportLong();
+void roadExportCross();
+void roadExportCardsCross();
+void roadExportLong();
