@@ -8,13 +8,13 @@
 
 #include "core/file_functions.h"
 #include "core/string_functions.h"
+#include "core/text_fields.h"
 #include "database/points/database_utilities.h"
 #include "survey/entry/surface_select_runner.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/exchange/import_frame.h"
 #include "survey/exchange/import_rescale.h"
 #include "survey/exchange/import_string_points.h"
-#include "survey/exchange/text_fields.h"
 #include "survey/exchange/text_lines.h"
 
 namespace {
@@ -50,9 +50,9 @@ std::string FeatureId(std::string_view field) {
 std::string AttributeText(FILE* attributes, const std::string& id) {
     std::string line;
     while (surveyReadTextLine(attributes, line)) {
-        const std::string_view trimmed = surveyTrimmedText(line);
+        const std::string_view trimmed = coreTrimmedText(line);
         if (!trimmed.empty() && FeatureId(Field(trimmed, 1)) == id)
-            return std::string(surveyTrimmedText(Field(trimmed, 2)).substr(0, 16));
+            return std::string(coreTrimmedText(Field(trimmed, 2)).substr(0, 16));
     }
     return {};
 }
@@ -86,7 +86,7 @@ int surveyReadArcInfoFiles(const char* linesPath, const char* attributePath, int
     std::string text;
     std::string line;
     while (surveyReadTextLine(files.lines, line)) {
-        const std::string_view trimmed = surveyTrimmedText(line);
+        const std::string_view trimmed = coreTrimmedText(line);
         if (trimmed.find("END") != std::string_view::npos) {
             open = false;
         } else if (!trimmed.empty() && !open) {
@@ -103,12 +103,12 @@ int surveyReadArcInfoFiles(const char* linesPath, const char* attributePath, int
                 text = AttributeText(files.attributes, FeatureId(Field(trimmed, 1)));
             }
         } else if (!trimmed.empty()) {
-            const double y = surveyTextNumber(Field(trimmed, 1));
-            const double x = surveyTextNumber(Field(trimmed, 2));
+            const double y = coreTextNumber(Field(trimmed, 1));
+            const double x = coreTextNumber(Field(trimmed, 2));
             if (pass == 0)
                 surveyWidenSiteLimits(import.siteLimits, y, x);
             else
-                string.Add(text, y, x, surveyTextNumber(text), true);
+                string.Add(text, y, x, coreTextNumber(text), true);
         }
         if (surveyImportCancelled())
             return 0;

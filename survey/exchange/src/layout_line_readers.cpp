@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/string_functions.h"
+#include "core/text_fields.h"
 #include "database/points/database_utilities.h"
 #include "database/points/survey_coord.h"
 #include "platform/proj/projection.h"
@@ -14,7 +15,6 @@
 #include "survey/entry/dms_angle.h"
 #include "survey/exchange/import_state.h"
 #include "survey/exchange/point_limits_scan.h"
-#include "survey/exchange/text_fields.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int IntegerWithoutBlanks(std::string_view text) {
     for (const char c : text)
         if (c != ' ')
             digits += c;
-    return surveyTextInteger(digits);
+    return coreTextInteger(digits);
 }
 
 // The point database's name copy of the text, commas made blanks.
@@ -91,14 +91,14 @@ double DmsDegrees(double dms) {
 int surveyReadLayoutPoint(const ASCII_LAYOUT& layout, std::string_view line, SURVCOORD& rec) {
     rec = SURVCOORD{};
     CopyName(ItemText(layout, kLayoutName, line, kWholeItem), rec.name);
-    rec.y = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutY, line, kWholeItem));
-    rec.x = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutX, line, kWholeItem));
-    rec.z = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutHeight, line, kWholeItem));
+    rec.y = coreTextNumberWithoutBlanks(ItemText(layout, kLayoutY, line, kWholeItem));
+    rec.x = coreTextNumberWithoutBlanks(ItemText(layout, kLayoutX, line, kWholeItem));
+    rec.z = coreTextNumberWithoutBlanks(ItemText(layout, kLayoutHeight, line, kWholeItem));
     rec.surface =
-        static_cast<std::uint16_t>(surveyTextInteger(ItemText(layout, kLayoutSurface, line, kWholeItem)));
+        static_cast<std::uint16_t>(coreTextInteger(ItemText(layout, kLayoutSurface, line, kWholeItem)));
     bool referenced = false;
     for (int i = 0; i < kLayoutLines; ++i) {
-        const long long reference = surveyTextInteger(ItemText(layout, kLayoutLine1 + i, line, kWholeItem));
+        const long long reference = coreTextInteger(ItemText(layout, kLayoutLine1 + i, line, kWholeItem));
         if (reference < 0)
             rec.features = static_cast<std::uint8_t>(rec.features | (1u << i));
         rec.lines[i] = static_cast<std::uint32_t>(std::llabs(reference));
@@ -115,12 +115,12 @@ int surveyReadLayoutBreakPoint(const ASCII_LAYOUT& layout, std::string_view line
                                int& marker) {
     rec = SURVCOORD{};
     CopyName(ItemText(layout, kLayoutName, line, kShortItem), rec.name);
-    rec.y = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutY, line, kShortItem));
-    rec.x = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutX, line, kShortItem));
-    rec.z = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutHeight, line, kShortItem));
+    rec.y = coreTextNumberWithoutBlanks(ItemText(layout, kLayoutY, line, kShortItem));
+    rec.x = coreTextNumberWithoutBlanks(ItemText(layout, kLayoutX, line, kShortItem));
+    rec.z = coreTextNumberWithoutBlanks(ItemText(layout, kLayoutHeight, line, kShortItem));
     const std::string_view markerText = ItemText(layout, kLayoutSurface, line, kWholeItem);
     marker = surveyImportState().options.delimited ? IntegerWithoutBlanks(markerText)
-                                                   : surveyTextInteger(markerText);
+                                                   : coreTextInteger(markerText);
     ApplyConstants(rec);
     return 1;
 }
@@ -128,9 +128,9 @@ int surveyReadLayoutBreakPoint(const ASCII_LAYOUT& layout, std::string_view line
 int surveyReadLayoutGeoPoint(const ASCII_LAYOUT& layout, std::string_view line, SURVCOORD& rec) {
     rec = SURVCOORD{};
     CopyName(ItemText(layout, kLayoutName, line, kShortItem), rec.name);
-    double longitude = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutY, line, kShortItem));
-    double latitude = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutX, line, kShortItem));
-    rec.z = surveyTextNumberWithoutBlanks(ItemText(layout, kLayoutHeight, line, kShortItem));
+    double longitude = coreTextNumberWithoutBlanks(ItemText(layout, kLayoutY, line, kShortItem));
+    double latitude = coreTextNumberWithoutBlanks(ItemText(layout, kLayoutX, line, kShortItem));
+    rec.z = coreTextNumberWithoutBlanks(ItemText(layout, kLayoutHeight, line, kShortItem));
     if (surveyImportState().dmmss) {
         longitude = DmsDegrees(longitude);
         latitude = DmsDegrees(latitude);

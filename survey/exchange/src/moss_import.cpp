@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/file_functions.h"
+#include "core/genio_records.h"
 #include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/names_table.h"
@@ -20,7 +21,6 @@
 #include "survey/entry/surface_select_runner.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/entry/survey_state.h"
-#include "survey/exchange/genio_records.h"
 #include "survey/exchange/import_frame.h"
 #include "survey/exchange/import_rescale.h"
 #include "survey/exchange/text_lines.h"
@@ -171,7 +171,7 @@ bool ReadDataLine(const std::string& line, int pointsPerLine, int width, MossTar
     for (int k = 0; k < pointsPerLine; ++k) {
         double values[3];
         const std::size_t offset = static_cast<std::size_t>(3 * k) * static_cast<std::size_t>(width);
-        if (surveyReadMossValues(values, line, offset, width) == 0)
+        if (coreReadMossValues(values, line, offset, width) == 0)
             return false;
         if (target != nullptr)
             target->Add(std::fabs(values[0]), std::fabs(values[1]), values[2], values[1]);
@@ -192,12 +192,12 @@ void surveyReadMossString(const std::string& line, int pointsPerLine, int width,
                           const std::string& stringName, std::set<std::string>& made) {
     // A string without a target is still read to its end, so that its data
     // lines are taken for no records.
-    const std::unique_ptr<MossTarget> target = TargetOf(surveyGenioLabel(line), pass, stringName, made);
+    const std::unique_ptr<MossTarget> target = TargetOf(coreGenioLabel(line), pass, stringName, made);
     int& escape = importCommandSettings().escapeFlag;
     std::string data;
     for (long start = std::ftell(file); surveyReadTextLine(file, data); start = std::ftell(file)) {
         // The record is the file reader's again.
-        if (surveyGenioRecordInData(data)) {
+        if (coreGenioRecordInData(data)) {
             std::fseek(file, start, SEEK_SET);
             break;
         }
@@ -219,10 +219,10 @@ int surveyReadMossFile(const char* path, int pass, const std::string& stringName
     int ended = 1;
     while (surveyReadTextLine(file, line)) {
         ++lineNumber;
-        const GenioRecord kind = surveyGenioRecordKind(line);
+        const GenioRecord kind = coreGenioRecordKind(line);
         if (kind == GenioRecord::kEnd)
             break;
-        if (kind == GenioRecord::kFormat && surveyReadGenioFormat(line, format) == GenioFormatRead::kDamaged &&
+        if (kind == GenioRecord::kFormat && coreReadGenioFormat(line, format) == GenioFormatRead::kDamaged &&
             pass == kMossScan)
             TellDamagedFormat(path, lineNumber);
         if (kind == GenioRecord::kString)

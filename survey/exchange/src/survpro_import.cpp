@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "core/file_functions.h"
+#include "core/text_fields.h"
 #include "survey/entry/surface_select_runner.h"
 #include "survey/entry/survey_settings_exchange.h"
 #include "survey/exchange/import_frame.h"
 #include "survey/exchange/import_rescale.h"
 #include "survey/exchange/import_string_points.h"
-#include "survey/exchange/text_fields.h"
 #include "survey/exchange/text_lines.h"
 
 namespace {
@@ -46,14 +46,14 @@ int surveyReadSurvProFile(const char* path, int pass) {
             serial = true;
             string.Break();
         } else {
-            const double y = surveyTextNumber(Columns(line, 1, 10));
-            const double x = surveyTextNumber(Columns(line, 11, 21));
+            const double y = coreTextNumber(Columns(line, 1, 10));
+            const double x = coreTextNumber(Columns(line, 11, 21));
             if (!IsZero(y) || !IsZero(x)) {
                 if (pass == 0)
                     surveyWidenSiteLimits(import.siteLimits, y, x);
                 else
-                    string.Add(surveyTrimmedText(Columns(line, 34, 44)), y, x,
-                               surveyTextNumber(Columns(line, 22, 32)), serial);
+                    string.Add(coreTrimmedText(Columns(line, 34, 44)), y, x,
+                               coreTextNumber(Columns(line, 22, 32)), serial);
             }
         }
         if (surveyImportCancelled()) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "core/genio_records.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
@@ -22,7 +23,6 @@
 #include "escape_press_window.h"
 #include "import_frame_fixture.h"
 #include "platform/ui/modal_answers.h"
-#include "survey/exchange/genio_records.h"
 #include "survey/exchange/moss_export.h"
 #include "survey/exchange/moss_import.h"
 #include "terrain_string_writer.h"
@@ -524,7 +524,7 @@ TEST(GenioRecords, TheFormatRecordGivesPointsALineAndTheFieldWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         GenioFormat format{7, 5};
-        EXPECT_EQ(surveyReadGenioFormat(c.line, format), c.read);
+        EXPECT_EQ(coreReadGenioFormat(c.line, format), c.read);
         EXPECT_EQ(format.pointsPerLine, c.pointsPerLine);
         EXPECT_EQ(format.width, c.width);
     }
@@ -540,23 +540,23 @@ TEST(GenioRecords, TheLabelIsCutFromCharacters4To14) {
         {"080,", ""},
     };
     for (const auto& [line, label] : cases)
-        EXPECT_EQ(surveyGenioLabel(line), label) << line;
+        EXPECT_EQ(coreGenioLabel(line), label) << line;
 }
 
 TEST(GenioRecords, FieldsAreReadByColumnAndAZeroPointTold) {
     double v[3];
     const std::string line = "      -1.500    +2.25000     3.12500   1e3     x";
-    EXPECT_EQ(surveyReadMossValues(v, line, 0, 12), 1);
+    EXPECT_EQ(coreReadMossValues(v, line, 0, 12), 1);
     EXPECT_EQ(v[0], -1.5);
     EXPECT_EQ(v[1], 2.25);
     EXPECT_EQ(v[2], 3.125);
     // A field cut by the line's end, one holding no number, one past the end.
-    EXPECT_EQ(surveyReadMossValues(v, line, 36, 12), 1);
+    EXPECT_EQ(coreReadMossValues(v, line, 36, 12), 1);
     EXPECT_EQ(v[0], 1000);
     EXPECT_EQ(v[1], 0);
     EXPECT_EQ(v[2], 0);
-    EXPECT_EQ(surveyReadMossValues(v, line, 48, 12), 0);
-    EXPECT_EQ(surveyReadMossValues(v, "         0.0         0.0        12.0", 0, 12), 0);
+    EXPECT_EQ(coreReadMossValues(v, line, 48, 12), 0);
+    EXPECT_EQ(coreReadMossValues(v, "         0.0         0.0        12.0", 0, 12), 0);
     EXPECT_EQ(v[2], 12);
 }
 

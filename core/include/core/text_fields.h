@@ -7,13 +7,13 @@
 
 // As the C library reads it: white space before it, "12abc" is 12, "12 5"
 // is 12; nothing readable, or a value that is no finite number, is 0.
-double surveyTextNumber(std::string_view text);
+double coreTextNumber(std::string_view text);
 // The same after the blanks are gone: "1 234.5" is 1234.5.
-double surveyTextNumberWithoutBlanks(std::string_view text);
+double coreTextNumberWithoutBlanks(std::string_view text);
 
 // Blanks before it, a sign, its digits: "12abc" is 12; 0 when there is none
 // or it passes the 32-bit range.
-int surveyTextInteger(std::string_view text);
+int coreTextInteger(std::string_view text);
 
 // The text without the white space at its ends.
-std::string_view surveyTrimmedText(std::string_view text);
+std::string_view coreTrimmedText(std::string_view text);

@@ -1,8 +1,8 @@
-#include "survey/exchange/genio_records.h"
+#include "core/genio_records.h"
 
 #include <cmath>
 
-#include "survey/exchange/text_fields.h"
+#include "core/text_fields.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string_view Field(std::string_view line, std::size_t offset, std::size_t wi
 
 }  // namespace
 
-GenioRecord surveyGenioRecordKind(std::string_view line) {
+GenioRecord coreGenioRecordKind(std::string_view line) {
     const std::string_view code = line.substr(0, 3);
     if (code == "001")
         return GenioRecord::kFormat;
@@ -37,13 +37,13 @@ GenioRecord surveyGenioRecordKind(std::string_view line) {
     return GenioRecord::kOther;
 }
 
-bool surveyGenioRecordInData(std::string_view line) {
-    if (surveyGenioRecordKind(line) == GenioRecord::kOther)
+bool coreGenioRecordInData(std::string_view line) {
+    if (coreGenioRecordKind(line) == GenioRecord::kOther)
         return false;
     return line.size() == 3 || !((line[3] >= '0' && line[3] <= '9') || line[3] == '.');
 }
 
-GenioFormatRead surveyReadGenioFormat(std::string_view line, GenioFormat& format) {
+GenioFormatRead coreReadGenioFormat(std::string_view line, GenioFormat& format) {
     const std::size_t paren = line.find('(');
     if (paren == std::string_view::npos)
         return GenioFormatRead::kKept;
@@ -61,17 +61,17 @@ GenioFormatRead surveyReadGenioFormat(std::string_view line, GenioFormat& format
     return GenioFormatRead::kSet;
 }
 
-std::string surveyGenioLabel(std::string_view line) {
+std::string coreGenioLabel(std::string_view line) {
     std::string_view label = line.size() > 3 ? line.substr(3, 11) : std::string_view();
     if (!label.empty() && label.front() == ',')
         label.remove_prefix(1);
     label = label.substr(0, label.find(','));
-    return std::string(surveyTrimmedText(label));
+    return std::string(coreTrimmedText(label));
 }
 
-int surveyReadMossValues(double values[3], std::string_view line, std::size_t offset, int width) {
+int coreReadMossValues(double values[3], std::string_view line, std::size_t offset, int width) {
     const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
     for (std::size_t i = 0; i < 3; ++i)
-        values[i] = w == 0 ? 0 : surveyTextNumber(Field(line, offset + i * w, w));
+        values[i] = w == 0 ? 0 : coreTextNumber(Field(line, offset + i * w, w));
     return std::fabs(values[0]) <= 1e-12 && std::fabs(values[1]) <= 1e-12 ? 0 : 1;
 }

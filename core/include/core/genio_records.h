@@ -11,13 +11,13 @@ enum class GenioRecord { kOther, kFormat, kString, kEnd };
 
 // "001" format, "080" string, "999" end; any other line means nothing
 // (but as a data line of a string).
-GenioRecord surveyGenioRecordKind(std::string_view line);
+GenioRecord coreGenioRecordKind(std::string_view line);
 
 // Whether a line met among a string's data lines is a record: its code
 // followed by no digit or point. No field of a number starts so (a number has
 // no leading zero, and 999 as a number goes on with its digits or point), so a
 // string written without its zero point ends there.
-bool surveyGenioRecordInData(std::string_view line);
+bool coreGenioRecordInData(std::string_view line);
 
 struct GenioFormat {
     int pointsPerLine = 2;
@@ -34,13 +34,13 @@ enum class GenioFormatRead { kSet, kKept, kDamaged };
 // it was) without "("; kDamaged, the format as it was too, for a count
 // giving no whole point or a width outside 1 to kGenioWidestField: such a
 // format would read no point, and every line after it would be one string.
-GenioFormatRead surveyReadGenioFormat(std::string_view line, GenioFormat& format);
+GenioFormatRead coreReadGenioFormat(std::string_view line, GenioFormat& format);
 
 // Characters 4 to 14 of an "080" line, a leading comma dropped, cut at the
 // next comma and trimmed: "080,CL01,OTHER" is "CL01".
-std::string surveyGenioLabel(std::string_view line);
+std::string coreGenioLabel(std::string_view line);
 
 // Three consecutive fields of width characters from offset (0-based) into
 // values: y, x, height. A field past the line's end, or holding no finite
 // number, is 0. 0 when y and x are both zero (the point that ends a string).
-int surveyReadMossValues(double values[3], std::string_view line, std::size_t offset, int width);
+int coreReadMossValues(double values[3], std::string_view line, std::size_t offset, int width);

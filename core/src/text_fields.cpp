@@ -1,4 +1,4 @@
-#include "survey/exchange/text_fields.h"
+#include "core/text_fields.h"
 
 #include <charconv>
 #include <climits>
@@ -13,7 +13,7 @@ bool IsSpace(char c) {
 
 }  // namespace
 
-double surveyTextNumber(std::string_view text) {
+double coreTextNumber(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size() && IsSpace(text[at]))
         ++at;
@@ -24,16 +24,16 @@ double surveyTextNumber(std::string_view text) {
     return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
-double surveyTextNumberWithoutBlanks(std::string_view text) {
+double coreTextNumberWithoutBlanks(std::string_view text) {
     std::string digits;
     digits.reserve(text.size());
     for (const char c : text)
         if (c != ' ')
             digits += c;
-    return surveyTextNumber(digits);
+    return coreTextNumber(digits);
 }
 
-int surveyTextInteger(std::string_view text) {
+int coreTextInteger(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size() && IsSpace(text[at]))
         ++at;
@@ -44,7 +44,7 @@ int surveyTextInteger(std::string_view text) {
     return error == std::errc() && value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
 }
 
-std::string_view surveyTrimmedText(std::string_view text) {
+std::string_view coreTrimmedText(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n\f\v";
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
