@@ -155,11 +155,13 @@ void roadSetIntersectionDialogs(const IntersectionDialogRuns& runs) {
 }
 
 int DisplayRoadExportMoss(char* horizontal, char* vertical, char* strings) {
-    return RoadExportMossEnded(DialogToCome(), horizontal, vertical, strings);
+    return RoadExportMossEnded(RunExchangeDialog(ExchangeDialog::MossExport) != 0 ? IDOK : IDCANCEL, horizontal,
+                               vertical, strings);
 }
 
 int DisplayImportMossDlg(char* horizontal, char* vertical) {
-    return ImportMossEnded(DialogToCome(), horizontal, vertical);
+    return ImportMossEnded(RunExchangeDialog(ExchangeDialog::MossImport) != 0 ? IDOK : IDCANCEL, horizontal,
+                           vertical);
 }
 
 int RoadExportMossEnded(INT_PTR endCode, char* horizontal, char* vertical, char* strings) {

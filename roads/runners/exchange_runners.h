@@ -17,8 +17,10 @@ enum class ExchangeDialog {
     ImportDetail,
     LongDetail,
     ExportDetails,
+    MossExport,
+    MossImport,
 };
-inline constexpr int kExchangeDialogs = 4;
+inline constexpr int kExchangeDialogs = 6;
 // Shows the dialog modally over the main frame; its end code. cards: the
 // file import dialog's cards mode, 0 for the others.
 using ExchangeDialogRun = std::intptr_t (*)(int cards);

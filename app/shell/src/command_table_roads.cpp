@@ -16,6 +16,7 @@
 #include "roads/road_index_records.h"
 #include "roads/road_index_updates.h"
 #include "roads/road_kerbs.h"
+#include "roads/road_moss.h"
 #include "roads/road_old_import.h"
 #include "roads/intersections.h"
 #include "roads/road_pipes.h"
@@ -44,11 +45,11 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADIMPORTCARDSCROSS", roadImportCardsCross, kVazuv, "roadImportCardsCross"},
     {"ROADIMPORTLONG", roadImportLong, kVazuv, "roadImportLong"},
     {"ROADIMPORTRD", roadImportRD, kVazuv, "roadImportRD"},
-    {"ROADIMPORTMOSS", nullptr, kVazuv, "roadImportMOSS"},
+    {"ROADIMPORTMOSS", roadImportMOSS, kVazuv, "roadImportMOSS"},
     {"ROADEXPORTCROSS", roadExportCross, kVazuv, "roadExportCross"},
     {"ROADEXPORTCARDSCROSS", roadExportCardsCross, kVazuv, "roadExportCardsCross"},
     {"ROADEXPORTLONG", roadExportLong, kVazuv, "roadExportLong"},
-    {"ROADEXPORTMOSS", nullptr, kVazuv, "roadExportMOSS"},
+    {"ROADEXPORTMOSS", roadExportMOSS, kVazuv, "roadExportMOSS"},
     {"ROADSECTIONGRAPHICALEDIT", roadSectionGraphicalEdit, kVazuv, "roadSectionGraphicalEdit"},
     {"ROADSECTIONGRAPHICALINSERTPOINT", roadSectionGraphicalInsertPoint, kVazuv, "roadSectionGraphicalInsertPoint"},
     {"ROADSECTIONGRAPHICALEDITPOINT", roadSectionGraphicalEditPoint, kVazuv, "roadSectionGraphicalEditPoint"},
