@@ -17,7 +17,11 @@
 #include <vector>
 
 #include "blk_seed_files.h"
+#include "exchange/tests/genio_samples.h"
 #include "exchange/tests/old_road_samples.h"
+#include "exchange/genio_strings.h"
+#include "exchange/halgn_file.h"
+#include "exchange/verat_file.h"
 #include "cad/base/macro_state.h"
 #include "cad/cad_fuzz_support.h"
 #include "cad/edit/selection.h"
@@ -1620,6 +1624,35 @@ void OldRoadSeeds() {
     keep("dual.D01", oldroad::DualDesign());
 }
 
+// ---- GENIO alignment files: the export's writers' and the readers' tests' hand-made ones
+
+void GenioSeeds() {
+    const auto keep = [](const std::string& name, const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        Keep("genio_files", name, Bytes(text.begin(), text.end()));
+    };
+    const std::vector<std::string> pis{"A,120.000,0,0,1000.0,5000.0,0,0", "B,250.000,0,0,1400.0,5300.0,1,0",
+                                       "C,0.000,0,0,1500.0,5900.0,2,0", "D,300.000,0,0,2100.0,6200.0,3,0",
+                                       "E,0,0,0,2200.0,6900.0,4,0"};
+    const std::vector<std::string> elements{"s,120", "c,400,-250.000", "s,520", "c,950,300.000", "s,1400"};
+    keep("written.hal", roadHalgnLines("Main Road", 10, &pis, &elements));
+    const std::vector<std::string> vpis{"0,100,0", "150,104.5,80", "320,99.125,120", "600,101,0"};
+    keep("written.ver", roadVeratLines("Main Road", &vpis));
+    const std::vector<std::string> one{"25.5,101.25,40"};
+    keep("one_vpi.ver", roadVeratLines("Main Road", &one));
+    std::vector<std::string> strings = roadGenioStringsHeader("Main Road");
+    const GenioString points{{1, 5000, 1000, 100}, {0, 5001, 1010, 101}, {1, 5002, 1030, 102}};
+    for (const std::string& line : roadGenioStringLines(kFirstGenioLabel, points))
+        strings.push_back(line);
+    keep("strings.txt", strings);
+    int n = 0;
+    for (const auto& samples : {tHandMadeHalgnFiles(), tHandMadeVeratFiles()})
+        for (const tGenioSample& sample : samples)
+            Keep("genio_files", "hand" + std::to_string(++n) + ".txt", Bytes(sample.text.begin(), sample.text.end()));
+}
+
 // ---- kerb library files, written through the kerb group as the kerb editor does
 
 struct SeedKerb {
@@ -2174,6 +2207,7 @@ int main(int argc, char** argv) {
     PointDatabaseSeeds();
     TemplateSeeds();
     OldRoadSeeds();
+    GenioSeeds();
     RoadSectionSeeds();
     DesignFileSeeds();
     RoadDesignFileSeeds();

@@ -154,8 +154,9 @@ std::vector<std::string> roadReadHalgn(const std::vector<GenioLine>& lines) {
             transition = roadGenioValue(roadGenioField(data, 2));
             continue;
         }
-        const Leg straight{{roadGenioNumber(roadGenioField(data, 1)), roadGenioValue(roadGenioField(data, 2))},
-                                 {roadGenioValue(roadGenioField(data, 3)), roadGenioValue(roadGenioField(data, 4))}};
+        const Leg straight{
+            {roadGenioNumber(roadGenioField(data, 1)), roadGenioValue(roadGenioField(data, 2))},
+            {roadGenioValue(roadGenioField(data, 3)), roadGenioValue(roadGenioField(data, 4))}};
         if (!previous)
             rows.push_back(PIRow(start, 0.0, straight.from));
         else if (const std::optional<Point> pi = Crossing(*previous, straight))

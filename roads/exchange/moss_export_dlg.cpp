@@ -94,7 +94,8 @@ CRoadExportMoss::~CRoadExportMoss() = default;
 
 BOOL CRoadExportMoss::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const auto& [id, key] : {std::pair{kHorizontal, "HorFile"}, {kVertical, "VerFile"}, {kStrings, "StrFile"}}) {
+    for (const auto& [id, key] :
+         {std::pair{kHorizontal, "HorFile"}, {kVertical, "VerFile"}, {kStrings, "StrFile"}}) {
         char file[MAX_PATH] = "";
         coreGetJobDefault(kSection, key, "<None>", file, sizeof file);
         SetDlgItemText(id, file);

@@ -11,9 +11,9 @@
 class CRoadExportMoss : public CRoadHelpDialog {
 public:
     static constexpr int kResourceId = 275;
-    static constexpr int kHorizontal = 1001, kHorizontalBrowse = 1002, kVertical = 1003, kVerticalBrowse = 1004,
-                         kStrings = 1005, kStringsBrowse = 1006, kId = 1007, kIds = 1008, kAdd = 1009,
-                         kRemove = 1010, kClear = 1011, kLayer = 1012;
+    static constexpr int kHorizontal = 1001, kHorizontalBrowse = 1002, kVertical = 1003,
+                         kVerticalBrowse = 1004, kStrings = 1005, kStringsBrowse = 1006, kId = 1007,
+                         kIds = 1008, kAdd = 1009, kRemove = 1010, kClear = 1011, kLayer = 1012;
 
     explicit CRoadExportMoss(CWnd* parent);
     ~CRoadExportMoss() override;

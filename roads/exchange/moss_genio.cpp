@@ -124,8 +124,8 @@ void CMossGenio::WriteStrings() {
     dbfDispStatus(nullptr, 2);
     Commit(m_strings, lines);
     if (unlabelled > 0) {
-        const std::string text = std::to_string(unlabelled) +
-                                 " strings were left out of the file: the string labels ran out";
+        const std::string text =
+            std::to_string(unlabelled) + " strings were left out of the file: the string labels ran out";
         ErrorMessage(text.c_str(), MainFrame());
     }
 }

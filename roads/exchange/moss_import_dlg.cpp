@@ -44,7 +44,6 @@ void ShowSetting(CDialog& dialog, int id, const char* key) {
     dialog.SetDlgItemText(id, file);
 }
 
-
 }  // namespace
 
 CImportMossDlg::CImportMossDlg(CWnd* parent)

@@ -8,7 +8,8 @@
 class CImportMossDlg : public CRoadHelpDialog {
 public:
     static constexpr int kResourceId = 281;
-    static constexpr int kHorizontal = 1001, kHorizontalBrowse = 1002, kVertical = 1003, kVerticalBrowse = 1004;
+    static constexpr int kHorizontal = 1001, kHorizontalBrowse = 1002, kVertical = 1003,
+                         kVerticalBrowse = 1004;
 
     explicit CImportMossDlg(CWnd* parent);
 

@@ -14,7 +14,8 @@ std::string roadWriteTextFile(const std::string& path, const std::vector<std::st
     for (const std::string& line : lines) {
         if (!written)
             break;
-        written = std::fwrite(line.data(), 1, line.size(), stream) == line.size() && std::fputc('\n', stream) != EOF;
+        written = std::fwrite(line.data(), 1, line.size(), stream) == line.size() &&
+                  std::fputc('\n', stream) != EOF;
     }
     // An uncommitted file is removed when it goes.
     if (written && file.Commit())

@@ -20,7 +20,8 @@ std::vector<std::string> roadVeratLines(const std::string& roadName, const std::
     lines.push_back("MC4M," + roadGenioFixed(RowField(rows.front(), 1), 3) + "," +
                     roadGenioFixed(RowField(rows.back(), 1), 3) + ",7=" + std::to_string(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::string line = roadGenioFixed(RowField(rows[i], 1), 6) + "," + roadGenioFixed(RowField(rows[i], 2), 6);
+        std::string line =
+            roadGenioFixed(RowField(rows[i], 1), 6) + "," + roadGenioFixed(RowField(rows[i], 2), 6);
         if (i > 0 && i + 1 < rows.size())
             line += "," + roadGenioFixed(RowField(rows[i], 3), 6);
         lines.push_back(line);
@@ -38,8 +39,8 @@ std::vector<std::string> roadReadVerat(const std::vector<GenioLine>& lines) {
     std::vector<std::string> rows;
     for (; at < lines.size() && roadGenioField(lines[at].key, 1) != "999"; ++at) {
         const std::string text = lines[at].Text();
-        rows.push_back(roadGenioFixed(RowField(text, 1), 3) + "," + roadGenioFixed(RowField(text, 2), 3) + "," +
-                       roadGenioFixed(RowField(text, 3), 3));
+        rows.push_back(roadGenioFixed(RowField(text, 1), 3) + "," + roadGenioFixed(RowField(text, 2), 3) +
+                       "," + roadGenioFixed(RowField(text, 3), 3));
     }
     return rows;
 }

@@ -83,9 +83,10 @@ TEST(GenioStrings, EachPointGoesToTheFirstStringItBelongsTo) {
 
 TEST(GenioStrings, AnIdMetAgainAfterAChainageWithoutItStartsANewPiece) {
     GenioStrings strings({3.0});
-    const std::vector<std::vector<GenioSectionPoint>> sections{
-        {P(-5, 0), P(1, 10, 0, 3), P(5, 0)}, {P(-5, 0), P(1, 11, 0, 3), P(5, 0)}, {P(-5, 0), P(5, 0)},
-        {P(-5, 0), P(1, 13, 0, 3), P(5, 0)}};
+    const std::vector<std::vector<GenioSectionPoint>> sections{{P(-5, 0), P(1, 10, 0, 3), P(5, 0)},
+                                                               {P(-5, 0), P(1, 11, 0, 3), P(5, 0)},
+                                                               {P(-5, 0), P(5, 0)},
+                                                               {P(-5, 0), P(1, 13, 0, 3), P(5, 0)}};
     for (const auto& section : sections)
         strings.AddSection(section);
     const GenioString& id = strings.IdStrings()[0];
@@ -94,11 +95,9 @@ TEST(GenioStrings, AnIdMetAgainAfterAChainageWithoutItStartsANewPiece) {
     EXPECT_EQ(id[1].flag, 0);
     EXPECT_EQ(id[2].flag, 1);
     const std::vector<std::string> lines = roadGenioStringLines("A0", id);
-    const std::vector<std::string> expected{"080,TVA0,7=3",
-                                            "    5010.000   -1001.000      10.000",
-                                            "   -5011.000    1001.000      11.000",
-                                            "    5013.000   -1001.000      13.000",
-                                            "       0.000       0.000      13.000"};
+    const std::vector<std::string> expected{
+        "080,TVA0,7=3", "    5010.000   -1001.000      10.000", "   -5011.000    1001.000      11.000",
+        "    5013.000   -1001.000      13.000", "       0.000       0.000      13.000"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -106,7 +105,8 @@ TEST(GenioStrings, LabelsRunFromA0ByDigitThenLetterWithZ9FollowedByA0LowerCase) 
     const struct {
         const char* label;
         const char* next;
-    } cases[] = {{"A0", "A1"}, {"A9", "B0"}, {"Z8", "Z9"}, {"Z9", "a0"}, {"a9", "b0"}, {"z9", "{0"}, {"}9", "~0"}};
+    } cases[] = {{"A0", "A1"}, {"A9", "B0"}, {"Z8", "Z9"}, {"Z9", "a0"},
+                 {"a9", "b0"}, {"z9", "{0"}, {"}9", "~0"}};
     for (const auto& c : cases)
         EXPECT_EQ(roadNextGenioLabel(c.label), std::string(c.next)) << c.label;
     EXPECT_EQ(roadNextGenioLabel("~9"), std::nullopt);
@@ -116,7 +116,8 @@ TEST(GenioStrings, LabelsRunFromA0ByDigitThenLetterWithZ9FollowedByA0LowerCase) 
 TEST(GenioStrings, TheFileStringsReadBackByTheGenioRecordReaderFieldByField) {
     GenioStrings strings({3.0, 8.0});
     for (int c = 0; c < 6; ++c) {
-        std::vector<GenioSectionPoint> section{P(-9, c), P(-2.5, 100 + c, 0, 8), P(4, 200 + c, 0, 3), P(9, c)};
+        std::vector<GenioSectionPoint> section{P(-9, c), P(-2.5, 100 + c, 0, 8), P(4, 200 + c, 0, 3),
+                                               P(9, c)};
         if (c == 2 || c == 4)
             section.erase(section.begin() + 2);
         strings.AddSection(section);

@@ -62,7 +62,8 @@ private:
 // An alignment of PIs that turns by the given deflections (radians, left
 // positive), its legs of random length.
 std::vector<Point> Alignment(std::mt19937& random, const std::vector<double>& turns) {
-    std::uniform_real_distribution<double> length(80.0, 900.0), start(-50000.0, 50000.0), heading(-M_PI, M_PI);
+    std::uniform_real_distribution<double> length(80.0, 900.0), start(-50000.0, 50000.0),
+        heading(-M_PI, M_PI);
     std::vector<Point> pis{{start(random), start(random)}};
     double direction = heading(random);
     for (std::size_t leg = 0; leg <= turns.size(); ++leg) {
@@ -88,7 +89,8 @@ std::string File(const std::vector<Point>& pis, std::mt19937& random) {
     int element = 1;
     for (std::size_t i = 0; i + 1 < pis.size(); ++i) {
         const Point a = pis[i], b = pis[i + 1];
-        const double from = i == 0 ? 0.0 : share(random), to = i + 2 == pis.size() ? 1.0 : 1.0 - share(random);
+        const double from = i == 0 ? 0.0 : share(random),
+                     to = i + 2 == pis.size() ? 1.0 : 1.0 - share(random);
         text += "301," + std::to_string(element++) + ",SX,X1=" + Number(a.x + (b.x - a.x) * from) +
                 ",Y1=" + Number(a.y + (b.y - a.y) * from) + ",X2=" + Number(a.x + (b.x - a.x) * to) +
                 ",Y2=" + Number(a.y + (b.y - a.y) * to) + "\n";
@@ -109,8 +111,9 @@ std::vector<Straight> Straights(const std::string& text) {
     for (const GenioLine& line : roadGenioLines(text))
         if (roadGenioField(line.key, 3) == "SX") {
             const std::string data = *line.data;
-            straights.push_back({{roadGenioNumber(roadGenioField(data, 1)), roadGenioValue(roadGenioField(data, 2))},
-                                 {roadGenioValue(roadGenioField(data, 3)), roadGenioValue(roadGenioField(data, 4))}});
+            straights.push_back(
+                {{roadGenioNumber(roadGenioField(data, 1)), roadGenioValue(roadGenioField(data, 2))},
+                 {roadGenioValue(roadGenioField(data, 3)), roadGenioValue(roadGenioField(data, 4))}});
         }
     return straights;
 }
@@ -133,8 +136,8 @@ TEST(HalgnCrossings, EveryPIIsWhereGeosFindsTheStraightsCrossBothWaysAndForBothH
             ASSERT_EQ(rows.size(), pis.size());
             for (std::size_t i = 1; i + 1 < pis.size(); ++i) {
                 Point meet{};
-                ASSERT_TRUE(geos.Meet(straights[i - 1].from, straights[i - 1].to, straights[i].from, straights[i].to,
-                                      meet));
+                ASSERT_TRUE(geos.Meet(straights[i - 1].from, straights[i - 1].to, straights[i].from,
+                                      straights[i].to, meet));
                 const double x = coreGetFieldDouble(rows[i].c_str(), 0.0, 5, ',');
                 const double y = coreGetFieldDouble(rows[i].c_str(), 0.0, 6, ',');
                 // The rows keep millimetres.

@@ -11,6 +11,7 @@
 
 #include "core/string_functions.h"
 #include "exchange/halgn_file.h"
+#include "genio_samples.h"
 
 namespace {
 
@@ -39,12 +40,10 @@ const std::vector<std::string> kFourPIs{PI("A", 120.0, 1000.0, 5000.0), PI("B", 
                                         PI("C", 300.0, 1500.0, 5900.0), PI("D", 0.0, 2100.0, 6200.0)};
 // A straight, the second PI's curve (left-hand), a transition, the third
 // PI's curve (right-hand), the end.
-const std::vector<std::string> kElements{"s,120.000,0.000,1000.0,5000.0,36.5212,0",
-                                         "c,400.000,-250.000,1300.0,5225.0,36.5212,1",
-                                         "s,520.000,0.000,1420.0,5400.0,80.3158,0",
-                                         "t,900.000,0.000,1480.0,5800.0,80.3158,2",
-                                         "c,950.000,300.000,1490.0,5850.0,80.3158,2",
-                                         "s,1400.000,0.000,2100.0,6200.0,0.000,0"};
+const std::vector<std::string> kElements{
+    "s,120.000,0.000,1000.0,5000.0,36.5212,0",   "c,400.000,-250.000,1300.0,5225.0,36.5212,1",
+    "s,520.000,0.000,1420.0,5400.0,80.3158,0",   "t,900.000,0.000,1480.0,5800.0,80.3158,2",
+    "c,950.000,300.000,1490.0,5850.0,80.3158,2", "s,1400.000,0.000,2100.0,6200.0,0.000,0"};
 
 }  // namespace
 
@@ -96,53 +95,18 @@ TEST(HalgnFile, WithoutEitherAlignmentSectionTheFileHoldsItsHeaderAlone) {
 }
 
 TEST(HalgnFile, ReadBackThePIsStandAtTheStraightsCrossingsWithUnsignedRadiiAndNoTransitions) {
-    const std::vector<std::string> rows = ReadHalgnText(HalgnText(roadHalgnLines("Main Road", 10, &kFourPIs, &kElements)));
-    const std::vector<std::string> expected{",120.000,0.000,0.000,1000.000,5000.000,0.000",
-                                            ",250.000,0.000,0.000,1400.000,5300.000,0.000",
-                                            ",300.000,0.000,0.000,1500.000,5900.000,0.000",
-                                            ",0.000,0.000,0.000,2100.000,6200.000,0.000"};
+    const std::vector<std::string> rows =
+        ReadHalgnText(HalgnText(roadHalgnLines("Main Road", 10, &kFourPIs, &kElements)));
+    const std::vector<std::string> expected{
+        ",120.000,0.000,0.000,1000.000,5000.000,0.000", ",250.000,0.000,0.000,1400.000,5300.000,0.000",
+        ",300.000,0.000,0.000,1500.000,5900.000,0.000", ",0.000,0.000,0.000,2100.000,6200.000,0.000"};
     EXPECT_EQ(rows, expected);
 }
 
 // Files made by hand as the record layout has them: the straights between
 // their tangent points, arcs with a transition length, Windows line ends.
 TEST(HalgnFile, HandMadeFilesReadAsTheirStraightsMeet) {
-    const struct {
-        const char* name;
-        std::string text;
-        std::vector<std::string> rows;
-    } cases[] = {
-        {"tangent points, an arc with its transition",
-         "MOSS\r\nHALGN,X,X\r\n300,LB=MC4M,SC=50.000,CF=50.000,CE=10,TL=0.5\r\n"
-         "301,1,SX,X1=0.0,Y1=0.0,X2=80.0,Y2=0.0\r\n301,2,RE,RA=-150.0,TL=30.0\r\n"
-         "301,3,SX,X1=100.0,Y1=20.0,X2=100.0,Y2=90.0\r\n999\r\n",
-         {",50.000,0.000,0.000,0.000,0.000,0.000", ",150.000,30.000,30.000,100.000,0.000,0.000",
-          ",0.000,0.000,0.000,100.000,90.000,0.000"}},
-        {"an angle point: a straight after a straight takes no arc",
-         "HALGN,X,X\n300,LB=MC4M,SC=0.0\n301,1,SX,X1=0,Y1=0,X2=10,Y2=0\n301,2,LE,RA=90\n"
-         "301,3,SX,X1=20,Y1=10,X2=20,Y2=30\n301,4,SX,X1=20,Y1=30,X2=40,Y2=50\n999\n",
-         {",0.000,0.000,0.000,0.000,0.000,0.000", ",90.000,0.000,0.000,20.000,0.000,0.000",
-          ",0.000,0.000,0.000,20.000,30.000,0.000", ",0.000,0.000,0.000,40.000,50.000,0.000"}},
-        {"collinear straights join without a PI",
-         "HALGN,X,X\n300,SC\n301,1,SX,X1=5,Y1=5,X2=15,Y2=15\n301,2,SX,X1=15,Y1=15,X2=30,Y2=30\n"
-         "301,3,RE,RA=40\n301,4,SX,X1=30,Y1=30,X2=60,Y2=0\n",
-         {",0.000,0.000,0.000,5.000,5.000,0.000", ",40.000,0.000,0.000,30.000,30.000,0.000",
-          ",0.000,0.000,0.000,60.000,0.000,0.000"}},
-        {"parallel straights side by side have no crossing",
-         "HALGN,X,X\n300\n301,1,SX,X1=0,Y1=0,X2=10,Y2=0\n301,2,RE,RA=5\n301,3,SX,X1=10,Y1=10,X2=0,Y2=10\n",
-         {",0.000,0.000,0.000,0.000,0.000,0.000", ",0.000,0.000,0.000,0.000,10.000,0.000"}},
-        {"records before HALGN and after 999 are not the alignment's",
-         "300,SC=7\n301,1,SX,X1=9,Y1=9,X2=8,Y2=8\nHALGN\n 300 ,LB=A,SC=1\n301,1,SX,X1=1,Y1=2,X2=3,Y2=4\n999\n"
-         "301,2,SX,X1=3,Y1=4,X2=3,Y2=9\n",
-         {",1.000,0.000,0.000,1.000,2.000,0.000", ",0.000,0.000,0.000,3.000,4.000,0.000"}},
-        {"no HALGN line", "MOSS\n300,SC=1\n301,1,SX,X1=1,Y1=2,X2=3,Y2=4\n", {}},
-        {"no 300 record", "HALGN,X\n3000,SC=1\n301,1,SX,X1=1,Y1=2,X2=3,Y2=4\n", {}},
-        {"no straight", "HALGN,X\n300,SC=1\n301,1,RE,RA=40\n999\n", {}},
-        {"empty", "", {}},
-        {"damaged numbers read as 0", "HALGN\n300,SC=nan\n301,1,SX,X1=inf,Y1=1e999,X2=abc,Y2=-2\n",
-         {",0.000,0.000,0.000,0.000,0.000,0.000", ",0.000,0.000,0.000,0.000,-2.000,0.000"}},
-    };
-    for (const auto& c : cases)
+    for (const tGenioSample& c : tHandMadeHalgnFiles())
         EXPECT_EQ(ReadHalgnText(c.text), c.rows) << c.name;
 }
 
@@ -150,8 +114,8 @@ TEST(HalgnFile, HandMadeFilesReadAsTheirStraightsMeet) {
 TEST(HalgnFile, LinesAndFieldsAreReadWhole) {
     const std::string longName(300, 'N');
     const std::string zeros(280, '0');
-    const std::string text = "HALGN," + longName + "\n300,LB=MC4M,SC=" + zeros + "12.5\n301,1,SX,X1=" + zeros +
-                             "4,Y1=5,X2=6,Y2=" + zeros + "7\n";
+    const std::string text = "HALGN," + longName + "\n300,LB=MC4M,SC=" + zeros +
+                             "12.5\n301,1,SX,X1=" + zeros + "4,Y1=5,X2=6,Y2=" + zeros + "7\n";
     const std::vector<std::string> rows = ReadHalgnText(text);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(RowField(rows[0], 2), 12.5);

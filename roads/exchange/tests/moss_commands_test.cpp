@@ -68,14 +68,13 @@ TEST_F(tMossTest, TheExportWritesTheAlignmentsAndTheLayersStrings) {
     AnswerExport(File("road.hal"), File("road.ver"), File("road.str"), {7, 9});
     roadExportMOSS();
     EXPECT_EQ(dbfRoadGetBusyFlag(), 0);
-    EXPECT_EQ(FileLines(Contents(File("road.hal"))),
-              (std::vector<std::string>{"MOSS", "EDIT,Main Road", "004,3=MC4M", "004,3=GC4M", "999",
-                                        "HALGN,Main Road,Main Road",
-                                        "300,LB=MC4M,SC=0.000,CF=0.000,CE=10,TL=0.5",
-                                        "301,1,SX,X1=5000.000000,Y1=1000.000000,X2=5000.000000,Y2=1100.000000",
-                                        "301,2,LE,RA=150.000000",
-                                        "301,3,SX,X1=5000.000000,Y1=1100.000000,X2=5080.000000,Y2=1160.000000",
-                                        "999"}));
+    EXPECT_EQ(
+        FileLines(Contents(File("road.hal"))),
+        (std::vector<std::string>{
+            "MOSS", "EDIT,Main Road", "004,3=MC4M", "004,3=GC4M", "999", "HALGN,Main Road,Main Road",
+            "300,LB=MC4M,SC=0.000,CF=0.000,CE=10,TL=0.5",
+            "301,1,SX,X1=5000.000000,Y1=1000.000000,X2=5000.000000,Y2=1100.000000", "301,2,LE,RA=150.000000",
+            "301,3,SX,X1=5000.000000,Y1=1100.000000,X2=5080.000000,Y2=1160.000000", "999"}));
     EXPECT_EQ(FileLines(Contents(File("road.ver"))),
               (std::vector<std::string>{"MOSS", "VERAT,Main Road,Main Road", "MC4M,0.000,30.000,7=3",
                                         "0.000000,100.000000", "15.000000,102.500000,20.000000",
@@ -123,7 +122,8 @@ TEST_F(tMossTest, TheExportWritesTheAlignmentsAndTheLayersStrings) {
 TEST_F(tMossTest, ImportingTheExportedFilesGivesThePIsAtTheStraightsCrossings) {
     AnswerExport(File("road.hal"), File("road.ver"), "<None>", {});
     roadExportMOSS();
-    WriteDesign(1, "[Vazuv]\nRange=0,30\n[HorizontalAlignment]\nOld,1,2,3,4,5,6,7\n[LeftVertAlignment]\n1,2,3\n");
+    WriteDesign(
+        1, "[Vazuv]\nRange=0,30\n[HorizontalAlignment]\nOld,1,2,3,4,5,6,7\n[LeftVertAlignment]\n1,2,3\n");
     AnswerImport(File("road.hal"), File("road.ver"));
     roadImportMOSS();
     EXPECT_EQ(dbfRoadGetBusyFlag(), 0);
@@ -132,8 +132,9 @@ TEST_F(tMossTest, ImportingTheExportedFilesGivesThePIsAtTheStraightsCrossings) {
               (std::vector<std::string>{",0.000,0.000,0.000,5000.000,1000.000,0.000",
                                         ",150.000,0.000,0.000,5000.000,1100.000,0.000",
                                         ",0.000,0.000,0.000,5080.000,1160.000,0.000"}));
-    EXPECT_EQ(DesignRows("LeftVertAlignment"),
-              (std::vector<std::string>{"0.000,100.000,0.000", "15.000,102.500,20.000", "30.000,101.000,0.000"}));
+    EXPECT_EQ(
+        DesignRows("LeftVertAlignment"),
+        (std::vector<std::string>{"0.000,100.000,0.000", "15.000,102.500,20.000", "30.000,101.000,0.000"}));
     EXPECT_NE(Design().find("[Vazuv]\nRange=0,30\n"), std::string::npos);
     EXPECT_TRUE(tMessageBoxTexts().empty());
 }
@@ -142,7 +143,8 @@ TEST_F(tMossTest, AFileGivingNoAlignmentLeavesTheDesignFileAsItWasToTheByte) {
     const std::string before = Design();
     std::ofstream(File("empty.txt")) << "";
     std::ofstream(File("wrong.txt")) << "MOSS\nGENIO,Main Road\n080,TVA0,7=3\n   1.000   2.000   3.000\n";
-    std::ofstream(File("header.txt")) << "MOSS\nHALGN,R,R\n300,LB=MC4M,SC=0.000\n999\nVERAT,R,R\nMC4M,0,0,7=0\n999\n";
+    std::ofstream(File("header.txt"))
+        << "MOSS\nHALGN,R,R\n300,LB=MC4M,SC=0.000\n999\nVERAT,R,R\nMC4M,0,0,7=0\n999\n";
     for (const char* name : {"empty.txt", "wrong.txt", "header.txt", "missing.txt"}) {
         uiClearAnswers();
         AnswerImport(File(name), File(name));
@@ -192,7 +194,8 @@ TEST_F(tMossTest, ADesignFileWithoutTheAlignmentsGivesFilesOfTheirHeadersAlone) 
     AnswerExport(File("road.hal"), File("road.ver"), "<None>", {});
     roadExportMOSS();
     EXPECT_EQ(FileLines(Contents(File("road.hal"))).size(), 6u);
-    EXPECT_EQ(FileLines(Contents(File("road.ver"))), (std::vector<std::string>{"MOSS", "VERAT,Main Road,Main Road"}));
+    EXPECT_EQ(FileLines(Contents(File("road.ver"))),
+              (std::vector<std::string>{"MOSS", "VERAT,Main Road,Main Road"}));
 }
 
 TEST_F(tMossTest, CancelledDialogsWriteAndChangeNothing) {

@@ -67,8 +67,8 @@ TEST_F(MossDialogs, TheExportDialogStartsFromTheProjectAndOkStoresItsChoices) {
     coreSetJobDefault("MossExport", "Surf", "3");
     Watched<CRoadExportMoss> dialog(&Frame());
     dialog.isExport = true;
-    dialog.ids = {E::kHorizontal, E::kVertical, E::kStrings, E::kId, E::kIds, E::kLayer, E::kAdd, E::kRemove,
-                  E::kClear, E::kHorizontalBrowse};
+    dialog.ids = {E::kHorizontal, E::kVertical, E::kStrings, E::kId,    E::kIds,
+                  E::kLayer,      E::kAdd,      E::kRemove,  E::kClear, E::kHorizontalBrowse};
     uiQueueAnswer(IDOK, "");
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.caption, "Export to MOSS\\MX Vazuv");
@@ -77,7 +77,8 @@ TEST_F(MossDialogs, TheExportDialogStartsFromTheProjectAndOkStoresItsChoices) {
     EXPECT_EQ(dialog.texts[E::kId], "0");
     EXPECT_EQ(dialog.texts[E::kLayer], "Layer 3");
     EXPECT_EQ(dialog.listed, (std::vector<std::string>{"5", "12"}));
-    EXPECT_EQ(dialog.tips[E::kHorizontal], "Specify the destination ASCII file for Horizontal Alignment data");
+    EXPECT_EQ(dialog.tips[E::kHorizontal],
+              "Specify the destination ASCII file for Horizontal Alignment data");
     EXPECT_EQ(dialog.tips[E::kStrings], "Specify the destination ASCII file for additional strings");
     EXPECT_EQ(dialog.tips[E::kHorizontalBrowse], "Click here to Browse");
     EXPECT_EQ(dialog.tips[E::kId], "Enter an ID number to be added to the list");
@@ -138,7 +139,8 @@ TEST_F(MossDialogs, TheListButtonsGiveTheFocusBackToTheIdWithItsTextSelected) {
 
 TEST_F(MossDialogs, CancelStoresNothing) {
     CRoadExportMoss exportDialog(&Frame());
-    uiQueueAnswer(IDCANCEL, "type " + std::to_string(E::kStrings) + " /x.str;press " + std::to_string(E::kClear) + ";");
+    uiQueueAnswer(IDCANCEL,
+                  "type " + std::to_string(E::kStrings) + " /x.str;press " + std::to_string(E::kClear) + ";");
     coreSetJobDefault("MossExport", "IDs", "5,");
     EXPECT_EQ(exportDialog.DoModal(), IDCANCEL);
     EXPECT_EQ(Job("MossExport", "StrFile"), "(unset)");

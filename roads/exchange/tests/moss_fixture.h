@@ -38,10 +38,14 @@ protected:
         std::vector<tSectionRoadStation> stations;
         for (const double c : {0.0, 10.0, 20.0, 30.0}) {
             const double z = 100 + c / 10;
-            XSECTION section = c == 20 ? tMossSection({{-10, z - 1, 0, 0}, {-5, z - 0.5, 0, -100}, {0, z, 0, 0},
-                                                       {10, z - 1, 7, 0}})
-                                       : tMossSection({{-10, z - 1, 0, 0}, {-5, z - 0.5, 0, -100}, {0, z, 0, 0},
-                                                       {4, z - 0.2, 7, 0}, {10, z - 1, 0, 0}});
+            XSECTION section =
+                c == 20 ? tMossSection(
+                              {{-10, z - 1, 0, 0}, {-5, z - 0.5, 0, -100}, {0, z, 0, 0}, {10, z - 1, 7, 0}})
+                        : tMossSection({{-10, z - 1, 0, 0},
+                                        {-5, z - 0.5, 0, -100},
+                                        {0, z, 0, 0},
+                                        {4, z - 0.2, 7, 0},
+                                        {10, z - 1, 0, 0}});
             stations.push_back({c, tMossSection({}), section});
         }
         MakeSectionRoad(stations);
@@ -54,12 +58,14 @@ protected:
 
     // The export dialog answered with OK after typing the three files, the
     // IDs added and the layer chosen.
-    static void AnswerExport(const std::string& horizontal, const std::string& vertical, const std::string& strings,
-                             const std::vector<int>& ids, const char* layer = "Layer 2") {
+    static void AnswerExport(const std::string& horizontal, const std::string& vertical,
+                             const std::string& strings, const std::vector<int>& ids,
+                             const char* layer = "Layer 2") {
         using D = CRoadExportMoss;
         std::string script = "type " + std::to_string(D::kHorizontal) + " " + horizontal + ";type " +
-                             std::to_string(D::kVertical) + " " + vertical + ";type " + std::to_string(D::kStrings) +
-                             " " + strings + ";press " + std::to_string(D::kClear) + ";";
+                             std::to_string(D::kVertical) + " " + vertical + ";type " +
+                             std::to_string(D::kStrings) + " " + strings + ";press " +
+                             std::to_string(D::kClear) + ";";
         for (const int id : ids)
             script += "type " + std::to_string(D::kId) + " " + std::to_string(id) + ";press " +
                       std::to_string(D::kAdd) + ";";

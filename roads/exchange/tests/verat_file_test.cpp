@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/verat_file.h"
+#include "genio_samples.h"
 
 namespace {
 
@@ -22,15 +23,15 @@ std::vector<std::string> ReadVeratText(const std::vector<std::string>& lines) {
 TEST(VeratFile, OneVPIWritesTheCountOneAndOneRowOfTwoValues) {
     const std::vector<std::string> vpis{"25.5,101.25,40"};
     const std::vector<std::string> lines = roadVeratLines("R", &vpis);
-    const std::vector<std::string> expected{"MOSS", "VERAT,R,R", "MC4M,25.500,25.500,7=1", "25.500000,101.250000",
-                                            "999"};
+    const std::vector<std::string> expected{"MOSS", "VERAT,R,R", "MC4M,25.500,25.500,7=1",
+                                            "25.500000,101.250000", "999"};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(ReadVeratText(lines), std::vector<std::string>{"25.500,101.250,0.000"});
 }
 
 TEST(VeratFile, TheRowsComeBackWithTheCurveLengthsBetweenTheEnds) {
-    const std::vector<std::string> vpis{"0.000,100.000,0.000", "150.000,104.500,80.000", "320.000,99.125,120.000",
-                                        "600.000,101.000,0.000"};
+    const std::vector<std::string> vpis{"0.000,100.000,0.000", "150.000,104.500,80.000",
+                                        "320.000,99.125,120.000", "600.000,101.000,0.000"};
     const std::vector<std::string> lines = roadVeratLines("Main Road", &vpis);
     EXPECT_EQ(lines[2], "MC4M,0.000,600.000,7=4");
     EXPECT_EQ(lines[3], "0.000000,100.000000");
@@ -47,18 +48,6 @@ TEST(VeratFile, WithoutRowsTheFileHoldsItsHeaderAlone) {
 }
 
 TEST(VeratFile, HandMadeFilesReadTheirVPILines) {
-    const struct {
-        const char* name;
-        const char* text;
-        std::vector<std::string> rows;
-    } cases[] = {
-        {"missing fields read as 0", "VERAT,A,A\r\nMC4M,0,9,7=3\r\n10\r\n20,5\r\n30,6,50,extra\r\n999\r\n40,1\r\n",
-         {"10.000,0.000,0.000", "20.000,5.000,0.000", "30.000,6.000,50.000"}},
-        {"lines of blanks are no VPIs", "MOSS\nVERAT\nheader\n  \n1,2\n\n3,4\n", {"1.000,2.000,0.000", "3.000,4.000,0.000"}},
-        {"no VERAT line", "MOSS\nHALGN,A,A\nMC4M\n1,2\n999\n", {}},
-        {"VERAT at the end", "MOSS\nVERAT,A,A\n", {}},
-        {"empty", "", {}},
-    };
-    for (const auto& c : cases)
+    for (const tGenioSample& c : tHandMadeVeratFiles())
         EXPECT_EQ(roadReadVerat(roadGenioLines(c.text)), c.rows) << c.name;
 }
