@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/points/point_records.h"
+#include "escape_at_report_line.h"
 #include "intersection_edges_fixture.h"
 
 namespace {
@@ -313,6 +314,29 @@ TEST_F(EdgeCoordinationTest, AnIntervalLongerThanTheEdgeListsTheKeyPointsWithThe
     ASSERT_EQ(listed.size(), 6u);
     EXPECT_NEAR(listed[2].direction, ClosedBearing(edge.CCIn, edge.BCC) + kEdgePi / 2.0 - 2.0 * kEdgePi,
                 1e-5);
+}
+
+TEST_F(EdgeCoordinationTest, EscapeEndsTheEdgeWhereItStandsKeepingWhatWasListedAndStored) {
+    Settings("", 5.0, 1, 1);
+    PlanPoint main;
+    const EDGEGEOMETRY edge = tLongEdge(main);
+    m_intersection.centre = main;
+    tRunEscapedAtReportLine(*m_cad, *m_report, 60, 1000,
+                            [&] { m_intersection.CoordinateEdge("Left", "l", edge); });
+    EXPECT_NE(intersectionValues().escape, 0);
+    const std::vector<CoordinationRow> listed = ListedCoordinationRows(Report());
+    const std::vector<CoordinationRow> expected = ExpectedCoordinationRows(edge, main, 'L', 'l', 5.0, "");
+    ASSERT_GE(listed.size(), 50u);
+    ASSERT_LT(listed.size(), expected.size() - 300);
+    // The rows up to the Escape as a whole run lists them, no key point
+    // after, and no centre stored.
+    const std::vector<CoordinationRow> run(expected.begin(),
+                                           expected.begin() + static_cast<long>(listed.size()));
+    ExpectSameCoordinationRows(listed, run);
+    EXPECT_EQ(listed.back().name, "li");
+    const std::vector<StoredPoint> points = AllStoredPoints();
+    EXPECT_EQ(points.size(), listed.size());
+    ExpectStoredChain(run, points);
 }
 
 TEST_F(EdgeCoordinationTest, AnEdgeThatWasNotFittedIsSkippedWithWhy) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "intersections/edge_profile.h"
+#include "intersections/intersection_module.h"
 #include "intersections/road_intersection.h"
 #include "range_run_fixture.h"
 #include "shell/module_resets.h"
