@@ -33,6 +33,12 @@ void CheckChainage(const OldChainage& c) {
         if (layer.layer <= last || layer.layer > kOldLayers)
             std::abort();
         last = layer.layer;
+        for (const float v : layer.record.values)
+            if (!Finite(v))
+                std::abort();
+        for (const float v : layer.record.results)
+            if (!Finite(v))
+                std::abort();
         if (layer.points && layer.points->size() > static_cast<std::size_t>(OldRoadFile::kMostPoints))
             std::abort();
         if (layer.points)

@@ -1,5 +1,6 @@
 #include "exchange/old_road_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -163,7 +164,15 @@ std::optional<OldLayerRecord> OldRoadFile::ReadOldLayer(unsigned number) {
     std::uint8_t bytes[kOldRecordSize];
     if (!ReadOldRecord(number, bytes))
         return std::nullopt;
-    return DecodeOldLayer(bytes);
+    const OldLayerRecord layer = DecodeOldLayer(bytes);
+    // The batter slopes and offsets and the results go on into the road's
+    // batters and listings.
+    if (!std::all_of(std::begin(layer.values), std::end(layer.values), Finite) ||
+        !std::all_of(std::begin(layer.results), std::end(layer.results), Finite)) {
+        Refuse(number, "its layer values are no numbers");
+        return std::nullopt;
+    }
+    return layer;
 }
 
 std::optional<std::vector<OldPoint>> OldRoadFile::ReadOldSection(const OldLayerRecord& layer) {

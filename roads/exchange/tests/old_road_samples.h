@@ -147,6 +147,10 @@ inline std::vector<Damaged> DamagedRoads() {
     Writer shared = SampleWriter();
     shared.Put<std::uint16_t>(11, 11, 15);
     damaged.push_back({"point records reached from two layers", shared.Bytes(), 15, 1});
+    // A batter slope of layer 1 at 20 that is no number.
+    Writer slope = SampleWriter();
+    slope.Put<std::uint32_t>(14, 30, 0x7FC00000u);
+    damaged.push_back({"a layer value that is no number", slope.Bytes(), 14, 1});
     return damaged;
 }
 
