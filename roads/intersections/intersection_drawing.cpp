@@ -76,27 +76,21 @@ void CRoadIntersection::DrawEdge(const EDGEGEOMETRY& e, int left) {
     const int edgePen = Pen(kEdgePen);
     if (intersectionValues().bellmouth == 0) {
         if (cadDump == 0) {
+            // Each end's tangent to the PI, or its lead's tangent and the
+            // radii of a lead curve; the central arc's radii.
             const int pen = Pen(kConstructionPen);
-            if (leadIn) {
-                DrawPart(pen, e.BCIn, e.PI, kStraight, 0);
-                if (e.leadInType == kPortionCurve) {
-                    DrawPart(pen, e.BCIn, e.CCIn, kStraight, 0);
-                    DrawPart(pen, e.BCC, e.CCIn, kStraight, 0);
+            auto construction = [&](bool present, int type, const PlanPoint& lead, const PlanPoint& arcEnd,
+                                    const PlanPoint& leadCentre) {
+                DrawPart(pen, present ? lead : arcEnd, e.PI, kStraight, 0);
+                if (present && type == kPortionCurve) {
+                    DrawPart(pen, lead, leadCentre, kStraight, 0);
+                    DrawPart(pen, arcEnd, leadCentre, kStraight, 0);
                 }
-            } else {
-                DrawPart(pen, e.BCC, e.PI, kStraight, 0);
-            }
+            };
+            construction(leadIn, e.leadInType, e.BCIn, e.BCC, e.CCIn);
             DrawPart(pen, e.BCC, e.CC, kStraight, 0);
             DrawPart(pen, e.ECC, e.CC, kStraight, 0);
-            if (leadOut) {
-                DrawPart(pen, e.ECOut, e.PI, kStraight, 0);
-                if (e.leadOutType == kPortionCurve) {
-                    DrawPart(pen, e.ECC, e.CCOut, kStraight, 0);
-                    DrawPart(pen, e.ECOut, e.CCOut, kStraight, 0);
-                }
-            } else {
-                DrawPart(pen, e.ECC, e.PI, kStraight, 0);
-            }
+            construction(leadOut, e.leadOutType, e.ECOut, e.ECC, e.CCOut);
         }
         if (leadIn) {
             DrawPart(edgePen, e.Beg, e.BCIn, kStraight, 0);
