@@ -63,7 +63,7 @@ void EmptyRows(CSpreadFrame& sheet, int rows) {
     sheet.EndLongOp();
 }
 
-CSpreadFrame* ReferenceFrame() {
+CSpreadFrame* PipeSheetReferenceFrame() {
     CSpreadFrame* frame = createSpreadFrame("Reference", "Tevan6", "Welcome.htm");
     frame->StartLongOp();
     frame->MaxRow(kPipeSheetRows);
@@ -89,7 +89,7 @@ void BM_PipeSheetLoadAndSaveBesideTheIniListAndNumberRC(benchmark::State& state)
         std::abort();
     CSpreadFrame& sheet = *control->Sheet();
     const std::vector<PipeSheetNode> loaded = control->Nodes();
-    CSpreadFrame* reference = ReferenceFrame();
+    CSpreadFrame* reference = PipeSheetReferenceFrame();
     const std::string path = bench.DesignPath();
 
     auto ours = [&] {

@@ -1,6 +1,7 @@
 #include "exchange/section_file_writing.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "database/road/section_file.h"
 #include "database/strings/section_points.h"
 #include "database/strings/xsection.h"
+#include "horizontal/line_format.h"
 
 namespace {
 
@@ -68,20 +70,32 @@ private:
     double ElevationConstant() const { return Constants() ? m_settings.range.elevationConstant : 0.0; }
     bool Constants() const { return m_settings.range.addConstants; }
 
-    template <class... Values>
-    void Line(const char* format, Values... values) {
-        m_written = m_written && std::fprintf(m_file, format, values...) >= 0 && std::fputc('\n', m_file) != EOF;
+    // A file line and a report line of the format, both without the C
+    // library's general number conversion, which costs more than the walk.
+    void Line(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        va_list arguments;
+        va_start(arguments, format);
+        LineFormat(m_text, format, arguments);
+        va_end(arguments);
+        m_written = m_written && std::fputs(m_text.c_str(), m_file) >= 0 && std::fputc('\n', m_file) != EOF;
+    }
+    void List(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        va_list arguments;
+        va_start(arguments, format);
+        LineFormat(m_text, format, arguments);
+        va_end(arguments);
+        m_report.Add(m_text.c_str());
     }
 
     bool Cross(double chainage) {
         const XSECTION& s = *m_section;
         const double shown = chainage + ChainageConstant();
-        m_report.Printf("  Chainage %11.3lf Pts %4d", shown, static_cast<int>(s.count));
+        List("  Chainage %11.3lf Pts %4d", shown, static_cast<int>(s.count));
         Line("Chainage,%.3lf,Pts,%d", shown, static_cast<int>(s.count));
         for (int i = 0; i < s.count; ++i) {
             const SECTMEM& p = s.points[i];
             const double elevation = p.elevation + ElevationConstant();
-            m_report.Printf("  %10.3lf %10.3lf %5d", p.offset, elevation, WholeValue(p.identifier));
+            List("  %10.3lf %10.3lf %5d", p.offset, elevation, WholeValue(p.identifier));
             Line("%.3lf,%.3lf,%d", p.offset, elevation, WholeValue(p.identifier));
             if (!m_written || Escaped())
                 return false;
@@ -96,7 +110,7 @@ private:
         for (int i = 0; i < s.count; ++i) {
             const SECTMEM& p = s.points[i];
             const double elevation = p.elevation + ElevationConstant();
-            m_report.Printf("  %10.3f %10.3lf %10.3lf %5d", chainage, p.offset, elevation, WholeValue(p.identifier));
+            List("  %10.3f %10.3lf %10.3lf %5d", chainage, p.offset, elevation, WholeValue(p.identifier));
             Line("%.3f,%.3lf,%.3lf", chainage, p.offset, elevation);
             if (!m_written || Escaped())
                 return false;
@@ -114,7 +128,7 @@ private:
         const std::string name = ChainageName(record, chainage);
         const double shown = chainage + ChainageConstant();
         elevation += ElevationConstant();
-        m_report.Printf("  %11.3lf  %9.3lf  %-16s", shown, elevation, name.c_str());
+        List("  %11.3lf  %9.3lf  %-16s", shown, elevation, name.c_str());
         Line("%.3lf,%.3lf,%s,%.3lf,%.3lf", shown, elevation, name.c_str(), point.y, point.x);
         return m_written;
     }
@@ -124,6 +138,7 @@ private:
     IndexReport& m_report;
     int& m_escape;
     std::unique_ptr<XSECTION> m_section;
+    std::string m_text;
     bool m_written = true;
 };
 

@@ -6,6 +6,7 @@
 // Escape is polled on the exchange's flag.
 
 #include <functional>
+#include <string>
 
 #include "database/points/database_app.h"
 #include "database/road/road_records.h"
@@ -24,10 +25,15 @@ public:
     bool Cancelled() override;
 
 private:
+    // A report line of the format, without the C library's general number
+    // conversion: the listing of every point costs more than its reading.
+    void List(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
     IndexReport& m_report;
     short m_layer;
     SinkListing m_listing;
     LAYBASE m_record{};
+    std::string m_line;
     // The polls let waiting messages run only every few milliseconds.
     CPacedMessagePolls m_paced;
 };
