@@ -224,3 +224,15 @@ TEST_F(CeaserExportTest, TheSurfaceCoversStripsBetweenSectionsOfAnyShape) {
         EXPECT_NEAR(outside, 0, 1e-6);
     }
 }
+
+// A cut slope on the left and a fill on the right: the left line goes to
+// XX.asc, the right one to YY.asc, each ratio without its sign.
+TEST_F(CeaserExportTest, ALeftCutAndARightFillGoToTheirOwnTables) {
+    MakeRoad({{0, {{-12, 102}, {-9, 100.5}, {-3.5, 100}, {0, 100.1}, {3.5, 100}, {8, 100}, {10, 99}}, 99.6}});
+    Export();
+    EXPECT_EQ(Table("XX"), "0.000\t2.000\t5.500\t0.500\n");
+    EXPECT_EQ(Table("XY"), "");
+    EXPECT_EQ(Table("YY"), "0.000\t2.000\t4.500\t0.000\n");
+    EXPECT_EQ(Table("YX"), "");
+    EXPECT_EQ(Table("XI"), "0.000\t0.500\n");
+}
