@@ -130,7 +130,8 @@ void ConvertDesignFile(const std::string& oldRoadPath, const OldRoadConstants& c
         return;
     }
     if (!design.fault.empty()) {
-        ErrorMessage(("Unable to process old design file\n" + oldPath + ": " + design.fault).c_str(), Owner());
+        ErrorMessage(("Unable to process old design file\n" + oldPath + ": " + design.fault).c_str(),
+                     Owner());
         return;
     }
     char designPath[MAX_PATH] = {};

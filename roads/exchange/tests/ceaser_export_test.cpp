@@ -80,6 +80,30 @@ protected:
         return boxes;
     }
 
+    struct Surface {
+        bool read = false;
+        int triangles = 0;
+        double unionArea = 0;
+    };
+
+    // CA.asc's triangles set beside the strip between the stations' outer
+    // offsets with shapely: they cover it, none over another.
+    Surface CheckSurface(const std::vector<Station>& stations) const {
+        std::string command = "/usr/bin/python3 " TV_SOURCE_DIR
+                              "/roads/exchange/tests/ceaser_surface_check.py '" +
+                              (m_jobs / "SiteCA.asc").string() + "' 5000 3000 0.6 0.8";
+        for (const Station& s : stations)
+            command += LineFormatOf(" %g:%g:%g", s.chainage, s.points.front().first, s.points.back().first);
+        std::istringstream checked(CommandOutput(command));
+        Surface surface;
+        double sum = 0, outside = -1;
+        surface.read = static_cast<bool>(checked >> surface.triangles >> surface.unionArea >> sum >> outside);
+        EXPECT_TRUE(surface.read) << checked.str();
+        EXPECT_NEAR(surface.unionArea, sum, 1e-6);
+        EXPECT_NEAR(outside, 0, 1e-6);
+        return surface;
+    }
+
     std::string Table(const char* name) const {
         return Contents(m_jobs / ("Site" + std::string(name) + ".asc"));
     }
@@ -107,21 +131,10 @@ TEST_F(CeaserExportTest, TheTenTablesHoldTheRoadsSidesAlignmentsAndSurface) {
     EXPECT_EQ(Table("XC"),
               "0.000\t99.600\t0.000\t0.000\n20.000\t99.800\t20.000\t60.000\n35.000\t99.800\t0.000\t0.000\n");
 
-    // The triangles cover the strip between the outer offsets, none over
-    // another.
-    std::string command = "/usr/bin/python3 " TV_SOURCE_DIR
-                          "/roads/exchange/tests/ceaser_surface_check.py '" +
-                          (m_jobs / "SiteCA.asc").string() + "' 5000 3000 0.6 0.8";
-    for (const Station& s : kStations)
-        command += LineFormatOf(" %g:%g:%g", s.chainage, s.points.front().first, s.points.back().first);
-    std::istringstream checked(CommandOutput(command));
-    int triangles = 0;
-    double unionArea = 0, sum = 0, outside = -1;
-    ASSERT_TRUE(checked >> triangles >> unionArea >> sum >> outside) << checked.str();
-    EXPECT_GT(triangles, 3 * 6);
-    EXPECT_NEAR(unionArea, sum, 1e-6);
-    EXPECT_NEAR(outside, 0, 1e-6);
-    EXPECT_NEAR(unionArea, 22.0 * 10 + 22.5 * 10 + 23.0 * 15, 1e-6);
+    const Surface surface = CheckSurface(kStations);
+    ASSERT_TRUE(surface.read);
+    EXPECT_GT(surface.triangles, 3 * 6);
+    EXPECT_NEAR(surface.unionArea, 22.0 * 10 + 22.5 * 10 + 23.0 * 15, 1e-6);
 }
 
 // One chainage: a line in each side's table and in XI.asc.
@@ -201,7 +214,8 @@ TEST_F(CeaserExportTest, TheSurfaceCoversStripsBetweenSectionsOfAnyShape) {
          {27.5, {{-6, 99}, {0, 100}, {2, 99.8}}, 99},
          {40, {{-3, 99}, {-1, 99.5}, {0, 100}, {1, 99.5}, {2, 99}, {9, 98}, {20, 96}, {31, 95}}, 99}},
         {{100, {{-2, 99}, {0, 100}, {1, 99}}, 99}, {101, {{-25, 90}, {0, 100}, {30, 90}}, 99}},
-        {{0, {{-5, 99}, {-1, 100}, {2, 100}, {6, 99}}, 99}, {10, {{-5, 99}, {-1, 100}, {0, 100}, {2, 100}, {6, 99}}, 99}},
+        {{0, {{-5, 99}, {-1, 100}, {2, 100}, {6, 99}}, 99},
+         {10, {{-5, 99}, {-1, 100}, {0, 100}, {2, 100}, {6, 99}}, 99}},
     };
     for (const std::vector<Station>& stations : roads) {
         SCOPED_TRACE(stations.front().chainage);
@@ -211,17 +225,7 @@ TEST_F(CeaserExportTest, TheSurfaceCoversStripsBetweenSectionsOfAnyShape) {
         dbfRoadInit(1, 1);
         MakeRoad(stations);
         Export();
-        std::string command = "/usr/bin/python3 " TV_SOURCE_DIR
-                              "/roads/exchange/tests/ceaser_surface_check.py '" +
-                              (m_jobs / "SiteCA.asc").string() + "' 5000 3000 0.6 0.8";
-        for (const Station& s : stations)
-            command += LineFormatOf(" %g:%g:%g", s.chainage, s.points.front().first, s.points.back().first);
-        std::istringstream checked(CommandOutput(command));
-        int triangles = 0;
-        double unionArea = 0, sum = 0, outside = -1;
-        ASSERT_TRUE(checked >> triangles >> unionArea >> sum >> outside) << checked.str();
-        EXPECT_NEAR(unionArea, sum, 1e-6);
-        EXPECT_NEAR(outside, 0, 1e-6);
+        EXPECT_TRUE(CheckSurface(stations).read);
     }
 }
 

@@ -218,9 +218,9 @@ TEST_F(OldRoadImportTest, ADesignFileThatCannotBeWrittenLeavesTheCurrentOne) {
 // catch a field read at the wrong offset, in the wrong byte order or with
 // the wrong sign, converts to the listing that writer works out.
 TEST_F(OldRoadImportTest, AFileWrittenFromTheTableByAnotherWriterConverts) {
-    const std::string expected = CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR
-                                               "/roads/exchange/tests/old_road_table_writer.py '" +
-                                               m_old + "' 1000 -2000 0.5");
+    const std::string expected =
+        CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/exchange/tests/old_road_table_writer.py '" +
+                      m_old + "' 1000 -2000 0.5");
     ASSERT_NE(expected.find("chg 100.000"), std::string::npos) << expected;
     Write(m_jobs / "Old.D01", oldroad::kSingleDesign);
     EXPECT_EQ(Import({1000, -2000, 0.5}),
