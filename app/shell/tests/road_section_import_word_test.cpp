@@ -1,11 +1,13 @@
-// ROADIMPORTCROSS through the command engine on the sections file the
-// level book's reduction writes (SURVEYLEVELLOAD and SURVEYLEVELREDUCE run
+// ROADIMPORTCROSS through the command engine on the sections files the
+// level book's and the section book's reductions write (SURVEYLEVELLOAD
+// and SURVEYLEVELREDUCE, SURVEYSECTIONLOAD and SURVEYSECTIONREDUCE run
 // before it): the road's layer holds the file's chainages, offsets and
-// levels, as a plain reading of the file finds them and as the book's
+// levels, as a plain reading of the file finds them and as the books'
 // levels work out by hand.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -33,6 +35,19 @@ constexpr const char* kLevelBook =
     "i,0,1.600,0,0\n"
     "i,0,2.100,0,6\n"
     "c,0,0,1.200,BM2\n";
+
+// Chainage 50 on the centre-line point 50 at 100.000, level sights from CL
+// (H.I. 1.500): R2 at +6.000 over a target of 1.000 is 100.500, L3 at
+// -8.000 over 2.000 is 99.500. Chainage 80 on 80 at 100.000: a side shot R
+// at zenith 95 degrees over a slope of 5.000 (+4.981, 99.564).
+constexpr const char* kSectionBook =
+    "#,,0.0000,50.000,0.000\n"
+    "{,CL,0.0000,0.000,1.500\n"
+    "e,R2,90.0000,6.000,1.000\n"
+    "e,L3,90.0000,8.000,2.000\n"
+    "#,,0.0000,80.000,0.000\n"
+    "{,CL,0.0000,0.000,1.500\n"
+    "e,R,95.0000,5.000,1.500\n";
 
 using Sections = std::map<double, std::vector<std::pair<double, double>>>;
 
@@ -66,6 +81,46 @@ Sections ReadSectionsFile(const std::string& path) {
 
 class RoadSectionImportWord : public RoadSheetsProjectTest {
 protected:
+    // The sections file imported on layer 3 over 0 to 200, the layout as
+    // it stands.
+    void Import(const std::string& sections) {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, sections);
+        uiQueueAnswer(IDOK);
+        uiQueueAnswer(IDOK, "type 1019 0; type 1020 200; select 1197 Layer 3");
+        uiQueueAnswer(IDOK);  // the report's destinations
+        Frame().Engine().ExecuteLine("ROADIMPORTCROSS", nullptr);
+    }
+    static Sections Layer3() {
+        EXPECT_EQ(dbfRoadOpen(), 1);
+        Sections stored;
+        double chainage = -2147483647.0;
+        for (unsigned r = dbfFindChainage(chainage, 1); r != 0 && chainage != kNoChainage;
+             r = dbfNextChainage(chainage, 1)) {
+            XSECTION s{};
+            s.capacity = kSectionCapacity;
+            if (dbfGrabSect(chainage, 3, &s) != 0)
+                for (int i = 0; i < s.count; ++i)
+                    stored[chainage].push_back({s.points[i].offset, s.points[i].elevation});
+        }
+        dbfRoadClose();
+        return stored;
+    }
+    // The points of each expected section, in offset order, as floats.
+    static void ExpectHolds(const Sections& stored, const Sections& expected) {
+        for (const auto& [c, given] : expected) {
+            SCOPED_TRACE(c);
+            std::vector<std::pair<double, double>> points = given;
+            std::stable_sort(points.begin(), points.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            ASSERT_EQ(stored.count(c), 1u);
+            ASSERT_EQ(stored.at(c).size(), points.size());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].first), static_cast<float>(points[i].first));
+                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].second), static_cast<float>(points[i].second));
+            }
+        }
+    }
     static void AddPoint(const char* name, double z) {
         SURVCOORD record{};
         char copy[17] = "";
@@ -98,36 +153,34 @@ TEST_F(RoadSectionImportWord, TheLevelReductionsSectionsFileImportsWithItsChaina
     const Sections written = ReadSectionsFile(sections);
     ASSERT_EQ(written.size(), 2u);
 
-    uiClearAnswers();
-    uiQueueAnswer(IDOK, sections);
-    uiQueueAnswer(IDOK);  // the file's layout as it stands
-    uiQueueAnswer(IDOK, "type 1019 0; type 1020 200; select 1197 Layer 3");
-    uiQueueAnswer(IDOK);  // the report's destinations
-    Frame().Engine().ExecuteLine("ROADIMPORTCROSS", nullptr);
+    Import(sections);
+    const Sections stored = Layer3();
+    ASSERT_EQ(stored.size(), 2u);
+    ExpectHolds(stored, written);
+    ExpectHolds(stored, {{100, {{-2.5, 50.3}, {0, 50.0}, {3.5, 49.7}}}, {120, {{-4, 49.6}, {0, 50.0}, {6, 49.5}}}});
+}
 
-    ASSERT_EQ(dbfRoadOpen(), 1);
-    Sections stored;
-    double chainage = -2147483647.0;
-    for (unsigned r = dbfFindChainage(chainage, 1); r != 0 && chainage != kNoChainage;
-         r = dbfNextChainage(chainage, 1)) {
-        XSECTION s{};
-        s.capacity = kSectionCapacity;
-        if (dbfGrabSect(chainage, 3, &s) != 0)
-            for (int i = 0; i < s.count; ++i)
-                stored[chainage].push_back({s.points[i].offset, s.points[i].elevation});
-    }
-    dbfRoadClose();
-    const Sections byHand{{100, {{-2.5, 50.3}, {0, 50.0}, {3.5, 49.7}}}, {120, {{-4, 49.6}, {0, 50.0}, {6, 49.5}}}};
-    for (const Sections* expected : {&written, &byHand}) {
-        ASSERT_EQ(stored.size(), expected->size());
-        for (const auto& [c, points] : *expected) {
-            SCOPED_TRACE(c);
-            ASSERT_EQ(stored.count(c), 1u);
-            ASSERT_EQ(stored.at(c).size(), points.size());
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].first), static_cast<float>(points[i].first));
-                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].second), static_cast<float>(points[i].second));
-            }
-        }
-    }
+TEST_F(RoadSectionImportWord, TheSectionReductionsSectionsFileImportsWithItsChainagesOffsetsAndLevels) {
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithRoad("0,200", {0, 200}, [](double) {}));
+    AddPoint("50", 100.0);
+    AddPoint("80", 100.0);
+    const std::string book = Job("tache.dat");
+    std::ofstream(book, std::ios::binary) << kSectionBook;
+    // The book's own extension is put on the file named.
+    const std::string sections = Job("reduced.DAT");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, book);
+    Frame().Engine().ExecuteLine("SURVEYSECTIONLOAD", nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);  // the report's destinations
+    uiQueueAnswer(IDOK, sections);
+    Frame().Engine().ExecuteLine("SURVEYSECTIONREDUCE", nullptr);
+    const Sections written = ReadSectionsFile(sections);
+    ASSERT_EQ(written.size(), 2u);
+
+    Import(sections);
+    const Sections stored = Layer3();
+    ASSERT_EQ(stored.size(), 2u);
+    ExpectHolds(stored, written);
+    ExpectHolds(stored, {{50, {{-8, 99.5}, {0, 100.0}, {6, 100.5}}}});
 }
