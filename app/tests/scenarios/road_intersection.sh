@@ -3,10 +3,11 @@
 # ".int" file beside the example project (a main road on an arc of radius
 # 100, an intersecting road square to it, curves at both ends of the left
 # edge and tapers on the right), Calculate lists both edges and draws the
-# main road in green with its centre line in red, the construction lines in
-# teal and the edges in blue (the Print Manager, when it asks, answered as
-# it stands); the edges reach the main road and the listing names every key
-# point of both edges.
+# main road's far edge and both edges in blue, its centre line in red and
+# the construction lines in teal (the Print Manager, when it asks, answered
+# as it stands); the edges reach the main road and the listing names every
+# key point of both edges. CAD Dump draws it into the drawing too, and one Undo
+# takes that away.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 report_to_list_file
@@ -55,15 +56,15 @@ for _ in $(seq 1 50); do
 done
 grep -q "Right Edge Geometry" "$report" || fail "Calculate lists no edges: $(cat "$report" 2>/dev/null)"
 
+# The road window, right of the legend and left of the pens' palette.
 eval "$(client_area "$frame")"
-area=("$X" $((Y + 60)) $((X + WIDTH)) $((Y + HEIGHT - 40)))
+area=($((X + 200)) $((Y + 200)) $((X + WIDTH - 80)) $((Y + HEIGHT - 140)))
 blue='#0000ff'
 red='#ff0000'
-green='#00ff00'
 teal='#008080'
 shown() {
   local colour
-  for colour in "$blue" "$red" "$green" "$teal"; do
+  for colour in "$blue" "$red" "$teal"; do
     (( $(count_pixels "$1" "$colour" "${area[@]}") >= 100 )) || return 1
   done
 }
@@ -100,5 +101,30 @@ for side, near in (("L", 105.0), ("R", 106.0)):
 print(rows["L-End"], rows["R-End"])
 PY
 
-quit_program
+# CAD Dump draws the intersection into the drawing as well: the windows
+# tiled side by side show both, the drawing's tile (right) in blue; Edit,
+# Undo takes the whole dump away again.
+intersections_menu d
+if manager=$(wait_window "^Print Manager$" 5); then
+  keys "$manager" Return
+fi
+sleep 2
+keys "$frame" alt+w v
+eval "$(client_area "$frame")"
+drawing=($((X + WIDTH * 9 / 16)) $((Y + 200)) $((X + WIDTH - 60)) $((Y + HEIGHT - 140)))
+for _ in $(seq 1 20); do
+  shot cad_dump
+  (( $(count_pixels cad_dump "$blue" "${drawing[@]}") >= 300 )) && break
+  sleep 0.5
+done
+(( $(count_pixels cad_dump "$blue" "${drawing[@]}") >= 300 )) || fail "CAD Dump draws no edges into the drawing"
+keys "$frame" alt+e u
+for _ in $(seq 1 20); do
+  shot undone
+  (( $(count_pixels undone "$blue" "${drawing[@]}") == 0 )) && break
+  sleep 0.5
+done
+(( $(count_pixels undone "$blue" "${drawing[@]}") == 0 )) || fail "Edit, Undo leaves the dumped intersection in the drawing"
+
+quit_program_discarding_drawing
 echo "the intersection was loaded, calculated, listed and drawn in the road window"
