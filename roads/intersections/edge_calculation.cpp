@@ -56,8 +56,7 @@ public:
         const LAYOUTPOINT& crossing = owner.layout[kIntersectionPoint];
         m_road = {road.y, road.x};
         m_crossing = {crossing.y, crossing.x};
-        m_roadBearing = plan::Bearing(m_crossing, m_road);
-        m_outwards = m_roadBearing - side.hand * kPi / 2.0;
+        m_outwards = plan::Bearing(m_crossing, m_road) - side.hand * kPi / 2.0;
         m_nearEdge = owner.radiusAtIntersection - owner.side * side.mainWidth;
         m_edgeAtCrossing = plan::Polar(m_crossing, m_outwards, side.roadWidth);
     }
@@ -99,16 +98,25 @@ private:
 
     // The arc of the central radius between the intersecting road's edge and
     // the main road's near edge: its centre on the edge line moved outwards
-    // by the radius, and the near edge's tangent at its tangent point.
+    // by the radius, the crossing nearer to the meeting point, and the near
+    // edge's tangent at its tangent point. A bell-mouth's stored start need
+    // not lie on the layout's edge line, nor its stored PI on either: the
+    // line is moved square to itself from its own two points, so that the
+    // arc touches the near edge and the PI each calculation stores for the
+    // next does not move the arc.
     bool CentralArc(const PlanPoint& meeting, EdgePlan& plan) const {
         const int hand = m_side.hand;
         const double rc = m_side.curve.centralRadius;
-        const PlanPoint shifted = plan::Polar(plan::Polar(meeting, m_roadBearing, rc), m_outwards, rc);
-        const PlanPoint shiftedEnd = plan::Polar(plan.roadEnd, m_outwards, rc);
-        PlanPoint arcCentre, farther;
-        if (!CRoadIntersection::LineCircleIntersect(shifted, shiftedEnd, m_owner.centre,
-                                                    m_nearEdge - m_owner.side * rc, arcCentre, farther))
+        const double along = plan::Bearing(m_edgeAtCrossing, plan.roadEnd);
+        const double outwards = along - hand * kPi / 2.0;
+        const PlanPoint nearTo = plan::Polar(plan::Polar(meeting, along, rc), outwards, rc);
+        PlanPoint first, second;
+        if (!CRoadIntersection::LineCircleIntersect(plan::Polar(m_edgeAtCrossing, outwards, rc),
+                                                    plan::Polar(plan.roadEnd, outwards, rc), m_owner.centre,
+                                                    m_nearEdge - m_owner.side * rc, first, second))
             return false;
+        const PlanPoint& arcCentre =
+            plan::Distance(second, nearTo) < plan::Distance(first, nearTo) ? second : first;
         const double at = plan::Bearing(m_owner.centre, arcCentre);
         plan.mainTangent = plan::Polar(m_owner.centre, at, m_nearEdge);
         const PlanPoint tangent = plan::Polar(plan.mainTangent, at + hand * kPi / 2.0, kTangentLine);
@@ -127,7 +135,6 @@ private:
     bool m_bellmouth;
     PlanPoint m_road;
     PlanPoint m_crossing;
-    double m_roadBearing;
     double m_outwards;
     // The radius of the main road's near edge on this side.
     double m_nearEdge;

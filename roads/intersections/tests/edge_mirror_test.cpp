@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "intersections/road_intersection.h"
+#include "plan_geos_reference.h"
+#include "shell/module_values.h"
+#include "vazuv_fixture.h"
+
+namespace mirrored_edges {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegree = kPi / 180.0;
+constexpr double kClose = 1e-6;
+// The main road's arc: radius 100 about this centre, the intersection point
+// due north of it.
+constexpr PlanPoint kArcCentre{1000.0, 2000.0};
+constexpr double kArcRadius = 100.0;
+
+PlanPoint At(const PlanPoint& from, double bearing, double distance) {
+    return {from.y + distance * std::sin(bearing), from.x + distance * std::cos(bearing)};
+}
+
+// The layout mirrored in the second-ordinate axis: left and right change
+// places, the main road's points and the curve layouts with them.
+LAYOUTPOINT Mirror(LAYOUTPOINT p) {
+    p.y = -p.y;
+    std::swap(p.widthLeft, p.widthRight);
+    std::swap(p.crossfallLeft, p.crossfallRight);
+    return p;
+}
+
+struct Layout {
+    IntersectionLayout points;
+    CURVELAYOUT left;
+    CURVELAYOUT right;
+};
+
+Layout Mirror(const Layout& l) {
+    Layout m;
+    m.points[kMainRoadLeft] = Mirror(l.points[kMainRoadRight]);
+    m.points[kMainRoadRight] = Mirror(l.points[kMainRoadLeft]);
+    m.points[kIntersectionPoint] = Mirror(l.points[kIntersectionPoint]);
+    m.points[kIntersectingRoad] = Mirror(l.points[kIntersectingRoad]);
+    m.left = l.right;
+    m.right = l.left;
+    return m;
+}
+
+LAYOUTPOINT Point(const PlanPoint& p, double height, double left, double right, double fallLeft,
+                  double fallRight) {
+    LAYOUTPOINT point;
+    point.y = p.y;
+    point.x = p.x;
+    point.height = height;
+    point.widthLeft = left;
+    point.widthRight = right;
+    point.crossfallLeft = fallLeft;
+    point.crossfallRight = fallRight;
+    return point;
+}
+
+// The intersecting road leaves the intersection point at the bearing, 60
+// long: outside the arc (its centre away from the road) for bearings near
+// north, inside it for bearings near south. Widths and crossfalls differ on
+// every side so that a side taken for the other shows.
+Layout Lay(double roadBearing, const CURVELAYOUT& left, const CURVELAYOUT& right) {
+    const PlanPoint crossing = At(kArcCentre, 0.0, kArcRadius);
+    const bool inside = std::cos(roadBearing) < 0.0;
+    // The main road's left point lies to the left looking from the
+    // intersection point along the intersecting road.
+    const double leftAt = inside ? 40.0 * kDegree : -40.0 * kDegree;
+    const double rightAt = inside ? -35.0 * kDegree : 35.0 * kDegree;
+    Layout l;
+    l.points[kMainRoadLeft] = Point(At(kArcCentre, leftAt, kArcRadius), 48.0, 7.0, 5.0, -2.0, -2.5);
+    l.points[kMainRoadRight] = Point(At(kArcCentre, rightAt, kArcRadius), 49.0, 6.0, 8.0, -1.5, -3.5);
+    l.points[kIntersectionPoint] = Point(crossing, 49.5, 0.0, 0.0, 0.0, 0.0);
+    l.points[kIntersectingRoad] = Point(At(crossing, roadBearing, 60.0), 50.0, 4.0, 3.5, -2.0, -3.0);
+    l.left = left;
+    l.right = right;
+    return l;
+}
+
+CURVELAYOUT Fillet(double central) {
+    CURVELAYOUT c;
+    c.centralRadius = central;
+    c.leadInGrade = 2.5;
+    c.leadOutGrade = -1.5;
+    return c;
+}
+
+// Both ends of one kind (taper n or curve radius) with their PI offsets.
+CURVELAYOUT Leads(int type, double in, double inOffset, double central, double out, double outOffset) {
+    CURVELAYOUT c = Fillet(central);
+    const bool taper = type == kPortionTaper;
+    c.leadInType = c.leadOutType = type;
+    (taper ? c.leadInTaper : c.leadInRadius) = in;
+    (taper ? c.leadOutTaper : c.leadOutRadius) = out;
+    c.leadInPiOffset = inOffset;
+    c.leadOutPiOffset = outOffset;
+    return c;
+}
+
+class EdgeMirror : public VazuvTest {
+protected:
+    void SetUp() override {
+        VazuvTest::SetUp();
+        m_intersection = &makeCurrentIntersection();
+        m_intersection->cad = m_cad.get();
+        m_intersection->cadDump = 1;
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        CloseRoadIntersection();
+        VazuvTest::TearDown();
+    }
+    // Both edges of the layout as the whole calculation gives them.
+    std::pair<EDGEGEOMETRY, EDGEGEOMETRY> Edges(const Layout& l) {
+        m_intersection->layout = l.points;
+        m_intersection->leftCurve = l.left;
+        m_intersection->rightCurve = l.right;
+        EXPECT_EQ(m_intersection->Calculate(), 1);
+        return {m_intersection->leftEdge, m_intersection->rightEdge};
+    }
+
+    CRoadIntersection* m_intersection = nullptr;
+    PlanGeosReference m_geos;
+};
+
+#define EXPECT_MIRRORED(field)                                              \
+    do {                                                                    \
+        EXPECT_NEAR(mirrored.field.y, -original.field.y, kClose) << #field; \
+        EXPECT_NEAR(mirrored.field.x, original.field.x, kClose) << #field;  \
+    } while (0)
+
+void ExpectMirrored(const EDGEGEOMETRY& mirrored, const EDGEGEOMETRY& original) {
+    ASSERT_EQ(mirrored.fit, original.fit);
+    // An edge not fitted stays as far as it was built, the right one in the
+    // direction of building: no mirror of the other.
+    if (original.fit != EdgeFit::kFitted)
+        return;
+    EXPECT_MIRRORED(Beg);
+    EXPECT_MIRRORED(BCIn);
+    EXPECT_MIRRORED(CCIn);
+    EXPECT_MIRRORED(BCC);
+    EXPECT_MIRRORED(ECC);
+    EXPECT_MIRRORED(ECOut);
+    EXPECT_MIRRORED(CCOut);
+    EXPECT_MIRRORED(End);
+    EXPECT_MIRRORED(CC);
+    EXPECT_MIRRORED(PI);
+    EXPECT_EQ(mirrored.leadInType, original.leadInType);
+    EXPECT_EQ(mirrored.leadOutType, original.leadOutType);
+    EXPECT_NEAR(mirrored.chgBCIn, original.chgBCIn, kClose);
+    EXPECT_NEAR(mirrored.chgBCC, original.chgBCC, kClose);
+    EXPECT_NEAR(mirrored.chgECC, original.chgECC, kClose);
+    EXPECT_NEAR(mirrored.chgECOut, original.chgECOut, kClose);
+    EXPECT_NEAR(mirrored.chgEnd, original.chgEnd, kClose);
+    EXPECT_NEAR(mirrored.profile.startLevel, original.profile.startLevel, 1e-12);
+    EXPECT_NEAR(mirrored.profile.endLevel, original.profile.endLevel, 1e-12);
+    EXPECT_NEAR(mirrored.profile.middleGrade, original.profile.middleGrade, 1e-9);
+}
+
+// Every layout mirrored gives mirrored edges: the mirror's left edge is the
+// original's right edge reflected, and the other way round. The
+// intersecting road outside and inside the main road's arc (its centre
+// away from or towards the road), square and skewed both ways.
+TEST_F(EdgeMirror, AMirroredLayoutGivesEachEdgeMirroredOnTheOtherSide) {
+    const std::vector<std::pair<const char*, std::pair<CURVELAYOUT, CURVELAYOUT>>> curves = {
+        {"fillets", {Fillet(15.0), Fillet(12.0)}},
+        {"tapers",
+         {Leads(kPortionTaper, 5.0, 20.0, 15.0, 8.0, 25.0),
+          Leads(kPortionTaper, 10.0, 18.0, 12.0, 4.0, 16.0)}},
+        {"curves",
+         {Leads(kPortionCurve, 30.0, 18.0, 15.0, 40.0, 18.0),
+          Leads(kPortionCurve, 40.0, 18.0, 12.0, 30.0, 18.0)}},
+    };
+    for (const double bearing : {0.0, 30.0, -30.0, 180.0, 150.0, 210.0}) {
+        for (const auto& [what, pair] : curves) {
+            SCOPED_TRACE(std::string(what) + " at " + std::to_string(bearing));
+            const Layout original = Lay(bearing * kDegree, pair.first, pair.second);
+            const auto [left, right] = Edges(original);
+            // The lead curves' short tangents leave no room on the sharpest
+            // corner: that edge is not fitted, nor is its mirror.
+            const bool curves = std::string(what) == "curves";
+            EXPECT_EQ(left.fit, curves && bearing == 150.0 ? EdgeFit::kLeadCurvesApart : EdgeFit::kFitted);
+            EXPECT_EQ(right.fit, curves && bearing == 210.0 ? EdgeFit::kLeadCurvesApart : EdgeFit::kFitted);
+            const int side = m_intersection->side;
+            EXPECT_EQ(side, std::cos(bearing * kDegree) < 0.0 ? 1 : -1);
+            const auto [mirroredLeft, mirroredRight] = Edges(Mirror(original));
+            EXPECT_EQ(m_intersection->side, side);
+            {
+                SCOPED_TRACE("mirror's left edge");
+                ExpectMirrored(mirroredLeft, right);
+            }
+            {
+                SCOPED_TRACE("mirror's right edge");
+                ExpectMirrored(mirroredRight, left);
+            }
+        }
+    }
+}
+
+// The intersecting road inside the main road's arc: each fillet lies between
+// the road's edge line and the near edge, the main road's arc less that
+// side's width, touching both; the end lies on the near edge at the main
+// road's point.
+TEST_F(EdgeMirror, AnIntersectingRoadInsideTheArcIsJoinedToTheNearEdgeInsideIt) {
+    for (const double bearing : {180.0, 150.0, 210.0}) {
+        SCOPED_TRACE(bearing);
+        const Layout l = Lay(bearing * kDegree, Fillet(15.0), Fillet(12.0));
+        const auto [left, right] = Edges(l);
+        ASSERT_EQ(m_intersection->side, 1);
+        const PlanPoint crossing = At(kArcCentre, 0.0, kArcRadius);
+        const LAYOUTPOINT& road = l.points[kIntersectingRoad];
+        const PlanPoint roadEnd{road.y, road.x};
+        struct Side {
+            const EDGEGEOMETRY& edge;
+            double roadWidth;
+            double nearEdge;
+            double rc;
+            const LAYOUTPOINT& main;
+        };
+        for (const Side& s : {Side{left, 4.0, kArcRadius - 5.0, 15.0, l.points[kMainRoadLeft]},
+                              Side{right, 3.5, kArcRadius - 6.0, 12.0, l.points[kMainRoadRight]}}) {
+            const EDGEGEOMETRY& e = s.edge;
+            ASSERT_EQ(e.fit, EdgeFit::kFitted);
+            EXPECT_NEAR(m_geos.LineDistance(e.Beg, crossing, roadEnd), s.roadWidth, kClose);
+            EXPECT_NEAR(m_geos.LineDistance(e.BCC, crossing, roadEnd), s.roadWidth, kClose);
+            EXPECT_NEAR(m_geos.LineDistance(e.PI, crossing, roadEnd), s.roadWidth, kClose);
+            EXPECT_NEAR(m_geos.LineDistance(e.CC, crossing, roadEnd), s.roadWidth + s.rc, kClose);
+            EXPECT_NEAR(m_geos.Distance(e.CC, e.BCC), s.rc, kClose);
+            EXPECT_NEAR(m_geos.Distance(e.CC, e.ECC), s.rc, kClose);
+            EXPECT_NEAR(m_geos.Distance(kArcCentre, e.ECC), s.nearEdge, kClose);
+            EXPECT_NEAR(m_geos.Distance(kArcCentre, e.CC), s.nearEdge - s.rc, kClose);
+            EXPECT_NEAR(m_geos.Distance(kArcCentre, e.End), s.nearEdge, kClose);
+            const PlanPoint main{s.main.y, s.main.x};
+            EXPECT_NEAR(m_geos.LineDistance(e.End, kArcCentre, main), 0.0, kClose);
+            // The fillet on the road's side of the main road: nearer the
+            // arc's centre than the intersection point is.
+            EXPECT_LT(m_geos.Distance(kArcCentre, e.CC), kArcRadius);
+        }
+    }
+}
+
+}  // namespace mirrored_edges
+
+namespace mirrored_edges {
+
+// Bell-mouth mode with stored starts off the layout's edge lines and no
+// lead-outs: each fillet touches its stored edge line and the main road's
+// near edge, and calculating again changes nothing.
+TEST_F(EdgeMirror, ABellmouthFilletTouchesBothEdgesAndARepeatedCalculationKeepsIt) {
+    for (const double bearing : {0.0, 30.0, 180.0, 150.0}) {
+        SCOPED_TRACE(bearing);
+        Edges(Lay(bearing * kDegree, Fillet(15.0), Fillet(12.0)));
+        const int side = m_intersection->side;
+        roadModules().intersection.bellmouth = 1;
+        m_intersection->leftEdge.Beg.y += 1.0;
+        m_intersection->leftEdge.PI.x += 2.0;
+        m_intersection->rightEdge.Beg.y -= 0.7;
+        m_intersection->rightEdge.PI.x += 1.0;
+        std::vector<std::pair<EDGEGEOMETRY, EDGEGEOMETRY>> runs;
+        for (int run = 0; run < 3; ++run) {
+            ASSERT_EQ(m_intersection->Calculate(), 1);
+            runs.push_back({m_intersection->leftEdge, m_intersection->rightEdge});
+        }
+        roadModules().intersection.bellmouth = 0;
+        struct Side {
+            const char* what;
+            double nearEdge;
+            double rc;
+        };
+        for (const Side& s :
+             {Side{"left", kArcRadius - side * 5.0, 15.0}, Side{"right", kArcRadius - side * 6.0, 12.0}}) {
+            SCOPED_TRACE(s.what);
+            const bool left = std::string(s.what) == "left";
+            const EDGEGEOMETRY& e = left ? runs[0].first : runs[0].second;
+            ASSERT_EQ(e.fit, EdgeFit::kFitted);
+            EXPECT_NEAR(m_geos.LineDistance(e.CC, e.Beg, e.PI), s.rc, kClose);
+            EXPECT_NEAR(m_geos.LineDistance(e.BCC, e.Beg, e.PI), 0.0, kClose);
+            EXPECT_NEAR(m_geos.Distance(kArcCentre, e.ECC), s.nearEdge, kClose);
+            EXPECT_NEAR(m_geos.Distance(kArcCentre, e.CC), s.nearEdge - side * s.rc, kClose);
+            for (int run = 1; run < 3; ++run) {
+                const EDGEGEOMETRY& again = left ? runs[run].first : runs[run].second;
+                EXPECT_NEAR(again.PI.y, e.PI.y, kClose) << run;
+                EXPECT_NEAR(again.PI.x, e.PI.x, kClose) << run;
+                EXPECT_NEAR(again.CC.y, e.CC.y, kClose) << run;
+                EXPECT_NEAR(again.CC.x, e.CC.x, kClose) << run;
+                EXPECT_NEAR(again.chgEnd, e.chgEnd, kClose) << run;
+            }
+        }
+    }
+}
+
+}  // namespace mirrored_edges
