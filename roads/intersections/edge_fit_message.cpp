@@ -26,8 +26,26 @@ const char* Reason(EdgeFit why) {
     return "the intersection has not been calculated";
 }
 
+const char* LayoutPointName(int index) {
+    switch (index) {
+        case kMainRoadLeft:
+            return "the main road's left point";
+        case kMainRoadRight:
+            return "the main road's right point";
+        case kIntersectionPoint:
+            return "the intersection point";
+        default:
+            return "the intersecting road's point";
+    }
+}
+
 }  // namespace
 
 std::string EdgeNotFittedMessage(const char* side, EdgeFit why) {
     return std::string("Cannot fit the ") + side + " edge: " + Reason(why);
+}
+
+std::string CoincidentLayoutPointsMessage(int moved, int onto) {
+    return std::string("Cannot calculate the intersection: ") + LayoutPointName(moved) + " lies on " +
+           LayoutPointName(onto);
 }

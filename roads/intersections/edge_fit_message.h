@@ -8,6 +8,10 @@
 // "Cannot fit the Left edge: " and the reason; side is "Left" or "Right".
 std::string EdgeNotFittedMessage(const char* side, EdgeFit why);
 
+// Two layout points on one another, named by their indices: "Cannot
+// calculate the intersection: " and which lies on which.
+std::string CoincidentLayoutPointsMessage(int moved, int onto);
+
 // Three main-road points on one line with the intersection point outside
 // the other two give no arc.
 inline constexpr const char* kNoMainRoadArcMessage =

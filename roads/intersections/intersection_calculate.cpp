@@ -7,11 +7,13 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/points/site_display.h"
 #include "database/roadwindow/road_window_calls.h"
+#include "horizontal/curve_tolerance.h"
 #include "horizontal/plan_geometry.h"
 #include "intersections/edge_fit_message.h"
 #include "intersections/intersection_event_hook.h"
@@ -99,16 +101,33 @@ bool MainRoadArc(CRoadIntersection& owner) {
     return true;
 }
 
+// The first pair of layout points that lie on one another, which leave the
+// main road's arc or the intersecting road's direction undefined; an empty
+// text when there is none.
+std::string CoincidentPoints(const IntersectionLayout& layout) {
+    constexpr std::pair<int, int> kPairs[] = {{kMainRoadLeft, kIntersectionPoint},
+                                              {kMainRoadRight, kIntersectionPoint},
+                                              {kMainRoadRight, kMainRoadLeft},
+                                              {kIntersectingRoad, kIntersectionPoint}};
+    for (const auto& [moved, onto] : kPairs)
+        if (roadIsZero(plan::Distance(Place(layout[moved]), Place(layout[onto]))))
+            return CoincidentLayoutPointsMessage(moved, onto);
+    return {};
+}
+
 }  // namespace
 
 int CRoadIntersection::Calculate() {
     IntersectionValues& values = roadModules().intersection;
     if (COutputWnd* report = roadState().output)
         report->Setup(1);
-    if (!MainRoadArc(*this)) {
+    std::string refused = CoincidentPoints(layout);
+    if (refused.empty() && !MainRoadArc(*this))
+        refused = kNoMainRoadArcMessage;
+    if (!refused.empty()) {
         centre = {};
         values.calculated = 0;
-        ErrorMessage(kNoMainRoadArcMessage, MainFrame());
+        ErrorMessage(refused.c_str(), MainFrame());
         return 0;
     }
     CalculateLeftEdge();

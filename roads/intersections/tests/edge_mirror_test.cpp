@@ -298,3 +298,44 @@ TEST_F(EdgeMirror, ABellmouthFilletTouchesBothEdgesAndARepeatedCalculationKeepsI
 }
 
 }  // namespace mirrored_edges
+
+namespace mirrored_edges {
+
+// Two layout points on one another leave the main road's arc or the
+// intersecting road's direction undefined: the calculation is refused,
+// naming both, and an earlier one no longer counts.
+TEST_F(EdgeMirror, LayoutPointsOnOneAnotherAreRefusedNamingThem) {
+    struct Case {
+        int moved;
+        int onto;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {kMainRoadLeft, kIntersectionPoint,
+         "Cannot calculate the intersection: the main road's left point lies on the intersection point"},
+        {kMainRoadRight, kIntersectionPoint,
+         "Cannot calculate the intersection: the main road's right point lies on the intersection point"},
+        {kMainRoadRight, kMainRoadLeft,
+         "Cannot calculate the intersection: the main road's right point lies on the main road's left point"},
+        {kIntersectingRoad, kIntersectionPoint,
+         "Cannot calculate the intersection: the intersecting road's point lies on the intersection point"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.message);
+        Layout l = Lay(30.0 * kDegree, Fillet(15.0), Fillet(12.0));
+        l.points[k.moved].y = l.points[k.onto].y;
+        l.points[k.moved].x = l.points[k.onto].x;
+        m_intersection->layout = l.points;
+        m_intersection->leftCurve = l.left;
+        m_intersection->rightCurve = l.right;
+        roadModules().intersection.calculated = 1;
+        uiClearAnswers();
+        EXPECT_EQ(m_intersection->Calculate(), 0);
+        EXPECT_EQ(roadModules().intersection.calculated, 0);
+        const std::vector<std::string> boxes = tMessageBoxTexts();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], std::string("Error: ") + k.message);
+    }
+}
+
+}  // namespace mirrored_edges
