@@ -62,11 +62,11 @@ public:
     }
 
     // The plan, or the reason it cannot be built. In bell-mouth mode the
-    // stored edge gives its end on the intersecting road and its PI; the
-    // stored edge reads from the intersecting road, as a calculated one
-    // does, so a second calculation starts where the first did.
+    // stored edge gives its end on the intersecting road and its PI, so a
+    // second calculation starts where the first did.
     EdgeFit Build(const EDGEGEOMETRY& stored, EdgePlan& plan) const {
-        plan.roadEnd = m_bellmouth ? stored.Beg : plan::Polar(m_road, m_outwards, m_side.roadWidth);
+        plan.roadEnd =
+            m_bellmouth ? StoredRoadEnd(stored) : plan::Polar(m_road, m_outwards, m_side.roadWidth);
         PlanPoint meeting = stored.PI;
         PlanPoint farther;
         if (!m_bellmouth && !CRoadIntersection::LineCircleIntersect(
@@ -85,6 +85,15 @@ public:
     }
 
 private:
+    // A stored edge reads from the intersecting road, as a calculated one
+    // does, but a right edge that was not fitted stands as it was built,
+    // from the main road.
+    const PlanPoint& StoredRoadEnd(const EDGEGEOMETRY& stored) const {
+        const bool fromMainRoad =
+            m_side.hand < 0 && stored.fit != EdgeFit::kFitted && stored.fit != EdgeFit::kNotCalculated;
+        return fromMainRoad ? stored.End : stored.Beg;
+    }
+
     // Where the intersecting road's edge meets the near edge's tangent the
     // lead-out's PI offset along the near edge from the meeting point.
     PlanPoint LeadOutPI(const PlanPoint& meeting, const PlanPoint& roadEnd) const {
@@ -172,6 +181,13 @@ void TakePlan(EDGEGEOMETRY& edge, const EdgePlan& plan, const EdgeSide& side) {
     edge.centralRadius = curve.centralRadius;
 }
 
+// No chainages and no profile: an edge not fitted lists zeros, whatever a
+// bell-mouth's earlier calculation left in it.
+void ClearChainages(EDGEGEOMETRY& edge) {
+    edge.chgBeg = edge.chgBCIn = edge.chgBCC = edge.chgECC = edge.chgECOut = edge.chgEnd = 0.0;
+    edge.profile = {};
+}
+
 void Reverse(EDGEGEOMETRY& edge) {
     std::swap(edge.Beg, edge.End);
     std::swap(edge.BCIn, edge.ECOut);
@@ -180,8 +196,7 @@ void Reverse(EDGEGEOMETRY& edge) {
     std::swap(edge.leadInType, edge.leadOutType);
     std::swap(edge.leadInRadius, edge.leadOutRadius);
     std::swap(edge.leadInPiOffset, edge.leadOutPiOffset);
-    edge.chgBeg = edge.chgBCIn = edge.chgBCC = edge.chgECC = edge.chgECOut = edge.chgEnd = 0.0;
-    edge.profile = {};
+    ClearChainages(edge);
 }
 
 // One edge built, fitted, reversed when built backwards, given chainages
@@ -196,11 +211,14 @@ int CalculateEdge(CRoadIntersection& owner, EDGEGEOMETRY& edge, const EdgeSide& 
         // road.
         (side.hand > 0 ? edge.Beg : edge.End) = plan.roadEnd;
         edge.fit = built;
+        ClearChainages(edge);
         return 0;
     }
     TakePlan(edge, plan, side);
-    if (!owner.FitEdgeTransitions(edge))
+    if (!owner.FitEdgeTransitions(edge)) {
+        ClearChainages(edge);
         return 0;
+    }
     if (side.hand < 0)
         Reverse(edge);
     owner.EdgeChainages(edge);

@@ -339,3 +339,46 @@ TEST_F(EdgeMirror, LayoutPointsOnOneAnotherAreRefusedNamingThem) {
 }
 
 }  // namespace mirrored_edges
+
+namespace mirrored_edges {
+
+// Bell-mouth mode: an edge whose portions cannot be fitted lists no
+// chainages or levels, whatever the last calculation left, and a right edge
+// left standing from the main road keeps its stored start on the
+// intersecting road for the next calculation, once its curves are mended.
+TEST_F(EdgeMirror, ABellmouthEdgeNotFittedKeepsItsStoredStartForTheNextCalculation) {
+    CURVELAYOUT leadInOnly = Fillet(12.0);
+    leadInOnly.leadInType = kPortionCurve;
+    leadInOnly.leadInRadius = 30.0;
+    leadInOnly.leadInPiOffset = 12.0;
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        Edges(Lay(30.0 * kDegree, Fillet(15.0), Fillet(12.0)));
+        roadModules().intersection.bellmouth = 1;
+        const auto fitted = Edges(Lay(30.0 * kDegree, Fillet(15.0), Fillet(12.0)));
+        const EDGEGEOMETRY& before = left ? fitted.first : fitted.second;
+
+        const auto failed =
+            Edges(Lay(30.0 * kDegree, left ? leadInOnly : Fillet(15.0), left ? Fillet(12.0) : leadInOnly));
+        const EDGEGEOMETRY& e = left ? failed.first : failed.second;
+        EXPECT_EQ(e.fit, EdgeFit::kCurveWithoutCurve);
+        for (const double chainage : {e.chgBCIn, e.chgBCC, e.chgECC, e.chgECOut, e.chgEnd})
+            EXPECT_EQ(chainage, 0.0);
+        EXPECT_EQ(e.profile.sixth, 0.0);
+        EXPECT_EQ(e.profile.startLevel, 0.0);
+
+        const auto mended = Edges(Lay(30.0 * kDegree, Fillet(15.0), Fillet(12.0)));
+        const EDGEGEOMETRY& again = left ? mended.first : mended.second;
+        ASSERT_EQ(again.fit, EdgeFit::kFitted);
+        EXPECT_NEAR(again.Beg.y, before.Beg.y, kClose);
+        EXPECT_NEAR(again.Beg.x, before.Beg.x, kClose);
+        EXPECT_NEAR(again.End.y, before.End.y, kClose);
+        EXPECT_NEAR(again.End.x, before.End.x, kClose);
+        EXPECT_NEAR(again.CC.y, before.CC.y, kClose);
+        EXPECT_NEAR(again.CC.x, before.CC.x, kClose);
+        EXPECT_NEAR(again.chgEnd, before.chgEnd, kClose);
+        roadModules().intersection.bellmouth = 0;
+    }
+}
+
+}  // namespace mirrored_edges
