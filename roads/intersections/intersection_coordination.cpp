@@ -8,6 +8,7 @@
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/survey_functions.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_lookup.h"
@@ -70,6 +71,8 @@ void CRoadIntersection::CoordinateEdge(const char* name, const char* letter, con
     const char side = name[0];
     const char part = letter[0];
     auto key = [side](const char* point) { return std::string(1, side) + "-" + point; };
+    // A point's poll comes faster than the messages need running.
+    const CPacedMessagePolls paced;
     dbfDispStatus("Coordinating Side (Esc to cancel)", 4);
     IntersectionReportTitle(std::string(name) + " Side Coordinates");
     IntersectionReportLine(
