@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/plane_functions.h"
-#include "core/string_functions.h"
 #include "exchange/genio_format.h"
 
 namespace {

@@ -15,7 +15,8 @@ std::intptr_t RunImportDialog(int) {
     return RunRoadDialog<CImportMossDlg>();
 }
 
-[[maybe_unused]] const bool kMossDialogsSet = (roadSetExchangeDialog(ExchangeDialog::MossExport, &RunExportDialog),
-                                               roadSetExchangeDialog(ExchangeDialog::MossImport, &RunImportDialog), true);
+[[maybe_unused]] const bool kMossDialogsSet =
+    (roadSetExchangeDialog(ExchangeDialog::MossExport, &RunExportDialog),
+     roadSetExchangeDialog(ExchangeDialog::MossImport, &RunImportDialog), true);
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "exchange/moss_genio.h"
 
-#include <cstdio>
-
 #include "core/file_functions.h"
 #include "core/ini_list.h"
 #include "core/messages.h"

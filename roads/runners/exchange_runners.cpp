@@ -155,8 +155,8 @@ void roadSetIntersectionDialogs(const IntersectionDialogRuns& runs) {
 }
 
 int DisplayRoadExportMoss(char* horizontal, char* vertical, char* strings) {
-    return RoadExportMossEnded(RunExchangeDialog(ExchangeDialog::MossExport) != 0 ? IDOK : IDCANCEL, horizontal,
-                               vertical, strings);
+    return RoadExportMossEnded(RunExchangeDialog(ExchangeDialog::MossExport) != 0 ? IDOK : IDCANCEL,
+                               horizontal, vertical, strings);
 }
 
 int DisplayImportMossDlg(char* horizontal, char* vertical) {

@@ -151,3 +151,21 @@ TEST(GenioStrings, TheFileStringsReadBackByTheGenioRecordReaderFieldByField) {
     EXPECT_EQ(read[0].points.size(), 4u);
     EXPECT_EQ(read[0].points[0].flag + read[0].points[2].flag + read[0].points[3].flag, 3);
 }
+
+// The IDs are of any number: each keeps its own string.
+TEST(GenioStrings, MoreThanAHundredIdsEachKeepTheirString) {
+    std::vector<double> ids;
+    std::vector<GenioSectionPoint> section{P(-200, 0)};
+    for (int id = 0; id < 150; ++id) {
+        ids.push_back(id);
+        section.push_back(P(1 + id, id, 0, id));
+    }
+    section.push_back(P(200, 0));
+    GenioStrings strings(ids);
+    strings.AddSection(section);
+    ASSERT_EQ(strings.IdStrings().size(), 150u);
+    for (int id = 0; id < 150; ++id) {
+        ASSERT_EQ(strings.IdStrings()[id].size(), 1u) << id;
+        EXPECT_EQ(strings.IdStrings()[id][0].level, id);
+    }
+}

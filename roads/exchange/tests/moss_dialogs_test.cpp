@@ -203,3 +203,19 @@ TEST_F(MossDialogs, HelpOpensTheExportPage) {
     dialog.DoModal();
     EXPECT_EQ(tHelpOpened(), "Vazuv/Dialogs/Export_MX_Roads_dialog.htm");
 }
+
+// The list goes to one line of the project file: an ID that would make the
+// line longer than the file keeps is refused, and the list stays as it was.
+TEST_F(MossDialogs, AnIdBeyondTheProjectLinesRoomIsRefused) {
+    std::string full;
+    while (full.size() + 5 <= kMossIdsRoom)
+        full += "1000,";
+    coreSetJobDefault("MossExport", "IDs", full.c_str());
+    CRoadExportMoss dialog(&Frame());
+    uiQueueAnswer(IDOK, "type " + std::to_string(E::kId) + " 7;press " + std::to_string(E::kAdd) + ";");
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(roadMossIds().size(), full.size() / 5);
+    const std::vector<std::string> boxes = tMessageBoxTexts();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("as many IDs as the project can keep"), std::string::npos);
+}
