@@ -39,8 +39,8 @@ void WriteImportFile(const std::string& path) {
         std::fprintf(out, "Chainage,%.3lf,Pts,%d\n", c, kImportPoints);
         for (int k = 0; k < kImportPoints; ++k) {
             const double offset = -50.0 + 0.5 * k;
-            std::fprintf(out, "%.3lf,%.3lf,%d\n", offset, 100.0 + c / 1000.0 - 0.02 * (offset < 0 ? -offset : offset),
-                         k % 256);
+            std::fprintf(out, "%.3lf,%.3lf,%d\n", offset,
+                         100.0 + c / 1000.0 - 0.02 * (offset < 0 ? -offset : offset), k % 256);
         }
         std::fputs(" \n", out);
     }
@@ -68,7 +68,8 @@ void PlainImport(const std::string& path, short layer, COutputWnd* report) {
             std::snprintf(listed, sizeof listed, "  Chainage %11.3lf", chainage);
             report->Add(listed);
         }
-        while (std::fgets(line, sizeof line, in) != nullptr && line[0] != ' ' && section->count < kSectionCapacity) {
+        while (std::fgets(line, sizeof line, in) != nullptr && line[0] != ' ' &&
+               section->count < kSectionCapacity) {
             char* end = nullptr;
             SECTMEM& p = section->points[section->count++];
             p.offset = std::strtod(line, &end);

@@ -21,11 +21,13 @@ public:
     bool Take(XSECTION& section, int dropped) override {
         if (section.count < 0 || section.count > kSectionCapacity || dropped < 0 ||
             static_cast<std::size_t>(section.count) + static_cast<std::size_t>(dropped) > m_lines ||
-            !std::isfinite(section.chainage) || PlaceInRange(m_range.range, section.chainage) != RangePlace::Inside)
+            !std::isfinite(section.chainage) ||
+            PlaceInRange(m_range.range, section.chainage) != RangePlace::Inside)
             std::abort();
         for (int i = 0; i < section.count; ++i) {
             const SECTMEM& p = section.points[i];
-            if (!std::isfinite(p.offset) || !std::isfinite(p.elevation) || !std::isfinite(p.identifier) || p.code != 0)
+            if (!std::isfinite(p.offset) || !std::isfinite(p.elevation) || !std::isfinite(p.identifier) ||
+                p.code != 0)
                 std::abort();
             if (i > 0 && section.points[i - 1].offset > p.offset + std::fabs(p.offset) * 1e-9 + 1e-9)
                 std::abort();
@@ -42,8 +44,8 @@ private:
 
 using Reader = SectionReadEnd (*)(FILE*, const SectionFileLayout&, const SectionImportRange&, SectionSink&);
 
-void Read(const std::string& path, Reader reader, const SectionFileLayout& layout, const SectionImportRange& range,
-          std::size_t lines) {
+void Read(const std::string& path, Reader reader, const SectionFileLayout& layout,
+          const SectionImportRange& range, std::size_t lines) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr)
         std::abort();

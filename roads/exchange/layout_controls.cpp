@@ -66,14 +66,17 @@ bool LayoutControls::Show(CDialog& dialog, const std::string& path, const Sectio
         IntField(m_stop[r], dialog, kStop + r, kColumnLimit, settings.rows[r].columns.last);
         IntField(m_field[r], dialog, kField + r, kFieldLimit, settings.rows[r].field);
     }
-    IntField(m_delimiter, dialog, kDelimiter, kDelimiterLimit, static_cast<unsigned char>(settings.delimiter));
+    IntField(m_delimiter, dialog, kDelimiter, kDelimiterLimit,
+             static_cast<unsigned char>(settings.delimiter));
     dialog.CheckRadioButton(kFixed, kDelimited, settings.fixed ? kFixed : kDelimited);
     return previewed;
 }
 
 void LayoutControls::Enable(CDialog& dialog, const std::function<bool(int row)>& used) const {
     const bool fixed = dialog.IsDlgButtonChecked(kFixed) == BST_CHECKED;
-    const auto enable = [&dialog](int id, bool on) { dialog.GetDlgItem(id)->EnableWindow(on ? TRUE : FALSE); };
+    const auto enable = [&dialog](int id, bool on) {
+        dialog.GetDlgItem(id)->EnableWindow(on ? TRUE : FALSE);
+    };
     for (int id : {kFixedGroup, kStartHead, kStopHead})
         enable(id, fixed);
     for (int id : {kFieldGroup, kFieldHead, kDelimiterLabel, kDelimiter})

@@ -43,7 +43,8 @@ std::intptr_t RunLongDetail(int /*cards*/) {
     return RunRoadDialog<CLongDetailDlg>();
 }
 
-[[maybe_unused]] const bool kDialogSet = (roadSetExchangeDialog(ExchangeDialog::LongDetail, &RunLongDetail), true);
+[[maybe_unused]] const bool kDialogSet =
+    (roadSetExchangeDialog(ExchangeDialog::LongDetail, &RunLongDetail), true);
 
 }  // namespace
 
@@ -56,9 +57,10 @@ CLongDetailDlg::~CLongDetailDlg() = default;
 BOOL CLongDetailDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ExchangeValues& v = roadModules().exchange;
-    const SectionLayoutSettings shown{{{v.longChainage, v.longChainageField}, {v.longElevation, v.longElevationField}},
-                               v.fixedColumns != 0,
-                               v.delimiter};
+    const SectionLayoutSettings shown{
+        {{v.longChainage, v.longChainageField}, {v.longElevation, v.longElevationField}},
+        v.fixedColumns != 0,
+        v.delimiter};
     if (!m_layout->Show(*this, roadState().exchangeFile, shown)) {
         ErrorMessage("Error opening import file", m_hWnd);
         EndDialog(IDCANCEL);

@@ -14,11 +14,12 @@ namespace {
 using D = CRoadFileImportDlg;
 using L = LayoutControls;
 
-constexpr std::array<const char*, D::kRows> kRowNames{"Chainage", "Counter", "Offsets", "Elevations", "Indicator"};
+constexpr std::array<const char*, D::kRows> kRowNames{"Chainage", "Counter", "Offsets", "Elevations",
+                                                      "Indicator"};
 
 DlgTemplate MakeTemplate() {
-    DlgTemplate t{D::kResourceId, "ASCII Cross Section File Details", L::Controls({kRowNames, "File Type", "ASCII delimiter"}),
-                  344, L::Bottom(D::kRows) + 28};
+    DlgTemplate t{D::kResourceId, "ASCII Cross Section File Details",
+                  L::Controls({kRowNames, "File Type", "ASCII delimiter"}), 344, L::Bottom(D::kRows) + 28};
     const int y = L::Bottom(D::kRows) + 8;
     t.controls.push_back({D::kCounter, DlgKind::CheckBox, "Use section counter", nullptr, 231, 186, 106, 10});
     t.controls.push_back({D::kSave, DlgKind::CheckBox, "Save current settings", nullptr, 231, 199, 106, 10});
@@ -41,9 +42,10 @@ constexpr std::array<DbfToolTip, 3 * D::kRows + 6> kTips = [] {
     tips[n++] = {L::kFixed, "Select this option if the file is in fixed column format"};
     tips[n++] = {L::kDelimited, "Select this option if the file is in a delimited format"};
     tips[n++] = {L::kDelimiter, "Specify the ASCII value for the delimiter"};
-    tips[n++] = {D::kCounter,
-                 "Check this option in order to have the count of lines following read from the first line of "
-                 "each cross section in the file"};
+    tips[n++] = {
+        D::kCounter,
+        "Check this option in order to have the count of lines following read from the first line of "
+        "each cross section in the file"};
     tips[n++] = {D::kSave, "Check this option to save the current settings of this dialog"};
     return tips;
 }();
@@ -52,7 +54,8 @@ std::intptr_t RunFileImport(int cards) {
     return RunRoadDialog<CRoadFileImportDlg>(cards);
 }
 
-[[maybe_unused]] const bool kDialogSet = (roadSetExchangeDialog(ExchangeDialog::FileImport, &RunFileImport), true);
+[[maybe_unused]] const bool kDialogSet =
+    (roadSetExchangeDialog(ExchangeDialog::FileImport, &RunFileImport), true);
 
 void SaveLayout(const ExchangeValues& v) {
     char text[160];

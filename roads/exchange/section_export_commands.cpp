@@ -26,12 +26,12 @@ struct ExportCommand {
     const char* status;
 };
 
-constexpr ExportCommand kCross{SectionFileKind::Cross, "  Cross Section Export", "  ====================",
-                               "Exporting cross section (Esc to cancel)"};
+constexpr ExportCommand kCross{SectionFileKind::Cross, "  Cross Section Export",
+                               "  ====================", "Exporting cross section (Esc to cancel)"};
 constexpr ExportCommand kCards{SectionFileKind::Cards, "  Cards Cross Section Export",
                                "  ==========================", "Exporting cross section (Esc to cancel)"};
-constexpr ExportCommand kLong{SectionFileKind::Long, "  Long Section Export", "  ===================",
-                              "Exporting long section (Esc to cancel)"};
+constexpr ExportCommand kLong{SectionFileKind::Long, "  Long Section Export",
+                              "  ===================", "Exporting long section (Esc to cancel)"};
 
 constexpr int kPathSize = 260;
 

@@ -67,7 +67,9 @@ public:
         return Number(line, m_layout.elevation) + (m_range.addConstants ? m_range.elevationConstant : 0.0);
     }
     double Offset(std::string_view line) { return Number(line, m_layout.offset); }
-    int Whole(std::string_view line, const SectionLineField& place) { return m_layout.line.Whole(line, place, m_scratch); }
+    int Whole(std::string_view line, const SectionLineField& place) {
+        return m_layout.line.Whole(line, place, m_scratch);
+    }
     RangePlace Place(double chainage) const { return PlaceInRange(m_range.range, chainage); }
 
 private:
@@ -141,7 +143,8 @@ SectionReadEnd ReadCrossSections(FILE* file, const SectionFileLayout& layout, co
                 if (TrimmedLength(line) < 2)
                     break;
                 if (taken)
-                    hand.Add(fields.Offset(line), fields.Elevation(line), fields.Whole(line, layout.indicator));
+                    hand.Add(fields.Offset(line), fields.Elevation(line),
+                             fields.Whole(line, layout.indicator));
                 if (sink.Cancelled())
                     return SectionReadEnd::Cancelled;
             }

@@ -18,6 +18,9 @@
 
 struct XSECTION;
 
+// The three files, as both directions name them.
+enum class SectionFileKind { Cross, Cards, Long };
+
 // The layout of a file: how its lines are split and where each number
 // stands. The counter and indicator serve the cross-section file only.
 struct SectionFileLayout {

@@ -40,7 +40,11 @@ std::string ChainageName(unsigned record, double chainage) {
 class SectionWriter {
 public:
     SectionWriter(const SectionExportSettings& settings, FILE* file, IndexReport& report, int& escape)
-        : m_settings(settings), m_file(file), m_report(report), m_escape(escape), m_section(std::make_unique<XSECTION>()) {}
+        : m_settings(settings),
+          m_file(file),
+          m_report(report),
+          m_escape(escape),
+          m_section(std::make_unique<XSECTION>()) {}
 
     // False when the walk is to end: Escape, or a line not written.
     bool Chainage(SectionFileKind kind, unsigned record, double chainage) {

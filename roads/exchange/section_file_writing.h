@@ -15,8 +15,6 @@
 #include "exchange/section_file_reading.h"
 #include "index/index_report.h"
 
-enum class SectionFileKind { Cross, Cards, Long };
-
 // The range, the layer and the constants of an export; the chainage
 // constant is not added to the cards.
 struct SectionExportSettings {
@@ -27,9 +25,9 @@ SectionExportSettings ExportSettingsOf(const ExchangeValues& v);
 
 // What ended the walk.
 enum class SectionWriteEnd {
-    Done,       // the range (or the road) walked to its end
-    Cancelled,  // Escape
-    NotWritten, // a line could not be written
+    Done,        // the range (or the road) walked to its end
+    Cancelled,   // Escape
+    NotWritten,  // a line could not be written
 };
 
 // Writes the open road's sections to the file and the report; escape is

@@ -8,7 +8,6 @@
 #include "core/file_functions.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
-#include "database/points/site_display.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "exchange/section_import_sink.h"
@@ -20,29 +19,28 @@
 
 namespace {
 
-enum class ImportKind { Cross, Cards, Long };
-
 struct ImportCommand {
-    ImportKind kind;
+    SectionFileKind kind;
     const char* fileTitle;
     const char* heading;
     const char* underline;
     const char* status;
 };
 
-constexpr ImportCommand kCross{ImportKind::Cross, "ASCII File to Import...", "  Cross Section Import",
+constexpr ImportCommand kCross{SectionFileKind::Cross, "ASCII File to Import...", "  Cross Section Import",
                                "  ====================", "Importing cross section (Esc to cancel)"};
-constexpr ImportCommand kCards{ImportKind::Cards, "Cards ASCII File to Import...", "  Cards Cross Section Import",
-                               "  ==========================", "Importing Cards cross section (Esc to cancel)"};
-constexpr ImportCommand kLong{ImportKind::Long, "ASCII File to Import...", "  Long Section Import",
+constexpr ImportCommand kCards{
+    SectionFileKind::Cards, "Cards ASCII File to Import...", "  Cards Cross Section Import",
+    "  ==========================", "Importing Cards cross section (Esc to cancel)"};
+constexpr ImportCommand kLong{SectionFileKind::Long, "ASCII File to Import...", "  Long Section Import",
                               "  ===================", "Importing long section (Esc to cancel)"};
 
 constexpr int kPathSize = 260;
 // The cards file's extension: at most three characters of the setting.
 constexpr int kExtensionSize = 4;
 
-std::string FileExtension(ImportKind kind) {
-    if (kind != ImportKind::Cards)
+std::string FileExtension(SectionFileKind kind) {
+    if (kind != SectionFileKind::Cards)
         return "dat";
     return SettingList::Program("Vazuv", "CardsExt", "dat", kExtensionSize).Whole();
 }
@@ -53,21 +51,21 @@ bool AskForFile(const ImportCommand& command, char (&path)[kPathSize]) {
     if (dbfSelectOpenFile(path, kPathSize, command.fileTitle, "Data", extension.c_str(), 0) == 0)
         return false;
     roadState().exchangeFile = path;
-    const int layout = command.kind == ImportKind::Long
+    const int layout = command.kind == SectionFileKind::Long
                            ? DisplayLongDetailDlg()
-                           : DisplayRoadFileImportDlg(command.kind == ImportKind::Cards ? 1 : 0);
+                           : DisplayRoadFileImportDlg(command.kind == SectionFileKind::Cards ? 1 : 0);
     return layout != 0 && DisplayRoadImportDetailDlg() != 0;
 }
 
-SectionReadEnd ReadFile(ImportKind kind, FILE* file, SectionSink& sink) {
+SectionReadEnd ReadFile(SectionFileKind kind, FILE* file, SectionSink& sink) {
     const ExchangeValues& v = roadModules().exchange;
     const SectionImportRange range = ImportRangeOf(v);
     switch (kind) {
-        case ImportKind::Cross:
+        case SectionFileKind::Cross:
             return ReadCrossSections(file, CrossSectionLayout(v), range, sink);
-        case ImportKind::Cards:
+        case SectionFileKind::Cards:
             return ReadCardSections(file, CrossSectionLayout(v), range, sink);
-        case ImportKind::Long:
+        case SectionFileKind::Long:
             break;
     }
     return ReadLongSection(file, LongSectionLayout(v), range, sink);
@@ -91,8 +89,9 @@ void RunImport(const ImportCommand& command) {
             report.Add(command.heading);
             report.Add(command.underline);
             report.Blank();
-            SectionImportSink sink(report, roadModules().exchange.layer,
-                                   command.kind == ImportKind::Long ? SinkListing::Level : SinkListing::Points);
+            SectionImportSink sink(
+                report, roadModules().exchange.layer,
+                command.kind == SectionFileKind::Long ? SinkListing::Level : SinkListing::Points);
             if (!ImportSections([&] { return ReadFile(command.kind, file, sink); }))
                 ErrorMessage("Error storing cross section");
             dbfRoadClose();

@@ -43,11 +43,13 @@ std::string_view SectionLineLayout::Text(std::string_view line, const SectionLin
     return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
-double SectionLineLayout::Number(std::string_view line, const SectionLineField& place, std::string& scratch) const {
+double SectionLineLayout::Number(std::string_view line, const SectionLineField& place,
+                                 std::string& scratch) const {
     return LeadingDecimal(Text(line, place), scratch);
 }
 
-int SectionLineLayout::Whole(std::string_view line, const SectionLineField& place, std::string& scratch) const {
+int SectionLineLayout::Whole(std::string_view line, const SectionLineField& place,
+                             std::string& scratch) const {
     return LeadingWhole(Text(line, place), scratch);
 }
 
@@ -55,7 +57,8 @@ double LeadingDecimal(std::string_view text, std::string& scratch) {
     std::string_view rest = WithoutBlanks(text, scratch);
     const bool negative = TakeSign(rest);
     // Only digits or a point begin a number: no "inf" or "nan" comes in.
-    if (rest.empty() || !(IsDigit(rest.front()) || (rest.front() == '.' && rest.size() > 1 && IsDigit(rest[1]))))
+    if (rest.empty() ||
+        !(IsDigit(rest.front()) || (rest.front() == '.' && rest.size() > 1 && IsDigit(rest[1]))))
         return 0.0;
     double value = 0.0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);

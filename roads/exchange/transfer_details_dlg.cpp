@@ -55,12 +55,12 @@ DlgTemplate MakeTemplate(const TransferTexts& t) {
     };
 }
 
-const DlgTemplate kImportTemplate = MakeTemplate({CRoadImportDetailDlg::kResourceId,
-                                                  "ASCII Cross Section Import Details", "Start Chainage",
-                                                  "Stop Chainage", "Constant Details", "Chainages", "Elevations"});
+const DlgTemplate kImportTemplate =
+    MakeTemplate({CRoadImportDetailDlg::kResourceId, "ASCII Cross Section Import Details", "Start Chainage",
+                  "Stop Chainage", "Constant Details", "Chainages", "Elevations"});
 const DlgTemplate kExportTemplate =
-    MakeTemplate({CExportDetailsDlg::kResourceId, "ASCII Cross Section Export", "Start chainage", "Stop chainage",
-                  "Constants", "Chainage", "Elevation"});
+    MakeTemplate({CExportDetailsDlg::kResourceId, "ASCII Cross Section Export", "Start chainage",
+                  "Stop chainage", "Constants", "Chainage", "Elevation"});
 
 constexpr std::array<DbfToolTip, 5> kImportTips{{
     {D::kStart, "Enter the First chainage of the chainage range to process"},
@@ -78,7 +78,8 @@ constexpr std::array<DbfToolTip, 6> kExportTips{{
     {D::kElevationConstant, "Enter the constant to be added to elevations"},
 }};
 
-const TransferDialogForm kImportForm{kImportTemplate, "Vazuv/Dialogs/ASCII_Cross_Section_Import_Details_Dialog.htm",
+const TransferDialogForm kImportForm{kImportTemplate,
+                                     "Vazuv/Dialogs/ASCII_Cross_Section_Import_Details_Dialog.htm",
                                      kImportTips, "RoadImport", 1000000.0};
 const TransferDialogForm kExportForm{kExportTemplate, "Vazuv/Dialogs/ASCII_Cross_Section_Export_Dialog.htm",
                                      kExportTips, "RoadExport", 10000000.0};
@@ -125,7 +126,8 @@ BOOL CSectionTransferDlg::OnInitDialog() {
     ShowIndexLayers(f.layer, v.layer);
     roadNumberField(f.chainage, *this, kChainageConstant, -m_form.chainageLimit, m_form.chainageLimit,
                     v.chainageConstant);
-    roadNumberField(f.elevation, *this, kElevationConstant, -kElevationLimit, kElevationLimit, v.elevationConstant);
+    roadNumberField(f.elevation, *this, kElevationConstant, -kElevationLimit, kElevationLimit,
+                    v.elevationConstant);
     CheckDlgButton(kAddConstants, v.addConstants != 0 ? BST_CHECKED : BST_UNCHECKED);
     EnableConstants();
     roadEnableDialogTips(*this);

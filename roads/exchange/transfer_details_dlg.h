@@ -24,9 +24,9 @@ struct TransferDialogForm {
 
 class CSectionTransferDlg : public CRoadHelpDialog {
 public:
-    static constexpr int kStart = 1019, kStop = 1020, kLayer = 1197, kAddConstants = 1100, kConstantsGroup = 1101,
-                         kChainageLabel = 1102, kChainageConstant = 1103, kElevationLabel = 1104,
-                         kElevationConstant = 1105;
+    static constexpr int kStart = 1019, kStop = 1020, kLayer = 1197, kAddConstants = 1100,
+                         kConstantsGroup = 1101, kChainageLabel = 1102, kChainageConstant = 1103,
+                         kElevationLabel = 1104, kElevationConstant = 1105;
 
     CSectionTransferDlg(CWnd* parent, const TransferDialogForm& form);
     ~CSectionTransferDlg() override;

@@ -116,8 +116,10 @@ protected:
             ASSERT_EQ(stored.count(c), 1u);
             ASSERT_EQ(stored.at(c).size(), points.size());
             for (std::size_t i = 0; i < points.size(); ++i) {
-                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].first), static_cast<float>(points[i].first));
-                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].second), static_cast<float>(points[i].second));
+                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].first),
+                                static_cast<float>(points[i].first));
+                EXPECT_FLOAT_EQ(static_cast<float>(stored.at(c)[i].second),
+                                static_cast<float>(points[i].second));
             }
         }
     }
@@ -157,7 +159,8 @@ TEST_F(RoadSectionImportWord, TheLevelReductionsSectionsFileImportsWithItsChaina
     const Sections stored = Layer3();
     ASSERT_EQ(stored.size(), 2u);
     ExpectHolds(stored, written);
-    ExpectHolds(stored, {{100, {{-2.5, 50.3}, {0, 50.0}, {3.5, 49.7}}}, {120, {{-4, 49.6}, {0, 50.0}, {6, 49.5}}}});
+    ExpectHolds(stored,
+                {{100, {{-2.5, 50.3}, {0, 50.0}, {3.5, 49.7}}}, {120, {{-4, 49.6}, {0, 50.0}, {6, 49.5}}}});
 }
 
 TEST_F(RoadSectionImportWord, TheSectionReductionsSectionsFileImportsWithItsChainagesOffsetsAndLevels) {

@@ -112,8 +112,10 @@ TEST_F(LayoutDialogs, OkTakesTheLayoutAndSavesItOnlyWhenAsked) {
 
     uiQueueAnswer(IDOK, "check 1009; type 1060 7; type 1063 9; check 1013");
     ASSERT_EQ(DisplayRoadFileImportDlg(0), 1);
-    const std::pair<const char*, const char*> keys[] = {
-        {"Delimiter", "0,44"}, {"Fields", "7,4,1,9,3"}, {"Fixed", "1,8,18,20,1,10,11,20,23,26"}, {"Counter", "0"}};
+    const std::pair<const char*, const char*> keys[] = {{"Delimiter", "0,44"},
+                                                        {"Fields", "7,4,1,9,3"},
+                                                        {"Fixed", "1,8,18,20,1,10,11,20,23,26"},
+                                                        {"Counter", "0"}};
     for (const auto& [key, value] : keys) {
         coreGetDefault("RoadImport", key, "<none>", stored, sizeof stored);
         EXPECT_STREQ(stored, value) << key;
@@ -158,8 +160,9 @@ TEST_F(LayoutDialogs, TheRangeDialogsStoreTheRangeLayerAndTheirOwnConstants) {
         SCOPED_TRACE(c.section);
         coreDeleteItem("RoadImport", "Constant");
         coreDeleteItem("RoadExport", "Constant");
-        uiQueueAnswer(IDOK, "type 1019 12.5; type 1020 87.25; select 1197 Layer 4; check 1100; type 1103 1000; "
-                            "type 1105 -2.5");
+        uiQueueAnswer(IDOK,
+                      "type 1019 12.5; type 1020 87.25; select 1197 Layer 4; check 1100; type 1103 1000; "
+                      "type 1105 -2.5");
         ASSERT_EQ(c.run(), 1);
         const ExchangeValues& v = roadModules().exchange;
         EXPECT_EQ(v.layer, 4);

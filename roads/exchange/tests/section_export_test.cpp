@@ -59,12 +59,13 @@ TEST_F(SectionExport, TheCrossSectionFileHoldsAHeaderEachPointAndABlankLineForEa
     EXPECT_EQ(Export(roadExportCross, "cross.dat", "type 1019 0; type 1020 50"),
               "Chainage,0.000,Pts,3\n-10.000,90.000,0\n0.000,91.000,0\n10.000,90.000,0\n \n"
               "Chainage,50.000,Pts,3\n-10.000,90.000,0\n0.000,91.000,0\n10.000,90.000,0\n \n");
-    EXPECT_EQ(ReportFrom("  Cross Section Export"),
-              (std::vector<std::string>{"  Cross Section Export", "  ====================", "",
-                                        "  Chainage       0.000 Pts    3", "     -10.000     90.000     0",
-                                        "       0.000     91.000     0", "      10.000     90.000     0", "",
-                                        "  Chainage      50.000 Pts    3", "     -10.000     90.000     0",
-                                        "       0.000     91.000     0", "      10.000     90.000     0", "", ""}));
+    EXPECT_EQ(
+        ReportFrom("  Cross Section Export"),
+        (std::vector<std::string>{"  Cross Section Export", "  ====================", "",
+                                  "  Chainage       0.000 Pts    3", "     -10.000     90.000     0",
+                                  "       0.000     91.000     0", "      10.000     90.000     0", "",
+                                  "  Chainage      50.000 Pts    3", "     -10.000     90.000     0",
+                                  "       0.000     91.000     0", "      10.000     90.000     0", "", ""}));
     char range[64];
     dbfGetRoadDefault("Vazuv", "Range", "", range, sizeof range);
     EXPECT_STREQ(range, "0.000,50.000");
@@ -95,9 +96,10 @@ TEST_F(SectionExport, TheWalkBeginsAtTheFirstChainageInTheRangeAndEndsAtItsEnd) 
 
 TEST_F(SectionExport, TheLongSectionNamesTheNamedChainagesAndGivesTheirPoints) {
     Name(50, "Bridge deck");
-    EXPECT_EQ(Export(roadExportLong, "long.dat", "type 1019 0; type 1020 100", 1, "; check 1100; type 1105 -1"),
-              "0.000,90.000,,5000.000,1000.000\n50.000,90.000,Bridge deck,5000.000,1050.000\n"
-              "100.000,90.000,,5000.000,1100.000\n \n");
+    EXPECT_EQ(
+        Export(roadExportLong, "long.dat", "type 1019 0; type 1020 100", 1, "; check 1100; type 1105 -1"),
+        "0.000,90.000,,5000.000,1000.000\n50.000,90.000,Bridge deck,5000.000,1050.000\n"
+        "100.000,90.000,,5000.000,1100.000\n \n");
     EXPECT_EQ(ReportFrom("  Long Section Export"),
               (std::vector<std::string>{"  Long Section Export", "  ===================", "",
                                         "        0.000     90.000                  ",

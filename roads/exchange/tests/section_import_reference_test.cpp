@@ -100,7 +100,8 @@ std::string Cards() {
     for (int c = -10; c <= 120; c += 10)
         for (int k = 0; k < (c == 50 ? 210 : 5); ++k) {
             const double offset = (k % 2 == 0 ? -1 : 1) * (0.5 + k * 0.75);
-            std::snprintf(line, sizeof line, "%.4f,%.3f,%.3f\n", c + (k % 3) * 0.0002, offset, Level(c, offset));
+            std::snprintf(line, sizeof line, "%.4f,%.3f,%.3f\n", c + (k % 3) * 0.0002, offset,
+                          Level(c, offset));
             text += line;
         }
     return text;
@@ -127,10 +128,11 @@ TEST_F(SectionImportReference, EachFormStoresTheSectionsAnIndependentReadingFind
          "0 44 0 1-8/2 18-20/4 1-10/1 11-20/2 23-26/3"},
         {"cross sections, fixed columns and counter", roadImportCross, "cross", CrossFixedCounted(),
          "check 1008; type 1040 10; type 1031 11; type 1041 14; type 1032 1; type 1042 9; type 1033 11; "
-         "type 1043 19; type 1034 21; type 1044 23" + checkCounter,
+         "type 1043 19; type 1034 21; type 1044 23" +
+             checkCounter,
          "1 44 1 1-10/2 11-14/4 1-9/1 11-19/2 21-23/3"},
-        {"cards", roadImportCardsCross, "cards", Cards(),
-         "check 1009; type 1060 1; type 1062 2; type 1063 3", "0 44 0 1-8/1 18-20/4 1-10/2 11-20/3 23-26/3"},
+        {"cards", roadImportCardsCross, "cards", Cards(), "check 1009; type 1060 1; type 1062 2; type 1063 3",
+         "0 44 0 1-8/1 18-20/4 1-10/2 11-20/3 23-26/3"},
         {"long section, fixed columns", roadImportLong, "long", LongFixed(),
          "check 1008; type 1030 1; type 1040 8; type 1031 11; type 1041 20", "1 44 0 1-8/1 11-20/2"},
     };
@@ -142,10 +144,9 @@ TEST_F(SectionImportReference, EachFormStoresTheSectionsAnIndependentReadingFind
         std::snprintf(range, sizeof range, "type 1019 0; type 1020 100; select 1197 Layer %d", layer);
         Run(c.command, path, c.layout, range);
         const Sections ours = ByMillimetre(LayerSections(layer));
-        const Sections theirs = Referenced(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR
-                                                         "/roads/exchange/tests/section_file_reference.py " +
-                                                         std::string(c.kind) + " '" + path + "' 0 100 " +
-                                                         c.arguments));
+        const Sections theirs = Referenced(CommandOutput(
+            "/usr/bin/python3 " TV_SOURCE_DIR "/roads/exchange/tests/section_file_reference.py " +
+            std::string(c.kind) + " '" + path + "' 0 100 " + c.arguments));
         ASSERT_GT(theirs.size(), 2u);
         EXPECT_EQ(ours.size(), theirs.size());
         for (const auto& [chainage, points] : theirs) {

@@ -20,8 +20,8 @@ using Sections = std::map<double, std::vector<tPoint>>;
 // The range dialog's answer: the range and the layer.
 std::string Range(double start, double stop, int layer) {
     char script[128];
-    std::snprintf(script, sizeof script, "type %d %g; type %d %g; select %d Layer %d", R::kStart, start, R::kStop,
-                  stop, R::kLayer, layer);
+    std::snprintf(script, sizeof script, "type %d %g; type %d %g; select %d Layer %d", R::kStart, start,
+                  R::kStop, stop, R::kLayer, layer);
     return script;
 }
 
@@ -36,9 +36,10 @@ std::string Constants(double chainage, double elevation) {
 // (chainage, counter, offset, elevation, indicator).
 std::string Fields(int chainage, int counter, int offset, int elevation, int indicator) {
     char script[160];
-    std::snprintf(script, sizeof script, "check %d; type %d %d; type %d %d; type %d %d; type %d %d; type %d %d",
-                  L::kDelimited, L::kField, chainage, L::kField + 1, counter, L::kField + 2, offset,
-                  L::kField + 3, elevation, L::kField + 4, indicator);
+    std::snprintf(script, sizeof script,
+                  "check %d; type %d %d; type %d %d; type %d %d; type %d %d; type %d %d", L::kDelimited,
+                  L::kField, chainage, L::kField + 1, counter, L::kField + 2, offset, L::kField + 3,
+                  elevation, L::kField + 4, indicator);
     return script;
 }
 
@@ -47,9 +48,10 @@ class SectionImport : public tSectionExchangeTest {};
 }  // namespace
 
 TEST_F(SectionImport, TheDefaultLayoutStoresEachSectionInOffsetOrderReplacingTheLayers) {
-    const std::string path = File("cross.dat",
-                                  "Chainage,50.000,Pts,3\n5.000,101.000,2\n-5.000,100.500,1\n0.000,101.250,0\n \n"
-                                  "Chainage,20.000,Pts,2\n-2.5,99,7\n2.5,98.5,3\n \n");
+    const std::string path =
+        File("cross.dat",
+             "Chainage,50.000,Pts,3\n5.000,101.000,2\n-5.000,100.500,1\n0.000,101.250,0\n \n"
+             "Chainage,20.000,Pts,2\n-2.5,99,7\n2.5,98.5,3\n \n");
     Run(roadImportCross, path, "", Range(0, 100, 1));
     const Sections stored = LayerSections(1);
     EXPECT_EQ(stored.at(50), (std::vector<tPoint>{{-5, 100.5, 1}, {0, 101.25, 0}, {5, 101, 2}}));
@@ -58,10 +60,10 @@ TEST_F(SectionImport, TheDefaultLayoutStoresEachSectionInOffsetOrderReplacingThe
     EXPECT_EQ(stored.at(0).size(), 3u);
     EXPECT_EQ(LayerSections(2).at(50), (std::vector<tPoint>{{-10, 90, 0}, {0, 91, 0}, {10, 90, 0}}));
     EXPECT_EQ(ReportFrom("  Cross Section Import"),
-              (std::vector<std::string>{"  Cross Section Import", "  ====================", "",
-                                        "  Chainage      50.000", "      -5.000    100.500", "       0.000    101.250",
-                                        "       5.000    101.000", "", "  Chainage      20.000",
-                                        "      -2.500     99.000", "       2.500     98.500", "", ""}));
+              (std::vector<std::string>{
+                  "  Cross Section Import", "  ====================", "", "  Chainage      50.000",
+                  "      -5.000    100.500", "       0.000    101.250", "       5.000    101.000", "",
+                  "  Chainage      20.000", "      -2.500     99.000", "       2.500     98.500", "", ""}));
     EXPECT_TRUE(Boxes().empty());
 }
 
@@ -88,8 +90,8 @@ TEST_F(SectionImport, WithTheCounterOnlyTheCountedLinesAreTheSectionsInFixedColu
     header(30, 1);
     point(0.25, 99.75, 9);
     const std::string path = File("fixed.dat", text);
-    Run(roadImportCross, path, std::string("check 1008; check ") + std::to_string(CRoadFileImportDlg::kCounter),
-        Range(0, 100, 4));
+    Run(roadImportCross, path,
+        std::string("check 1008; check ") + std::to_string(CRoadFileImportDlg::kCounter), Range(0, 100, 4));
     const Sections stored = LayerSections(4);
     EXPECT_EQ(stored, (Sections{{10, {{-1, 100, 4}, {1, 100.5, 5}}}, {30, {{0.25, 99.75, 9}}}}));
 }
@@ -115,7 +117,8 @@ TEST_F(SectionImport, ASectionBeforeTheRangeIsPassedOverAsABlock) {
 }
 
 TEST_F(SectionImport, ConstantsMoveTheChainagesBeforeTheRangeTestAndRaiseTheLevels) {
-    const std::string path = File("constants.dat", "Chainage,10.000,Pts,1\n0,5,0\n \nChainage,30,Pts,1\n0,6,0\n \n");
+    const std::string path =
+        File("constants.dat", "Chainage,10.000,Pts,1\n0,5,0\n \nChainage,30,Pts,1\n0,6,0\n \n");
     Run(roadImportCross, path, "", Range(1000, 1020, 7) + Constants(1000, 10));
     EXPECT_EQ(LayerSections(7), (Sections{{1010, {{0, 15, 0}}}}));
     char constants[64];
@@ -159,9 +162,10 @@ TEST_F(SectionImport, TheLongSectionStoresOnePointSectionsAtOffsetZero) {
     const std::string path = File("long.dat", "10,5,A,1,2\n20,6.5\n\n200,7\n30,8\n");
     Run(roadImportLong, path, "", Range(1000, 1100, 10) + Constants(1000, 0.5));
     EXPECT_EQ(LayerSections(10), (Sections{{1010, {{0, 5.5, 0}}}, {1020, {{0, 7, 0}}}}));
-    EXPECT_EQ(ReportFrom("  Long Section Import"),
-              (std::vector<std::string>{"  Long Section Import", "  ===================", "",
-                                        "  Chainage    1010.000    5.500", "  Chainage    1020.000    7.000", ""}));
+    EXPECT_EQ(
+        ReportFrom("  Long Section Import"),
+        (std::vector<std::string>{"  Long Section Import", "  ===================", "",
+                                  "  Chainage    1010.000    5.500", "  Chainage    1020.000    7.000", ""}));
 }
 
 TEST_F(SectionImport, LinesAndFieldsAreReadWhole) {
@@ -175,7 +179,8 @@ TEST_F(SectionImport, LinesAndFieldsAreReadWhole) {
         line.replace(246, std::string(elevation).size(), elevation);
         return line + "\n";
     };
-    const std::string fixed = File("wide.dat", wide("  60.000", "") + wide("    -3.000", "  123.456") + " \n");
+    const std::string fixed =
+        File("wide.dat", wide("  60.000", "") + wide("    -3.000", "  123.456") + " \n");
     Run(roadImportCross, fixed, "", Range(0, 100, 11));
     EXPECT_EQ(LayerSections(11), (Sections{{60, {{-3, 123.456, 0}}}}));
     // A delimited file whose elevation field is 60 characters of blanks

@@ -154,7 +154,8 @@ TEST_F(SectionRoundTrip, EachFileComesBackWithinItsRoundingDelimitedAndInFixedCo
         {"cross sections in fixed columns, counted", roadExportCross, roadImportCross, true,
          "check 1008; type 1030 1; type 1040 10; type 1031 11; type 1041 15; type 1032 1; type 1042 10; "
          "type 1033 11; type 1043 20; type 1034 21; type 1044 25; check 1012"},
-        {"cards", roadExportCardsCross, roadImportCardsCross, false, "check 1009; type 1060 1; type 1062 2; type 1063 3"},
+        {"cards", roadExportCardsCross, roadImportCardsCross, false,
+         "check 1009; type 1060 1; type 1062 2; type 1063 3"},
         {"cards in fixed columns", roadExportCardsCross, roadImportCardsCross, true,
          "check 1008; type 1030 1; type 1040 10; type 1032 11; type 1042 20; type 1033 21; type 1043 30"},
         {"long section", roadExportLong, roadImportLong, false, ""},
@@ -174,8 +175,10 @@ TEST_F(SectionRoundTrip, EachFileComesBackWithinItsRoundingDelimitedAndInFixedCo
         ExpectWithinRounding(read, carried);
 
         const std::string imported =
-            t.fixed ? File("fixed" + std::to_string(layer) + ".dat", FixedColumns(t.exporter, read)) : exported;
-        Run(t.importer, imported, t.layout, "type 1019 0; type 1020 100; select 1197 Layer " + std::to_string(layer));
+            t.fixed ? File("fixed" + std::to_string(layer) + ".dat", FixedColumns(t.exporter, read))
+                    : exported;
+        Run(t.importer, imported, t.layout,
+            "type 1019 0; type 1020 100; select 1197 Layer " + std::to_string(layer));
         ExpectWithinRounding(LayerSections(static_cast<short>(layer)), carried);
         ++layer;
     }
