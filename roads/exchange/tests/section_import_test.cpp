@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "escape_at_report_line.h"
 #include "exchange/layout_controls.h"
 #include "exchange/road_file_import_dlg.h"
 #include "exchange/transfer_details_dlg.h"
@@ -204,4 +205,24 @@ TEST_F(SectionImport, CancelAtAnyDialogReadsNothing) {
         roadImportCross();
         EXPECT_EQ(LayerSections(1), before);
     }
+}
+
+TEST_F(SectionImport, EscapeKeepsTheSectionsStoredAndDropsTheOneBeingRead) {
+    std::string text;
+    for (int c = 10; c <= 90; c += 20)
+        text += "Chainage," + std::to_string(c) + ",Pts,3\n-1,1,0\n0,2,0\n1,3,0\n \n";
+    const std::string path = File("escape.dat", text);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, path);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, Range(0, 100, 13));
+    // Pressed once the heading and the first section are listed.
+    ASSERT_NO_FATAL_FAILURE(tRunEscapedAtReportLine(*m_cad, *m_report, 8, 1000, [] { roadImportCross(); }));
+    const Sections stored = LayerSections(13);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.begin()->first, 10);
+    EXPECT_LT(stored.size(), 5u);
+    for (const auto& [c, points] : stored)
+        EXPECT_EQ(points.size(), 3u) << c;
+    EXPECT_NE(roadState().exchangeEscape, 0);
 }
