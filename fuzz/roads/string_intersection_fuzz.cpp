@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,10 +31,6 @@ constexpr double kPi = 3.14159265358979323846;
 void OpenProject() {
     static const bool opened = [] {
         tvfuzz::OpenSiteProject();
-        // Work copies in a swap folder of the run's own.
-        const std::string swap = tvfuzz::PathOf("swap");
-        std::filesystem::create_directories(swap);
-        coreSetVirtualPath((swap + "/").c_str());
         return true;
     }();
     (void)opened;
