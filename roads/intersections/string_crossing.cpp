@@ -26,6 +26,16 @@ double Distance(const CVertexEle& a, double y, double x) {
     return std::hypot(a.m_y - y, a.m_x - x);
 }
 
+// How far the point (on the line of the shoulder's end segment) lies out
+// beyond the end g, away from its neighbour h; less than 0 inside the
+// segment.
+double OutwardDistance(const CVertexEle& g, const CVertexEle* h, double y, double x) {
+    const double length = h != nullptr ? std::hypot(g.m_y - h->m_y, g.m_x - h->m_x) : 0.0;
+    if (length <= coreTolerance(0.0))
+        return Distance(g, y, x);
+    return ((y - g.m_y) * (g.m_y - h->m_y) + (x - g.m_x) * (g.m_x - h->m_x)) / length;
+}
+
 bool AtOrBeyond(double chainage, double crossing, bool up) {
     const double tolerance = coreTolerance(crossing);
     return up ? chainage >= crossing - tolerance : chainage <= crossing + tolerance;
@@ -89,11 +99,13 @@ void CStrIntersectRightPage::SplitAtCrossing(UI_LIST& mainPart, UI_LIST& sidePar
         mainPart.Add(copy);
     }
     // The shoulder's end is moved onto the crossing, its chainage carried
-    // along with it.
+    // along with it: out past the end when the shoulder stops short of the
+    // tie string, back along the shoulder when it begins inside the main
+    // road.
     CVertexEle* g = JoinEnd(sideShoulder, direction);
     if (g == nullptr)
         return;
-    g->m_chainage -= direction * Distance(*g, cy, cx);
+    g->m_chainage -= direction * OutwardDistance(*g, intersectionStep(g, direction > 0), cy, cx);
     g->m_y = cy;
     g->m_x = cx;
     const double from = g->m_chainage;

@@ -432,3 +432,40 @@ TEST_F(StringJoinCasesTest, BellMouthsMergedPastAStringBlockSurviveTheTemplateSt
         dbfRoadInit(0, 1);
     }
 }
+
+TEST_F(StringJoinCasesTest, ALeadInStartsItsOffsetFromTheCrossingWhereverTheShouldersBegin) {
+    // The side road square off the main road's left shoulder (x = 5), its
+    // shoulders beginning short of it, on it, or inside the main road; a
+    // taper lead-in 30 along the shoulder from the crossing, at either end
+    // of the side road.
+    const std::string taper = "0,10,30,0,2";
+    for (const int direction : {1, -1}) {
+        const std::string end = direction > 0 ? "Start" : "End";
+        const std::string design = "[Intersections]\nMain" + end + "=2\nSide" + end + "=1\n[LeftLayout" +
+                                   end + "]\n" + taper + "\n12\n" + taper + "\n[RightLayout" + end + "]\n" +
+                                   taper + "\n12\n" + taper + "\n";
+        for (const double startX : {8.0, 5.0, 0.0, -3.0}) {
+            SCOPED_TRACE(end + " at x = " + std::to_string(startX));
+            auto run = [&](double y, double z0) {
+                std::vector<tVertex> vertices;
+                for (double s = 0; s <= 200 + 1e-9; s += 10)
+                    vertices.push_back({direction > 0 ? s : 200 - s, y, startX + s, z0 - 0.02 * s});
+                return vertices;
+            };
+            const char* left = direction > 0 ? "L_SHOULDER" : "R_SHOULDER";
+            const char* right = direction > 0 ? "R_SHOULDER" : "L_SHOULDER";
+            Roads({{left, run(96, 99)}, {right, run(104, 99)}, {"M_LPIVOT", run(100, 99.1)}}, design);
+            RoadFeaturesHook(dbfRoadStringsFile());
+            dbfRoadClose();
+            EXPECT_EQ(tMessageBoxTexts(), std::vector<std::string>{});
+            for (const char* name : {left, right}) {
+                const std::vector<CVertexEle> marked = JoinMarked(Shoulder(name));
+                ASSERT_FALSE(marked.empty()) << name;
+                const CVertexEle& leadIn = direction > 0 ? marked.back() : marked.front();
+                EXPECT_NEAR(leadIn.m_x, 35.0, 1e-9) << name;
+            }
+            uiQueueAnswer(IDNO);
+            dbfRoadInit(0, 1);
+        }
+    }
+}
