@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -131,6 +132,23 @@ protected:
         unsigned ref = 0;
         ASSERT_EQ(dbfAddCoord(record, ref), 1);
     }
+    // The book written and loaded by the load word, then reduced by the
+    // reduce word with its questions answered as given and the sections
+    // file named; the file as read plainly.
+    Sections Reduced(const char* text, const char* load, const char* reduce,
+                     std::initializer_list<int> answers, const std::string& sections) {
+        const std::string book = Job("book.dat");
+        std::ofstream(book, std::ios::binary) << text;
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, book);
+        Frame().Engine().ExecuteLine(load, nullptr);
+        uiClearAnswers();
+        for (int answer : answers)
+            uiQueueAnswer(answer);
+        uiQueueAnswer(IDOK, sections);
+        Frame().Engine().ExecuteLine(reduce, nullptr);
+        return ReadSectionsFile(sections);
+    }
 };
 
 }  // namespace
@@ -140,19 +158,10 @@ TEST_F(RoadSectionImportWord, TheLevelReductionsSectionsFileImportsWithItsChaina
     AddPoint("BM", 50.0);
     AddPoint("BM2", 50.4);
     AddPoint("TP", 0.0);
-    const std::string book = Job("levels.dat");
-    std::ofstream(book, std::ios::binary) << kLevelBook;
     const std::string sections = Job("levels.asc");
-    uiClearAnswers();
-    uiQueueAnswer(IDOK, book);
-    Frame().Engine().ExecuteLine("SURVEYLEVELLOAD", nullptr);
-    uiClearAnswers();
-    uiQueueAnswer(IDOK);   // the report's destinations
-    uiQueueAnswer(IDYES);  // the adjustment
-    uiQueueAnswer(IDYES);  // the sections stored
-    uiQueueAnswer(IDOK, sections);
-    Frame().Engine().ExecuteLine("SURVEYLEVELREDUCE", nullptr);
-    const Sections written = ReadSectionsFile(sections);
+    // The report's destinations, the adjustment and the sections stored.
+    const Sections written =
+        Reduced(kLevelBook, "SURVEYLEVELLOAD", "SURVEYLEVELREDUCE", {IDOK, IDYES, IDYES}, sections);
     ASSERT_EQ(written.size(), 2u);
 
     Import(sections);
@@ -167,18 +176,11 @@ TEST_F(RoadSectionImportWord, TheSectionReductionsSectionsFileImportsWithItsChai
     ASSERT_NO_FATAL_FAILURE(OpenSiteWithRoad("0,200", {0, 200}, [](double) {}));
     AddPoint("50", 100.0);
     AddPoint("80", 100.0);
-    const std::string book = Job("tache.dat");
-    std::ofstream(book, std::ios::binary) << kSectionBook;
     // The book's own extension is put on the file named.
     const std::string sections = Job("reduced.DAT");
-    uiClearAnswers();
-    uiQueueAnswer(IDOK, book);
-    Frame().Engine().ExecuteLine("SURVEYSECTIONLOAD", nullptr);
-    uiClearAnswers();
-    uiQueueAnswer(IDOK);  // the report's destinations
-    uiQueueAnswer(IDOK, sections);
-    Frame().Engine().ExecuteLine("SURVEYSECTIONREDUCE", nullptr);
-    const Sections written = ReadSectionsFile(sections);
+    // The report's destinations.
+    const Sections written =
+        Reduced(kSectionBook, "SURVEYSECTIONLOAD", "SURVEYSECTIONREDUCE", {IDOK}, sections);
     ASSERT_EQ(written.size(), 2u);
 
     Import(sections);
