@@ -1,11 +1,10 @@
 #include "database/strings/derived_strings.h"
 #include "database/strings/string_records.h"
 #include "database/strings/string_search.h"
+#include "derived_vertices.h"
 #include "vertex_removal.h"
 
 namespace {
-
-constexpr char kIndependent = 'i';
 
 bool foundIn(UI_LIST* vertices, double chainage, int& index) {
     int found = 0;
@@ -26,7 +25,7 @@ void addMissingChainages(UI_LIST* parent, UI_LIST* child) {
             continue;
         }
         const auto* landing = static_cast<CVertexEle*>(child->Get(index));
-        if (landing && landing->m_code != kIndependent && !landing->m_gap) {
+        if (landing && landing->m_code != kIndependentVertex && !landing->m_gap) {
             auto* added = new CVertexEle(vertex);
             added->m_offset = kNotSet;
             child->Add(added);
@@ -39,7 +38,7 @@ void removeExtraChainages(UI_LIST* parent, UI_LIST* child) {
     auto* vertex = static_cast<CVertexEle*>(child->First());
     while (vertex) {
         int index = 0;
-        if (foundIn(parent, vertex->m_chainage, index) || vertex->m_code == kIndependent) {
+        if (foundIn(parent, vertex->m_chainage, index) || vertex->m_code == kIndependentVertex) {
             vertex = vertex->Next(false);
             continue;
         }

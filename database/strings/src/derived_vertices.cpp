@@ -151,7 +151,10 @@ void dbfDeriveChildVertices(CVertexEle& parentVertex, CVertexEle* first,
     while (derivedFrom(child->Previous(), parentChainage)) {
         child = child->Previous();
     }
-    while (child && deriveOne(parentVertex, *child, dropInDescendants)) {
+    // An independent vertex (a string intersection's bell-mouth) stays where
+    // it was laid, also where its chainage meets the parent's.
+    while (child &&
+           (child->m_code == kIndependentVertex || deriveOne(parentVertex, *child, dropInDescendants))) {
         CVertexEle* next = child->Next(false);
         if (!derivedFrom(child, parentChainage) || !derivedFrom(next, parentChainage)) {
             break;

@@ -11,10 +11,15 @@ class UI_LIST;
 // child's own descendants drop it too.
 using DropChainage = std::function<void(double chainage)>;
 
+// The code of a child vertex that keeps its own chainage and place: matching
+// the child to its parent neither drops it nor adds a vertex where it lies,
+// and deriving leaves it where it is.
+inline constexpr char kIndependentVertex = 'i';
+
 // Derives the child vertices of one parent vertex, from first (a child vertex
 // at the parent vertex's chainage) and its neighbours derived from the same
 // parent vertex: offset point, height, and the dropping of vertices whose
-// offsets cross or turn back.
+// offsets cross or turn back; independent vertices are passed over.
 void dbfDeriveChildVertices(CVertexEle& parentVertex, CVertexEle* first,
                             const DropChainage& dropInDescendants);
 

@@ -469,3 +469,51 @@ TEST_F(StringJoinCasesTest, ALeadInStartsItsOffsetFromTheCrossingWhereverTheShou
         }
     }
 }
+
+TEST_F(StringJoinCasesTest, ARecalculationFromThePivotLeavesTheBellMouthsWhereTheyWereLaid) {
+    // A radius of 10 puts a tangent point at chainage 10, where the pivot
+    // has a vertex; 12 puts none on the pivot's chainages.
+    for (const double radius : {12.0, 10.0}) {
+        SCOPED_TRACE(radius);
+        std::vector<tString> side = SideRoadOf({"start", 1, 1, 90}).strings;
+        const std::string layout = "0,0,0,0,0\n" + std::to_string(radius) + "\n0,0,0,0,0\n";
+        Roads(side, "[Intersections]\nMainStart=2\nSideStart=1\n[LeftLayoutStart]\n" + layout +
+                        "[RightLayoutStart]\n" + layout);
+        // The shoulders hang 4 either side of the pivot, 0.1 below it.
+        FILE* file = dbfRoadStringsFile();
+        STR_HEADER header;
+        for (const auto& [name, offset] : {std::pair{"L_SHOULDER", -4.0f}, std::pair{"R_SHOULDER", 4.0f}}) {
+            const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+            UI_LIST list(dbfStringCompareFunc);
+            dbfGetStringData(position, &list, 0, 0, file);
+            for (auto* v = static_cast<CVertexEle*>(list.First()); v; v = v->Next(true)) {
+                v->m_offset = offset;
+                v->m_heightChange = -0.1f;
+            }
+            ASSERT_EQ(dbfAddStringData(position, &list, 0, file), 1);
+        }
+        ASSERT_NE(dbfGetStringHeader("M_LPIVOT", &header, file), 0u);
+        std::snprintf(header.child1, sizeof header.child1, "L_SHOULDER");
+        std::snprintf(header.child2, sizeof header.child2, "R_SHOULDER");
+        ASSERT_NE(dbfAddStringHeader(&header, file, ""), 0u);
+        RoadFeaturesHook(file);
+        dbfRoadClose();
+        const std::vector<CVertexEle> laid[] = {Shoulder("L_SHOULDER"), Shoulder("R_SHOULDER")};
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        dbfRecalcStrings("M_LPIVOT", 0, dbfRoadStringsFile(), 0, 0);
+        dbfRoadClose();
+        const std::vector<CVertexEle> again[] = {Shoulder("L_SHOULDER"), Shoulder("R_SHOULDER")};
+        for (int s = 0; s < 2; ++s) {
+            ASSERT_EQ(again[s].size(), laid[s].size());
+            ASSERT_FALSE(JoinMarked(laid[s]).empty());
+            for (std::size_t i = 0; i < laid[s].size(); ++i) {
+                SCOPED_TRACE(laid[s][i].m_chainage);
+                EXPECT_NEAR(again[s][i].m_y, laid[s][i].m_y, 1e-6);
+                EXPECT_NEAR(again[s][i].m_x, laid[s][i].m_x, 1e-6);
+                EXPECT_NEAR(again[s][i].m_z, laid[s][i].m_z, 1e-6);
+            }
+        }
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+    }
+}

@@ -21,7 +21,8 @@ PNT_2D_record dbfOffsetCoord(CVertexEle* vertex, double c0, double o0, double c1
 
 // Recalculates every descendant of the string in the file, parents first,
 // running the road's template, batter and feature hooks when templates is set;
-// loops removes loops from each child.
+// loops removes loops from each child. Independent ('i') child vertices keep
+// their places.
 void dbfRecalcStrings(const char* name, int ignored, FILE* file, int templates, int loops);
 
 // Recalculates one child from its parent in the current road strings file.
