@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "database/road/road_opening.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"
 #include "intersection_fixture.h"
@@ -143,4 +145,27 @@ protected:
     }
 
     std::filesystem::path Strings(int road) const { return RoadFile(road, "str"); }
+
+    // The main road and its design file, the side road's strings and design
+    // file, the side road opened as the current road.
+    void Roads(const std::vector<tString>& side, const std::string& design) {
+        WriteDesign(kMainRoad, "[Vazuv]\nRange=0,300\n");
+        WriteStrings(Strings(kMainRoad), MainRoad());
+        WriteStrings(Strings(kSideRoad), side);
+        WriteDesign(kSideRoad, design);
+        dbfRoadInit(1, 1);
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        uiClearAnswers();
+    }
+    // The side road's string as its work copy holds it.
+    std::vector<CVertexEle> Shoulder(const char* name) const {
+        return ReadStrings(RoadFile(kSideRoad, "sbk"), name);
+    }
+    // The main road's gap of that key, empty when there is none.
+    std::string Gap(const char* key) const {
+        INI_LIST design(RoadFile(kMainRoad, "des").c_str());
+        char value[128] = "";
+        design.GetString("InterGaps", key, "", value, sizeof value);
+        return value;
+    }
 };

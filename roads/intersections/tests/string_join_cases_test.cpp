@@ -109,27 +109,7 @@ std::vector<CVertexEle> JoinMarked(const std::vector<CVertexEle>& shoulder) {
 
 }  // namespace
 
-class StringJoinCasesTest : public StringIntersectionTest {
-protected:
-    void Roads(const std::vector<tString>& side, const std::string& design) {
-        WriteDesign(kMainRoad, "[Vazuv]\nRange=0,300\n");
-        WriteStrings(Strings(kMainRoad), MainRoad());
-        WriteStrings(Strings(kSideRoad), side);
-        WriteDesign(kSideRoad, design);
-        dbfRoadInit(1, 1);
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        uiClearAnswers();
-    }
-    std::vector<CVertexEle> Shoulder(const char* name) const {
-        return ReadStrings(RoadFile(kSideRoad, "sbk"), name);
-    }
-    std::string Gap(const char* key) const {
-        INI_LIST design(RoadFile(kMainRoad, "des").c_str());
-        char value[128] = "";
-        design.GetString("InterGaps", key, "", value, sizeof value);
-        return value;
-    }
-};
+using StringJoinCasesTest = StringIntersectionTest;
 
 TEST_F(StringJoinCasesTest, EachEndEachShoulderAndEachAngleGivesBellMouthsOnGeosCircles) {
     const tJoin joins[] = {

@@ -39,31 +39,11 @@ tBellMouth Split(const std::vector<CVertexEle>& shoulder) {
 
 class StringRefitTest : public StringIntersectionTest {
 protected:
-    // The main road and its design file, the side road's strings and design
-    // file, the side road opened as the current road.
-    void Roads(const std::vector<tString>& side, const std::string& design) {
-        WriteDesign(kMainRoad, "[Vazuv]\nRange=0,300\n");
-        WriteStrings(Strings(kMainRoad), MainRoad());
-        WriteStrings(Strings(kSideRoad), side);
-        WriteDesign(kSideRoad, design);
-        dbfRoadInit(1, 1);
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        uiClearAnswers();
-    }
     // The features hook as the strings' recalculation runs it, then the
     // road's work copy read.
     void RunFeaturesHook() {
         RoadFeaturesHook(dbfRoadStringsFile());
         dbfRoadClose();
-    }
-    std::vector<CVertexEle> Shoulder(const char* name) const {
-        return ReadStrings(RoadFile(kSideRoad, "sbk"), name);
-    }
-    std::string Gap(const char* key) const {
-        INI_LIST design(RoadFile(kMainRoad, "des").c_str());
-        char value[128] = "";
-        design.GetString("InterGaps", key, "", value, sizeof value);
-        return value;
     }
 };
 
