@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/points/site_display.h"
@@ -49,14 +50,35 @@ PlanPoint Midpoint(const PlanPoint& a, const PlanPoint& b) {
     return {(a.y + b.y) / 2.0, (a.x + b.x) / 2.0};
 }
 
+// Whether the CAD window shows the survey ordinates turned half round: a
+// drawing of southern coordinates draws the first ordinate growing to the
+// left and the second growing down; any other draws them to the right and up.
+bool DrawingTurnedHalfRound() {
+    CCadWindow* cad = roadState().cad;
+    if (cad == nullptr)
+        return false;
+    double scale = 0.0, unitFactor = 0.0, originX = 0.0, originY = 0.0;
+    long units = 0, paperUnits = 0, cartesian = 0, northEast = 0, reversed = 0;
+    char paper[32] = {};
+    cad->gsGetDrawingParms(&scale, &units, &unitFactor, paper, &paperUnits, &cartesian, &northEast, &originX,
+                           &originY, &reversed);
+    return cartesian == 0 && reversed != 0;
+}
+
 // The view on the four layout points, in the order the road window takes a
-// layout's rectangle.
+// layout's rectangle ({left, right, bottom, top}, "bottom" being the value
+// at the window's top row), so that the plan faces the way the CAD window
+// shows the same coordinates.
 _bsRECT LayoutView(const IntersectionLayout& layout) {
     const auto [minY, maxY] = std::minmax_element(
         layout.begin(), layout.end(), [](const LAYOUTPOINT& a, const LAYOUTPOINT& b) { return a.y < b.y; });
     const auto [minX, maxX] = std::minmax_element(
         layout.begin(), layout.end(), [](const LAYOUTPOINT& a, const LAYOUTPOINT& b) { return a.x < b.x; });
-    return {maxY->y + kViewMargin, minY->y - kViewMargin, minX->x - kViewMargin, maxX->x + kViewMargin};
+    const double lowY = minY->y - kViewMargin, highY = maxY->y + kViewMargin;
+    const double lowX = minX->x - kViewMargin, highX = maxX->x + kViewMargin;
+    if (DrawingTurnedHalfRound())
+        return {highY, lowY, lowX, highX};
+    return {lowY, highY, highX, lowX};
 }
 
 // The arc through the main road's three layout points: its centre, side,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/points/database_utilities.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "edge_layouts.h"
@@ -12,6 +13,7 @@
 #include "intersections/intersection_event_hook.h"
 #include "intersections/road_intersection.h"
 #include "plan_geos_reference.h"
+#include "platform/proj/projection.h"
 #include "road_window_drawing.h"
 #include "shell/module_values.h"
 #include "vazuv_fixture.h"
@@ -185,5 +187,77 @@ TEST_F(IntersectionCalculate, EscapeEndsBeforeTheDrawingAndTheCadDumpLeavesTheRo
     EXPECT_EQ(dbfRoadWnd(), nullptr);
     EXPECT_GE(m_cad->gsGetLayerIndexFromName("__INTERSECT"), 0);
 }
+
+// The road window's plan faces the way the CAD window shows the same
+// coordinates, in either hemisphere's drawing: the intersecting road's
+// point, the main road's left point and the left edge's end lie on the
+// same side of the intersection point across and up, each window's pixels
+// read through its own mapping (a mirrored or turned plan puts one of
+// them on the other side).
+class IntersectionPlanFacing : public IntersectionCalculate, public ::testing::WithParamInterface<int> {
+protected:
+    // Pixels of the points across and down from the intersection point's.
+    template <class ToPixel>
+    static std::vector<std::pair<long, long>> FromCrossing(const std::vector<PlanPoint>& points,
+                                                           ToPixel pixel) {
+        const auto [crossingAcross, crossingDown] = pixel(Crossing());
+        std::vector<std::pair<long, long>> offsets;
+        for (const PlanPoint& p : points) {
+            const auto [across, down] = pixel(p);
+            offsets.emplace_back(across - crossingAcross, down - crossingDown);
+        }
+        return offsets;
+    }
+    static int Sign(long v) { return (v > 0) - (v < 0); }
+};
+
+TEST_P(IntersectionPlanFacing, TheRoadWindowShowsTheLayoutAsTheCadWindowDoes) {
+    const int northern = GetParam();
+    coreSetJobDefaultInt("Global", "Projection", 0);
+    coreSetJobDefaultInt("Global", "Hemisphere", northern);
+    coreSetJobDefault("Global", "MidH", "1000");
+    coreSetJobDefault("Global", "MidV", "2100");
+    projInitGlobalConstants();
+    dbfSetupDrawing(1);
+    m_cad->gsZoomRect(850.0, 1950.0, 1150.0, 2250.0);
+    double scale = 0.0, unitFactor = 0.0, originX = 0.0, originY = 0.0;
+    long units = 0, paperUnits = 0, cartesian = 0, northEast = 0, reversed = 0;
+    char paper[32] = {};
+    m_cad->gsGetDrawingParms(&scale, &units, &unitFactor, paper, &paperUnits, &cartesian, &northEast,
+                             &originX, &originY, &reversed);
+    ASSERT_EQ(cartesian, 0);
+    ASSERT_EQ(reversed, northern != 0 ? 0 : 1);
+
+    ASSERT_EQ(m_intersection->Calculate(), 1);
+    ASSERT_NE(dbfRoadWnd(), nullptr);
+    const IntersectionLayout& layout = m_intersection->layout;
+    const auto place = [&layout](int n) { return PlanPoint{layout[n].y, layout[n].x}; };
+    const std::vector<PlanPoint> points = {place(kIntersectingRoad), place(kMainRoadLeft),
+                                           m_intersection->leftEdge.End};
+    const auto road = FromCrossing(points, [](const PlanPoint& p) {
+        const CPoint at = dbfRoadWindowCoords(p.y, p.x);
+        return std::pair<long, long>{at.x, at.y};
+    });
+    m_intersection->cad = m_cad.get();
+    m_intersection->cadDump = 1;
+    ASSERT_EQ(m_intersection->Calculate(), 1);
+    const auto cad = FromCrossing(points, [this](const PlanPoint& p) {
+        long px = 0, py = 0;
+        m_cad->gsWorldToScreenPixel(p.y, p.x, &px, &py);
+        return std::pair<long, long>{px, py};
+    });
+    for (std::size_t n = 0; n < points.size(); ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_NE(Sign(cad[n].first), 0);
+        ASSERT_NE(Sign(cad[n].second), 0);
+        EXPECT_EQ(Sign(road[n].first), Sign(cad[n].first));
+        EXPECT_EQ(Sign(road[n].second), Sign(cad[n].second));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hemispheres, IntersectionPlanFacing, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param != 0 ? "Northern" : "Southern";
+                         });
 
 }  // namespace
