@@ -1,6 +1,7 @@
 #include "exchange/section_file_reading.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "core/file_functions.h"
@@ -134,8 +135,12 @@ SectionReadEnd ReadCrossSections(FILE* file, const SectionFileLayout& layout, co
             const RangePlace place = fields.Place(chainage);
             if (place == RangePlace::Beyond)
                 return SectionReadEnd::BeyondRange;
-            const int count =
-                layout.useCounter ? fields.Whole(lines.Line(), layout.counter) : kSectionCapacity;
+            // Without the counter a section runs to its closing line: the
+            // point lines past its 200 are counted out, not read as header
+            // lines, which would store a level as a chainage or end the
+            // reading early.
+            const int count = layout.useCounter ? fields.Whole(lines.Line(), layout.counter)
+                                                : std::numeric_limits<int>::max();
             const bool taken = place == RangePlace::Inside;
             hand.Start(chainage);
             for (int i = 0; i < count && lines.Next(); ++i) {

@@ -67,7 +67,7 @@ def cross(lines, layout, first, last, counter):
         where = place(c, first, last)
         if where > 0:
             break
-        count = layout.whole(line, "counter") if counter else 200
+        count = layout.whole(line, "counter") if counter else math.inf
         points = []
         n = 0
         while n < count and i < len(lines):

@@ -159,6 +159,25 @@ TEST_F(SectionImport, MoreThanTwoHundredCardsOfAChainageKeepTheFirstAndSaySo) {
               report.end());
 }
 
+TEST_F(SectionImport, AnUncountedSectionOfMoreThanTwoHundredPointsRunsToItsClosingLine) {
+    // The points past 200 are no header lines: read as such, their levels
+    // (in the chainage's field) would make a section at 50 and end the
+    // reading at 150, before the section at 40.
+    std::string text = "Chainage,30.000,Pts,250\n";
+    for (int i = 0; i < 250; ++i)
+        text += std::to_string(i) + ".000," + (i < 220 ? "50.000" : "150.000") + ",1\n";
+    text += " \nChainage,40.000,Pts,1\n0.000,60.000,0\n \n";
+    Run(roadImportCross, File("uncounted.dat", text), "", Range(0, 100, 14));
+    const Sections stored = LayerSections(14);
+    ASSERT_EQ(stored.size(), 2u);
+    ASSERT_EQ(stored.at(30).size(), 200u);
+    EXPECT_EQ(stored.at(30).back(), (tPoint{199, 50, 1}));
+    EXPECT_EQ(stored.at(40), (std::vector<tPoint>{{0, 60, 0}}));
+    const std::vector<std::string> report = Report();
+    EXPECT_NE(std::find(report.begin(), report.end(), "  50 points beyond 200 at chainage 30.000 not stored"),
+              report.end());
+}
+
 TEST_F(SectionImport, TheLongSectionStoresOnePointSectionsAtOffsetZero) {
     const std::string path = File("long.dat", "10,5,A,1,2\n20,6.5\n\n200,7\n30,8\n");
     Run(roadImportLong, path, "", Range(1000, 1100, 10) + Constants(1000, 0.5));
