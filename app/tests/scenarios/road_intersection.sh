@@ -11,8 +11,8 @@
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 report_to_list_file
-# Plan lengths drawn true, and pens that stand out on the white window.
-printf "[Vazuv]\nRatio=1\nIntersectionPens=1,6,8\n" >>"$user_folder/Tevan6.INI"
+# Pens that stand out on the white window.
+printf "[Vazuv]\nIntersectionPens=1,6,8\n" >>"$user_folder/Tevan6.INI"
 start_program
 find_example_project
 layout="$shared/Examples/Tee.int"

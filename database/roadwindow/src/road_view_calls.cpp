@@ -84,6 +84,7 @@ int dbfRoadLayoutInit(_bsRECT* rect, CRoadWnd::tEventHook hook, int show) {
         return 0;
     StartViewFor(*road, hook, 1);
     road->SetRatio("Ratio", 1);
+    road->UsePlanScale();
     road->InitView(rect, 0, 1);
     dbfRoadEnableButtons();
     return 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "core/defaults.h"
@@ -33,6 +34,25 @@ protected:
     COXShortcutBar m_legends;
     RoadHookRecorder m_hook;
 };
+
+TEST_F(RoadWindowCalls, APlanIsShownAtTrueScaleWhateverTheSectionsExaggeration) {
+    coreSetDefaultInt("Vazuv", "Ratio", 3);
+    _bsRECT plan{1000.0, 1400.0, 2300.0, 2000.0};
+    ASSERT_EQ(dbfRoadLayoutInit(&plan, &RoadHookRecorder::Hook, SW_HIDE), 1);
+    EXPECT_EQ(dbfRoadWnd()->Ratio(), 1);
+    // Equal lengths across and up cover equal numbers of pixels.
+    const CPoint origin = dbfRoadWindowCoords(1200.0, 2150.0);
+    const CPoint across = dbfRoadWindowCoords(1250.0, 2150.0);
+    const CPoint up = dbfRoadWindowCoords(1200.0, 2200.0);
+    EXPECT_NEAR(std::abs(across.x - origin.x), std::abs(up.y - origin.y), 1);
+    EXPECT_GT(std::abs(across.x - origin.x), 10);
+
+    // A section view afterwards takes the exaggeration again.
+    _bsRECT section{-20.0, 20.0, 110.0, 90.0};
+    ASSERT_EQ(dbfRoadInitView(&section, 0, &RoadHookRecorder::Hook, "Ratio", 1, SW_HIDE), 1);
+    EXPECT_EQ(dbfRoadWnd()->Ratio(), 3);
+    coreSetDefaultInt("Vazuv", "Ratio", 2);
+}
 
 TEST_F(RoadWindowCalls, AViewStartWithoutARectangleOnlySwapsTheHook) {
     _bsRECT section{-20.0, 20.0, 110.0, 90.0};

@@ -51,6 +51,9 @@ public:
     void SendHookMessage(int message, const char* text);
     void SetLayout(int layout) { m_layout = layout; }
     int GetLayout() const { return m_layout; }
+    // A plan is drawn at true scale: the sections' exaggeration would turn its
+    // arcs into ellipses, and layout mode has no exaggeration button to undo it.
+    void UsePlanScale() { m_ratio = 1; }
     // The full view becomes the redraw limits.
     void SetRedrawLimits() { m_redrawLimits = m_fullView; }
     void GetRedrawLimits(_bsRECT& limits) const { limits = m_redrawLimits; }
