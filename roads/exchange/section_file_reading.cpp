@@ -89,6 +89,12 @@ bool SameChainage(double section, double chainage) {
     return std::fabs(dbfRoundChg(chainage) - section) <= Hair(section);
 }
 
+// A header or long-section line: 2 characters at least, not all blanks,
+// which would read as chainage 0 and replace the section stored there.
+bool HoldsChainage(std::string_view line) {
+    return line.size() >= 2 && TrimmedLength(line) > 0;
+}
+
 }  // namespace
 
 SectionFileLayout CrossSectionLayout(const ExchangeValues& v) {
@@ -130,7 +136,7 @@ SectionReadEnd ReadCrossSections(FILE* file, const SectionFileLayout& layout, co
     FieldReader fields(layout, range);
     SectionInHand hand;
     while (lines.Next()) {
-        if (lines.Line().size() >= 2) {
+        if (HoldsChainage(lines.Line())) {
             const double chainage = fields.Chainage(lines.Line());
             const RangePlace place = fields.Place(chainage);
             if (place == RangePlace::Beyond)
@@ -212,7 +218,7 @@ SectionReadEnd ReadLongSection(FILE* file, const SectionFileLayout& layout, cons
     SectionInHand hand;
     while (lines.Next()) {
         const std::string_view line = lines.Line();
-        if (line.size() >= 2) {
+        if (HoldsChainage(line)) {
             const double chainage = fields.Chainage(line);
             const RangePlace place = fields.Place(chainage);
             if (place == RangePlace::Beyond)

@@ -61,7 +61,7 @@ def cross(lines, layout, first, last, counter):
     while i < len(lines):
         line = lines[i]
         i += 1
-        if len(line) < 2:
+        if len(line) < 2 or not line.strip(" "):
             continue
         c = layout.number(line, "chainage")
         where = place(c, first, last)
@@ -110,7 +110,7 @@ def cards(lines, layout, first, last):
 def long_section(lines, layout, first, last):
     sections = []
     for line in lines:
-        if len(line) < 2:
+        if len(line) < 2 or not line.strip(" "):
             continue
         c = layout.number(line, "chainage")
         where = place(c, first, last)

@@ -178,6 +178,16 @@ TEST_F(SectionImport, AnUncountedSectionOfMoreThanTwoHundredPointsRunsToItsClosi
               report.end());
 }
 
+TEST_F(SectionImport, ALineOfBlanksHoldsNoChainageAndIsPassedOver) {
+    // Read as a header or a long-section line, it would be chainage 0: a
+    // section there made of the lines after it, or a level of 0.
+    Run(roadImportCross, File("blanks.dat", "   \nChainage,20,Pts,1\n1,5,0\n \n    \nChainage,30,Pts,1\n3,7,2\n"),
+        "", Range(0, 100, 15));
+    EXPECT_EQ(LayerSections(15), (Sections{{20, {{1, 5, 0}}}, {30, {{3, 7, 2}}}}));
+    Run(roadImportLong, File("blanks.dat", "20,5\n   \n30,6\n"), "", Range(0, 100, 16));
+    EXPECT_EQ(LayerSections(16), (Sections{{20, {{0, 5, 0}}}, {30, {{0, 6, 0}}}}));
+}
+
 TEST_F(SectionImport, TheLongSectionStoresOnePointSectionsAtOffsetZero) {
     const std::string path = File("long.dat", "10,5,A,1,2\n20,6.5\n\n200,7\n30,8\n");
     Run(roadImportLong, path, "", Range(1000, 1100, 10) + Constants(1000, 0.5));
