@@ -3,7 +3,8 @@
 check of the road library's reading: prints each section kept as a line
 "S chainage" followed by "P offset elevation value" lines in offset order.
 
-Usage: section_file_reference.py KIND FILE FIRST LAST FIXED DELIMITER COUNTER
+Usage: section_file_reference.py fields FILE (see fields), or
+       section_file_reference.py KIND FILE FIRST LAST FIXED DELIMITER COUNTER
        PLACES... where KIND is cross, cards or long and each place is
        "start-stop/field" for chainage, counter, offset, elevation, indicator
        (cross and cards) or chainage, elevation (long).
@@ -121,7 +122,20 @@ def long_section(lines, layout, first, last):
     return sections
 
 
+def fields(path):
+    """Each line "fixed|delimiter|start|stop|field|text": the field's number
+    and whole number, the whole number held to the range of an int."""
+    with open(path, encoding="latin-1", newline="") as f:
+        for case in f.read().split("\n")[:-1]:
+            fixed, delimiter, start, stop, field, line = case.split("|", 5)
+            layout = Layout(fixed == "1", int(delimiter), {"x": ((int(start), int(stop)), int(field))})
+            whole = max(-2**31, min(2**31 - 1, layout.whole(line, "x")))
+            print("%.17g %d" % (layout.number(line, "x"), whole))
+
+
 def main():
+    if sys.argv[1] == "fields":
+        return fields(sys.argv[2])
     kind, path, first, last, fixed, delimiter, counter = sys.argv[1:8]
     names = ["chainage", "elevation"] if kind == "long" else ["chainage", "counter", "offset", "elevation",
                                                                "indicator"]

@@ -2,10 +2,12 @@
 // (section_file_reference.py): each file of asymmetric sections (offsets
 // of both signs, chainages before, inside and beyond the range, sections
 // over 200 points), in each form, stores the sections the reference reads,
-// field by field.
+// field by field; and the fields of random lines as both read them.
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -155,5 +157,40 @@ TEST_F(SectionImportReference, EachFormStoresTheSectionsAnIndependentReadingFind
             EXPECT_EQ(ours.at(chainage), points);
         }
         ++layer;
+    }
+}
+
+TEST(SectionLineFieldsReference, RandomLinesAndPlacesGiveTheNumbersAnIndependentReadingGives) {
+    // Columns past a short line's end, before its start, reversed or from
+    // 0; field numbers past the last field or 0; runs of delimiters; signs,
+    // points and exponents cut anywhere.
+    std::mt19937 random(11);
+    const std::string letters = "0123456789   ..--+eE,;\tx";
+    const char delimiters[] = {',', ';', ' ', '\t'};
+    const std::string path = testing::TempDir() + "section_line_fields.txt";
+    std::ofstream cases(path, std::ios::binary);
+    std::vector<std::pair<double, int>> ours;
+    std::string scratch;
+    for (int i = 0; i < 5000; ++i) {
+        std::string line;
+        for (int k = static_cast<int>(random() % 40); k > 0; --k)
+            line += letters[random() % letters.size()];
+        const SectionLineLayout layout{random() % 2 == 0, delimiters[random() % 4]};
+        const SectionLineField place{{static_cast<int>(random() % 45), static_cast<int>(random() % 45)},
+                                     static_cast<int>(random() % 8)};
+        ours.emplace_back(layout.Number(line, place, scratch), layout.Whole(line, place, scratch));
+        cases << layout.fixed << "|" << int(layout.delimiter) << "|" << place.columns.first << "|"
+              << place.columns.last << "|" << place.field << "|" << line << "\n";
+    }
+    cases.close();
+    std::istringstream theirs(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR
+                                            "/roads/exchange/tests/section_file_reference.py fields '" +
+                                            path + "'"));
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        double number = 0;
+        int whole = 0;
+        ASSERT_TRUE(theirs >> number >> whole) << i;
+        EXPECT_EQ(ours[i].first, number) << i;
+        EXPECT_EQ(ours[i].second, whole) << i;
     }
 }
