@@ -142,47 +142,50 @@ TEST_F(SectionImport, CardsOfOneChainageToTheMillimetreAreOneSection) {
     EXPECT_EQ(at->second, (std::vector<tPoint>{{0, 7, 0}}));
 }
 
-TEST_F(SectionImport, MoreThanTwoHundredCardsOfAChainageKeepTheFirstAndSaySo) {
-    std::string text;
-    for (int i = 0; i < 250; ++i)
-        text += "30.000," + std::to_string(i) + ".000,100.000\n";
-    text += "40.000,0.000,50.000\n";
-    const std::string path = File("many.dat", text);
-    Run(roadImportCardsCross, path, Fields(1, 0, 2, 3, 0), Range(0, 100, 9));
-    const Sections stored = LayerSections(9);
-    ASSERT_EQ(stored.at(30).size(), 200u);
-    EXPECT_EQ(stored.at(30).front(), (tPoint{0, 100, 0}));
-    EXPECT_EQ(stored.at(30).back(), (tPoint{199, 100, 0}));
-    EXPECT_EQ(stored.at(40), (std::vector<tPoint>{{0, 50, 0}}));
-    const std::vector<std::string> report = Report();
-    EXPECT_NE(std::find(report.begin(), report.end(), "  50 points beyond 200 at chainage 30.000 not stored"),
-              report.end());
-}
-
-TEST_F(SectionImport, AnUncountedSectionOfMoreThanTwoHundredPointsRunsToItsClosingLine) {
-    // The points past 200 are no header lines: read as such, their levels
-    // (in the chainage's field) would make a section at 50 and end the
-    // reading at 150, before the section at 40.
-    std::string text = "Chainage,30.000,Pts,250\n";
-    for (int i = 0; i < 250; ++i)
-        text += std::to_string(i) + ".000," + (i < 220 ? "50.000" : "150.000") + ",1\n";
-    text += " \nChainage,40.000,Pts,1\n0.000,60.000,0\n \n";
-    Run(roadImportCross, File("uncounted.dat", text), "", Range(0, 100, 14));
-    const Sections stored = LayerSections(14);
-    ASSERT_EQ(stored.size(), 2u);
-    ASSERT_EQ(stored.at(30).size(), 200u);
-    EXPECT_EQ(stored.at(30).back(), (tPoint{199, 50, 1}));
-    EXPECT_EQ(stored.at(40), (std::vector<tPoint>{{0, 60, 0}}));
-    const std::vector<std::string> report = Report();
-    EXPECT_NE(std::find(report.begin(), report.end(), "  50 points beyond 200 at chainage 30.000 not stored"),
-              report.end());
+TEST_F(SectionImport, MoreThanTwoHundredPointsOfAChainageKeepTheFirstAndSaySo) {
+    // 250 cards of one chainage, and an uncounted cross section of 250
+    // points: its points past 200 are no header lines (read as such, their
+    // levels, in the chainage's field, would make a section at 50 and end
+    // the reading at 150, before the section at 40).
+    std::string cards, cross = "Chainage,30.000,Pts,250\n";
+    for (int i = 0; i < 250; ++i) {
+        cards += "30.000," + std::to_string(i) + ".000,100.000\n";
+        cross += std::to_string(i) + ".000," +
+                 (i < 200   ? "100.000"
+                  : i < 220 ? "50.000"
+                            : "150.000") +
+                 ",0\n";
+    }
+    cards += "40.000,0.000,50.000\n";
+    cross += " \nChainage,40.000,Pts,1\n0.000,50.000,0\n \n";
+    const struct {
+        void (*command)();
+        std::string text;
+        std::string layout;
+    } cases[] = {{roadImportCardsCross, cards, Fields(1, 0, 2, 3, 0)}, {roadImportCross, cross, ""}};
+    short layer = 9;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(layer);
+        Run(c.command, File("many.dat", c.text), c.layout, Range(0, 100, layer));
+        const Sections stored = LayerSections(layer++);
+        ASSERT_EQ(stored.size(), 2u);
+        ASSERT_EQ(stored.at(30).size(), 200u);
+        EXPECT_EQ(stored.at(30).front(), (tPoint{0, 100, 0}));
+        EXPECT_EQ(stored.at(30).back(), (tPoint{199, 100, 0}));
+        EXPECT_EQ(stored.at(40), (std::vector<tPoint>{{0, 50, 0}}));
+        const std::vector<std::string> report = Report();
+        EXPECT_EQ(
+            std::count(report.begin(), report.end(), "  50 points beyond 200 at chainage 30.000 not stored"),
+            layer - 9);
+    }
 }
 
 TEST_F(SectionImport, ALineOfBlanksHoldsNoChainageAndIsPassedOver) {
     // Read as a header or a long-section line, it would be chainage 0: a
     // section there made of the lines after it, or a level of 0.
-    Run(roadImportCross, File("blanks.dat", "   \nChainage,20,Pts,1\n1,5,0\n \n    \nChainage,30,Pts,1\n3,7,2\n"),
-        "", Range(0, 100, 15));
+    Run(roadImportCross,
+        File("blanks.dat", "   \nChainage,20,Pts,1\n1,5,0\n \n    \nChainage,30,Pts,1\n3,7,2\n"), "",
+        Range(0, 100, 15));
     EXPECT_EQ(LayerSections(15), (Sections{{20, {{1, 5, 0}}}, {30, {{3, 7, 2}}}}));
     Run(roadImportLong, File("blanks.dat", "20,5\n   \n30,6\n"), "", Range(0, 100, 16));
     EXPECT_EQ(LayerSections(16), (Sections{{20, {{0, 5, 0}}}, {30, {{0, 6, 0}}}}));
