@@ -7,6 +7,7 @@
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "exchange/moss_genio.h"
+#include "horizontal/alignment_commands.h"
 #include "platform/win/windefs.h"
 #include "roads/road_moss.h"
 #include "runners/exchange_runners.h"
@@ -72,6 +73,9 @@ void roadImportMOSS() {
             TellNothingRead(vertical, "vertical");
         if (!pis.empty() || !vpis.empty())
             design->Save();
+        // The old alignment's elements would outlive its PIs.
+        if (!pis.empty())
+            roadHorizontalElementsFollowStoredPIs();
     }
     dbfRoadClose();
     dbfRoadSetBusyFlag(0);

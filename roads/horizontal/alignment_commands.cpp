@@ -12,6 +12,7 @@
 #include "horizontal/curve_criteria.h"
 #include "horizontal/hor_state.h"
 #include "roads/road_app.h"
+#include "shell/module_resets.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
 #include "spread/spread_frame.h"
@@ -73,6 +74,22 @@ void roadDropTemporaryAlignment() {
     state.current = nullptr;
     dbfSetCurrentClass(nullptr);
     delete alignment;
+}
+
+void roadHorizontalElementsFollowStoredPIs() {
+    if (roadElementMethodSetting() == 1)
+        return;
+    HorizontalState& state = horState();
+    const bool made = !state.current;
+    CHorAlignment* alignment = roadHorizontalAlignment(0);
+    if (!alignment || alignment->Sheet())
+        return;
+    state.rowsRead = alignment->ReadAlignment();
+    alignment->WriteElementsFromPIs();
+    if (made) {
+        state.temporary = 1;
+        roadDropTemporaryAlignment();
+    }
 }
 
 int roadHorizontalDirectCommand(int operation, bool designStep, const std::function<int(CHorAlignment&)>& run) {

@@ -48,6 +48,13 @@ CHorAlignment* roadHorizontalCommandAlignment(HorCommandForm form, bool designSt
 // at its end.
 void roadDropTemporaryAlignment();
 
+// After another road function wrote [HorizontalAlignment]: under the PI
+// method the element rows derived again from the PIs stored, as a load of
+// the alignment derives them, so that what reads [HorizontalElements] meets
+// the alignment written. An alignment edited in its spreadsheet, and the
+// element method, whose elements are the alignment, keep theirs.
+void roadHorizontalElementsFollowStoredPIs();
+
 // A direct command's run: the current alignment in the direct form, the
 // road busy while the operation runs with its code in horState(), the
 // stored alignment read first when it is not yet (a design step shows the
