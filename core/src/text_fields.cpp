@@ -24,6 +24,17 @@ double coreTextNumber(std::string_view text) {
     return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
+std::optional<double> coreTextWholeNumber(std::string_view text) {
+    text = coreTrimmedText(text);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 double coreTextNumberWithoutBlanks(std::string_view text) {
     std::string digits;
     digits.reserve(text.size());

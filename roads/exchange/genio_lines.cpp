@@ -54,6 +54,15 @@ double roadGenioValue(std::optional<std::string_view> field) {
     return equals == std::string_view::npos ? 0.0 : coreTextNumber(field->substr(equals + 1));
 }
 
+std::optional<double> roadGenioReadNumber(std::optional<std::string_view> field) {
+    return field ? coreTextWholeNumber(*field) : std::nullopt;
+}
+
+std::optional<double> roadGenioReadValue(std::optional<std::string_view> field) {
+    const std::size_t equals = field ? field->find('=') : std::string_view::npos;
+    return equals == std::string_view::npos ? std::nullopt : coreTextWholeNumber(field->substr(equals + 1));
+}
+
 bool roadGenioFirstFieldIs(std::string_view text, std::string_view word) {
     return roadGenioField(text, 1) == word;
 }

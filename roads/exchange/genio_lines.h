@@ -31,5 +31,10 @@ std::optional<std::string_view> roadGenioField(std::string_view text, int field)
 double roadGenioNumber(std::optional<std::string_view> field);
 // The number after the field's first "=" ("X2=12.5" is 12.5); 0 without one.
 double roadGenioValue(std::optional<std::string_view> field);
+// The number a field holds and nothing else; none for a missing or empty
+// field or one damaged ("12abc", "nan", "1e999").
+std::optional<double> roadGenioReadNumber(std::optional<std::string_view> field);
+// The same of the text after the field's first "="; none without one.
+std::optional<double> roadGenioReadValue(std::optional<std::string_view> field);
 // Whether the text's first comma field is the word.
 bool roadGenioFirstFieldIs(std::string_view text, std::string_view word);

@@ -99,6 +99,26 @@ std::string PIRow(double radius, double transition, const Point& p) {
            ",0.000";
 }
 
+// A value after "=" that a record may leave out (0), but not give damaged;
+// none for a damaged one.
+std::optional<double> ValueOrZero(std::optional<std::string_view> field) {
+    if (!field || field->find('=') == std::string_view::npos)
+        return 0.0;
+    return roadGenioReadValue(field);
+}
+
+// A straight's two points, none unless all four values are there: a cut
+// or damaged record would put a PI where the file never had one.
+std::optional<Leg> StraightRead(std::string_view data) {
+    const std::optional<double> values[] = {
+        roadGenioReadNumber(roadGenioField(data, 1)), roadGenioReadValue(roadGenioField(data, 2)),
+        roadGenioReadValue(roadGenioField(data, 3)), roadGenioReadValue(roadGenioField(data, 4))};
+    for (const std::optional<double>& value : values)
+        if (!value)
+            return std::nullopt;
+    return Leg{{*values[0], *values[1]}, {*values[2], *values[3]}};
+}
+
 bool IsWholeNumber300(std::optional<std::string_view> field) {
     if (!field || field->empty())
         return false;
@@ -139,7 +159,9 @@ std::vector<std::string> roadReadHalgn(const std::vector<GenioLine>& lines) {
         ++at;
     if (at >= lines.size())
         return {};
-    const double start = roadGenioValue(roadGenioField(lines[at].Text(), 3));
+    const std::optional<double> start = ValueOrZero(roadGenioField(lines[at].Text(), 3));
+    if (!start)
+        return {};
     std::vector<std::string> rows;
     std::optional<Leg> previous;
     // The arc read since the last straight: its radius without sign and its
@@ -149,15 +171,20 @@ std::vector<std::string> roadReadHalgn(const std::vector<GenioLine>& lines) {
         const GenioLine& line = lines[at];
         const std::string_view data = line.data ? std::string_view(*line.data) : std::string_view();
         if (roadGenioField(line.key, 3) != "SX") {
-            radius = std::fabs(roadGenioNumber(roadGenioField(data, 1)));
-            transition = roadGenioValue(roadGenioField(data, 2));
+            const std::optional<double> r = roadGenioReadNumber(roadGenioField(data, 1));
+            const std::optional<double> t = ValueOrZero(roadGenioField(data, 2));
+            if (!r || !t)
+                return {};
+            radius = std::fabs(*r);
+            transition = *t;
             continue;
         }
-        const Leg straight{
-            {roadGenioNumber(roadGenioField(data, 1)), roadGenioValue(roadGenioField(data, 2))},
-            {roadGenioValue(roadGenioField(data, 3)), roadGenioValue(roadGenioField(data, 4))}};
+        const std::optional<Leg> read = StraightRead(data);
+        if (!read)
+            return {};
+        const Leg& straight = *read;
         if (!previous)
-            rows.push_back(PIRow(start, 0.0, straight.from));
+            rows.push_back(PIRow(*start, 0.0, straight.from));
         else if (const std::optional<Point> pi = Crossing(*previous, straight))
             rows.push_back(PIRow(radius, transition, *pi));
         previous = straight;

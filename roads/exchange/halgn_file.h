@@ -20,5 +20,7 @@ std::vector<std::string> roadHalgnLines(const std::string& roadName, int coordCo
 // The PI rows of the file's alignment as [HorizontalAlignment] holds them:
 // an empty name, the radius (the start chainage on the first row), the two
 // transition lengths, Y and X, and 0. None when the file has no HALGN line,
-// no 300 record after it or no straight.
+// no 300 record after it or no straight, and when a record of its alignment
+// is damaged: a straight without all four values, an arc without its
+// radius, a value given that is no number.
 std::vector<std::string> roadReadHalgn(const std::vector<GenioLine>& lines);

@@ -1,6 +1,8 @@
 #include "exchange/verat_file.h"
 
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "exchange/genio_format.h"
 
@@ -8,6 +10,13 @@ namespace {
 
 double RowField(const std::string& row, int field) {
     return roadGenioNumber(roadGenioField(row, field));
+}
+
+// A VPI's field left out is 0; one damaged spoils the file.
+std::optional<double> VpiValue(std::optional<std::string_view> field) {
+    if (!field || field->empty())
+        return 0.0;
+    return roadGenioReadNumber(field);
 }
 
 }  // namespace
@@ -39,8 +48,15 @@ std::vector<std::string> roadReadVerat(const std::vector<GenioLine>& lines) {
     std::vector<std::string> rows;
     for (; at < lines.size() && roadGenioField(lines[at].key, 1) != "999"; ++at) {
         const std::string text = lines[at].Text();
-        rows.push_back(roadGenioFixed(RowField(text, 1), 3) + "," + roadGenioFixed(RowField(text, 2), 3) +
-                       "," + roadGenioFixed(RowField(text, 3), 3));
+        std::string row;
+        for (int field = 1; field <= 3; ++field) {
+            const std::optional<double> value = VpiValue(roadGenioField(text, field));
+            if (!value)
+                return {};
+            row += (field > 1 ? "," : "") + roadGenioFixed(*value, 3);
+        }
+        rows.push_back(row);
     }
-    return rows;
+    // A file cut before its "999" would give the road part of its VPIs.
+    return at < lines.size() ? rows : std::vector<std::string>{};
 }

@@ -13,5 +13,7 @@
 std::vector<std::string> roadVeratLines(const std::string& roadName, const std::vector<std::string>* vpis);
 
 // The VPI rows of the file as [LeftVertAlignment] holds them: chainage,
-// level and curve length. None when the file has no VERAT line or no VPI.
+// level and curve length, a field left out 0. None when the file has no
+// VERAT line or no VPI, when it ends before its "999" (cut) and when a VPI
+// field is no number.
 std::vector<std::string> roadReadVerat(const std::vector<GenioLine>& lines);

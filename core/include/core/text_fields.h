@@ -3,11 +3,15 @@
 // C library reads them, what is no finite number being 0 (a damaged field
 // never becomes a coordinate beyond the numbers), and texts trimmed.
 
+#include <optional>
 #include <string_view>
 
 // As the C library reads it: white space before it, "12abc" is 12, "12 5"
 // is 12; nothing readable, or a value that is no finite number, is 0.
 double coreTextNumber(std::string_view text);
+// The text, blanks at its ends aside, as one finite number; none when it is
+// empty or holds anything else ("12abc", "nan", "1e999").
+std::optional<double> coreTextWholeNumber(std::string_view text);
 // The same after the blanks are gone: "1 234.5" is 1234.5.
 double coreTextNumberWithoutBlanks(std::string_view text);
 

@@ -41,9 +41,21 @@ inline std::vector<tGenioSample> tHandMadeHalgnFiles() {
         {"no 300 record", "HALGN,X\n3000,SC=1\n301,1,SX,X1=1,Y1=2,X2=3,Y2=4\n", {}},
         {"no straight", "HALGN,X\n300,SC=1\n301,1,RE,RA=40\n999\n", {}},
         {"empty", "", {}},
-        {"damaged numbers read as 0",
-         "HALGN\n300,SC=nan\n301,1,SX,X1=inf,Y1=1e999,X2=abc,Y2=-2\n",
-         {",0.000,0.000,0.000,0.000,0.000,0.000", ",0.000,0.000,0.000,0.000,-2.000,0.000"}},
+        {"a value that is no number spoils the file",
+         "HALGN\n300,SC=0\n301,1,SX,X1=inf,Y1=1e999,X2=abc,Y2=-2\n",
+         {}},
+        {"a damaged start chainage", "HALGN\n300,LB=MC4M,SC=nan\n301,1,SX,X1=1,Y1=2,X2=3,Y2=4\n", {}},
+        {"an arc without its radius",
+         "HALGN\n300,SC=0\n301,1,SX,X1=0,Y1=0,X2=10,Y2=0\n301,2,LE,RA=\n301,3,SX,X1=20,Y1=10,X2=20,Y2=30\n",
+         {}},
+        {"a damaged transition",
+         "HALGN\n300,SC=0\n301,1,SX,X1=0,Y1=0,X2=10,Y2=0\n301,2,LE,RA=9,TL=3x\n"
+         "301,3,SX,X1=20,Y1=10,X2=20,Y2=30\n",
+         {}},
+        {"cut in its last straight",
+         "MOSS\nHALGN,X,X\n300,LB=MC4M,SC=0.000\n301,1,SX,X1=0.0,Y1=0.0,X2=80.0,Y2=0.0\n301,2,RE,RA=150.0\n"
+         "301,3,SX,X1=100.0,Y1=20.0,X2=10",
+         {}},
     };
 }
 
@@ -53,8 +65,10 @@ inline std::vector<tGenioSample> tHandMadeVeratFiles() {
          "VERAT,A,A\r\nMC4M,0,9,7=3\r\n10\r\n20,5\r\n30,6,50,extra\r\n999\r\n40,1\r\n",
          {"10.000,0.000,0.000", "20.000,5.000,0.000", "30.000,6.000,50.000"}},
         {"lines of blanks are no VPIs",
-         "MOSS\nVERAT\nheader\n  \n1,2\n\n3,4\n",
+         "MOSS\nVERAT\nheader\n  \n1,2\n\n3,4\n999\n",
          {"1.000,2.000,0.000", "3.000,4.000,0.000"}},
+        {"cut before its 999", "MOSS\nVERAT,A,A\nMC4M,0,30,7=3\n0,100\n15,102.5,20\n", {}},
+        {"a field that is no number", "VERAT,A,A\nMC4M,0,9,7=2\n0,100\n9,1O1\n999\n", {}},
         {"no VERAT line", "MOSS\nHALGN,A,A\nMC4M\n1,2\n999\n", {}},
         {"VERAT at the end", "MOSS\nVERAT,A,A\n", {}},
         {"empty", "", {}},

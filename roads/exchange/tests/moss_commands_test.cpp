@@ -145,7 +145,14 @@ TEST_F(tMossTest, AFileGivingNoAlignmentLeavesTheDesignFileAsItWasToTheByte) {
     std::ofstream(File("wrong.txt")) << "MOSS\nGENIO,Main Road\n080,TVA0,7=3\n   1.000   2.000   3.000\n";
     std::ofstream(File("header.txt"))
         << "MOSS\nHALGN,R,R\n300,LB=MC4M,SC=0.000\n999\nVERAT,R,R\nMC4M,0,0,7=0\n999\n";
-    for (const char* name : {"empty.txt", "wrong.txt", "header.txt", "missing.txt"}) {
+    // Cut short: in a straight, before the VERAT's "999"; a level damaged.
+    std::ofstream(File("cut.txt")) << "MOSS\nHALGN,R,R\n300,LB=MC4M,SC=0.000\n"
+                                      "301,1,SX,X1=5000,Y1=1000,X2=5000,Y2=1100\n301,2,LE,RA=150\n"
+                                      "301,3,SX,X1=5000,Y1=1100,X2=50";
+    std::ofstream(File("cutver.txt")) << "MOSS\nVERAT,R,R\nMC4M,0,30,7=3\n0,100\n15,102.5,20\n";
+    std::ofstream(File("damaged.txt")) << "MOSS\nVERAT,R,R\nMC4M,0,30,7=2\n0,100\n30,1#1\n999\n";
+    for (const char* name :
+         {"empty.txt", "wrong.txt", "header.txt", "missing.txt", "cut.txt", "cutver.txt", "damaged.txt"}) {
         uiClearAnswers();
         AnswerImport(File(name), File(name));
         roadImportMOSS();

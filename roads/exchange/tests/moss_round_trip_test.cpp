@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,8 +32,8 @@ struct PI {
 
 // Y, X: a left curve with transitions, a right curve, an angle point, a
 // right curve with transitions, its end.
-const std::vector<PI> kPIs{{0, 0, 1000, 5000},     {200, 40, 1000, 5400}, {300, 0, 1300, 5700},
-                           {0, 0, 1300, 6100},     {150, 30, 1600, 6300}, {0, 0, 1600, 6700}};
+const std::vector<PI> kPIs{{0, 0, 1000, 5000}, {200, 40, 1000, 5400}, {300, 0, 1300, 5700},
+                           {0, 0, 1300, 6100}, {150, 30, 1600, 6300}, {0, 0, 1600, 6700}};
 
 std::string DesignOf(const std::vector<PI>& pis) {
     std::string text = "[Vazuv]\nRange=0,30\n[HorizontalAlignment]\n";
