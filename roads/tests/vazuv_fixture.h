@@ -4,8 +4,13 @@
 // fixture), then the Terrain library, then this one.
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/points/database_app.h"
@@ -82,6 +87,23 @@ inline std::string tHelpOpened() {
         if (record.kind == "Help")
             opened = record.text;
     return opened;
+}
+
+// A dialog's help page and the runner that opens the dialog.
+using tHelpRunner = std::pair<const char*, std::function<int()>>;
+
+// Each dialog opened by its runner, Help pressed and then Cancel: it answers
+// 0, having opened its own page of the road dialogs' help below program.
+inline void tExpectOwnHelpPages(const std::filesystem::path& program, std::span<const tHelpRunner> runners) {
+    const std::filesystem::path pages = program / "Tevan6" / "Vazuv" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    for (const auto& [page, run] : runners) {
+        std::ofstream(pages / page) << "<html></html>";
+        uiClearAnswers();
+        uiQueueAnswer(IDCANCEL, "press 9");
+        EXPECT_EQ(run(), 0) << page;
+        EXPECT_EQ(tHelpOpened(), std::string("Vazuv/Dialogs/") + page);
+    }
 }
 
 // The open editor let go without saving: every question on closing answered

@@ -2,9 +2,6 @@
 // road: the preview of the file under its ruler, what each mode enables,
 // what OK takes and stores.
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,19 +194,11 @@ TEST_F(LayoutDialogs, TheRangeDialogsStoreTheRangeLayerAndTheirOwnConstants) {
 
 TEST_F(LayoutDialogs, EachDialogOpensItsOwnHelpPage) {
     roadState().exchangeFile = File("help.dat", "Chainage,0,Pts,1\n");
-    const std::pair<const char*, std::function<int()>> runners[] = {
+    const tHelpRunner runners[] = {
         {"ASCII_Cross_Section_File_Details_Dialog.htm", [] { return DisplayRoadFileImportDlg(1); }},
         {"ASCII_Longsection_File_Details_Dialog.htm", DisplayLongDetailDlg},
         {"ASCII_Cross_Section_Import_Details_Dialog.htm", DisplayRoadImportDetailDlg},
         {"ASCII_Cross_Section_Export_Dialog.htm", DisplayExportDetailsDlg},
     };
-    const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
-    std::filesystem::create_directories(pages);
-    for (const auto& [page, run] : runners) {
-        std::ofstream(pages / page) << "<html></html>";
-        uiClearAnswers();
-        uiQueueAnswer(IDCANCEL, "press 9");
-        EXPECT_EQ(run(), 0) << page;
-        EXPECT_EQ(tHelpOpened(), std::string("Vazuv/Dialogs/") + page);
-    }
+    tExpectOwnHelpPages(m_program, runners);
 }

@@ -5,10 +5,6 @@
 // field and value from one opening to the next, the chainage field's
 // limits following the field chosen.
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-
 #include "database/road/road_state.h"
 #include "index/index_range_dlg.h"
 #include "index_road_fixture.h"
@@ -17,22 +13,14 @@
 class IndexDialogs : public tIndexRoadTest {};
 
 TEST_F(IndexDialogs, EachDialogOpensItsOwnHelpPage) {
-    const std::pair<const char*, std::function<int()>> runners[] = {
+    const tHelpRunner runners[] = {
         {"Layer_Chainage_Range_Details_Dialog.htm", DisplayIXRangeDetailsDlg},
         {"Chainage_Field_Editing_Dialog.htm", DisplayChgFieldDlg},
         {"Layer_Field_Editing_Dialog.htm", DisplayIXLayerFieldDlg},
         {"Layer_Field_Transfer_Dialog.htm", DisplayIXLayerTransferDlg},
         {"Batch_Chainage_On_Off_Switch_Dialog.htm", DisplayIXBatchSwitchDlg},
     };
-    const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
-    std::filesystem::create_directories(pages);
-    for (const auto& [page, run] : runners) {
-        std::ofstream(pages / page) << "<html></html>";
-        uiClearAnswers();
-        uiQueueAnswer(IDCANCEL, "press 9");
-        EXPECT_EQ(run(), 0) << page;
-        EXPECT_EQ(tHelpOpened(), std::string("Vazuv/Dialogs/") + page);
-    }
+    tExpectOwnHelpPages(m_program, runners);
 }
 
 TEST_F(IndexDialogs, TheRangeDialogsLayersAnswerOnlyForTheCommandsUsingThem) {

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include "pipe_gen_road_fixture.h"
@@ -36,22 +33,14 @@ protected:
 
 TEST_F(PipeGenerateDialogs, EachDialogOpensItsOwnHelpPage) {
     const PIPE_NODE manhole{"MH1", 10.0, 99.0, 99.0, 1};
-    const std::pair<const char*, std::function<int()>> runners[] = {
+    const tHelpRunner runners[] = {
         {"Layer_Details_Dialog.htm", DisplayPipeSurfaceDlg},
         {"Bend_Invert_Details_Dialog.htm", DisplayPipeBendDlg},
         {"Auto_Generate_Details_Dialog.htm", DisplayPipeAutogenDlg},
         {"Parallel_Pipeline_Details_Dialog.htm", DisplayPipeParallelDlg},
         {"Pipe_Manhole_Details_Dialog.htm", [&] { return DisplayPipeManholeDlg(&manhole, 1); }},
     };
-    const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
-    std::filesystem::create_directories(pages);
-    for (const auto& [page, run] : runners) {
-        std::ofstream(pages / page) << "<html></html>";
-        uiClearAnswers();
-        uiQueueAnswer(IDCANCEL, "press 9");
-        EXPECT_EQ(run(), 0) << page;
-        EXPECT_EQ(tHelpOpened(), std::string("Vazuv/Dialogs/") + page);
-    }
+    tExpectOwnHelpPages(m_program, runners);
 }
 
 TEST_F(PipeGenerateDialogs, BendInvertShowsTheManholeAndEnablesTheChosenEdit) {
