@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -265,22 +267,25 @@ TEST_F(IntersectionFile, ABellmouthSectionGivesBothEdgesTheirPointsAndASaveLeave
     Load(path);
     ASSERT_EQ(Module().layoutValid, 1);
     EXPECT_EQ(Module().bellmouth, 1);
-    const EDGEGEOMETRY& l = ri.leftEdge;
-    EXPECT_DOUBLE_EQ(l.Beg.y, 1001.5);
-    EXPECT_DOUBLE_EQ(l.Beg.x, 2002.5);
-    EXPECT_DOUBLE_EQ(l.PI.y, 1010);
-    EXPECT_DOUBLE_EQ(l.PI.x, 2020);
-    EXPECT_DOUBLE_EQ(l.End.y, 1030.5);
-    EXPECT_DOUBLE_EQ(l.End.x, 2040.5);
-    EXPECT_DOUBLE_EQ(ri.leftCurve.leadInGrade, -1.25);
-    EXPECT_DOUBLE_EQ(ri.leftCurve.leadOutGrade, 2.75);
-    const EDGEGEOMETRY& r = ri.rightEdge;
-    EXPECT_DOUBLE_EQ(r.Beg.y, 3001);
-    EXPECT_DOUBLE_EQ(r.Beg.x, 4002);
-    EXPECT_DOUBLE_EQ(r.PI.y, 3010);
-    EXPECT_DOUBLE_EQ(r.End.x, 4040);
-    EXPECT_DOUBLE_EQ(ri.rightCurve.leadInGrade, 0.5);
-    EXPECT_DOUBLE_EQ(ri.rightCurve.leadOutGrade, -0.5);
+    // Each side's row in the file's order: start, its grade, the PI, the
+    // end, its grade.
+    const struct {
+        const char* side;
+        const EDGEGEOMETRY& edge;
+        const CURVELAYOUT& curve;
+        std::array<double, 8> row;
+    } sides[] = {
+        {"left", ri.leftEdge, ri.leftCurve, {1001.5, 2002.5, -1.25, 1010, 2020, 1030.5, 2040.5, 2.75}},
+        {"right", ri.rightEdge, ri.rightCurve, {3001, 4002, 0.5, 3010, 4020, 3030, 4040, -0.5}},
+    };
+    for (const auto& s : sides) {
+        SCOPED_TRACE(s.side);
+        const std::array<double, 8> read = {s.edge.Beg.y, s.edge.Beg.x,        s.curve.leadInGrade,
+                                            s.edge.PI.y,  s.edge.PI.x,         s.edge.End.y,
+                                            s.edge.End.x, s.curve.leadOutGrade};
+        for (std::size_t i = 0; i < read.size(); ++i)
+            EXPECT_DOUBLE_EQ(read[i], s.row[i]) << "field " << i;
+    }
     // The rest of the curve layouts stands as the file gave it.
     EXPECT_DOUBLE_EQ(ri.leftCurve.leadInRadius, 15.0);
 
