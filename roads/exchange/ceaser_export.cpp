@@ -33,11 +33,6 @@ namespace {
 constexpr double kUnset = -2147483647.0;
 constexpr double kStep = 0.001;
 
-HWND Owner() {
-    CMDIFrameWnd* frame = roadState().frame;
-    return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
-}
-
 // The ten tables, each made anew and replacing its file when the export ends.
 class CeaserFiles {
 public:
@@ -65,7 +60,7 @@ public:
             if (!m_files[i]->Commit())
                 failed += "\n" + m_paths[i];
         if (!failed.empty())
-            ErrorMessage(("Unable to write the Ceaser files:" + failed).c_str(), Owner());
+            ErrorMessage(("Unable to write the Ceaser files:" + failed).c_str(), roadFrameWindow());
         return failed.empty();
     }
 
@@ -105,7 +100,7 @@ bool WriteSectionTables(CeaserFiles& files, short layer) {
     double last = kNoChainage;
     double first = kFirstChainage;
     if (dbfFindChainage(last, 0) == 0 || dbfFindChainage(first, 0) == 0 || first >= kNoChainage) {
-        ErrorMessage("No Chainages found, Aborting Export", Owner());
+        ErrorMessage("No Chainages found, Aborting Export", roadFrameWindow());
         return false;
     }
     CeaserSection previous{{kUnset, kUnset, kUnset}, {kUnset, kUnset, kUnset}, kUnset};
@@ -116,13 +111,14 @@ bool WriteSectionTables(CeaserFiles& files, short layer) {
          record = dbfNextChainage(chainage, 0)) {
         section->count = levels->count = 0;
         if (dbfGrabSect(chainage, layer, section.get()) == 0 || section->count < 2) {
-            ErrorMessage(LineFormatOf("No Data on Vazuv Layer %d, Aborting Export.", layer).c_str(), Owner());
+            ErrorMessage(LineFormatOf("No Data on Vazuv Layer %d, Aborting Export.", layer).c_str(),
+                         roadFrameWindow());
             return false;
         }
         if (dbfGrabSect(chainage, kRoadLayers, levels.get()) == 0 || levels->count < 1) {
             ErrorMessage(
                 "No Vertical Alignment levels found, Please Generate Vertical Levels\nAborting Export.",
-                Owner());
+                roadFrameWindow());
             return false;
         }
         const CeaserSection values = CeaserSectionValues(*section, levels->points[0].elevation);
@@ -149,7 +145,7 @@ bool WriteDesignTable(CeaserFiles& files, CeaserTable table, const char* section
                       Line line) {
     const std::vector<std::string> rows = roadDesignSectionRowsFrom(dbfGetDesFile(), section, 0);
     if (rows.empty()) {
-        ErrorMessage(missing, Owner());
+        ErrorMessage(missing, roadFrameWindow());
         return false;
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -214,14 +210,14 @@ void ExportCeaser() {
     CeaserFiles files(roadsPath);
     bool complete = files.Opened();
     if (!complete)
-        ErrorMessage("Unable to create the Ceaser files", Owner());
+        ErrorMessage("Unable to create the Ceaser files", roadFrameWindow());
     const auto layerNumber = static_cast<short>(layer);
     complete = complete && WriteSectionTables(files, layerNumber) && WriteDesignTables(files) &&
                WriteSurface(files, layerNumber);
     const bool written = files.Commit();
     if (complete && written)
         InfoMessage(LineFormatOf("Ceaser files written at %s", CeaserFolder(roadsPath).c_str()).c_str(),
-                    Owner());
+                    roadFrameWindow());
     else
-        InfoMessage("Ceaser Export is not complete.", Owner());
+        InfoMessage("Ceaser Export is not complete.", roadFrameWindow());
 }

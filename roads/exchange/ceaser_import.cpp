@@ -29,11 +29,6 @@ std::string ChosenDesignFile() {
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }
 
-HWND Owner() {
-    CMDIFrameWnd* frame = roadState().frame;
-    return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
-}
-
 }  // namespace
 
 void ImportCeaser() {
@@ -50,8 +45,9 @@ void ImportCeaser() {
     if (coreFileExist(target.c_str())) {
         const std::string question =
             "Road " + std::to_string(road) + " already exist, do you want to replace its design data?";
-        if (MessageBox(Owner(), question.c_str(), "Overwrite", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            InfoMessage("Import aborted", Owner());
+        if (MessageBox(roadFrameWindow(), question.c_str(), "Overwrite", MB_YESNO | MB_ICONQUESTION) !=
+            IDYES) {
+            InfoMessage("Import aborted", roadFrameWindow());
             return;
         }
     }
@@ -63,5 +59,5 @@ void ImportCeaser() {
         return;
     const std::string told =
         "Ceaser desidn file " + chosen + " imported into Road no. " + std::to_string(road);
-    InfoMessage(told.c_str(), Owner());
+    InfoMessage(told.c_str(), roadFrameWindow());
 }

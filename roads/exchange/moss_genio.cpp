@@ -21,10 +21,6 @@ namespace {
 
 constexpr const char* kNone = "<None>";
 
-HWND MainFrame() {
-    return roadState().frame != nullptr ? roadState().frame->m_hWnd : nullptr;
-}
-
 // The section's rows; none when the design file has no such section.
 std::optional<std::vector<std::string>> SectionRows(INI_LIST& design, const char* section) {
     int first = 0, last = 0;
@@ -67,12 +63,12 @@ bool CMossGenio::MayWrite(const std::string& file) const {
     if (coreFileExist(file.c_str()) == 0)
         return true;
     const std::string question = file + " already exists, do you want to overwrite?";
-    return MessageBox(MainFrame(), question.c_str(), "Overwrite", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBox(roadFrameWindow(), question.c_str(), "Overwrite", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CMossGenio::Commit(const std::string& file, const std::vector<std::string>& lines) const {
     if (const std::string fault = roadWriteTextFile(file, lines); !fault.empty())
-        ErrorMessage(fault.c_str(), MainFrame());
+        ErrorMessage(fault.c_str(), roadFrameWindow());
 }
 
 void CMossGenio::WriteHorizontal(INI_LIST& design) {
@@ -124,7 +120,7 @@ void CMossGenio::WriteStrings() {
     if (unlabelled > 0) {
         const std::string text =
             std::to_string(unlabelled) + " strings were left out of the file: the string labels ran out";
-        ErrorMessage(text.c_str(), MainFrame());
+        ErrorMessage(text.c_str(), roadFrameWindow());
     }
 }
 

@@ -14,20 +14,11 @@
 #include "platform/ui/mdi_frame_wnd.h"
 #include "shell/road_state.h"
 
-namespace {
-
-HWND MainWindow() {
-    CMDIFrameWnd* frame = roadState().frame;
-    return frame ? frame->GetSafeHwnd() : nullptr;
-}
-
-}  // namespace
-
 void CHorAlignment::FitCurve() {
     const int start = StartIndex();
     const int count = Compute(0);
     if (count < 3) {
-        ErrorMessage("You have NO horizontal alignment", MainWindow());
+        ErrorMessage("You have NO horizontal alignment", roadFrameWindow());
         return;
     }
     if (!DisplayHorCurveFitDlg())
@@ -35,21 +26,21 @@ void CHorAlignment::FitCurve() {
     const HorDialogValues& values = horDialogValues();
     const int curve = values.fitCurveNumber;
     if (curve < 1 || curve > count - 2) {
-        ErrorMessage("Invalid curve number", MainWindow());
+        ErrorMessage("Invalid curve number", roadFrameWindow());
         return;
     }
     char name[sizeof values.fitPointName];
     std::snprintf(name, sizeof name, "%s", values.fitPointName);
     SURVCOORD point{};
     if (dbfLookup(kLookupAsk, name, point) == 0) {
-        ErrorMessage("Fit point not found", MainWindow());
+        ErrorMessage("Fit point not found", roadFrameWindow());
         return;
     }
     const double transition = (values.fitTransitionIn + values.fitTransitionOut) / 2.0;
     double radius = 0.0;
     HorCurveRec& pi = m_rows[static_cast<std::size_t>(curve)];
     if (FitCurveRadius(pi, transition, {point.y, point.x}, radius) != CurveFitResult::Found) {
-        ErrorMessage("You have a data problem", MainWindow());
+        ErrorMessage("You have a data problem", roadFrameWindow());
         return;
     }
     char text[256];
@@ -57,11 +48,11 @@ void CHorAlignment::FitCurve() {
                   "Calculated radius for curve %d\nRadius %.3lf\nTransition In %7.3lf\nTransition Out %7.3lf",
                   curve + start, radius, values.fitTransitionIn, values.fitTransitionOut);
     if (!m_sheet) {
-        InfoMessage(text, MainWindow());
+        InfoMessage(text, roadFrameWindow());
         return;
     }
-    if (MessageBox(MainWindow(), text, "Alter Alignment with calculated values?", MB_YESNO | MB_ICONQUESTION) !=
-        IDYES)
+    if (MessageBox(roadFrameWindow(), text, "Alter Alignment with calculated values?",
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     HorPIRow row;
     GetPIRow(row, curve + 1);

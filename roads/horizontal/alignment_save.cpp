@@ -35,13 +35,8 @@ constexpr int kFieldSize = 256;
 constexpr int kShiftStartChainage = 1;
 constexpr int kShiftChainages = 2;
 
-HWND MainWindow() {
-    CMDIFrameWnd* frame = roadState().frame;
-    return frame ? frame->GetSafeHwnd() : nullptr;
-}
-
 int Ask(const char* text, const char* caption) {
-    return MessageBox(MainWindow(), text, caption, MB_YESNO | MB_ICONQUESTION);
+    return MessageBox(roadFrameWindow(), text, caption, MB_YESNO | MB_ICONQUESTION);
 }
 
 std::string ShiftedRow(const std::string& text, double value, bool replace) {

@@ -34,10 +34,6 @@ constexpr double kViewMargin = 25.0;
 // The nudge that bends a straight main road into a very large arc.
 constexpr double kStraightNudge = 0.001;
 
-HWND MainFrame() {
-    return roadState().frame != nullptr ? roadState().frame->m_hWnd : nullptr;
-}
-
 bool Escaped() {
     return dbfCheckEscape(roadModules().intersection.escape, 1) != 0;
 }
@@ -149,7 +145,7 @@ int CRoadIntersection::Calculate() {
     if (!refused.empty()) {
         centre = {};
         values.calculated = 0;
-        ErrorMessage(refused.c_str(), MainFrame());
+        ErrorMessage(refused.c_str(), roadFrameWindow());
         return 0;
     }
     CalculateLeftEdge();
@@ -164,7 +160,7 @@ int CRoadIntersection::Calculate() {
             unfitted += (unfitted.empty() ? "" : "\n") + EdgeNotFittedMessage(name, edge->fit);
     if (!unfitted.empty()) {
         values.calculated = 0;
-        ErrorMessage(unfitted.c_str(), MainFrame());
+        ErrorMessage(unfitted.c_str(), roadFrameWindow());
     }
     ListEdge("Left", leftEdge);
     if (Escaped())

@@ -10,6 +10,11 @@ RoadState& roadState() {
     return state;
 }
 
+HWND roadFrameWindow() {
+    CMDIFrameWnd* frame = roadState().frame;
+    return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
+}
+
 void initRoadAPI(CMDIFrameWnd* frame, CCadWindow* cad, COutputWnd* output) {
     RoadState& s = roadState();
     s.frame = frame;

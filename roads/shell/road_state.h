@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/win/windefs.h"
+
 class CMDIFrameWnd;
 class CCadWindow;
 class COutputWnd;
@@ -30,6 +32,10 @@ struct RoadState {
 };
 
 RoadState& roadState();
+
+// The main frame's window, the owner of the road commands' messages; none
+// before start-up.
+HWND roadFrameWindow();
 
 // Every exchange import or export starts from no file and no Escape.
 void ResetImportExportFile();

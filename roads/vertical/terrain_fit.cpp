@@ -39,11 +39,6 @@ bool After(double a, double b) {
     return a > b + coreTolerance(b);
 }
 
-HWND MainWindow() {
-    CMDIFrameWnd* frame = roadState().frame;
-    return frame ? frame->GetSafeHwnd() : nullptr;
-}
-
 void Prompt(const char* text) {
     if (CCadWindow* cad = roadState().cad)
         cad->gsSetPrompt(text);
@@ -245,7 +240,7 @@ bool FitCoveringSection(short layer, double left, double right, double last, dou
 namespace {
 
 bool Fail(const char* text) {
-    ErrorMessage(text, MainWindow());
+    ErrorMessage(text, roadFrameWindow());
     Prompt("");
     dbfRoadClose();
     return false;

@@ -32,18 +32,13 @@ bool Before(double a, double b) {
     return a < b - coreTolerance(b);
 }
 
-HWND MainWindow() {
-    CMDIFrameWnd* frame = roadState().frame;
-    return frame ? frame->GetSafeHwnd() : nullptr;
-}
-
 bool Refuse(const char* text) {
-    ErrorMessage(text, MainWindow());
+    ErrorMessage(text, roadFrameWindow());
     return false;
 }
 
 bool Fail(const char* text) {
-    ErrorMessage(text, MainWindow());
+    ErrorMessage(text, roadFrameWindow());
     dbfRoadClose();
     return false;
 }
