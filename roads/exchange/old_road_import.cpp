@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/atomic_file.h"
 #include "core/file_functions.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -17,6 +16,7 @@
 #include "exchange/old_design_file.h"
 #include "exchange/old_road_file.h"
 #include "exchange/old_road_store.h"
+#include "exchange/text_file_writer.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
@@ -47,19 +47,14 @@ public:
     OldRoadFile old;
 };
 
-HWND Owner() {
-    CMDIFrameWnd* frame = roadState().frame;
-    return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
-}
-
 // The user's leave to start the road afresh when it has a section work file.
 bool MayOverwrite() {
     char work[MAX_PATH] = {};
     dbfWorkFileName(work, kWorkRoadSections);
     if (work[0] == '\0' || !coreFileExist(work))
         return true;
-    if (MessageBox(Owner(), "OK to overwrite current road file", "Overwrite", MB_YESNO | MB_ICONQUESTION) !=
-        IDYES)
+    if (MessageBox(roadFrameWindow(), "OK to overwrite current road file", "Overwrite",
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     dbfRoadClose();
     coreFileDelete(work);
@@ -84,23 +79,23 @@ int ConvertChainages(OldRoadFile& old, const OldRoadConstants& constants) {
     }
     const bool written = dbfRoadReleaseWrites() != 0;
     if (!old.Fault().empty()) {
-        ErrorMessage(old.Fault().c_str(), Owner());
+        ErrorMessage(old.Fault().c_str(), roadFrameWindow());
         return -1;
     }
     if (!stored)
-        ErrorMessage("Error writing new road file", Owner());
+        ErrorMessage("Error writing new road file", roadFrameWindow());
     return stored && written ? converted : -1;
 }
 
 void TellDesignNotes(const OldDesignText& design) {
     if (design.templateRows)
         InfoMessage("Please remember to edit and update your\ntemplate paths before processing this road",
-                    Owner());
+                    roadFrameWindow());
     if (design.superelevationRows && design.dual)
         InfoMessage(
             "You will need to edit your superelevation settings\nas dual carriageway roads no longer read "
             "their\nleft and right carriageway details from the\nspecified templates",
-            Owner());
+            roadFrameWindow());
 }
 
 // The road's design file replaced by the old one's conversion, only once
@@ -110,7 +105,7 @@ void ConvertDesignFile(const std::string& oldRoadPath, const OldRoadConstants& c
     dbfDispStatus("Processing old design file", kStatusReplaced);
     const std::string oldPath = OldDesignFileName(oldRoadPath);
     if (oldPath.empty()) {
-        ErrorMessage("Unable to process old design file", Owner());
+        ErrorMessage("Unable to process old design file", roadFrameWindow());
         return;
     }
     // A folder of that name opens but reads as nothing.
@@ -119,32 +114,28 @@ void ConvertDesignFile(const std::string& oldRoadPath, const OldRoadConstants& c
                          ? std::fopen(winLocalPath(oldPath).c_str(), "rb")
                          : nullptr;
     if (old == nullptr) {
-        ErrorMessage("Unable to open old design file", Owner());
+        ErrorMessage("Unable to open old design file", roadFrameWindow());
         return;
     }
     const OldDesignText design = ConvertOldDesign(old, constants);
     const bool read = std::ferror(old) == 0;
     std::fclose(old);
     if (!read) {
-        ErrorMessage("Unable to open old design file", Owner());
+        ErrorMessage("Unable to open old design file", roadFrameWindow());
         return;
     }
     if (!design.fault.empty()) {
         ErrorMessage(("Unable to process old design file\n" + oldPath + ": " + design.fault).c_str(),
-                     Owner());
+                     roadFrameWindow());
         return;
     }
     char designPath[MAX_PATH] = {};
     dbfFileName(designPath, "des", 32, 0);
-    AtomicFile target(winLocalPath(designPath));
-    std::FILE* out = target.Open();
-    const bool written =
-        out != nullptr && std::fwrite(design.text.data(), 1, design.text.size(), out) == design.text.size();
     // The design file the Database library holds is let go of, so that none
     // of its lines go over the new file.
     dbfResetDesFile();
-    if (!written || !target.Commit()) {
-        ErrorMessage("Unable to create new design file", Owner());
+    if (!roadWriteText(designPath, design.text).empty()) {
+        ErrorMessage("Unable to create new design file", roadFrameWindow());
         return;
     }
     dbfResetDesFile();
@@ -163,14 +154,14 @@ void roadImportRD() {
         return;
     ImportRun run;
     if (!run.old.Open(path)) {
-        ErrorMessage("Error opening old road file", Owner());
+        ErrorMessage("Error opening old road file", roadFrameWindow());
         return;
     }
     OldRoadConstants constants;
     if (DisplayConstantsDlg(&constants.y, &constants.x, &constants.z) == 0 || !MayOverwrite())
         return;
     if (dbfRoadOpen() == 0) {
-        ErrorMessage("Unable to open new road file", Owner());
+        ErrorMessage("Unable to open new road file", roadFrameWindow());
         return;
     }
     dbfDispStatus("Processing old road file", kStatusShown);
