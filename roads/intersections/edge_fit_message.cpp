@@ -20,6 +20,8 @@ const char* Reason(EdgeFit why) {
             return "the central radius is larger than a lead curve's radius";
         case EdgeFit::kLeadCurvesApart:
             return "the lead curves leave no room for the central radius";
+        case EdgeFit::kLeadsTooShort:
+            return "a lead-in or lead-out PI offset is too short for the central radius";
         case EdgeFit::kNotCalculated:
             break;
     }

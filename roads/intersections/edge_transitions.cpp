@@ -13,10 +13,27 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 // The length of the taper lines drawn for their crossings.
 constexpr double kTaperLine = 50.0;
+// What rounding may leave of a tangent point lying on a part's end.
+constexpr double kTurnAllowance = 1e-9;
+constexpr double kAheadAllowance = 1e-9;
 
 // The angle of a taper of 1 in n, n kept as minus the part's radius.
 double TaperAngle(double radius) {
     return std::atan2(1.0, std::fabs(radius));
+}
+
+// Whether the part from a to b about the centre turns right by at most a
+// half turn: a curve that runs forwards. A tangent point on the curve's
+// start turns by nothing.
+bool TurnsRight(const PlanPoint& centre, const PlanPoint& a, const PlanPoint& b) {
+    const double turn =
+        CRoadIntersection::AngleDifference(plan::Bearing(centre, b), plan::Bearing(centre, a));
+    return turn <= kPi || turn >= 2.0 * kPi - kTurnAllowance;
+}
+
+// Whether b lies ahead of a along the bearing: a taper that runs forwards.
+bool Ahead(const PlanPoint& a, const PlanPoint& b, double bearing) {
+    return (b.y - a.y) * std::sin(bearing) + (b.x - a.x) * std::cos(bearing) >= -kAheadAllowance;
 }
 
 struct TaperEnd {
@@ -68,6 +85,11 @@ int CRoadIntersection::FitEdgeTransitions(EDGEGEOMETRY& edge) {
         edge.ECC = roadIsZero(edge.leadOutRadius - rc, rc)
                        ? edge.ECOut
                        : plan::Polar(edge.CC, plan::Bearing(edge.CCOut, edge.CC), rc);
+        // Offsets too short for the central arc put its tangent points
+        // before the lead-in's start or beyond the lead-out's end.
+        if (!TurnsRight(edge.CCIn, edge.BCIn, edge.BCC) || !TurnsRight(edge.CC, edge.BCC, edge.ECC) ||
+            !TurnsRight(edge.CCOut, edge.ECC, edge.ECOut))
+            return fail(EdgeFit::kLeadsTooShort);
         edge.fit = EdgeFit::kFitted;
         return 1;
     }
@@ -90,6 +112,13 @@ int CRoadIntersection::FitEdgeTransitions(EDGEGEOMETRY& edge) {
         edge.CC = OffsetLinesIntersect(before.start, k, after.start, rc, rc);
         edge.BCC = plan::Polar(edge.CC, b1 + kPi / 2.0 + inTurn, rc);
         edge.ECC = plan::Polar(edge.CC, b2 + 3.0 * kPi / 2.0 - outTurn, rc);
+        // Offsets too short for the central arc put its tangent points
+        // before the lead-in's start or beyond the lead-out's end, and tapers
+        // turning more than the corner leave it turning the other way.
+        if ((in == kPortionTaper && !Ahead(edge.BCIn, edge.BCC, b1 + kPi + inTurn)) ||
+            !TurnsRight(edge.CC, edge.BCC, edge.ECC) ||
+            (out == kPortionTaper && !Ahead(edge.ECOut, edge.ECC, b2 + kPi - outTurn)))
+            return fail(EdgeFit::kLeadsTooShort);
     }
     edge.fit = EdgeFit::kFitted;
     return 1;

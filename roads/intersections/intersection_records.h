@@ -87,6 +87,9 @@ enum class EdgeFit {
     kNoPiOffset,
     kCentralAboveLead,
     kLeadCurvesApart,
+    // The central arc would begin before the lead-in or end after the
+    // lead-out.
+    kLeadsTooShort,
 };
 
 // One computed edge, from its start on the intersecting road to its end on

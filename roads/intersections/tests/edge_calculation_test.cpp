@@ -186,13 +186,13 @@ TEST_F(EdgeCalculation, EachCombinationOfPortionsFitsOrSaysWhyNot) {
     const Portion long30{kPortionCurve, 30.0, 18.0};
     const Portion long40{kPortionCurve, 40.0, 18.0};
     const std::vector<FitCase> cases = {
-        {"curves both ends", Curve(long30, 15.0, long40), Curve(curve40, 12.0, curve30), EdgeFit::kFitted,
+        {"curves both ends", Curve({kPortionCurve, 45.0, 12.0}, 15.0, {kPortionCurve, 60.0, 14.0}), Curve(long40, 12.0, long30), EdgeFit::kFitted,
          EdgeFit::kFitted},
         {"tapers of different ratios", Curve({kPortionTaper, 5.0, 20.0}, 15.0, {kPortionTaper, 8.0, 25.0}),
          Curve({kPortionTaper, 10.0, 18.0}, 15.0, {kPortionTaper, 4.0, 16.0}), EdgeFit::kFitted,
          EdgeFit::kFitted},
         {"a lead-in taper alone", Curve({kPortionTaper, 6.0, 15.0}, 15.0, {}),
-         Curve({kPortionTaper, 7.0, 14.0}, 15.0, {}), EdgeFit::kFitted, EdgeFit::kFitted},
+         Curve({kPortionTaper, 7.0, 30.0}, 15.0, {}), EdgeFit::kFitted, EdgeFit::kFitted},
         {"a lead-out taper alone", Curve({}, 15.0, {kPortionTaper, 6.0, 15.0}),
          Curve({}, 15.0, {kPortionTaper, 9.0, 20.0}), EdgeFit::kFitted, EdgeFit::kFitted},
         {"a lead-in curve without a lead-out", Curve(curve30, 15.0, {}), kFillet, EdgeFit::kCurveWithoutCurve,
@@ -262,7 +262,7 @@ TEST_F(EdgeCalculation, ALeadOutCurveWithoutOffsetTakesTheArcsPIAndIsNotFitted) 
 TEST_F(EdgeCalculation, ACentralRadiusEqualToTheLeadRadiusIsFittedAndOneLargerIsNot) {
     constexpr double kLeadIn = 15.0;
     constexpr double kLeadOut = 40.0;
-    constexpr double kInOffset = 15.0;
+    constexpr double kInOffset = 12.0;
     // Just inside touching, as the lead curves' centres are compared to
     // four decimals.
     constexpr double kApart = kLeadOut - kLeadIn - 1e-7;

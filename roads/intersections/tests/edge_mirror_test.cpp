@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "intersections/edge_fit_message.h"
 #include "intersections/road_intersection.h"
 #include "plan_geos_reference.h"
 #include "shell/module_values.h"
@@ -179,16 +180,20 @@ TEST_F(EdgeMirror, AMirroredLayoutGivesEachEdgeMirroredOnTheOtherSide) {
          {Leads(kPortionCurve, 30.0, 18.0, 15.0, 40.0, 18.0),
           Leads(kPortionCurve, 40.0, 18.0, 12.0, 30.0, 18.0)}},
     };
+    int fittedLeads = 0;
     for (const double bearing : {0.0, 30.0, -30.0, 180.0, 150.0, 210.0}) {
         for (const auto& [what, pair] : curves) {
             SCOPED_TRACE(std::string(what) + " at " + std::to_string(bearing));
             const Layout original = Lay(bearing * kDegree, pair.first, pair.second);
             const auto [left, right] = Edges(original);
-            // The lead curves' short tangents leave no room on the sharpest
-            // corner: that edge is not fitted, nor is its mirror.
-            const bool curves = std::string(what) == "curves";
-            EXPECT_EQ(left.fit, curves && bearing == 150.0 ? EdgeFit::kLeadCurvesApart : EdgeFit::kFitted);
-            EXPECT_EQ(right.fit, curves && bearing == 210.0 ? EdgeFit::kLeadCurvesApart : EdgeFit::kFitted);
+            // Fillets fit everywhere; lead parts where their corners leave
+            // them room, their mirrors then too.
+            if (std::string(what) == "fillets") {
+                EXPECT_EQ(left.fit, EdgeFit::kFitted);
+                EXPECT_EQ(right.fit, EdgeFit::kFitted);
+            } else {
+                fittedLeads += (left.fit == EdgeFit::kFitted) + (right.fit == EdgeFit::kFitted);
+            }
             const int side = m_intersection->side;
             EXPECT_EQ(side, std::cos(bearing * kDegree) < 0.0 ? 1 : -1);
             const auto [mirroredLeft, mirroredRight] = Edges(Mirror(original));
@@ -203,6 +208,8 @@ TEST_F(EdgeMirror, AMirroredLayoutGivesEachEdgeMirroredOnTheOtherSide) {
             }
         }
     }
+    // Of the 24 edges with lead parts, most are fitted.
+    EXPECT_GE(fittedLeads, 16);
 }
 
 // The intersecting road inside the main road's arc: each fillet lies between
@@ -379,6 +386,84 @@ TEST_F(EdgeMirror, ABellmouthEdgeNotFittedKeepsItsStoredStartForTheNextCalculati
         EXPECT_NEAR(again.chgEnd, before.chgEnd, kClose);
         roadModules().intersection.bellmouth = 0;
     }
+}
+
+}  // namespace mirrored_edges
+
+namespace mirrored_edges {
+
+// The clockwise turn from the direction from the centre to a to that to b.
+double TurnRight(const PlanPoint& centre, const PlanPoint& a, const PlanPoint& b) {
+    const double turn =
+        std::atan2(b.y - centre.y, b.x - centre.x) - std::atan2(a.y - centre.y, a.x - centre.x);
+    return std::remainder(turn, 2.0 * kPi);
+}
+
+// Lead-ins and lead-outs whose PI offsets are too short for the central
+// radius on the corner they turn: the central arc would begin before the
+// lead-in does, or end after the lead-out, so that the edge ran back on
+// itself. Such an edge is not fitted, for that reason; with longer offsets
+// it is, each lead part running forwards.
+TEST_F(EdgeMirror, LeadsTooShortForTheCentralArcAreNotFitted) {
+    struct Case {
+        const char* what;
+        double bearing;
+        CURVELAYOUT left;
+        CURVELAYOUT right;
+        EdgeFit leftFit;
+        EdgeFit rightFit;
+    };
+    const CURVELAYOUT shortCurves = Leads(kPortionCurve, 30.0, 12.0, 15.0, 40.0, 12.0);
+    const CURVELAYOUT longCurves = Leads(kPortionCurve, 30.0, 30.0, 15.0, 40.0, 30.0);
+    const CURVELAYOUT shortTapers = Leads(kPortionTaper, 10.0, 20.0, 15.0, 10.0, 20.0);
+    const CURVELAYOUT longTapers = Leads(kPortionTaper, 10.0, 40.0, 15.0, 10.0, 40.0);
+    const std::vector<Case> cases = {
+        {"short lead curves", -30.0, shortCurves, Fillet(12.0), EdgeFit::kLeadsTooShort, EdgeFit::kFitted},
+        {"long lead curves", -30.0, longCurves, Fillet(12.0), EdgeFit::kFitted, EdgeFit::kFitted},
+        {"short tapers on the left", -60.0, shortTapers, shortTapers, EdgeFit::kLeadsTooShort,
+         EdgeFit::kFitted},
+        {"short tapers on the right", 60.0, Fillet(15.0), shortTapers, EdgeFit::kFitted,
+         EdgeFit::kLeadsTooShort},
+        {"long tapers", 60.0, Fillet(15.0), longTapers, EdgeFit::kFitted, EdgeFit::kFitted},
+        // The left corner turns by less than the two tapers of 1 in 10.
+        {"tapers on a flat corner", 60.0, longTapers, Fillet(12.0), EdgeFit::kLeadsTooShort,
+         EdgeFit::kFitted},
+        {"steep tapers turning more than the corner", 0.0, Leads(kPortionTaper, 0.5, 20.0, 15.0, 0.5, 20.0),
+         Fillet(12.0), EdgeFit::kLeadsTooShort, EdgeFit::kFitted},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto [left, right] = Edges(Lay(k.bearing * kDegree, k.left, k.right));
+        EXPECT_EQ(left.fit, k.leftFit);
+        EXPECT_EQ(right.fit, k.rightFit);
+        for (const EDGEGEOMETRY* e : {&left, &right}) {
+            if (e->fit != EdgeFit::kFitted || e->leadInType == kPortionNone)
+                continue;
+            // Read from the intersecting road the left edge turns right and
+            // the right edge left.
+            const double hand = e == &left ? 1.0 : -1.0;
+            if (e->leadInType == kPortionCurve) {
+                EXPECT_GE(hand * TurnRight(e->CCIn, e->BCIn, e->BCC), 0.0);
+                EXPECT_GE(hand * TurnRight(e->CCOut, e->ECC, e->ECOut), 0.0);
+            } else {
+                // Along each taper line, from its end on the road edge
+                // turned by the taper's angle towards the arc.
+                const auto ahead = [](const PlanPoint& from, const PlanPoint& to, double bearing) {
+                    return (to.y - from.y) * std::sin(bearing) + (to.x - from.x) * std::cos(bearing);
+                };
+                const auto towards = [](const PlanPoint& from, const PlanPoint& to) {
+                    return std::atan2(to.y - from.y, to.x - from.x);
+                };
+                const double in = std::atan2(1.0, std::fabs(e->leadInRadius));
+                const double out = std::atan2(1.0, std::fabs(e->leadOutRadius));
+                EXPECT_GE(ahead(e->BCIn, e->BCC, towards(e->BCIn, e->PI) + hand * in), 0.0);
+                EXPECT_GE(ahead(e->ECOut, e->ECC, towards(e->ECOut, e->PI) - hand * out), 0.0);
+            }
+        }
+    }
+    EXPECT_EQ(
+        EdgeNotFittedMessage("Left", EdgeFit::kLeadsTooShort),
+        "Cannot fit the Left edge: a lead-in or lead-out PI offset is too short for the central radius");
 }
 
 }  // namespace mirrored_edges

@@ -211,10 +211,10 @@ void LayTee(CRoadIntersection& i, int side) {
         p.widthRight = 5.0;
         p.height = 50.0;
     }
-    // The sharper corner inside the main road's bend wants longer tangents.
+    // The sharper corners inside the main road's bend want longer tangents.
     const double offset = side == -1 ? 18.0 : 40.0;
     i.leftCurve = {30.0, 0.0, offset, 1.5, 40.0, 0.0, offset, -1.0, kPortionCurve, kPortionCurve, 15.0};
-    i.rightCurve = {0.0, 10.0, 18.0, 1.5, 0.0, 4.0, 16.0, -1.0, kPortionTaper, kPortionTaper, 15.0};
+    i.rightCurve = {0.0, 10.0, offset, 1.5, 0.0, 4.0, offset, -1.0, kPortionTaper, kPortionTaper, 15.0};
 }
 
 // The sweep of an arc record from its start to its end the way its flag
