@@ -2,6 +2,7 @@
 // circle, two offset lines met, two circles met, a part's length and the
 // turn from one bearing to another.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,7 +48,7 @@ bool CRoadIntersection::LineCircleIntersect(const PlanPoint& a, const PlanPoint&
     // the centre and half the chord either side of it, the chord's half
     // taken as zero where a tangent's rounding leaves it just imaginary.
     const double w = across / (radius + kDivisorGuard);
-    const double halfChord = radius * std::sqrt(std::fabs(1.0 - w * w));
+    const double halfChord = radius * std::sqrt(std::max(0.0, 1.0 - w * w));
     const double foot = reach * std::cos(alpha);
     nearer = plan::Polar(behind, along, std::fabs(foot + halfChord));
     farther = plan::Polar(behind, along, std::fabs(foot - halfChord));

@@ -86,6 +86,22 @@ TEST(IntersectionGeometry, ATangentLineMeetsTheCircleAtItsTouchingPoint) {
     EXPECT_NEAR(farther.x, 400.0, 0.05);
 }
 
+// A line passing a hair outside the circle, taken as touching it by the
+// four-decimal rounding: both points are the touching point, the foot of the
+// centre on the line, on either side of the centre.
+TEST(IntersectionGeometry, ALineJustOutsideTheCircleTouchesItAtTheFootOfTheCentre) {
+    for (const double y : {469.99997, 530.00003}) {
+        SCOPED_TRACE(y);
+        PlanPoint nearer, farther;
+        ASSERT_TRUE(CRoadIntersection::LineCircleIntersect({y, 100.0}, {y, 150.0}, {500.0, 400.0}, 30.0,
+                                                           nearer, farther));
+        EXPECT_NEAR(nearer.y, y, 1e-6);
+        EXPECT_NEAR(farther.y, y, 1e-6);
+        EXPECT_NEAR(nearer.x, 400.0, 1e-6);
+        EXPECT_NEAR(farther.x, 400.0, 1e-6);
+    }
+}
+
 // Lines moved to their right and met, against GEOS's offset curves, turning
 // either way and with unequal distances.
 TEST(IntersectionGeometry, OffsetLinesMeetWhereGeosMeetsTheLinesMovedToTheirRight) {
