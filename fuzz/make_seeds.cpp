@@ -72,6 +72,7 @@
 #include "shell/road_name_edit_layers.h"
 #include "site_road_alignment_fixture.h"
 #include "intersections/intersection_file.h"
+#include "intersections/tests/intersection_samples.h"
 #include "roads/road_template_seeds.h"
 #include "template_writer.h"
 #include "templates/pavement_file.h"
@@ -1255,16 +1256,10 @@ void CriteriaFileSeeds() {
 
 void IntersectionFileSeeds() {
     IntersectionLayout layout{};
-    const LAYOUTPOINT points[kLayoutPoints] = {
-        {"ML", 1070.711, 2029.289, 51.5, 3.5, 3.6, -2.0, -2.5},
-        {"MR", 1129.289, 2029.289, 52.5, 3.7, 3.8, -3.0, -3.5},
-        {"IP1", 100.0, 200.0, 50.0, 3.7, 3.7, -2.0, -2.0},
-        {"SR", 1100.0, 1950.0, 48.25, 4.1, 4.2, 2.0, 2.5},
-    };
     for (int n = 0; n < kLayoutPoints; ++n)
-        layout[n] = points[n];
-    const CURVELAYOUT left{15.0, 0.0, 10.0, 2.0, 0.0, 10.0, 12.5, -1.5, kPortionCurve, kPortionTaper, 15.0};
-    const CURVELAYOUT right{0.0, 8.0, 9.0, 1.25, 20.0, 0.0, 11.0, -0.75, kPortionTaper, kPortionCurve, 18.0};
+        layout[n] = kSampleLayoutPoints[n];
+    const CURVELAYOUT& left = kSampleLeftCurve;
+    const CURVELAYOUT& right = kSampleRightCurve;
     const std::string saved = IntersectionFileContents(layout, left, right);
     const auto keep = [](const char* name, const std::string& text) {
         Keep("intersection_file", name, Bytes(text.begin(), text.end()));

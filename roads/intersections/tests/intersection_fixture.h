@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/points/site_display.h"
+#include "intersection_samples.h"
 #include "intersections/road_intersection.h"
 #include "shell/module_values.h"
 #include "vazuv_fixture.h"
@@ -38,20 +39,12 @@ protected:
 
     static IntersectionValues& Module() { return roadModules().intersection; }
 
-    // A T-intersection of the main road's arc and a side road square to it,
-    // each point with its own values so that a field read into another
-    // shows.
+    // The sample T-intersection's layout and curves.
     static void FillLayout(CRoadIntersection& ri) {
-        const LAYOUTPOINT points[kLayoutPoints] = {
-            {"ML", 1070.711, 2029.289, 51.5, 3.5, 3.6, -2.0, -2.5},
-            {"MR", 1129.289, 2029.289, 52.5, 3.7, 3.8, -3.0, -3.5},
-            {"IP1", 100.0, 200.0, 50.0, 3.7, 3.7, -2.0, -2.0},
-            {"SR", 1100.0, 1950.0, 48.25, 4.1, 4.2, 2.0, 2.5},
-        };
         for (int n = 0; n < kLayoutPoints; ++n)
-            ri.layout[n] = points[n];
-        ri.leftCurve = {15.0, 0.0, 10.0, 2.0, 0.0, 10.0, 12.5, -1.5, kPortionCurve, kPortionTaper, 15.0};
-        ri.rightCurve = {0.0, 8.0, 9.0, 1.25, 20.0, 0.0, 11.0, -0.75, kPortionTaper, kPortionCurve, 18.0};
+            ri.layout[n] = kSampleLayoutPoints[n];
+        ri.leftCurve = kSampleLeftCurve;
+        ri.rightCurve = kSampleRightCurve;
     }
 
     // The current intersection, made as a command makes it, with the
