@@ -42,8 +42,7 @@ constexpr char kEdgeSheetType = 101;
 constexpr int kEdgeViewHalfHeight = 8;
 
 int AskYesNo(const char* text, const char* caption) {
-    CMDIFrameWnd* frame = roadState().frame;
-    return MessageBox(frame ? frame->GetSafeHwnd() : nullptr, text, caption, MB_YESNO | MB_ICONQUESTION);
+    return MessageBox(roadFrameWindow(), text, caption, MB_YESNO | MB_ICONQUESTION);
 }
 
 }  // namespace

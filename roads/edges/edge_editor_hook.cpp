@@ -64,8 +64,7 @@ void Release() {
 }
 
 int Ask(const char* text, const char* caption, unsigned type) {
-    CMDIFrameWnd* frame = roadState().frame;
-    return MessageBox(frame ? frame->GetSafeHwnd() : nullptr, text, caption, type);
+    return MessageBox(roadFrameWindow(), text, caption, type);
 }
 
 void DeleteAt(CEdgeControl& control, double x) {

@@ -98,9 +98,7 @@ ListCrossing TransitionFoot(const HorCurveRec& pi, bool exit, const std::vector<
 
 int NoIntersection(int report) {
     if (report) {
-        CMDIFrameWnd* frame = roadState().frame;
-        ErrorMessage("No intersection occurs within this section of road",
-                     frame ? frame->GetSafeHwnd() : nullptr);
+        ErrorMessage("No intersection occurs within this section of road", roadFrameWindow());
     }
     return 0;
 }

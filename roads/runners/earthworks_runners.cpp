@@ -33,9 +33,7 @@ BatterSides Sides(const SettingList& list, const BatterSides& fallback) {
 bool MayOverwrite(short layer) {
     char question[48];
     std::snprintf(question, sizeof question, "OK to overwrite layer %d", layer);
-    CMDIFrameWnd* frame = roadState().frame;
-    return MessageBox(frame != nullptr ? frame->m_hWnd : nullptr, question, "Overwrite",
-                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBox(roadFrameWindow(), question, "Overwrite", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 int ProcessStep(const AreaVolValues& v) {

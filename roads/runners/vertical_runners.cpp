@@ -23,8 +23,7 @@ int DisplayRangeDetailsDlg() {
 int SpeedProfileWizardEnded(INT_PTR endCode, const UI_LIST* climbingLanes) {
     if (endCode != ID_WIZFINISH || climbingLanes == nullptr || climbingLanes->Count() == 0)
         return 0;
-    CMDIFrameWnd* frame = roadState().frame;
-    return MessageBox(frame != nullptr ? frame->m_hWnd : nullptr,
+    return MessageBox(roadFrameWindow(),
                       "Do you want to apply the selected climbing lanes to your edge levels?",
                       "Add climbing lanes", MB_YESNO | MB_ICONQUESTION) == IDYES
                ? 1

@@ -210,7 +210,7 @@ void ListCrossCheck(LayerCheckRun& run) {
         if (const char* missing = MissingDataMessage(*s)) {
             char text[96];
             std::snprintf(text, sizeof text, missing, chainage);
-            ErrorMessage(text, roadState().frame != nullptr ? roadState().frame->m_hWnd : nullptr);
+            ErrorMessage(text, roadFrameWindow());
             return true;
         }
         const SECTMEM& leftPoint = s->check.points[1];

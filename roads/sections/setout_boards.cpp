@@ -74,7 +74,7 @@ void ListBoardsAt(CSetOutWork& work, double chainage, BoardFile& file) {
     if (n < 3) {
         char text[96];
         std::snprintf(text, sizeof text, "Insufficient data at chainage %.3lf", chainage);
-        ErrorMessage(text, roadState().frame != nullptr ? roadState().frame->m_hWnd : nullptr);
+        ErrorMessage(text, roadFrameWindow());
         SetOutLine("");
         return;
     }

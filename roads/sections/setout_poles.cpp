@@ -178,7 +178,7 @@ void CSetOutWork::ListPoles() {
         if (section.count < 2) {
             char text[96];
             std::snprintf(text, sizeof text, "Insufficient data at chainage %.3lf", chainage);
-            ErrorMessage(text, roadState().frame != nullptr ? roadState().frame->m_hWnd : nullptr);
+            ErrorMessage(text, roadFrameWindow());
             return true;
         }
         const SECTMEM* p = section.points;

@@ -66,9 +66,8 @@ std::string TextField(INI_LINE* line, int field) {
 }
 
 bool Asked(const char* text) {
-    CMDIFrameWnd* frame = roadState().frame;
-    return MessageBox(frame ? frame->GetSafeHwnd() : nullptr, text, "Update Horizontal Alignment",
-                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBox(roadFrameWindow(), text, "Update Horizontal Alignment", MB_YESNO | MB_ICONQUESTION) ==
+           IDYES;
 }
 
 // The element line with a new chainage and start point, its other fields

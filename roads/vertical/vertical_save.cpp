@@ -25,11 +25,6 @@
 
 namespace {
 
-HWND FrameWindow() {
-    CMDIFrameWnd* frame = roadState().frame;
-    return frame ? frame->GetSafeHwnd() : nullptr;
-}
-
 void SetDual(INI_LIST& file, int dual) {
     file.SetInt("Carriageways", "Dual", dual);
 }
@@ -130,7 +125,8 @@ void CVerticalAlignment::PromptSave(int offerLevels) {
     dbfRoadSetBusyFlag(1);
     bool refused = false;
     if (m_sheet && m_sheet->Modified() &&
-        MessageBox(FrameWindow(), "Save vertical alignment", "Data changed", MB_YESNO | MB_ICONQUESTION) != IDNO) {
+        MessageBox(roadFrameWindow(), "Save vertical alignment", "Data changed",
+                   MB_YESNO | MB_ICONQUESTION) != IDNO) {
         SetProcessDone(3);
         if (ElementEntry()) {
             SaveElements(kLeftGradesSection, kLeftAlignmentSection, 0);
@@ -150,10 +146,11 @@ void CVerticalAlignment::PromptSave(int offerLevels) {
     }
     if (offerLevels && !refused && verticalChanged() && coreGetDefaultInt("Vazuv", "WizardPrompt", 1) == 0 &&
         dbfRoadGetWizardFlag() == -1 &&
-        MessageBox(FrameWindow(),
-                   "You have entered a new vertical alignment or edited\nan existing alignment without generating "
-                   "levels.\n\nDo you want to generate them now?",
-                   "Generate Levels", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        MessageBox(
+            roadFrameWindow(),
+            "You have entered a new vertical alignment or edited\nan existing alignment without generating "
+            "levels.\n\nDo you want to generate them now?",
+            "Generate Levels", MB_YESNO | MB_ICONQUESTION) == IDYES) {
         state.escape = 0;
         state.mode = 6;
         // Generation refuses to start while the flag is up.
