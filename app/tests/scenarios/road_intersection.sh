@@ -47,14 +47,8 @@ sleep 1
 
 intersections_menu c
 # The report's destinations, when they are asked, as they stand.
-if manager=$(wait_window "^Print Manager$" 5); then
-  keys "$manager" Return
-fi
-for _ in $(seq 1 50); do
-  grep -q "Right Edge Geometry" "$report" 2>/dev/null && break
-  sleep 0.2
-done
-grep -q "Right Edge Geometry" "$report" || fail "Calculate lists no edges: $(cat "$report" 2>/dev/null)"
+print_manager_if_asked
+report_lists "Right Edge Geometry" "Calculate"
 
 # The road window, right of the legend and left of the pens' palette.
 eval "$(client_area "$frame")"
@@ -105,9 +99,7 @@ PY
 # tiled side by side show both, the drawing's tile (right) in blue; Edit,
 # Undo takes the whole dump away again.
 intersections_menu d
-if manager=$(wait_window "^Print Manager$" 5); then
-  keys "$manager" Return
-fi
+print_manager_if_asked
 sleep 2
 keys "$frame" alt+w v
 eval "$(client_area "$frame")"
