@@ -11,8 +11,7 @@ skip_start_questions
 open_road_with_edge_control
 shot before
 range=$(window_by_menu "^Range Details$" alt+r e g) || fail "Road, Edges, Generate Levels shows no range dialog"
-eval "$(client_area "$range")"
-expect_pixels before range any ">= 1500" "the range dialog" "$X" "$Y" $((X + WIDTH)) $((Y + HEIGHT))
+expect_dialog_drawn before range "$range" 1500 "the range dialog"
 keys "$range" Return
 if manager=$(wait_window "^Print Manager$" 5); then
   keys "$manager" Return

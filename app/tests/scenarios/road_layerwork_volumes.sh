@@ -19,8 +19,7 @@ open_found_road
 shot before
 dialog=$(window_by_menu "^Layerworks$" alt+r a l) ||
   fail "Road, Areas and Volumes, Layerwork Volumes shows no \"Layerworks\""
-eval "$(client_area "$dialog")"
-expect_pixels before layerworks any ">= 1500" "the layerworks dialog" "$X" "$Y" $((X + WIDTH)) $((Y + HEIGHT))
+expect_dialog_drawn before layerworks "$dialog" 1500 "the layerworks dialog"
 keys "$dialog" Return
 if manager=$(wait_window "^Print Manager$" 5); then
   keys "$manager" Return

@@ -1375,6 +1375,23 @@ expect_marks() {
   fail "$what: $places of $(( ${#screen[@]} / 2 )) places show $least pixels of $colours within $reach pixels"
 }
 
+# The dialog WINDOW drawn: screenshot NAME is taken until at least LEAST
+# pixels of its client area changed since screenshot BEFORE, for up to
+# $picture_wait seconds; else the scenario fails with the message WHAT. A
+# dialog drawn is drawn: the drawing behind it need not have settled.
+expect_dialog_drawn() {
+  local before=$1 name=$2 window=$3 least=$4 what=$5 started=$SECONDS X Y WIDTH HEIGHT
+  eval "$(client_area "$window")"
+  while :; do
+    shot "$name"
+    pixels=$(appeared_pixels "$before" "$name" any "$X" "$Y" $((X + WIDTH)) $((Y + HEIGHT)))
+    (( pixels >= least )) && return 0
+    (( SECONDS - started < ${picture_wait:-30} )) || break
+    sleep 0.3
+  done
+  fail "$what: $pixels pixels changed in the dialog at $X $Y ${WIDTH}x$HEIGHT, not $least"
+}
+
 # A line drawn along the drawing points "EASTING NORTHING" given, in one of
 # the colours since screenshot BEFORE: SHARE per cent of the places a metre
 # apart along it have such a pixel within two pixels on screenshot NAME (see
