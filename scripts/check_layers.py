@@ -4,7 +4,7 @@
 The order is the one docs/architecture.md draws: libraries link downwards only,
 the platform layer stands below every library and includes none of them, Qt is
 included only by the platform layer, and inside the CAD, Database,
-Terrain and Survey libraries and the Vazuv library's folders a layer includes only
+Terrain, Survey and MAP libraries and the Vazuv library's folders a layer includes only
 itself and the layers below it. Usage: check_layers.py [SOURCE_ROOT [STAMP_FILE]]; the
 root is the project holding this script when none is given.
 """
@@ -22,10 +22,11 @@ LIBRARY_LINKS = {
     "Terrain": {"Core", "CAD", "Database", "Output"},
     "Vazuv": {"Core", "CAD", "Database", "Terrain", "Output", "Spread"},
     "Survey": {"Core", "CAD", "Database", "Terrain", "Output", "Spread"},
+    "MAP": {"Core", "CAD", "Output"},
 }
 LIBRARY_FOLDERS = {"core": "Core", "output": "Output", "spread": "Spread", "mosaix": "Mosaix",
                    "cad": "CAD", "database": "Database", "terrain": "Terrain", "roads": "Vazuv",
-                   "survey": "Survey"}
+                   "survey": "Survey", "map": "MAP"}
 LAYERS = {
     "CAD": ["base", "store", "engine", "render", "input", "macro", "commands/edit", "commands/draw",
             "commands/exchange", "commands/file", "commands/help", "commands/style", "commands/view",
@@ -36,9 +37,10 @@ LAYERS = {
     "Vazuv": ["shell", "runners", "horizontal", "vertical", "edges", "templates", "sections", "earthworks",
               "index", "strings", "pipes", "intersections", "exchange", "design"],
     "Survey": ["entry", "fieldbooks", "adjustments", "calculations", "conversions", "exchange", "points"],
+    "MAP": ["database", "themes", "legends", "project", "ui"],
 }
 SOURCE_FOLDERS = ["core", "output", "spread", "mosaix", "cad", "database", "terrain", "roads", "survey",
-                  "app", "platform"]
+                  "map", "app", "platform"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r"^Q[A-Za-z0-9]*(/|$)")
 
