@@ -1,0 +1,15 @@
+#pragma once
+// The map display settings of the open project ([MapDisplay] of the
+// project file), held library-wide.
+
+struct MapDisplaySettings {
+    int showReference = 0;
+    int referenceType = 1;
+    int referencePen = 255;
+    double referenceSize = 5.0;
+    int slowPolys = 0;
+};
+
+// Reads them from the project as it opens (defaults without a project).
+void mapGetDisplaySettings();
+const MapDisplaySettings& mapDisplaySettings();

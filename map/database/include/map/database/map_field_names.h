@@ -1,0 +1,18 @@
+#pragma once
+// Field and table names in SQL text and on screen.
+
+#include <string>
+
+// A field name made fit for SQL text: a name between square brackets or back
+// quotes stays as it is; a name found in the reserved words, or holding a
+// blank or one of / \ ~ ` ! @ # $ % ^ & * ( ) - + . after each "." became
+// "].[", is put between square brackets. A name holding "]", which no
+// bracketed name can hold, goes between back quotes instead.
+void mapCheckFieldName(std::string& name);
+// The name without its back quotes and square brackets, as users see it.
+std::string mapDisplayFieldName(const std::string& name);
+// The name as one quoted identifier: "[name]", or between back quotes (each
+// back quote doubled) when it holds "]".
+std::string mapQuotedName(const std::string& name);
+// Between back quotes, each back quote of the name doubled.
+std::string mapBackQuotedName(const std::string& name);

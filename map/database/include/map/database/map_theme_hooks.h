@@ -1,0 +1,39 @@
+#pragma once
+// What the database layer needs of the themes layer's classes: the project
+// database owns a spatial index and its themes, but cannot see their
+// classes. The themes layer sets these as the library loads (the index's
+// from the index files, the themes' from the theme files); a hook not set
+// leaves the database without an index, its theme list unordered and no
+// theme found by name. Themes need no deletion hook: the theme list deletes
+// them through their list element's virtual destructor.
+
+class CGIndex;
+class CTheme;
+class CVLDatabase;
+class UI_ELEMENT;
+
+struct MapIndexHooks {
+    // A new, empty spatial index of the database, and its deletion.
+    CGIndex* (*makeIndex)(CVLDatabase* database) = nullptr;
+    void (*deleteIndex)(CGIndex* index) = nullptr;
+};
+
+struct MapThemeHooks {
+    // The theme list's order (UI_LIST's compare: the listed theme, the new
+    // one): by draw order, smaller first.
+    int (*compareDrawOrder)(void* listed, void* added) = nullptr;
+    // The theme a list element is (the list holds themes as their
+    // UI_ELEMENT), and its name.
+    CTheme* (*themeOf)(UI_ELEMENT* element) = nullptr;
+    const char* (*themeName)(const CTheme* theme) = nullptr;
+    // What the theme chooser filters by: the kind (0 point, 1 line, 2
+    // region), whether it is shown, its attribute table's name.
+    int (*themeType)(const CTheme* theme) = nullptr;
+    bool (*themeVisible)(const CTheme* theme) = nullptr;
+    const char* (*themeAttribTable)(const CTheme* theme) = nullptr;
+};
+
+void mapSetIndexHooks(const MapIndexHooks& hooks);
+const MapIndexHooks& mapIndexHooks();
+void mapSetThemeHooks(const MapThemeHooks& hooks);
+const MapThemeHooks& mapThemeHooks();
