@@ -1,0 +1,25 @@
+#pragma once
+// The small numeric and text functions the map library's themes, legends and
+// dialogs share: how a number is shown, rounded and measured against a
+// segment, and a bounded text copy.
+
+#include <cstddef>
+#include <string>
+
+// "%.7g" below a magnitude of 1,000,000; above it the whole number ("%12.0f")
+// without the leading blanks, so large map values keep every digit.
+void mapFormatNumber(std::string& text, double value);
+// Rounded to the decimals given (negative counts round to tens, hundreds
+// ...), halves away from zero: 2.5 gives 3, -2.5 gives -3.
+double mapRoundTo(double value, int decimals);
+// Rounded (mapRoundTo) to −log10(|value × percent / 100|) decimals, truncated
+// toward zero, so that a value is shown only as finely as the share of it
+// matters: 1234.5678 at 1 percent gives 1230. 0 gives 0; a value that gives no
+// such count (percent 0, not finite) comes back as it is.
+double mapRoundToPrecision(double value, double percent);
+// Distance from the point to the segment from start to end; a segment of no
+// length gives the distance to its end.
+double mapPointSegmentDistance(double x, double y, double startX, double startY, double endX, double endY);
+// Copies until the source ends or count characters are copied, then a
+// terminator: the destination holds count + 1 bytes. Returns the destination.
+char* mapStrCopyN(char* destination, const char* source, std::size_t count);
