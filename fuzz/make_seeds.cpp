@@ -60,6 +60,7 @@
 #include "database/strings/strings_file.h"
 #include "grid_volume_compute.h"
 #include "horizontal/design_rows.h"
+#include "map/csv_file_seeds.h"
 #include "new_strings_file.h"
 #include "platform/dde/dde_wire.h"
 #include "platform/dwg/dxf_tokenizer.h"
@@ -628,6 +629,19 @@ void FlyPathSeeds() {
     const double nan = std::nan("");
     std::memcpy(notNumber.data() + kFlyFrameSize + 16, &nan, sizeof nan);
     Keep("fly_path", "not_a_number.fly", notNumber);
+}
+
+// ---- The map library's per-user CSV files
+
+void MapCsvSeeds() {
+    const fs::path user = tvfuzz::PathOf("map_csv_user");
+    fs::create_directories(user);
+    if (!tvfuzz::MapCsvSeeds(user, [](const std::string& name, const std::string& bytes) {
+            Keep("csv_file", name, Bytes(bytes.begin(), bytes.end()));
+        })) {
+        std::fprintf(stderr, "cannot write the map CSV seeds\n");
+        ++failures;
+    }
 }
 
 // ---- The 3D view file
@@ -2222,6 +2236,7 @@ int main(int argc, char** argv) {
     FlyPathSeeds();
     PerspectivePlotSeeds();
     ViewFileSeeds();
+    MapCsvSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);
