@@ -116,23 +116,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();  // a damaged line not told, or a sound file told damaged
 
     // Written out and read again.
-    bool unwritable = HoldsReturn(read.header);
+    const bool headerUnwritable = HoldsReturn(read.header);
+    std::vector<Values> written;
     {
         CCSVFile copy;
         copy.m_header = read.header;
-        if (copy.Create("Source", "Copy") != (unwritable ? 0 : 1))
+        if (copy.Create("Source", "Copy") != (headerUnwritable ? 0 : 1))
             std::abort();
         for (const Values& row : read.rows) {
             copy.m_row = row;
-            const bool refused = HoldsReturn(row) || unwritable;
-            unwritable = unwritable || HoldsReturn(row);
+            const bool refused = headerUnwritable || HoldsReturn(row);
             if (copy.WriteNextRow() != (refused ? 0 : 1))
-                std::abort();
+                std::abort();  // a row refused that reads back, or written that would not
+            if (!refused)
+                written.push_back(row);
         }
     }
-    if (!unwritable) {
+    if (!headerUnwritable) {
         const Reading again = ReadAll("Copy");
-        if (again.header != read.header || again.rows != read.rows)
+        if (again.header != read.header || again.rows != written)
             std::abort();  // what was written does not read back the same
     }
 

@@ -100,7 +100,8 @@ int CCSVFile::Create(const char* folder, const char* name) {
     }
     m_newFile = std::make_unique<AtomicFile>(m_path);
     m_file = m_newFile->Open();
-    if (m_file == nullptr || !WriteLine(m_file, m_header)) {
+    // No column names, no header line: the file reads back as it was made.
+    if (m_file == nullptr || (!m_header.empty() && !WriteLine(m_file, m_header))) {
         m_file = nullptr;
         m_newFile.reset();  // the old file stays
         return 0;

@@ -27,7 +27,7 @@ public:
     int OpenForRead(const char* folder, const char* name);
     // Makes the folder when missing ("CCSVFile::Create. Unable to create
     // directory %s", 0, when it cannot) and begins folder/name.csv anew with
-    // m_header as its first line; 1 when open. The old file stays as it was
+    // m_header as its first line (none when it is empty); 1 when open. The old file stays as it was
     // until Close puts the new one in its place whole.
     int Create(const char* folder, const char* name);
     // The next line into m_row, as many values as it holds; 0 at the end, and
