@@ -136,6 +136,20 @@ void AppendAreas(GEOSContextHandle_t h, const GEOSGeometry* g, gpc_polygon& out)
     }
 }
 
+tGeom Combine(GEOSContextHandle_t h, gpc_op op, const GEOSGeometry* a, const GEOSGeometry* b) {
+    switch (op) {
+        case GPC_DIFF:
+            return Own(h, GEOSDifference_r(h, a, b));
+        case GPC_INT:
+            return Own(h, GEOSIntersection_r(h, a, b));
+        case GPC_XOR:
+            return Own(h, GEOSSymDifference_r(h, a, b));
+        case GPC_UNION:
+            return Own(h, GEOSUnion_r(h, a, b));
+    }
+    return Own(h, nullptr);
+}
+
 }  // namespace
 
 void gpc_add_contour(gpc_polygon* polygon, const gpc_vertex_list* contour, int hole) {
@@ -162,9 +176,7 @@ int gpc_polygon_clip(gpc_op op, const gpc_polygon* subject, const gpc_polygon* c
     bool failed = false;
     tGeom a = PolygonArea(h, *subject, failed);
     tGeom b = failed ? Own(h, nullptr) : PolygonArea(h, *clip, failed);
-    tGeom c = failed ? Own(h, nullptr)
-                     : Own(h, op == GPC_INT ? GEOSIntersection_r(h, a.get(), b.get())
-                                            : GEOSDifference_r(h, a.get(), b.get()));
+    tGeom c = failed ? Own(h, nullptr) : Combine(h, op, a.get(), b.get());
     if (!c) {
         *result = std::move(out);
         return -1;

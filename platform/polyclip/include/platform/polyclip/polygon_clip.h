@@ -1,7 +1,7 @@
 #pragma once
-// The polygon clipper the snips use: polygons as lists of contours, each an
-// outer contour or a hole, and the difference and intersection of two such
-// polygons. Plain C++ over GEOS; no GEOS header here.
+// The polygon clipper the snips and the map themes use: polygons as lists of
+// contours, each an outer contour or a hole, and the difference,
+// intersection, union and exclusive-or of two such polygons. Plain C++ over GEOS; no GEOS header here.
 //
 // A polygon's area is that of its contours by the even-odd rule: a point is
 // inside when it lies inside an odd number of contours. Holes nested in outer
@@ -29,8 +29,10 @@ struct gpc_polygon {
 };
 
 enum gpc_op {
-    GPC_DIFF,  // subject minus clip
-    GPC_INT,   // subject and clip
+    GPC_DIFF,   // subject minus clip
+    GPC_INT,    // subject and clip
+    GPC_XOR,    // in one of subject and clip, not both
+    GPC_UNION,  // in subject or clip
 };
 
 // Appends a copy of the contour with its hole flag.
