@@ -57,9 +57,11 @@ void AppendRecord(std::vector<std::uint8_t>& object, const std::uint8_t* record)
     object.insert(object.end(), record, record + cadRecordLength(record));
 }
 
-// The run as lines and arcs of line type 1, width 0, in a temporary object.
-std::vector<std::uint8_t> HatchObjectOf(tDrawingDocument& engine, std::span<const tPolylineVertex> run,
-                                        std::int32_t pen, std::int32_t fill, float fillScale) {
+// The runs as lines and arcs of line type 1, width 0, in a temporary object:
+// each of ringSizes in turn takes that many vertices of run.
+std::vector<std::uint8_t> HatchObjectOf(tDrawingDocument& engine, std::span<const tPolylineVertex> vertices,
+                                        std::span<const int> ringSizes, std::int32_t pen, std::int32_t fill,
+                                        float fillScale) {
     std::vector<std::uint8_t> object(engine.GetVirtualDrawing().CurrentObject(),
                                      engine.GetVirtualDrawing().CurrentObject() + kPatternHeaderLength);
     std::vector<std::uint8_t> line(engine.GetPrototype(kRecLine),
@@ -78,20 +80,27 @@ std::vector<std::uint8_t> HatchObjectOf(tDrawingDocument& engine, std::span<cons
     cadPut(arc.data(), ArcLayout::kWidth, 0.0f);
     cadPut(arc.data(), ArcLayout::kAspect, 1.0f);
     cadPut(arc.data(), ArcLayout::kAngle, 0.0f);
-    for (std::size_t i = 0; i + 1 < run.size(); ++i) {
-        const tPolylineVertex &a = run[i], &b = run[i + 1];
-        if (Plain(a) && Plain(b)) {
-            const double xy[4] = {a.x, a.y, b.x, b.y};
-            for (int k = 0; k < 4; ++k)
-                cadPut(line.data(), LineLayout::kX1 + 8 * k, xy[k]);
-            AppendRecord(object, line.data());
-        } else if (i > 0 && a.IsArcCentre()) {
-            const tPolylineVertex& s = run[i - 1];
-            const double xy[6] = {s.x, s.y, a.x, a.y, b.x, b.y};
-            for (int k = 0; k < 6; ++k)
-                cadPut(arc.data(), ArcLayout::kStartX + 8 * k, xy[k]);
-            cadPut(arc.data(), ArcLayout::kCw, static_cast<std::int16_t>(a.GetKind() == kVertexCwCentre));
-            AppendRecord(object, arc.data());
+    std::size_t first = 0;
+    for (const int size : ringSizes) {
+        const std::span<const tPolylineVertex> run = vertices.subspan(
+            first,
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(size, 0)), vertices.size() - first));
+        first += run.size();
+        for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+            const tPolylineVertex &a = run[i], &b = run[i + 1];
+            if (Plain(a) && Plain(b)) {
+                const double xy[4] = {a.x, a.y, b.x, b.y};
+                for (int k = 0; k < 4; ++k)
+                    cadPut(line.data(), LineLayout::kX1 + 8 * k, xy[k]);
+                AppendRecord(object, line.data());
+            } else if (i > 0 && a.IsArcCentre()) {
+                const tPolylineVertex& s = run[i - 1];
+                const double xy[6] = {s.x, s.y, a.x, a.y, b.x, b.y};
+                for (int k = 0; k < 6; ++k)
+                    cadPut(arc.data(), ArcLayout::kStartX + 8 * k, xy[k]);
+                cadPut(arc.data(), ArcLayout::kCw, static_cast<std::int16_t>(a.GetKind() == kVertexCwCentre));
+                AppendRecord(object, arc.data());
+            }
         }
     }
     tPatternHeader h(object.data());
@@ -182,7 +191,16 @@ void cadFillPolyline(tDrawingDocument& engine, tRenderer* renderer, std::span<co
         renderer->DrawHatchFill(count, points, (fill & 0xFFFFFF) | kSolidFillBit);
         return;
     }
-    std::vector<std::uint8_t> object = HatchObjectOf(engine, run, pen, fill, fillScale);
+    const int whole[1] = {static_cast<int>(run.size())};
+    std::vector<std::uint8_t> object = HatchObjectOf(engine, run, whole, pen, fill, fillScale);
+    cadHatchObject(engine, object.data(), renderer);
+}
+
+void cadFillRings(tDrawingDocument& engine, tRenderer* renderer, std::span<const tPolylineVertex> vertices,
+                  std::span<const int> ringSizes, std::int32_t pen, std::int32_t fill, float fillScale) {
+    if (renderer == nullptr || vertices.empty() || fill == 0)
+        return;
+    std::vector<std::uint8_t> object = HatchObjectOf(engine, vertices, ringSizes, pen, fill, fillScale);
     cadHatchObject(engine, object.data(), renderer);
 }
 
@@ -194,7 +212,8 @@ void cadDrawPolyline(tDrawingDocument& engine, tRenderer* renderer, std::uint8_t
     }
     tPolylineVertex room[kRunRoom];
     std::vector<tPolylineVertex> spill;
-    const std::span<const tPolylineVertex> run = cadPolylineRun(polyline, cadEffectiveVertexCount(), room, spill);
+    const std::span<const tPolylineVertex> run =
+        cadPolylineRun(polyline, cadEffectiveVertexCount(), room, spill);
 
     tPolylineStyle style;
     style.pen = cadGet<std::int32_t>(polyline, PolylineLayout::kPen);

@@ -39,6 +39,14 @@ CAD_EXPORT void cadFillPolyline(tDrawingDocument& engine, tRenderer* renderer,
                                 std::span<const tPolylineVertex> run, std::int32_t pen, std::int32_t fill,
                                 float fillScale);
 
+// Fills several rings at once by the even-odd rule, so a ring inside another
+// is a hole, through a temporary hatch object of their lines (a solid colour
+// or a hatch pattern in the pen, as cadHatchObject draws it): any number of
+// vertices, ringSizes giving each ring's share of vertices in turn.
+CAD_EXPORT void cadFillRings(tDrawingDocument& engine, tRenderer* renderer,
+                             std::span<const tPolylineVertex> vertices, std::span<const int> ringSizes,
+                             std::int32_t pen, std::int32_t fill, float fillScale);
+
 // Draws a polyline record; with explode set its pieces become line and arc
 // elements of the current object instead. A spline type on fewer than 4
 // vertices is cleared in the record.

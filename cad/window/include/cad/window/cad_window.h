@@ -493,6 +493,20 @@ public:
     void gsDisplayFilledPolygon(short count, const double* points, long fill, long pen, float width,
                                 const char* layer);
     void gsDisplayPolyline(short count, const double* points, int pen, int lineType, const char* layer);
+    // Rings filled together, of any number of vertices, by the even-odd rule
+    // (a ring inside another is a hole): ring i takes counts[i] points (x, y
+    // pairs) in turn. fill: a colour (RGB with 0x10000000) or a hatch
+    // (pattern index with 0x0F000000) at scale, its lines in pen
+    // (gs_filled_rings.cpp). Only the fill: outlines are the caller's.
+    void gsDisplayFilledRings(int rings, const int* counts, const double* points, long pen, long fill,
+                              float scale, const char* layer);
+    // The area of the same rings added to the layer (index) as closed
+    // polylines without outline (pen -1) filled with fill, each without a
+    // hole and within the effective vertex count, their headers carrying
+    // carried (a hatch's scale at its bytes 4 to 7). 0, or -1 for a layer out
+    // of range or a polyline not added.
+    int gsAddFilledRings(int rings, const int* counts, const double* points, short layer, long identifier,
+                         long fill, double carried);
     // The symbol's number, -1 when the index has no symbol of that name.
     int gsDisplaySymbol(const char* name, double x, double y, double size, double angle, long layerIndex,
                         const char* layer);
