@@ -12,7 +12,7 @@
 #include "core/string_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/pipe_database_list.h"
-#include "odbc_data_source.h"
+#include "platform/odbc/odbc_data_sources.h"
 #include "platform/win/paths.h"
 #include "shell/project_file.h"
 #include "shell/shell_helpers.h"

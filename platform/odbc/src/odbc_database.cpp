@@ -1,0 +1,136 @@
+#include "platform/odbc/odbc_database.h"
+
+#include <cctype>
+#include <vector>
+
+#include "odbc_environment.h"
+
+namespace {
+
+bool StartsWithOdbc(const std::string& text) {
+    return text.size() >= 5 && std::toupper(static_cast<unsigned char>(text[0])) == 'O' &&
+           std::toupper(static_cast<unsigned char>(text[1])) == 'D' &&
+           std::toupper(static_cast<unsigned char>(text[2])) == 'B' &&
+           std::toupper(static_cast<unsigned char>(text[3])) == 'C' && text[4] == ';';
+}
+
+// What the driver manager is given: no "ODBC;", a bare name as the DSN.
+std::string DriverConnectString(const std::string& connect) {
+    std::string text = StartsWithOdbc(connect) ? connect.substr(5) : connect;
+    if (text.find('=') == std::string::npos && !text.empty())
+        text = "DSN=" + text;
+    return text;
+}
+
+}  // namespace
+
+CDatabase::~CDatabase() {
+    Close();
+}
+
+BOOL CDatabase::OpenEx(const std::string& connect, DWORD options) {
+    Close();
+    const SQLHENV environment = tvodbc::SharedEnvironment();
+    if (environment == SQL_NULL_HENV)
+        throw CDBException(SQL_ERROR, "HY001", "The ODBC driver manager could not make an environment");
+    SQLHDBC connection = SQL_NULL_HDBC;
+    SQLRETURN code = SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);
+    if (!tvodbc::Succeeded(code))
+        throw CDBException::FromHandle(code, SQL_HANDLE_ENV, environment);
+    if ((options & openReadOnly) != 0)
+        SQLSetConnectAttr(connection, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
+                          0);
+
+    std::string in = DriverConnectString(connect);
+    std::vector<SQLCHAR> out(4096);
+    SQLSMALLINT outLength = 0;
+    code = SQLDriverConnect(connection, nullptr, reinterpret_cast<SQLCHAR*>(in.data()), SQL_NTS, out.data(),
+                            static_cast<SQLSMALLINT>(out.size()), &outLength, SQL_DRIVER_NOPROMPT);
+    if (!tvodbc::Succeeded(code)) {
+        CDBException failure = CDBException::FromHandle(code, SQL_HANDLE_DBC, connection);
+        SQLFreeHandle(SQL_HANDLE_DBC, connection);
+        throw failure;
+    }
+    m_hdbc = connection;
+    const auto completed = static_cast<std::size_t>(outLength);
+    m_strConnect =
+        "ODBC;" +
+        (completed < out.size() ? std::string(reinterpret_cast<const char*>(out.data()), completed) : in);
+    return TRUE;
+}
+
+BOOL CDatabase::Open(const std::string& dsn, BOOL /*exclusive*/, BOOL readOnly, const std::string& connect,
+                     BOOL /*useCursorLib*/) {
+    std::string rest = StartsWithOdbc(connect) ? connect.substr(5) : connect;
+    std::string text = dsn.empty() ? rest : "DSN=" + dsn + (rest.empty() ? "" : ";" + rest);
+    return OpenEx(text, readOnly ? DWORD{openReadOnly} : DWORD{0});
+}
+
+void CDatabase::Close() {
+    if (m_hdbc == SQL_NULL_HDBC)
+        return;
+    SQLDisconnect(m_hdbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, m_hdbc);
+    m_hdbc = SQL_NULL_HDBC;
+    m_strConnect.clear();
+}
+
+std::string CDatabase::GetDatabaseName() const {
+    std::string name;
+    GetInfo(SQL_DATABASE_NAME, name, 1024);
+    return name;
+}
+
+BOOL CDatabase::CanUpdate() const {
+    std::string readOnly;
+    return GetInfo(SQL_DATA_SOURCE_READ_ONLY, readOnly, 1) && readOnly != "Y" ? TRUE : FALSE;
+}
+
+BOOL CDatabase::CanTransact() const {
+    SQLUSMALLINT capable = SQL_TC_NONE;
+    return m_hdbc != SQL_NULL_HDBC &&
+                   tvodbc::Succeeded(
+                       SQLGetInfo(m_hdbc, SQL_TXN_CAPABLE, &capable, sizeof capable, nullptr)) &&
+                   capable != SQL_TC_NONE
+               ? TRUE
+               : FALSE;
+}
+
+void CDatabase::ExecuteSQL(const std::string& sql) {
+    if (m_hdbc == SQL_NULL_HDBC)
+        throw CDBException(SQL_ERROR, "08003", "The database is not open");
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    SQLRETURN code = SQLAllocHandle(SQL_HANDLE_STMT, m_hdbc, &statement);
+    if (!tvodbc::Succeeded(code))
+        throw CDBException::FromHandle(code, SQL_HANDLE_DBC, m_hdbc);
+    std::string text = sql;
+    code = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
+    if (!tvodbc::Succeeded(code) && code != SQL_NO_DATA) {
+        CDBException failure = CDBException::FromHandle(code, SQL_HANDLE_STMT, statement);
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        throw failure;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+}
+
+BOOL CDatabase::GetInfo(SQLUSMALLINT infoType, std::string& text, int maxChars) const {
+    if (m_hdbc == SQL_NULL_HDBC || maxChars < 0)
+        return FALSE;
+    std::vector<char> buffer(static_cast<std::size_t>(maxChars) + 1, '\0');
+    SQLSMALLINT length = 0;
+    if (!tvodbc::Succeeded(
+            SQLGetInfo(m_hdbc, infoType, buffer.data(), static_cast<SQLSMALLINT>(buffer.size()), &length)))
+        return FALSE;
+    text.assign(buffer.data());
+    return TRUE;
+}
+
+BOOL CDatabase::GetInfo(SQLUSMALLINT infoType, SQLUINTEGER& value) const {
+    if (m_hdbc == SQL_NULL_HDBC)
+        return FALSE;
+    SQLUINTEGER read = 0;
+    if (!tvodbc::Succeeded(SQLGetInfo(m_hdbc, infoType, &read, sizeof read, nullptr)))
+        return FALSE;
+    value = read;
+    return TRUE;
+}

@@ -1,0 +1,113 @@
+#include "platform/odbc/odbc_installer.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "installer_library.h"
+
+namespace {
+
+using Attribute = std::pair<std::string, std::string>;
+
+// "key=value\0...\0\0" as pairs; a piece without "=" is a key with no value.
+std::vector<Attribute> AttributeList(LPCSTR attributes) {
+    std::vector<Attribute> list;
+    for (const char* piece = attributes; piece != nullptr && *piece != '\0';
+         piece += std::string(piece).size() + 1) {
+        const std::string text(piece);
+        const std::size_t equals = text.find('=');
+        list.emplace_back(text.substr(0, equals), equals == std::string::npos ? "" : text.substr(equals + 1));
+    }
+    return list;
+}
+
+bool SameKey(const std::string& key, const char* name) {
+    if (key.size() != std::string(name).size())
+        return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(key[i])) !=
+            std::toupper(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+bool DriverRegistered(const tvodbc::InstallerLibrary& installer, LPCSTR driver) {
+    if (installer.getPrivateProfileString == nullptr || driver == nullptr || *driver == '\0')
+        return false;
+    char library[MAX_PATH + 1] = "";
+    return installer.getPrivateProfileString(driver, "Driver", "", library, sizeof library, "ODBCINST.INI") >
+           0;
+}
+
+// Whether the odbc.ini of the installer's present mode has the section.
+bool HasSection(const tvodbc::InstallerLibrary& installer, const std::string& name) {
+    if (installer.getPrivateProfileString == nullptr)
+        return false;
+    std::vector<char> sections(65536, '\0');
+    const int length = installer.getPrivateProfileString(nullptr, nullptr, "", sections.data(),
+                                                         static_cast<int>(sections.size()), "ODBC.INI");
+    for (const char* section = sections.data(); length > 0 && *section != '\0';
+         section += std::string(section).size() + 1)
+        if (SameKey(section, name.c_str()))
+            return true;
+    return false;
+}
+
+// What a driver's setup library does for the request, in the installer's
+// user or system files as the request says.
+bool WriteAsSetupLibrary(const tvodbc::InstallerLibrary& installer, WORD request, LPCSTR driver,
+                         const std::vector<Attribute>& attributes) {
+    if (installer.setConfigMode == nullptr || installer.writeDSNToIni == nullptr ||
+        installer.writePrivateProfileString == nullptr || installer.removeDSNFromIni == nullptr ||
+        !DriverRegistered(installer, driver))
+        return false;
+    std::string dsn;
+    for (const Attribute& attribute : attributes)
+        if (SameKey(attribute.first, "DSN"))
+            dsn = attribute.second;
+    if (dsn.empty())
+        return false;
+
+    installer.setConfigMode(request >= ODBC_ADD_SYS_DSN ? tvodbc::kSystemDsn : tvodbc::kUserDsn);
+    bool done = true;
+    if (request == ODBC_REMOVE_DSN || request == ODBC_REMOVE_SYS_DSN) {
+        done = installer.removeDSNFromIni(dsn.c_str()) != FALSE;
+    } else {
+        if (request == ODBC_ADD_DSN || request == ODBC_ADD_SYS_DSN)
+            done = installer.writeDSNToIni(dsn.c_str(), driver) != FALSE;
+        for (const Attribute& attribute : attributes)
+            if (done && !SameKey(attribute.first, "DSN") && !SameKey(attribute.first, "Driver"))
+                done = installer.writePrivateProfileString(dsn.c_str(), attribute.first.c_str(),
+                                                           attribute.second.c_str(), "ODBC.INI") != FALSE;
+    }
+    installer.setConfigMode(tvodbc::kBothDsn);
+    return done;
+}
+
+}  // namespace
+
+BOOL SQLConfigDataSource(HWND parent, WORD request, LPCSTR driver, LPCSTR attributes) {
+    const tvodbc::InstallerLibrary& installer = tvodbc::Installer();
+    if (installer.configDataSource == nullptr || request < ODBC_ADD_DSN || request > ODBC_REMOVE_SYS_DSN)
+        return FALSE;
+    if (installer.configDataSource(parent, request, driver, attributes))
+        return TRUE;
+    return WriteAsSetupLibrary(installer, request, driver, AttributeList(attributes)) ? TRUE : FALSE;
+}
+
+BOOL SQLRemoveDSNFromIni(LPCSTR dsn) {
+    const tvodbc::InstallerLibrary& installer = tvodbc::Installer();
+    if (installer.removeDSNFromIni == nullptr || installer.setConfigMode == nullptr || dsn == nullptr)
+        return FALSE;
+    // The installer's own call looks in the user's file only; a system source
+    // (request 4) is removed from the system's.
+    bool removed = true;
+    for (const WORD mode : {tvodbc::kUserDsn, tvodbc::kSystemDsn}) {
+        installer.setConfigMode(mode);
+        if (HasSection(installer, dsn))
+            removed = installer.removeDSNFromIni(dsn) != FALSE && removed;
+    }
+    installer.setConfigMode(tvodbc::kBothDsn);
+    return removed ? TRUE : FALSE;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What an open record set holds besides its members: the result's columns,
+// the rows read (all of them for a set that scrolls, the current one for a
+// forward-only set), the fields' null and dirty flags, and the values an
+// edit started from.
+
+#include <cstdint>
+#include <vector>
+
+#include "field_values.h"
+#include "platform/odbc/recordset.h"
+
+namespace tvodbc {
+
+struct CachedRow {
+    std::vector<Cell> cells;
+    std::int64_t rowid = 0;
+};
+
+struct RecordsetCursor {
+    bool scrollable = false;
+    // The last result column is the row's rowid, so the set can be edited.
+    bool keyed = false;
+    std::vector<CODBCFieldInfo> columns;
+    std::vector<CachedRow> rows;
+    // Index into rows: -1 before the first, rows.size() after the last.
+    long position = -1;
+    std::vector<bool> null;
+    std::vector<bool> dirty;
+    // The members when AddNew or Edit began (restored by CancelUpdate and
+    // after an added row), and the values a change is measured from.
+    std::vector<Cell> saved;
+    std::vector<Cell> baseline;
+
+    // The result's columns as the driver describes them; the key column dropped.
+    void Describe(SQLHSTMT statement);
+    // The next row of the statement's result; false at its end.
+    bool Fetch(SQLHSTMT statement, const std::vector<ExchangedField>& fields, CachedRow& row) const;
+    CachedRow& Current() { return rows[static_cast<std::size_t>(position)]; }
+};
+
+// True when the connection is SQLite's and name is one of its tables (not a
+// view): its rows have rowids.
+bool IsSqliteTable(CDatabase& database, const std::string& name);
+
+}  // namespace tvodbc

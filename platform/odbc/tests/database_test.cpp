@@ -1,0 +1,95 @@
+#include "platform/odbc/odbc_database.h"
+
+#include <gtest/gtest.h>
+
+#include "odbc_fixture.h"
+
+namespace {
+
+class DatabaseTest : public OdbcFixture {};
+
+TEST_F(DatabaseTest, OpensABareDataSourceNameAndAFullConnectString) {
+    AddSource("Parcels", "parcels.db");
+    for (const std::string connect : {"Parcels", "DSN=Parcels", "ODBC;DSN=Parcels;"}) {
+        CDatabase database;
+        ASSERT_TRUE(database.OpenEx(connect)) << connect;
+        EXPECT_TRUE(database.IsOpen());
+        EXPECT_NE(database.m_hdbc, nullptr);
+        // What the driver completed: the source and its file.
+        EXPECT_EQ(database.GetConnect().rfind("ODBC;DSN=Parcels;", 0), 0u) << database.GetConnect();
+        EXPECT_NE(database.GetConnect().find(File("parcels.db")), std::string::npos) << database.GetConnect();
+        database.Close();
+        EXPECT_FALSE(database.IsOpen());
+        EXPECT_EQ(database.GetConnect(), "");
+    }
+}
+
+TEST_F(DatabaseTest, OpensThroughTheClassLibrarysOpen) {
+    AddSource("Parcels", "parcels.db");
+    CDatabase database;
+    ASSERT_TRUE(database.Open("Parcels"));
+    EXPECT_EQ(database.GetConnect().rfind("ODBC;DSN=Parcels;", 0), 0u);
+    EXPECT_EQ(database.GetDatabaseName(), File("parcels.db"));
+}
+
+TEST_F(DatabaseTest, AnUnknownDataSourceThrowsTheDriverManagersState) {
+    CDatabase database;
+    try {
+        database.OpenEx("DSN=Nowhere");
+        FAIL() << "opened";
+    } catch (const CDBException& e) {
+        EXPECT_EQ(e.m_strSqlState, "IM002");
+        EXPECT_EQ(e.StateAndMessage(), "IM002  " + e.m_strError);
+        EXPECT_NE(e.m_strError.find("not found"), std::string::npos) << e.m_strError;
+    }
+    EXPECT_FALSE(database.IsOpen());
+}
+
+TEST_F(DatabaseTest, ExecutesStatementsTheFileThenHolds) {
+    AddSource("Parcels", "parcels.db");
+    CDatabase database;
+    database.OpenEx("Parcels");
+    database.ExecuteSQL("CREATE TABLE `Lots` ([ID] LONG, Owner CHAR(254), Area DOUBLE)");
+    database.ExecuteSQL("INSERT INTO [Lots] VALUES (7, 'O''Brien', 12.5)");
+    database.ExecuteSQL("UPDATE [Lots] SET Area = 1 WHERE [ID] = 99");
+    EXPECT_EQ(Sqlite("parcels.db", "SELECT * FROM Lots;"), "7|O'Brien|12.5\n");
+}
+
+TEST_F(DatabaseTest, AFailingStatementThrowsItsStateAndMessage) {
+    AddSource("Parcels", "parcels.db");
+    CDatabase database;
+    database.OpenEx("Parcels");
+    try {
+        database.ExecuteSQL("DROP TABLE [Missing]");
+        FAIL() << "executed";
+    } catch (const CDBException& e) {
+        EXPECT_EQ(e.m_strSqlState, "S1000");
+        EXPECT_NE(e.m_strError.find("no such table: Missing"), std::string::npos) << e.m_strError;
+    }
+    CDatabase closed;
+    EXPECT_THROW(closed.ExecuteSQL("SELECT 1"), CDBException);
+}
+
+TEST_F(DatabaseTest, ReadsTheDriversInformation) {
+    AddSource("Parcels", "parcels.db");
+    CDatabase database;
+    std::string text = "kept";
+    EXPECT_FALSE(database.GetInfo(SQL_DBMS_NAME, text));
+    EXPECT_EQ(text, "kept");
+    database.OpenEx("Parcels");
+    ASSERT_TRUE(database.GetInfo(SQL_DBMS_NAME, text));
+    EXPECT_EQ(text, "SQLite");
+    ASSERT_TRUE(database.GetInfo(SQL_IDENTIFIER_QUOTE_CHAR, text));
+    EXPECT_FALSE(text.empty());
+    ASSERT_TRUE(database.GetInfo(SQL_KEYWORDS, text));
+    EXPECT_NE(text.find("WHERE"), std::string::npos) << text;
+    ASSERT_TRUE(database.GetInfo(SQL_SPECIAL_CHARACTERS, text));
+    // A short limit cuts the text.
+    ASSERT_TRUE(database.GetInfo(SQL_DBMS_NAME, text, 3));
+    EXPECT_EQ(text, "SQL");
+    SQLUINTEGER value = 0;
+    EXPECT_TRUE(database.GetInfo(SQL_MAX_COLUMN_NAME_LEN, value));
+    EXPECT_TRUE(database.CanUpdate());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "platform/odbc/odbc_installer.h"
+
+#include <gtest/gtest.h>
+
+#include "odbc_fixture.h"
+#include "platform/odbc/odbc_data_sources.h"
+#include "platform/odbc/odbc_database.h"
+
+namespace {
+
+class InstallerTest : public OdbcFixture {
+protected:
+    // The installer's list: pairs ended by zeros, an empty one at the end.
+    static std::string Attributes(std::initializer_list<std::string> pairs) {
+        std::string list;
+        for (const std::string& pair : pairs)
+            list += pair + '\0';
+        return list + '\0';
+    }
+    static BOOL Add(WORD request, const char* driver, const std::string& attributes) {
+        return SQLConfigDataSource(nullptr, request, driver, attributes.data());
+    }
+    // odbcinst's list of the user's (-h) or the system's (-l) sources; it
+    // says that it read nothing when there are none.
+    static std::string Listed(const char* which) {
+        const std::string listed = Output(std::string("odbcinst -q -s ") + which);
+        return listed.rfind("odbcinst: SQLGetPrivateProfileString failed", 0) == 0 ? "" : listed;
+    }
+};
+
+TEST_F(InstallerTest, AddsUserAndSystemSourcesOdbcinstLists) {
+    ASSERT_TRUE(
+        Add(ODBC_ADD_DSN, "SQLite3",
+            Attributes({"DSN=Site", "Description=Terravane MAP Project", "Database=" + File("site.db")})));
+    ASSERT_TRUE(
+        Add(ODBC_ADD_SYS_DSN, "SQLite3", Attributes({"DSN=Shared", "Database=" + File("shared.db")})));
+    EXPECT_EQ(Listed("-h"), "[Site]\n");
+    EXPECT_EQ(Listed("-l"), "[Shared]\n");
+    EXPECT_NE(Output("odbcinst -q -s -n Site").find("Description=Terravane MAP Project"), std::string::npos);
+    EXPECT_EQ(OdbcDataSourceValue("Site", "Driver", "none"), "SQLite3");
+    EXPECT_EQ(OdbcDataSourceValue("Shared", "Database", "none"), File("shared.db"));
+    EXPECT_EQ(OdbcDataSourceValue("Site", "Missing", "none"), "none");
+
+    const std::vector<OdbcDataSourceEntry> all = OdbcListDataSources();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].name, "Site");
+    EXPECT_EQ(all[0].description, "SQLite3");
+    EXPECT_EQ(all[1].name, "Shared");
+    ASSERT_EQ(OdbcListDataSources(OdbcDataSourceKinds::system).size(), 1u);
+    EXPECT_EQ(OdbcListDataSources(OdbcDataSourceKinds::user)[0].name, "Site");
+
+    // The registered source reaches its file.
+    CDatabase database;
+    ASSERT_TRUE(database.OpenEx("Site"));
+    database.ExecuteSQL("CREATE TABLE Themes (Name CHAR(254))");
+    EXPECT_EQ(Sqlite("site.db", ".tables"), "Themes\n");
+}
+
+TEST_F(InstallerTest, RemovesASourceFromEitherFile) {
+    Add(ODBC_ADD_DSN, "SQLite3", Attributes({"DSN=Site", "Database=" + File("site.db")}));
+    Add(ODBC_ADD_SYS_DSN, "SQLite3", Attributes({"DSN=Shared", "Database=" + File("shared.db")}));
+    EXPECT_TRUE(SQLRemoveDSNFromIni("Site"));
+    EXPECT_EQ(Listed("-h"), "");
+    EXPECT_TRUE(SQLRemoveDSNFromIni("Shared"));
+    EXPECT_EQ(Listed("-l"), "");
+    EXPECT_TRUE(OdbcListDataSources().empty());
+}
+
+TEST_F(InstallerTest, AnUnknownDriverOrNoNameRegistersNothing) {
+    EXPECT_FALSE(Add(ODBC_ADD_DSN, "Microsoft Access Driver (*.mdb)", Attributes({"DSN=Site", "DBQ=x.mdb"})));
+    EXPECT_FALSE(Add(ODBC_ADD_DSN, "SQLite3", Attributes({"Database=x.db"})));
+    EXPECT_FALSE(Add(0, "SQLite3", Attributes({"DSN=Site"})));
+    EXPECT_EQ(Listed("-h"), "");
+    EXPECT_EQ(Listed("-l"), "");
+}
+
+TEST_F(InstallerTest, ChangesTheKeysOfAUserSource) {
+    Add(ODBC_ADD_DSN, "SQLite3", Attributes({"DSN=Site", "Database=" + File("old.db")}));
+    ASSERT_TRUE(Add(ODBC_CONFIG_DSN, "SQLite3", Attributes({"DSN=Site", "Database=" + File("new.db")})));
+    EXPECT_EQ(OdbcDataSourceValue("Site", "Database", ""), File("new.db"));
+    ASSERT_TRUE(Add(ODBC_REMOVE_DSN, "SQLite3", Attributes({"DSN=Site"})));
+    EXPECT_EQ(Listed("-h"), "");
+}
+
+}  // namespace
