@@ -1,0 +1,183 @@
+#pragma once
+// A theme: one layer of like objects (points, lines or regions) kept in two
+// tables of the project database, a coordinate table with every object's
+// vertices and an attribute table with one row of user fields per object.
+// A theme knows its tables, extents, row counts, legend and shown fields; the
+// three kinds derive from it and add no data. Spatial access (the index walk,
+// the shared vertex buffer) lives in gindex*.cpp and coord_iterator*.cpp,
+// drawing in theme_draw*.cpp; this header declares all of them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/base/cad_pt.h"
+#include "cad/base/cad_rect.h"
+#include "core/ui_list.h"
+
+class CCoordIterator;
+class CLegend;
+class CVLTableGeneric;
+
+// Theme kinds, as the Type column of THEMES stores them.
+inline constexpr int kPointTheme = 0;
+inline constexpr int kLineTheme = 1;
+inline constexpr int kRegionTheme = 2;
+
+// The draw order of a theme the theme view file has not placed yet.
+inline constexpr int kUnplacedDrawOrder = 2147483647;
+
+class CTheme : public UI_ELEMENT {
+public:
+    CTheme();
+    CTheme(const std::string& name, const std::string& coordTable, const std::string& attribTable);
+    ~CTheme() override;
+    CTheme(const CTheme&) = delete;
+    CTheme& operator=(const CTheme&) = delete;
+
+    // The kinds' own operations, in their virtual order; a bare theme draws
+    // nothing. mode: 1 highlight, -1 erase, else normal; layer -1 paints on
+    // the screen only.
+    virtual int GetOnePolygonAndDraw(int id, int mode);
+    virtual int DrawOne(int layer, int count, int id, int mode, CVLTableGeneric* attributes, int clip,
+                        CadRect* rect);
+    // NumAttribRows; a count above a million is taken as damaged and reset to 0.
+    virtual int GetNumAttribRows();
+    virtual int Draw(int layer, int clip, CadRect* rect);
+
+    // Counts and identifiers. GetAndCalcLargestID reads the largest ID of the
+    // coordinate table and GG_ID of the attribute table; the commands that
+    // add objects number them above it. 0 (LargestID kept) on an ODBC failure.
+    int GetLargestID() const { return LargestID; }
+    int GetAndCalcLargestID();
+
+    // Extents and counts from the coordinate table, written back to the
+    // theme's THEMES row; the empty rectangle (members kept) on failure.
+    CadRect CalcExtents();
+    void WriteExtentsToThemeTable(int attribRows, int coordRows);
+
+    // Reserved and shown fields.
+    void GetReservedFields();
+    int IsFieldWanted(int column) const;
+    int IsFieldWantedForDraw(int column) const;
+    int GetNumberWantedFields() const;
+    int IsVisible() const;
+    void CalcAreaPerimeter() {}
+
+    // The marked-fields file ("<Name>_Marked.csv" in the project's per-user
+    // folder): per attribute column its shown flags and browser width.
+    void SaveSelectedToDisk();
+    // Every column shown, not annotated, width 0, then what the file says.
+    // regenerate asks for the annotation layer's rebuild, which comes with
+    // the annotation layers; nothing is rebuilt yet.
+    void ReadSelectedFromDisk(int ignored, int regenerate);
+
+    // Spatial access (gindex*.cpp). Rectangles in longitude and latitude;
+    // points in map units.
+    CCoordIterator* StartLatLonPolygonGet(CadRect* rect);
+    int GetNextLatLonPolygon(CCoordIterator* it, int& count, int& id);
+    int GetPolygonByID(int id, int& count);
+    _CadPt GetObjCentroid(int id);
+    double* GetpPolyHold();
+    void KillCacheFile();
+    void ReGraphicIndex();
+    int FindClosestObjectFromPoint(_CadPt p, int& id, double& distance);
+    int FindClosestObjectPointFromPoint(_CadPt p, double& distance, _CadPt& nearest);
+    double latlonpolydist(_CadPt p, int count);
+    double latlonpolydist_point(_CadPt p, int count, _CadPt& nearest);
+
+    // Paints the buffered longitude and latitude vertices as one filled
+    // polygon (theme_draw*.cpp).
+    void PlotLatLonPoly(int n);
+
+    int Type = kRegionTheme;
+    std::unique_ptr<CLegend> Legend;  // null in a bare theme
+    std::string CoordTable;
+    std::string AttribTable;
+    std::string RangeTables;
+    std::string Name;
+    std::string KeyName;
+    int SQLTableIndex = 0;
+    CadRect Extents = CadRect::Empty();  // longitude left/right, latitude bottom/top
+    int NumAttribRows = 0;
+    int NumCoordRows = 0;
+    _CadPt RefPoint;  // SEQUENCE 0 of the object GetPolygonByID read last
+    // Column positions of the reserved attribute fields, -1 when absent.
+    int TxAngleField = -1;
+    int TxHeightField = -1;
+    int TxPenField = -1;
+    int TxLorgField = -1;
+    int TxLinefField = -1;
+    int AreaField = -1;
+    int PerimField = -1;
+    int LengthField = -1;
+    std::vector<int> MediaFields;  // MM_MEDIA_k's column at k, -1 for numbers without one
+    int PrevPartField = -1;
+    std::vector<std::uint32_t> Wanted;      // per attribute column: shown in browsers
+    std::vector<std::uint32_t> WantedDraw;  // per attribute column: written as annotation
+    int AnnotationCount = 0;
+    int DrawOrder = kUnplacedDrawOrder;
+    int LargestID = 0;
+    int MaxGGID = 0;
+    int MaxID = 0;
+    _CadPt DrawRefPoint;                   // SEQUENCE 0 of the object read last
+    std::vector<std::int32_t> GridWidths;  // per attribute column: browser width in pixels
+
+protected:
+    void CommonConstructor();
+    // The kinds' common constructors: their kind, then their legend.
+    void TakeKind(int type);
+};
+
+class CPointTheme : public CTheme {
+public:
+    CPointTheme();
+    CPointTheme(const std::string& name, const std::string& coordTable, const std::string& attribTable);
+
+    int GetOnePolygonAndDraw(int id, int mode) override;
+    int DrawOne(int layer, int count, int id, int mode, CVLTableGeneric* attributes, int clip,
+                CadRect* rect) override;
+    int Draw(int layer, int clip, CadRect* rect) override;
+    // 1 when DrawRefPoint lies strictly inside rect.
+    int ClipPoint(CadRect* rect);
+
+private:
+    void CommonConstructor();
+};
+
+class CLineTheme : public CTheme {
+public:
+    CLineTheme();
+    CLineTheme(const std::string& name, const std::string& coordTable, const std::string& attribTable);
+
+    int GetOnePolygonAndDraw(int id, int mode) override;
+    int DrawOne(int layer, int count, int id, int mode, CVLTableGeneric* attributes, int clip,
+                CadRect* rect) override;
+    int Draw(int layer, int clip, CadRect* rect) override;
+
+private:
+    void CommonConstructor();
+};
+
+class CRegionTheme : public CTheme {
+public:
+    CRegionTheme();
+    CRegionTheme(const std::string& name, const std::string& coordTable, const std::string& attribTable);
+
+    int GetOnePolygonAndDraw(int id, int mode) override;
+    int DrawOne(int layer, int count, int id, int mode, CVLTableGeneric* attributes, int clip,
+                CadRect* rect) override;
+    int Draw(int layer, int clip, CadRect* rect) override;
+    // Each prepares the buffered object for drawing inside rect and returns
+    // the vertex count left for the caller's DrawOne; pieces drawn on the way
+    // add their results to drawn.
+    int ClipPolygon(int count, CadRect* rect, int& drawn, int layer, int id, int ignored,
+                    CVLTableGeneric* attributes);
+    int ClipPolyline(int count, CadRect* rect, int& drawn, int layer, int id, int ignored,
+                     CVLTableGeneric* attributes);
+    int ClipPoint(int count, CadRect* rect);
+
+private:
+    void CommonConstructor();
+};
