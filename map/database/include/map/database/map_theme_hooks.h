@@ -7,6 +7,7 @@
 // theme found by name. Themes need no deletion hook: the theme list deletes
 // them through their list element's virtual destructor.
 
+struct CadRect;
 class CGIndex;
 class CTheme;
 class CVLDatabase;
@@ -16,6 +17,10 @@ struct MapIndexHooks {
     // A new, empty spatial index of the database, and its deletion.
     CGIndex* (*makeIndex)(CVLDatabase* database) = nullptr;
     void (*deleteIndex)(CGIndex* index) = nullptr;
+    // The index's extents (longitude, latitude), which the GGData row
+    // records, and their replacement.
+    CadRect (*indexExtents)(CGIndex* index) = nullptr;
+    void (*setIndexExtents)(CGIndex* index, const CadRect& extents) = nullptr;
 };
 
 struct MapThemeHooks {
@@ -31,6 +36,8 @@ struct MapThemeHooks {
     int (*themeType)(const CTheme* theme) = nullptr;
     bool (*themeVisible)(const CTheme* theme) = nullptr;
     const char* (*themeAttribTable)(const CTheme* theme) = nullptr;
+    // The theme's extents computed from its coordinates (and kept with it).
+    CadRect (*calcExtents)(CTheme* theme) = nullptr;
 };
 
 void mapSetIndexHooks(const MapIndexHooks& hooks);

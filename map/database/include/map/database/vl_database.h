@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDatabase;
+struct CadRect;
 class CGIndex;
 class CTheme;
 class CVLTable;
@@ -89,6 +90,26 @@ public:
     void DispErr(void* statement);
 
     // The project parameters row, coordinates and extents.
+    // Replaces the GGData row by the project's settings and the index's
+    // extents; 1 when the row was written, 0 when GGData is not listed or
+    // the row layer failed (it has told why).
+    int WriteGGData();
+    // Checks the GGData row's version and projection settings against the
+    // project (offering to take the row's settings when they differ and no
+    // point database is open) and gives the index the row's extents; 1 when
+    // the project may be used.
+    int ReadGGData();
+    // The themes' union widened to three times its size about its centre,
+    // written out.
+    void RecalcProjectExtents();
+    // The index's extents, and GGData rewritten.
+    void WriteOutProjectExtents(const CadRect* extents);
+    // Map coordinates (the project's Lo system) and degrees; a rectangle by
+    // its (left, bottom) and (right, top) corners. in and out may be one.
+    void MapToLonLat(double x, double y, double& longitude, double& latitude);
+    void MapFromLonLat(double longitude, double latitude, double& x, double& y);
+    void MapRectToLonLat(const CadRect& in, CadRect& out);
+    void MapRectFromLonLat(const CadRect& in, CadRect& out);
 
     // The themes.
     // The first theme of that exact name, null when none.
