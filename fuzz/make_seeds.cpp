@@ -60,6 +60,7 @@
 #include "database/strings/strings_file.h"
 #include "grid_volume_compute.h"
 #include "horizontal/design_rows.h"
+#include "map/coord_cache_seeds.h"
 #include "map/csv_file_seeds.h"
 #include "new_strings_file.h"
 #include "platform/dde/dde_wire.h"
@@ -640,6 +641,19 @@ void MapCsvSeeds() {
             Keep("csv_file", name, Bytes(bytes.begin(), bytes.end()));
         })) {
         std::fprintf(stderr, "cannot write the map CSV seeds\n");
+        ++failures;
+    }
+}
+
+// ---- The map library's coordinate cache files
+
+void MapCoordCacheSeeds() {
+    const fs::path folder = tvfuzz::PathOf("map_coord_cache");
+    fs::create_directories(folder);
+    if (!tvfuzz::MapCoordCacheSeeds(folder.string(), [](const std::string& name, const std::string& bytes) {
+            Keep("coord_cache", name, Bytes(bytes.begin(), bytes.end()));
+        })) {
+        std::fprintf(stderr, "cannot write the map coordinate cache seeds\n");
         ++failures;
     }
 }
@@ -2237,6 +2251,7 @@ int main(int argc, char** argv) {
     PerspectivePlotSeeds();
     ViewFileSeeds();
     MapCsvSeeds();
+    MapCoordCacheSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);

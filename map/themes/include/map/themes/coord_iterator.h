@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "cad/base/cad_rect.h"
 
@@ -38,6 +39,21 @@ public:
     // The walk stops being worth a cache: none is left behind.
     void CancelGet();
 
+    // The first row of the next object, read at the end of the previous
+    // object, held for the next call that gathers objects.
+    struct tRow {
+        int id = 0, sequence = 0;
+        double lon = 0, lat = 0;
+    };
+    void KeepRow(const tRow& row) {
+        Kept = row;
+        HasKept = true;
+    }
+    bool TakeKeptRow(tRow& row) {
+        row = Kept;
+        return std::exchange(HasKept, false);
+    }
+
     int GetRowsRead() const { return RowsRead; }
     int GetRowsWanted() const { return RowsWanted; }
     const std::string& GetCacheFile() const { return CacheFile; }
@@ -62,4 +78,6 @@ private:
     int RowsWanted = 0;
     int Writing = 0;
     int Cancelled = 0;
+    tRow Kept;
+    bool HasKept = false;
 };
