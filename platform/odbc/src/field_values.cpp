@@ -1,7 +1,7 @@
 #include "field_values.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 #include "odbc_environment.h"
 
@@ -21,22 +21,24 @@ void Check(SQLRETURN code, SQLHSTMT statement) {
 // Text in pieces, so values longer than any buffer arrive whole up to limit.
 Cell ReadText(SQLHSTMT statement, SQLUSMALLINT column, std::size_t limit) {
     Cell cell;
-    std::vector<char> piece(65536);
+    // One piece holds a value of the field's length; longer ones take several.
+    const std::size_t size = std::min<std::size_t>(limit, 65535) + 1;
+    const std::unique_ptr<char[]> piece(new char[size]);
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN code = SQLGetData(statement, column, SQL_C_CHAR, piece.data(),
-                                          static_cast<SQLLEN>(piece.size()), &indicator);
+        const SQLRETURN code =
+            SQLGetData(statement, column, SQL_C_CHAR, piece.get(), static_cast<SQLLEN>(size), &indicator);
         if (code == SQL_NO_DATA)
             break;
         Check(code, statement);
         if (indicator == SQL_NULL_DATA)
             return cell;
         cell.null = false;
-        const std::size_t room = piece.size() - 1;
+        const std::size_t room = size - 1;
         const std::size_t got = indicator == SQL_NO_TOTAL || static_cast<std::size_t>(indicator) > room
                                     ? room
                                     : static_cast<std::size_t>(indicator);
-        cell.text.append(piece.data(), got);
+        cell.text.append(piece.get(), got);
         if (code == SQL_SUCCESS || cell.text.size() >= limit)
             break;
     }

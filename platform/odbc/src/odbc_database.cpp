@@ -1,6 +1,7 @@
 #include "platform/odbc/odbc_database.h"
 
-#include <cctype>
+#include <strings.h>
+
 #include <vector>
 
 #include "odbc_environment.h"
@@ -8,10 +9,7 @@
 namespace {
 
 bool StartsWithOdbc(const std::string& text) {
-    return text.size() >= 5 && std::toupper(static_cast<unsigned char>(text[0])) == 'O' &&
-           std::toupper(static_cast<unsigned char>(text[1])) == 'D' &&
-           std::toupper(static_cast<unsigned char>(text[2])) == 'B' &&
-           std::toupper(static_cast<unsigned char>(text[3])) == 'C' && text[4] == ';';
+    return strncasecmp(text.c_str(), "ODBC;", 5) == 0;
 }
 
 // What the driver manager is given: no "ODBC;", a bare name as the DSN.

@@ -1,5 +1,7 @@
 #include "platform/odbc/odbc_installer.h"
 
+#include <strings.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,13 +25,7 @@ std::vector<Attribute> AttributeList(LPCSTR attributes) {
 }
 
 bool SameKey(const std::string& key, const char* name) {
-    if (key.size() != std::string(name).size())
-        return false;
-    for (std::size_t i = 0; i < key.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(key[i])) !=
-            std::toupper(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
+    return strcasecmp(key.c_str(), name) == 0;
 }
 
 bool DriverRegistered(const tvodbc::InstallerLibrary& installer, LPCSTR driver) {

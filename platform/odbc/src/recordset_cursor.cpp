@@ -1,23 +1,10 @@
 #include "recordset_cursor.h"
 
-#include <cctype>
+#include <strings.h>
 
 #include "odbc_environment.h"
 
 namespace tvodbc {
-
-namespace {
-
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-}  // namespace
 
 void RecordsetCursor::Describe(SQLHSTMT statement) {
     columns.clear();
@@ -56,7 +43,7 @@ bool RecordsetCursor::Fetch(SQLHSTMT statement, const std::vector<ExchangedField
 
 bool IsSqliteTable(CDatabase& database, const std::string& name) {
     std::string dbms;
-    if (!database.GetInfo(SQL_DBMS_NAME, dbms) || !SameName(dbms, "SQLite") || name.empty())
+    if (!database.GetInfo(SQL_DBMS_NAME, dbms) || !strcasecmp(dbms.c_str(), "SQLite") == 0 || name.empty())
         return false;
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, database.m_hdbc, &statement)))
@@ -72,7 +59,7 @@ bool IsSqliteTable(CDatabase& database, const std::string& name) {
             SQLLEN length = 0;
             SQLGetData(statement, 3, SQL_C_CHAR, table, sizeof table, &length);
             SQLGetData(statement, 4, SQL_C_CHAR, type, sizeof type, &length);
-            found = SameName(table, name) && SameName(type, "TABLE");
+            found = strcasecmp(table, name.c_str()) == 0 && strcasecmp(type, "TABLE") == 0;
         }
     }
     SQLFreeHandle(SQL_HANDLE_STMT, statement);

@@ -83,3 +83,21 @@ TEST_F(InstallerTest, ChangesTheKeysOfAUserSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InstallerTest, ValuesWithCommasAndAnotherSourceAfterwards) {
+    AddSource("Other", "other.db");
+    ASSERT_TRUE(Add(ODBC_ADD_DSN, "SQLite3",
+                    Attributes({"DSN=Comma", "Description=One, two", "Database=" + File("a,b.sqlite")})));
+    EXPECT_EQ(OdbcDataSourceValue("Comma", "Description", ""), "One, two");
+    for (const char* dsn : {"Other", "Comma"}) {
+        CDatabase database;
+        ASSERT_TRUE(database.OpenEx(dsn)) << dsn;
+        database.ExecuteSQL("CREATE TABLE T (A LONG)");
+    }
+    EXPECT_EQ(Sqlite("a,b.sqlite", ".tables"), "T\n");
+    EXPECT_EQ(Sqlite("other.db", ".tables"), "T\n");
+}
+
+}  // namespace

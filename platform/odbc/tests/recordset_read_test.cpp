@@ -3,43 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "odbc_fixture.h"
+#include "recordset_sets.h"
 
 namespace {
 
-// A set as the MAP library writes them: its columns exchanged in order.
-class LotSet : public CRecordset {
-public:
-    explicit LotSet(CDatabase* database) : CRecordset(database) { m_nFields = 5; }
-    std::string GetDefaultSQL() override { return "[Lots]"; }
-    void DoFieldExchange(CFieldExchange* pFX) override {
-        pFX->SetFieldType(CFieldExchange::outputColumn);
-        RFX_Long(pFX, "[ID]", m_id);
-        RFX_Text(pFX, "[Owner]", m_owner, m_ownerLength);
-        RFX_Double(pFX, "[Area]", m_area);
-        RFX_Int(pFX, "[Zone]", m_zone);
-        RFX_Text(pFX, "[Notes]", m_notes, 200000);
-    }
-    LONG m_id = 0;
-    std::string m_owner;
-    double m_area = 0;
-    int m_zone = 0;
-    std::string m_notes;
-    int m_ownerLength = 255;
-};
-
-class RecordsetReadTest : public OdbcFixture {
-protected:
-    RecordsetReadTest() {
-        AddSource("Parcels", "parcels.db");
-        Sqlite("parcels.db",
-               "CREATE TABLE Lots (ID LONG, Owner CHAR(254), Area DOUBLE, Zone SHORT, Notes LONGTEXT);"
-               "INSERT INTO Lots VALUES (3, 'Smith', -0.1, 2, 'corner');"
-               "INSERT INTO Lots VALUES (1, 'O''Brien', 1234567.875, -4, NULL);"
-               "INSERT INTO Lots VALUES (2, NULL, NULL, NULL, '');");
-        m_database.OpenEx("Parcels");
-    }
-    CDatabase m_database;
-};
+class RecordsetReadTest : public LotsTest {};
 
 TEST_F(RecordsetReadTest, ReadsATableForwardAsTheSqliteProgramDoes) {
     LotSet lots(&m_database);

@@ -1,0 +1,149 @@
+#include "platform/odbc/recordset.h"
+
+#include <gtest/gtest.h>
+
+#include "recordset_sets.h"
+
+namespace {
+
+class RecordsetScrollTest : public LotsTest {
+protected:
+    // The IDs from the current row to the end.
+    static std::vector<LONG> Rest(LotSet& lots) {
+        std::vector<LONG> ids;
+        for (; !lots.IsEOF(); lots.MoveNext())
+            ids.push_back(lots.m_id);
+        return ids;
+    }
+};
+
+TEST_F(RecordsetScrollTest, MovesBothWaysOverADynasetAndASnapshot) {
+    for (const UINT type : {UINT{CRecordset::dynaset}, UINT{CRecordset::snapshot}}) {
+        LotSet lots(&m_database);
+        lots.m_strSort = "[ID]";
+        ASSERT_TRUE(lots.Open(type));
+        EXPECT_TRUE(lots.CanScroll());
+        EXPECT_EQ(lots.m_id, 1);
+        EXPECT_EQ(lots.CurrentRecord(), 0);
+        EXPECT_EQ(lots.GetRecordCount(), 1);
+        lots.MoveNext();
+        EXPECT_EQ(lots.m_id, 2);
+        EXPECT_EQ(lots.GetRecordCount(), 2);
+        lots.MovePrev();
+        EXPECT_EQ(lots.m_id, 1);
+        lots.MovePrev();
+        EXPECT_TRUE(lots.IsBOF());
+        EXPECT_FALSE(lots.IsEOF());
+        EXPECT_THROW(lots.MovePrev(), CDBException);
+        // From before the first row the next is the first.
+        lots.MoveNext();
+        EXPECT_EQ(lots.m_id, 1);
+        lots.MoveLast();
+        EXPECT_EQ(lots.m_id, 3);
+        EXPECT_EQ(lots.CurrentRecord(), 2);
+        EXPECT_EQ(lots.GetRecordCount(), 3);
+        lots.MoveNext();
+        EXPECT_TRUE(lots.IsEOF());
+        EXPECT_THROW(lots.MoveNext(), CDBException);
+        lots.MovePrev();
+        EXPECT_EQ(lots.m_id, 3);
+        lots.MoveFirst();
+        lots.Move(2);
+        EXPECT_EQ(lots.m_id, 3);
+        lots.Move(-1);
+        EXPECT_EQ(lots.m_id, 2);
+        lots.SetAbsolutePosition(0);
+        EXPECT_EQ(lots.m_id, 1);
+        lots.Move(5);
+        EXPECT_TRUE(lots.IsEOF());
+        lots.Move(-1, SQL_FETCH_ABSOLUTE);
+        EXPECT_EQ(lots.m_id, 3);
+        lots.MoveFirst();
+        EXPECT_EQ(Rest(lots), (std::vector<LONG>{1, 2, 3}));
+    }
+}
+
+TEST_F(RecordsetScrollTest, AForwardOnlySetRefusesToGoBack) {
+    LotSet lots(&m_database);
+    lots.Open(CRecordset::forwardOnly);
+    for (auto move : {&CRecordset::MovePrev, &CRecordset::MoveFirst, &CRecordset::MoveLast})
+        EXPECT_THROW((lots.*move)(), CDBException);
+    // The third row of the table's order: 3, 1, 2.
+    lots.Move(2);
+    EXPECT_EQ(lots.m_id, 2);
+    EXPECT_EQ(lots.CurrentRecord(), 2);
+}
+
+TEST_F(RecordsetScrollTest, TheDefaultTypeIsTheSetsOwn) {
+    LotSet lots(&m_database);
+    lots.m_nDefaultType = CRecordset::forwardOnly;
+    lots.Open();
+    EXPECT_FALSE(lots.CanScroll());
+    lots.m_nDefaultType = CRecordset::dynaset;
+    lots.Open();
+    EXPECT_TRUE(lots.CanScroll());
+    EXPECT_TRUE(lots.CanRestart());
+    lots.Close();
+    EXPECT_FALSE(lots.CanRestart());
+    EXPECT_THROW(lots.Open(7), CDBException);
+}
+
+TEST_F(RecordsetScrollTest, RequeryRunsTheChangedFilterAndSeesNewRows) {
+    LotSet lots(&m_database);
+    lots.m_strFilter = "[ID] < 3";
+    lots.m_strSort = "[ID] DESC";
+    lots.Open(CRecordset::dynaset);
+    EXPECT_EQ(Rest(lots), (std::vector<LONG>{2, 1}));
+    Sqlite("parcels.db", "INSERT INTO Lots (ID) VALUES (0);");
+    ASSERT_TRUE(lots.Requery());
+    EXPECT_EQ(Rest(lots), (std::vector<LONG>{2, 1, 0}));
+    lots.m_strFilter.clear();
+    lots.Requery();
+    EXPECT_EQ(lots.GetSQL(),
+              "SELECT [ID], [Owner], [Area], [Zone], [Notes], _ROWID_ FROM [Lots] ORDER BY [ID] DESC");
+    EXPECT_EQ(Rest(lots), (std::vector<LONG>{3, 2, 1, 0}));
+}
+
+TEST_F(RecordsetScrollTest, RequeryKeepsTheStatementUntilTheFilterOrSortChanges) {
+    LotSet lots(&m_database);
+    lots.Open(CRecordset::snapshot);
+    // A new default statement is not run by a plain requery ...
+    lots.m_defaultSql = "SELECT ID, Owner, Area, Zone, Notes FROM Lots WHERE ID = 2";
+    lots.Requery();
+    EXPECT_EQ(lots.GetRecordCount(), 1);
+    lots.MoveLast();
+    EXPECT_EQ(lots.GetRecordCount(), 3);
+    // ... but is once the remembered filter and sort differ.
+    lots.ForgetLastRun();
+    lots.Requery();
+    EXPECT_EQ(lots.GetSQL(), "SELECT ID, Owner, Area, Zone, Notes FROM Lots WHERE ID = 2");
+    lots.MoveLast();
+    EXPECT_EQ(lots.GetRecordCount(), 1);
+    EXPECT_EQ(lots.m_id, 2);
+}
+
+TEST_F(RecordsetScrollTest, FieldsMadeFromTheResultReadEveryColumnAsText) {
+    TextSet table(&m_database);
+    table.m_strSort = "[ID]";
+    table.Open(CRecordset::snapshot);
+    EXPECT_EQ(table.GetSQL(), "SELECT *, _ROWID_ FROM [Lots] ORDER BY [ID]");
+    EXPECT_EQ(table.m_names, (std::vector<std::string>{"ID", "Owner", "Area", "Zone", "Notes"}));
+    std::string read;
+    for (; !table.IsEOF(); table.MoveNext())
+        for (std::size_t i = 0; i < table.m_values.size(); ++i)
+            read += (table.IsFieldNull(&table.m_values[i]) ? "NULL" : table.m_values[i]) +
+                    (i + 1 < table.m_values.size() ? "|" : "\n");
+    EXPECT_EQ(read, Sqlite("parcels.db", "SELECT * FROM Lots ORDER BY ID;"));
+
+    // A whole statement, its filter and sort added.
+    TextSet query(&m_database);
+    query.m_defaultSql = "SELECT Owner AS Who, ID * 2 AS Twice FROM Lots";
+    query.m_strFilter = "ID > 1";
+    query.m_strSort = "Twice DESC";
+    query.Open(CRecordset::snapshot);
+    EXPECT_EQ(query.m_names, (std::vector<std::string>{"Who", "Twice"}));
+    EXPECT_EQ(query.m_values, (std::vector<std::string>{"Smith", "6"}));
+    EXPECT_FALSE(query.CanUpdate());
+}
+
+}  // namespace
