@@ -1,6 +1,10 @@
 #include "installer_library.h"
 
 #include <dlfcn.h>
+#include <strings.h>
+
+#include <cstring>
+#include <vector>
 
 namespace tvodbc {
 
@@ -29,6 +33,31 @@ const InstallerLibrary& Installer() {
         return found;
     }();
     return installer;
+}
+
+bool HasSection(const InstallerLibrary& installer, const char* name) {
+    if (installer.getPrivateProfileString == nullptr)
+        return false;
+    std::vector<char> sections(65536, '\0');
+    const int length = installer.getPrivateProfileString(nullptr, nullptr, "", sections.data(),
+                                                         static_cast<int>(sections.size()), "ODBC.INI");
+    for (const char* section = sections.data(); length > 0 && *section != '\0';
+         section += std::strlen(section) + 1)
+        if (strcasecmp(section, name) == 0)
+            return true;
+    return false;
+}
+
+bool DataSourceRegistered(const char* dsn) {
+    const InstallerLibrary& installer = Installer();
+    if (installer.getPrivateProfileString == nullptr || installer.setConfigMode == nullptr)
+        return true;
+    installer.setConfigMode(kUserDsn);
+    bool found = HasSection(installer, dsn);
+    installer.setConfigMode(kSystemDsn);
+    found = found || HasSection(installer, dsn);
+    installer.setConfigMode(kBothDsn);
+    return found;
 }
 
 }  // namespace tvodbc

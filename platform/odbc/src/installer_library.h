@@ -18,6 +18,13 @@ struct InstallerLibrary {
 // The library's functions; every one null when the library is missing.
 const InstallerLibrary& Installer();
 
+// Whether the odbc.ini of the installer's present mode has the section
+// (ignoring case).
+bool HasSection(const InstallerLibrary& installer, const char* name);
+// Whether the user's or the system's odbc.ini holds the data source; true
+// when the installer library cannot tell.
+bool DataSourceRegistered(const char* dsn);
+
 // unixODBC's configuration modes (SQLSetConfigMode).
 inline constexpr WORD kBothDsn = 0;
 inline constexpr WORD kUserDsn = 1;

@@ -2,8 +2,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "installer_library.h"
 #include "odbc_environment.h"
 
 namespace {
@@ -18,6 +20,45 @@ std::string DriverConnectString(const std::string& connect) {
     if (text.find('=') == std::string::npos && !text.empty())
         text = "DSN=" + text;
     return text;
+}
+
+// The value of key in a connect string (ignoring case; a value in braces may
+// hold ";"); false when the key is missing.
+bool ConnectValue(const std::string& text, const char* key, std::string& value) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t equals = text.find('=', start);
+        if (equals == std::string::npos)
+            return false;
+        std::size_t end = equals + 1;
+        const bool braced = end < text.size() && text[end] == '{';
+        if (braced)
+            end = std::min(text.find('}', end), text.size());
+        end = std::min(text.find(';', end), text.size());
+        std::string name = text.substr(start, equals - start);
+        name.erase(0, name.find_first_not_of(' '));
+        if (strcasecmp(name.c_str(), key) == 0) {
+            value = text.substr(equals + 1, end - equals - 1);
+            if (braced && value.size() >= 2 && value.back() == '}')
+                value = value.substr(1, value.size() - 2);
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// unixODBC's driver manager keeps a source's driver for 20 seconds after
+// reading it, so a source removed meanwhile would still connect, to an empty
+// database; the installer's files are asked instead.
+void RequireRegisteredSource(const std::string& connect) {
+    std::string dsn;
+    std::string driver;
+    if (ConnectValue(connect, "DRIVER", driver) || !ConnectValue(connect, "DSN", dsn) || dsn.empty())
+        return;
+    if (!tvodbc::DataSourceRegistered(dsn.c_str()) && !tvodbc::DataSourceRegistered("Default"))
+        throw CDBException(
+            SQL_ERROR, "IM002",
+            "[unixODBC][Driver Manager]Data source name not found and no default driver specified");
 }
 
 }  // namespace
@@ -40,6 +81,7 @@ BOOL CDatabase::OpenEx(const std::string& connect, DWORD options) {
                           0);
 
     std::string in = DriverConnectString(connect);
+    RequireRegisteredSource(in);
     std::vector<SQLCHAR> out(4096);
     SQLSMALLINT outLength = 0;
     code = SQLDriverConnect(connection, nullptr, reinterpret_cast<SQLCHAR*>(in.data()), SQL_NTS, out.data(),

@@ -36,20 +36,6 @@ bool DriverRegistered(const tvodbc::InstallerLibrary& installer, LPCSTR driver) 
            0;
 }
 
-// Whether the odbc.ini of the installer's present mode has the section.
-bool HasSection(const tvodbc::InstallerLibrary& installer, const std::string& name) {
-    if (installer.getPrivateProfileString == nullptr)
-        return false;
-    std::vector<char> sections(65536, '\0');
-    const int length = installer.getPrivateProfileString(nullptr, nullptr, "", sections.data(),
-                                                         static_cast<int>(sections.size()), "ODBC.INI");
-    for (const char* section = sections.data(); length > 0 && *section != '\0';
-         section += std::string(section).size() + 1)
-        if (SameKey(section, name.c_str()))
-            return true;
-    return false;
-}
-
 // What a driver's setup library does for the request, in the installer's
 // user or system files as the request says.
 bool WriteAsSetupLibrary(const tvodbc::InstallerLibrary& installer, WORD request, LPCSTR driver,
@@ -101,9 +87,13 @@ BOOL SQLRemoveDSNFromIni(LPCSTR dsn) {
     bool removed = true;
     for (const WORD mode : {tvodbc::kUserDsn, tvodbc::kSystemDsn}) {
         installer.setConfigMode(mode);
-        if (HasSection(installer, dsn))
+        if (tvodbc::HasSection(installer, dsn))
             removed = installer.removeDSNFromIni(dsn) != FALSE && removed;
     }
+    // The installer keeps what it read for 20 seconds and its removal does not
+    // forget it (a write does): without this the source would still connect.
+    if (installer.writePrivateProfileString != nullptr)
+        installer.writePrivateProfileString(dsn, nullptr, nullptr, "ODBC.INI");
     installer.setConfigMode(tvodbc::kBothDsn);
     return removed ? TRUE : FALSE;
 }

@@ -24,6 +24,13 @@ TEST_F(DatabaseTest, OpensABareDataSourceNameAndAFullConnectString) {
     }
 }
 
+TEST_F(DatabaseTest, ADriverConnectStringNeedsNoDataSource) {
+    CDatabase database;
+    ASSERT_TRUE(database.OpenEx("DRIVER={SQLite3};Database=" + File("direct.db")));
+    database.ExecuteSQL("CREATE TABLE T (A LONG)");
+    EXPECT_EQ(Sqlite("direct.db", ".tables"), "T\n");
+}
+
 TEST_F(DatabaseTest, OpensThroughTheClassLibrarysOpen) {
     AddSource("Parcels", "parcels.db");
     CDatabase database;

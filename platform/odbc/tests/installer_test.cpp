@@ -101,3 +101,21 @@ TEST_F(InstallerTest, ValuesWithCommasAndAnotherSourceAfterwards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InstallerTest, ARemovedSourceNoLongerConnects) {
+    AddSource("Gone", "gone.db");
+    CDatabase database;
+    ASSERT_TRUE(database.OpenEx("Gone"));
+    database.Close();
+    ASSERT_TRUE(SQLRemoveDSNFromIni("Gone"));
+    try {
+        database.OpenEx("Gone");
+        FAIL() << "opened " << database.GetConnect();
+    } catch (const CDBException& e) {
+        EXPECT_EQ(e.m_strSqlState, "IM002");
+    }
+}
+
+}  // namespace
