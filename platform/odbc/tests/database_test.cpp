@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "odbc_fixture.h"
+#include "platform/ui/modal_answers.h"
 
 namespace {
 
@@ -50,6 +51,21 @@ TEST_F(DatabaseTest, AnUnknownDataSourceThrowsTheDriverManagersState) {
         EXPECT_NE(e.m_strError.find("not found"), std::string::npos) << e.m_strError;
     }
     EXPECT_FALSE(database.IsOpen());
+}
+
+TEST_F(DatabaseTest, TheReportIsTheDriversMessageInAnErrorBox) {
+    const CDBException error(SQL_ERROR, "S1000", "[SQLite]no such table: Missing (1)");
+    char text[12];
+    ASSERT_TRUE(error.GetErrorMessage(text, sizeof text));
+    EXPECT_STREQ(text, "[SQLite]no ");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    error.ReportError();
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].kind, "MessageBox");
+    EXPECT_EQ(uiModalRecords()[0].caption, "Error");
+    EXPECT_EQ(uiModalRecords()[0].text, "[SQLite]no such table: Missing (1)");
+    uiClearAnswers();
 }
 
 TEST_F(DatabaseTest, ExecutesStatementsTheFileThenHolds) {

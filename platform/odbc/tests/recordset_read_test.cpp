@@ -111,6 +111,18 @@ TEST_F(RecordsetReadTest, AFailingStatementThrowsAndLeavesTheSetClosed) {
     EXPECT_FALSE(lots.IsOpen());
 }
 
+TEST_F(RecordsetReadTest, ASetWithoutADatabaseConnectsItself) {
+    struct OwnSet : LotSet {
+        OwnSet() : LotSet(nullptr) {}
+        std::string GetDefaultConnect() override { return "ODBC;DSN=Parcels"; }
+    } lots;
+    lots.m_strFilter = "[ID] = 1";
+    ASSERT_TRUE(lots.Open(CRecordset::forwardOnly));
+    EXPECT_EQ(lots.m_owner, "O'Brien");
+    lots.Close();
+    EXPECT_EQ(lots.m_pDatabase, nullptr);
+}
+
 TEST_F(RecordsetReadTest, ReopensAndCloses) {
     LotSet lots(&m_database);
     lots.Open(CRecordset::forwardOnly);
