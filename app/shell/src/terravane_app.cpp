@@ -15,6 +15,7 @@
 #include "core/defaults.h"
 #include "database/points/database_app.h"
 #include "database/roadwindow/road_window.h"
+#include "map/database/map_app.h"
 #include "platform/dde/named_mutex.h"
 #include "platform/ui/message_box.h"
 #include "roads/road_app.h"
@@ -182,6 +183,8 @@ BOOL CTerravaneApp::InitInstance() {
     initSpreadAPI(frame);
     CIDEFrame* ide = CIDEFrame::Current();
     initDbfAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, &frame->LegendBar().GetShortcutBar());
+    initMapAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, &frame->LegendBar().GetShortcutBar(),
+               frame->OutputBar().GetOutputWnd(0));
     if (coreGetDefaultInt("Global", "RoadWindow", 0) == 1)
         createRoadWnd(1, 0);
     if (ide != nullptr)

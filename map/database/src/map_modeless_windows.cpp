@@ -1,5 +1,7 @@
 #include "map/database/map_modeless_windows.h"
 
+#include <initializer_list>
+
 namespace {
 
 MapModelessWindows& Windows() {

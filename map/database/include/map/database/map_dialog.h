@@ -1,0 +1,28 @@
+#pragma once
+// The base of the library's dialogs: F1 opens the dialog's page under
+// "MAP/Dialogs/" of the help file "Tevan6.chm" beside the program, and each
+// control shows its tool tip while [Global] ToolTips (read at start-up) is on.
+
+#include <span>
+
+#include "platform/ui/dialog.h"
+
+struct MapToolTip {
+    int id;
+    const char* text;
+};
+
+class CMapDialog : public CDialog {
+public:
+    // page: "Select_Theme_Dialog.htm"; tips must outlive the dialog.
+    CMapDialog(const DlgTemplate& table, CWnd* parent, const char* page, std::span<const MapToolTip> tips);
+
+    BOOL OnInitDialog() override;
+    BOOL OnHelpInfo(void* helpInfo) override;
+
+    const char* HelpPage() const { return m_page; }
+
+private:
+    const char* m_page;
+    std::span<const MapToolTip> m_tips;
+};

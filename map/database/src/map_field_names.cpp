@@ -1,0 +1,76 @@
+#include "map/database/map_field_names.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "map/database/vl_table.h"
+
+namespace {
+
+constexpr std::string_view kSpecialCharacters = " /\\~`!@#$%^&*()-+.";
+
+bool Between(const std::string& name, char first, char last) {
+    return name.size() >= 2 && name.front() == first && name.back() == last;
+}
+
+// Already quoted: brackets with no "]" inside, or back quotes whose inner
+// back quotes are doubled.
+bool AlreadyQuoted(const std::string& name) {
+    const std::string_view inner = std::string_view(name).substr(1, name.size() >= 2 ? name.size() - 2 : 0);
+    if (Between(name, '[', ']'))
+        return inner.find(']') == std::string_view::npos;
+    if (Between(name, '`', '`')) {
+        for (std::size_t i = 0; i < inner.size(); ++i) {
+            if (inner[i] != '`')
+                continue;
+            if (i + 1 == inner.size() || inner[i + 1] != '`')
+                return false;
+            ++i;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string mapQuotedName(const std::string& name) {
+    return name.find(']') == std::string::npos ? "[" + name + "]" : mapBackQuotedName(name);
+}
+
+std::string mapBackQuotedName(const std::string& name) {
+    std::string quoted = "`";
+    for (const char c : name) {
+        quoted += c;
+        if (c == '`')
+            quoted += '`';
+    }
+    return quoted + "`";
+}
+
+void mapCheckFieldName(std::string& name) {
+    if (AlreadyQuoted(name))
+        return;
+    // A "]" cannot stand inside brackets: such a name is quoted whole, its
+    // dots kept, so that no text of it reaches the statement unquoted.
+    if (name.find(']') != std::string::npos) {
+        name = mapQuotedName(name);
+        return;
+    }
+    if (std::string_view(CVLTable::m_ReservedFieldNames).find(name) != std::string_view::npos) {
+        name = "[" + name + "]";
+        return;
+    }
+    std::string dotted;
+    for (const char c : name)
+        dotted += c == '.' ? std::string("].[") : std::string(1, c);
+    name = dotted;
+    if (name.find_first_of(kSpecialCharacters) != std::string::npos)
+        name = "[" + name + "]";
+}
+
+std::string mapDisplayFieldName(const std::string& name) {
+    std::string shown = name;
+    std::erase_if(shown, [](char c) { return c == '`' || c == '[' || c == ']'; });
+    return shown;
+}

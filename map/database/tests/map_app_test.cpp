@@ -1,0 +1,112 @@
+// Start-up, and opening and closing a map project: its database, its
+// vertex buffer, its display settings and its legend window's group.
+
+#include <gtest/gtest.h>
+
+#include "map/database/map_app.h"
+#include "map/database/map_display_settings.h"
+#include "map/database/map_legend_window.h"
+#include "map/database/vertex_buffer.h"
+#include "map/database/vl_database.h"
+#include "map_database_fixture.h"
+#include "platform/odbc/odbc_database.h"
+
+namespace {
+
+// The legend list window the windows layer makes: a plain child of the bar.
+struct LegendStandIn {
+    static CWnd* Create(COXShortcutBar* bar, UINT id) {
+        made = new CWnd;
+        made->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{0, 0, 10, 10}, bar, id);
+        madeId = id;
+        return made;
+    }
+    static void Destroy(CWnd* window) {
+        destroyed = window == made;
+        window->DestroyWindow();
+        delete window;
+        made = nullptr;
+    }
+    static inline CWnd* made = nullptr;
+    static inline UINT madeId = 0;
+    static inline bool destroyed = false;
+};
+
+class MapProject : public MapDatabaseTest {
+protected:
+    void SetUp() override {
+        MapDatabaseTest::SetUp();
+        mapSetLegendWindowHooks({&LegendStandIn::Create, &LegendStandIn::Destroy});
+    }
+    void TearDown() override {
+        mapInit(0, nullptr);
+        mapSetLegendWindowHooks({});
+        MapDatabaseTest::TearDown();
+    }
+};
+
+TEST_F(MapProject, StartUpMakesTheOneDatabaseOnce) {
+    CVLDatabase* database = mapGetDatabase();
+    ASSERT_NE(database, nullptr);
+    initMapAPI(&m_frame, nullptr, &m_bar, nullptr);
+    EXPECT_EQ(mapGetDatabase(), database);
+    EXPECT_EQ(mapIsOpen(), 0);
+}
+
+TEST_F(MapProject, OpeningAValidProjectAllocatesTheVertexBufferAndShowsTheLegendGroup) {
+    // A project made as the program makes one.
+    uiQueueAnswer(IDOK, File("Valid.sqlite"));
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(mapGetDatabase()->CreateDatabase("Valid"), 1);
+    mapGetDatabase()->Close();
+    uiClearAnswers();
+
+    mapInit(1, "Valid");
+    ASSERT_EQ(mapIsOpen(), 1);
+    EXPECT_TRUE(mapGetDatabase()->Connection().IsOpen());
+    EXPECT_EQ(mapVertexBuffer().Capacity(), mapState().vertexStep);
+    EXPECT_EQ(mapDisplaySettings().referenceType, 1);
+    EXPECT_EQ(mapDisplaySettings().referenceSize, 5.0);
+    ASSERT_EQ(m_bar.GetGroupCount(), 1);
+    const ShortcutGroup group = m_bar.GetGroup(0);
+    EXPECT_EQ(m_bar.GetGroupCaption(group), "MAP Legend");
+    EXPECT_EQ(m_bar.GetGroupChild(group), LegendStandIn::made);
+    EXPECT_EQ(m_bar.GetExpandedGroup(), group);
+    EXPECT_EQ(m_bar.GetGroupMargin(), 0);
+    EXPECT_EQ(LegendStandIn::madeId, 0xE900u);
+    EXPECT_EQ(mapLegendWindow(), LegendStandIn::made);
+
+    // A second opening while one is open does nothing.
+    mapInit(1, "Valid");
+    EXPECT_EQ(m_bar.GetGroupCount(), 1);
+
+    mapInit(0, nullptr);
+    EXPECT_EQ(mapIsOpen(), 0);
+    EXPECT_FALSE(mapGetDatabase()->Connection().IsOpen());
+    EXPECT_EQ(mapVertexBuffer().Capacity(), 0);
+    EXPECT_EQ(m_bar.GetGroupCount(), 0);
+    EXPECT_TRUE(LegendStandIn::destroyed);
+    EXPECT_EQ(mapLegendWindow(), nullptr);
+}
+
+TEST_F(MapProject, AProjectThatDoesNotOpenStaysClosedWithoutALegendGroup) {
+    Project("Broken", GGDataTable());
+    mapInit(1, "Broken");
+    EXPECT_EQ(mapIsOpen(), 0);
+    EXPECT_EQ(m_bar.GetGroupCount(), 0);
+    EXPECT_EQ(mapVertexBuffer().Capacity(), 0);
+}
+
+TEST_F(MapProject, AProjectWhoseParametersDoNotFitIsClosedAgain) {
+    // Tables of an older layout: GGData without HCoord as its third column.
+    Project("Old", ThemesTable() + "CREATE TABLE GGData (Description CHAR(254), DBVersion DOUBLE);"
+                                   "INSERT INTO GGData VALUES ('old', 2.0);");
+    mapInit(1, "Old");
+    EXPECT_EQ(mapIsOpen(), 0);
+    EXPECT_FALSE(mapGetDatabase()->Connection().IsOpen());
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "NOT a valid MAP project database!");
+    EXPECT_EQ(m_bar.GetGroupCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Field names as SQL text and as users see them.
+
+#include <gtest/gtest.h>
+
+#include "map/database/map_field_names.h"
+
+namespace {
+
+struct NameCase {
+    const char* name;
+    const char* sql;
+};
+
+TEST(MapFieldNames, AreQuotedWhereSQLWouldReadThemOtherwise) {
+    const NameCase cases[] = {
+        {"[Already]", "[Already]"},       // bracketed names stay
+        {"`Quoted`", "`Quoted`"},         // and so do back-quoted ones
+        {"`It``s`", "`It``s`"},           // with their back quotes doubled
+        {"ID", "[ID]"},                   // reserved, as part of IDENTITY
+        {"LO", "[LO]"},                   // part of LOCAL
+        {"ROWS", "[ROWS]"},               // part of ROWSSCHEMA
+        {"SELECT", "[SELECT]"},
+        {"Select", "Select"},             // the list is matched in exact case
+        {"Parcel", "Parcel"},
+        {"SEQUENCE", "SEQUENCE"},
+        {"Roads.Name", "Roads].[Name"},   // a qualified name for "[%s]"
+        {"Road Name", "[Road Name]"},
+        {"Road.Main St", "[Road].[Main St]"},
+        {"Cost$", "[Cost$]"},
+        {"a-b", "[a-b]"},
+        {"x/y", "[x/y]"},
+        {"x\\y", "[x\\y]"},
+        {"50%", "[50%]"},
+        {"A&B", "[A&B]"},
+        {"f(x)", "[f(x)]"},
+        {"Tilde~", "[Tilde~]"},
+        {"Bang!", "[Bang!]"},
+        {"At@", "[At@]"},
+        {"No#", "[No#]"},
+        {"Up^", "[Up^]"},
+        {"Star*", "[Star*]"},
+        {"Plus+", "[Plus+]"},
+        {"Back`tick", "[Back`tick]"},
+        {"Under_score", "Under_score"},
+        // A "]" cannot stand inside brackets: the name goes whole between back quotes.
+        {"a]; DROP TABLE x; --", "`a]; DROP TABLE x; --`"},
+        {"[a]; DROP TABLE x; [b]", "`[a]; DROP TABLE x; [b]`"},
+        {"x]`y", "`x]``y`"},
+        {"`open", "[`open]"},
+        {"`a`b`", "[`a`b`]"},
+    };
+    for (const NameCase& c : cases) {
+        std::string name = c.name;
+        mapCheckFieldName(name);
+        EXPECT_EQ(name, c.sql) << c.name;
+    }
+}
+
+TEST(MapFieldNames, AreShownWithoutTheirQuotingCharacters) {
+    EXPECT_EQ(mapDisplayFieldName("[Road Name]"), "Road Name");
+    EXPECT_EQ(mapDisplayFieldName("`ID`"), "ID");
+    EXPECT_EQ(mapDisplayFieldName("[Roads].[Name]"), "Roads.Name");
+    EXPECT_EQ(mapDisplayFieldName("Plain"), "Plain");
+}
+
+TEST(MapFieldNames, QuotedAsOneIdentifierInBracketsOrBackQuotes) {
+    EXPECT_EQ(mapQuotedName("Roads_Crd"), "[Roads_Crd]");
+    EXPECT_EQ(mapQuotedName("odd]name"), "`odd]name`");
+    EXPECT_EQ(mapBackQuotedName("it`s"), "`it``s`");
+}
+
+}  // namespace
