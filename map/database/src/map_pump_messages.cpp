@@ -12,7 +12,7 @@ int mapPumpMessages(unsigned milliseconds) {
     for (;;) {
         if (!PeekAndPump())
             return 0;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0)
             return 1;
         // Sleeps until a message comes or the time is up, rather than spinning.

@@ -7,11 +7,11 @@
 #include "core/ui_list.h"
 #include "map/database/map_field_names.h"
 #include "map/database/map_messages.h"
+#include "map/database/odbc_statement.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_field.h"
 #include "map/database/vl_field_type.h"
 #include "map/database/vl_table.h"
-#include "map_statement.h"
 #include "platform/odbc/odbc_database.h"
 
 namespace {
@@ -100,11 +100,10 @@ std::int16_t CVLDatabase::CreateTable(CVLTable* table) {
     if (sql.ends_with(", "))
         sql.resize(sql.size() - 2);
     sql += ")";
-    const MapStatement statement(m_database->m_hdbc);
-    if (statement.Handle() == SQL_NULL_HSTMT)
+    const TableStatement statement(*m_database);
+    if (!statement.IsAllocated())
         return SQL_ERROR;
-    const SQLRETURN rc =
-        SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
+    const SQLRETURN rc = ExecDirect(statement.Handle(), sql);
     if (!SQL_SUCCEEDED(rc)) {
         DispErr(statement.Handle());
         return rc;

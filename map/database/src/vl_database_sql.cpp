@@ -3,8 +3,8 @@
 #include <string>
 
 #include "map/database/map_messages.h"
+#include "map/database/odbc_statement.h"
 #include "map/database/vl_database.h"
-#include "map_statement.h"
 #include "platform/odbc/odbc_database.h"
 
 namespace {
@@ -17,16 +17,16 @@ CDBException FirstError(SQLHSTMT statement) {
 }  // namespace
 
 int CVLDatabase::ExecSQL(const char* statement) {
-    const MapStatement handle(m_database->m_hdbc);
+    const TableStatement handle(*m_database);
     const std::string sql = statement != nullptr ? statement : "";
     SQLRETURN rc = SQL_ERROR;
-    if (handle.Handle() != SQL_NULL_HSTMT)
-        rc = SQLExecDirect(handle.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
+    if (handle.IsAllocated())
+        rc = ExecDirect(handle.Handle(), sql);
     // A statement that touches no row answers SQL_NO_DATA: it still ran.
     if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA)
         return 1;
     mapError(("Error in executing SQL statement '" + sql + "'").c_str());
-    mapError(handle.Handle() != SQL_NULL_HSTMT ? FirstError(handle.Handle()).m_strError.c_str()
+    mapError(handle.IsAllocated() ? FirstError(handle.Handle()).m_strError.c_str()
                                                : "No statement could be made on the connection.");
     return 0;
 }

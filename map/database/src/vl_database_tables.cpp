@@ -10,10 +10,10 @@
 #include "map/database/map_field_names.h"
 #include "map/database/map_messages.h"
 #include "map/database/recordset_theme_list.h"
+#include "map/database/odbc_statement.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_field.h"
 #include "map/database/vl_table.h"
-#include "map_statement.h"
 #include "platform/odbc/odbc_database.h"
 
 namespace {
@@ -66,7 +66,7 @@ bool CVLDatabase::FillTablesArray(int widen) {
 }
 
 void CVLDatabase::ListCatalogue() {
-    const MapStatement statement(m_database->m_hdbc);
+    const TableStatement statement(*m_database);
     SQLHSTMT handle = statement.Handle();
     if (handle == SQL_NULL_HSTMT)
         return;

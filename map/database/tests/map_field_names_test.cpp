@@ -23,7 +23,7 @@ TEST(MapFieldNames, AreQuotedWhereSQLWouldReadThemOtherwise) {
         {"Select", "Select"},             // the list is matched in exact case
         {"Parcel", "Parcel"},
         {"SEQUENCE", "SEQUENCE"},
-        {"Roads.Name", "Roads].[Name"},   // a qualified name for "[%s]"
+        {"Roads.Name", "[Roads].[Name]"},  // a qualified name, each part bracketed
         {"Road Name", "[Road Name]"},
         {"Road.Main St", "[Road].[Main St]"},
         {"Cost$", "[Cost$]"},

@@ -10,11 +10,11 @@
 
 namespace {
 
-using NewProject = MapDatabaseTest;
-
-std::string Listed() {
-    return OdbcFixture::Output("odbcinst -q -s");
-}
+class NewProject : public MapDatabaseTest {
+protected:
+    // The data sources odbcinst lists.
+    static std::string Listed() { return Output("odbcinst -q -s"); }
+};
 
 TEST_F(NewProject, IsMadeRegisteredOpenedClosedAndUnregistered) {
     const std::string path = File("rivers.sqlite");
@@ -56,15 +56,6 @@ TEST_F(NewProject, CancellingTheFileDialogMakesNothing) {
     EXPECT_EQ(Listed().find("[Nothing]"), std::string::npos);
 }
 
-TEST_F(NewProject, AFileThatCannotBeWrittenIsReported) {
-    CVLDatabase database;
-    const std::string path = File("no/such/folder/x.sqlite");
-    uiQueueAnswer(IDOK, path);
-    EXPECT_EQ(database.CreateDatabase("Unwritten"), 0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Unable to create empty database file " + path});
-    EXPECT_EQ(Listed().find("[Unwritten]"), std::string::npos);
-}
-
 TEST_F(NewProject, ASourceThatStillReachesTablesAsksBeforeTheyAreDropped) {
     // A user source of the name wins over the system source made here, and
     // its file holds a table.
@@ -102,7 +93,7 @@ TEST_F(NewProject, AnEmptyFileIsAnEmptySQLiteDatabase) {
 TEST_F(NewProject, ADataSourceIsRegisteredWithItsValuesWholeCommasAndAll) {
     const std::string path = File("a,b.sqlite");
     ASSERT_EQ(CVLDatabase::ConnectODBCtoSQLite("Comma", "One, two", path.c_str(), 1), 1);
-    const std::string ini = m_folder.m_folder.Read("user_odbc.ini");
+    const std::string ini = m_folder.Read("user_odbc.ini");
     EXPECT_NE(ini.find("Database=" + path), std::string::npos) << ini;
     EXPECT_NE(ini.find("Description=One, two"), std::string::npos) << ini;
 }

@@ -22,8 +22,8 @@ TEST_F(ProjectOpen, AProjectWithBothStandardTablesOpensAndListsItsTablesAsTheFil
     EXPECT_EQ(database.GetDSN(), std::string("Parcels"));
     EXPECT_EQ(database.GetDBQ(), File("Parcels.sqlite"));
     EXPECT_EQ(database.m_strDBMSName, "SQLite");
-    // The catalogue's names are the file's, in the file's order of names.
-    const std::string names = Sqlite("Parcels.sqlite", "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;");
+    // The catalogue's names are the file's, in the order they were made.
+    const std::string names = Sqlite("Parcels.sqlite", "SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid;");
     std::string listed;
     for (const std::string& name : database.m_TableNames)
         listed += name + "\n";
@@ -62,7 +62,7 @@ TEST_F(ProjectOpen, AnUnknownDataSourceIsReportedByTheDriverManagerAndNothingIsO
     EXPECT_EQ(database.Open("NoSuchSource", 1), 0);
     EXPECT_FALSE(database.Connection().IsOpen());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("IM002"), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("Data source name not found"), std::string::npos) << Messages()[0];
 }
 
 TEST_F(ProjectOpen, AProjectWithoutThemesIsRefusedBeforeAnyQuestionWithTheDatabaseError) {

@@ -45,7 +45,7 @@ TEST_F(ProjectTables, ATableIsMadeWithTheTypeWordsOfItsCodesAndTheDatabaseTakesI
     auto* table = new CVLTable;
     table->m_name = "Parcels_Atr";
     table->m_primaryKey = "GG_ID";
-    for (CVLField* field : {Field("GG_ID", 4), Field("NAME", 12, 40), Field("CODE", 1, 8), Field("AREA", 8),
+    for (CVLField* field : {Field("GG_ID", 4), Field("Title", 12, 40), Field("CODE", 1, 8), Field("AREA", 8),
                             Field("Small", 5), Field("Notes", -1), Field("Price", 2), Field("Ratio", 7),
                             Field("Built", 11), Field("Plain", 0), Field("Clock", 10)})
         table->m_fields->Add(field);
@@ -53,7 +53,7 @@ TEST_F(ProjectTables, ATableIsMadeWithTheTypeWordsOfItsCodesAndTheDatabaseTakesI
     ASSERT_TRUE(rc == 0 || rc == 1) << rc;
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Columns("Parcels_Atr"),
-              "GG_ID LONG 1, NAME TEXT(40) 0, CODE CHAR(8) 0, AREA DOUBLE 0, Small SHORT 0, Notes LONGTEXT 0, "
+              "GG_ID LONG 1, Title TEXT(40) 0, CODE CHAR(8) 0, AREA DOUBLE 0, Small SHORT 0, Notes LONGTEXT 0, "
               "Price CURRENCY 0, Ratio SINGLE 0, Built DATETIME 0, Plain  0, Clock  0\n");
     CVLTable* listed = nullptr;
     EXPECT_EQ(m_database.GetTableByName("parcels_atr", &listed), m_database.m_nTables - 1);
@@ -62,9 +62,9 @@ TEST_F(ProjectTables, ATableIsMadeWithTheTypeWordsOfItsCodesAndTheDatabaseTakesI
     EXPECT_EQ(m_database.m_TableNames.back(), "Parcels_Atr");
     // The fields are now the driver's report of the columns.
     EXPECT_EQ(table->m_fieldCount, 11);
-    CVLField* name = nullptr;
-    ASSERT_GE(table->GetFieldByName("NAME", &name), 0);
-    EXPECT_EQ(name->m_type, 12);
+    CVLField* title = nullptr;
+    ASSERT_GE(table->GetFieldByName("Title", &title), 0);
+    EXPECT_EQ(title->m_type, 12);
 }
 
 TEST_F(ProjectTables, AnUnlistedTypeCodeIsReportedAndMadeACharColumnOfItsSize) {
@@ -178,7 +178,7 @@ TEST_F(ProjectTables, AStatementsErrorShowsItsStateTwoBlanksAndItsMessage) {
     m_database.DispErr(statement);
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     ASSERT_EQ(Messages().size(), 1u);
-    const std::string& shown = Messages()[0];
+    const std::string shown = Messages()[0];
     EXPECT_EQ(shown.substr(5, 2), "  ") << shown;
     EXPECT_NE(shown.find("no such table"), std::string::npos) << shown;
 }

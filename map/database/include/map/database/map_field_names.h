@@ -6,8 +6,9 @@
 // A field name made fit for SQL text: a name between square brackets or back
 // quotes stays as it is; a name found in the reserved words, or holding a
 // blank or one of / \ ~ ` ! @ # $ % ^ & * ( ) - + . after each "." became
-// "].[", is put between square brackets. A name holding "]", which no
-// bracketed name can hold, goes between back quotes instead.
+// "].[", is put between square brackets ("Roads.Name" as "[Roads].[Name]").
+// A name holding "]", which no bracketed name can hold, goes between back
+// quotes instead.
 void mapCheckFieldName(std::string& name);
 // The name without its back quotes and square brackets, as users see it.
 std::string mapDisplayFieldName(const std::string& name);
