@@ -87,7 +87,7 @@ public:
     int ExecSQL(const char* statement);
     // Shows the first error record of an ODBC statement: state, two blanks,
     // message.
-    void DispErr(void* statement);
+    static void DispErr(void* statement);
 
     // The project parameters row, coordinates and extents.
     // Replaces the GGData row by the project's settings and the index's
