@@ -13,6 +13,7 @@
 #include "core/defaults.h"
 #include "kept_picture.h"
 #include "local_http_server.h"
+#include "map/database/map_app.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
 #include "platform/grid/grid_ctrl.h"
@@ -196,7 +197,8 @@ TEST_F(AboutTest, FileDetailsListEveryModule) {
     EXPECT_EQ(details.rows[1], "Terravane.exe|6.50 (Build 19)");
     EXPECT_EQ(details.rows[3], "Core.dll|6.5.0.0");
     EXPECT_EQ(details.rows[6], "Turn.dll|Unknown");  // a library without a version block
-    EXPECT_EQ(details.rows[18], "MAP.dll|Unknown");
+    EXPECT_EQ(details.rows[18], "MAP.dll|" + mapGetAppVersion());
+    EXPECT_NE(details.rows[18], "MAP.dll|Unknown");
     EXPECT_EQ(details.rows[19], "|");
     EXPECT_TRUE(details.readOnly);
     EXPECT_EQ(details.background, RGB(255, 255, 255));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "map/database/map_app.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/win/profile.h"
 #include "shell/child_frame.h"
@@ -47,7 +48,8 @@ TEST_F(ShellTest, ModulesVerListsEighteenModulesInTheirOrder) {
     EXPECT_EQ(lines[13].rfind("Spread.dll - ", 0), 0u);
     EXPECT_EQ(lines[15], "Survey.dll - " + surveyGetAppVersion());
     EXPECT_NE(lines[15], "Survey.dll - Unknown");
-    EXPECT_EQ(lines[17], "Map.dll - Unknown");
+    EXPECT_EQ(lines[17], "Map.dll - " + mapGetAppVersion());
+    EXPECT_NE(lines[17], "Map.dll - Unknown");
     // Rewritten, not appended to, at the next start.
     ASSERT_TRUE(WriteModulesFile(m_user.string() + "/"));
     EXPECT_EQ(std::filesystem::file_size(m_user / "Modules.ver"), all.size());

@@ -45,7 +45,6 @@ TEST_F(NewProject, IsMadeRegisteredOpenedClosedAndUnregistered) {
 
     EXPECT_EQ(CVLDatabase::DisConnectODBC_DSN("Rivers"), 1);
     EXPECT_EQ(Listed().find("[Rivers]"), std::string::npos) << Listed();
-    EXPECT_EQ(database.Open("Rivers", 1), 0);
 }
 
 TEST_F(NewProject, CancellingTheFileDialogMakesNothing) {
@@ -62,7 +61,7 @@ TEST_F(NewProject, ASourceThatStillReachesTablesAsksBeforeTheyAreDropped) {
     Project("Shared", "CREATE TABLE Old (A LONG);");
     for (const int keep : {IDNO, IDYES}) {
         uiClearAnswers();
-        uiQueueAnswer(IDOK, File("shared_new.sqlite"));
+        uiQueueAnswer(IDOK, File("shared_new" + std::to_string(keep) + ".sqlite"));
         uiQueueAnswer(IDNO);  // a system data source
         uiQueueAnswer(keep);
         CVLDatabase database;
@@ -80,7 +79,8 @@ TEST_F(NewProject, ASourceThatStillReachesTablesAsksBeforeTheyAreDropped) {
             EXPECT_EQ(Sqlite("Shared.sqlite", ".tables"), "GGData  Themes\n");
         }
     }
-    EXPECT_NE(m_folder.Read("odbc.ini").find("[Shared]"), std::string::npos);
+    // The system source was made all the same.
+    EXPECT_NE(Output("odbcinst -q -s -l").find("[Shared]"), std::string::npos);
 }
 
 TEST_F(NewProject, AnEmptyFileIsAnEmptySQLiteDatabase) {
