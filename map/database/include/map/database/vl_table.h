@@ -64,6 +64,10 @@ public:
     std::int16_t CloseRead(void* cursor);
     // The current buffer value of a field as text.
     std::string GetFieldAsString(int position);
+    // The current buffer value of a numeric field at full precision; a
+    // text-held value as far as it reads as a number; 0 for any other field
+    // or a position outside the list.
+    double GetFieldAsNumber(int position) const;
     std::int16_t MySQLExecDirect(void* cursor, const char* sql);
 
     // Whole table.
@@ -86,7 +90,7 @@ public:
     std::vector<std::string> m_fieldNames;
     std::vector<std::string> m_indexNames;  // one entry per index column
     std::string m_name;
-    std::string m_type;  // upper case: "TABLE", "VIEW", ...
+    std::string m_type;                 // upper case: "TABLE", "VIEW", ...
     std::unique_ptr<UI_LIST> m_fields;  // of CVLField, in column order
     int m_fieldCount = -1;
     CVLDatabase* m_database = nullptr;  // not owned
