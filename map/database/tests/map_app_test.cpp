@@ -90,8 +90,7 @@ TEST_F(MapProject, OpeningAValidProjectAllocatesTheVertexBufferAndShowsTheLegend
 }
 
 TEST_F(MapProject, AProjectThatDoesNotOpenStaysClosedWithoutALegendGroup) {
-    Project("Broken", GGDataTable());
-    mapInit(1, "Broken");
+    mapInit(1, Project("Broken", GGDataTable()).c_str());
     EXPECT_EQ(mapIsOpen(), 0);
     EXPECT_EQ(m_bar.GetGroupCount(), 0);
     EXPECT_EQ(mapVertexBuffer().Capacity(), 0);
@@ -99,9 +98,9 @@ TEST_F(MapProject, AProjectThatDoesNotOpenStaysClosedWithoutALegendGroup) {
 
 TEST_F(MapProject, AProjectWhoseParametersDoNotFitIsClosedAgain) {
     // Tables of an older layout: GGData without HCoord as its third column.
-    Project("Old", ThemesTable() + "CREATE TABLE GGData (Description CHAR(254), DBVersion DOUBLE);"
+    const std::string dsn = Project("Old", ThemesTable() + "CREATE TABLE GGData (Description CHAR(254), DBVersion DOUBLE);"
                                    "INSERT INTO GGData VALUES ('old', 2.0);");
-    mapInit(1, "Old");
+    mapInit(1, dsn.c_str());
     EXPECT_EQ(mapIsOpen(), 0);
     EXPECT_FALSE(mapGetDatabase()->Connection().IsOpen());
     ASSERT_FALSE(Messages().empty());

@@ -28,12 +28,15 @@ protected:
         uiClearAnswers();
     }
 
-    // A database file made by the sqlite3 program from the statements,
-    // registered as the user data source dsn.
-    std::string Project(const std::string& dsn, const std::string& sql) {
-        const std::string file = dsn + ".sqlite";
+    // A database file (name.sqlite) made by the sqlite3 program from the
+    // statements, registered as a user data source; its name, name and a
+    // number of its own, since the driver manager keeps what it read of a
+    // source for a while and the next test's file is another.
+    std::string Project(const std::string& name, const std::string& sql) {
+        static int serial = 0;
+        const std::string file = name + ".sqlite";
         Sqlite(file, sql);
-        return AddSource(dsn, file);
+        return AddSource(name + std::to_string(++serial), file);
     }
     static std::string ThemesTable() {
         return "CREATE TABLE Themes (Name CHAR(254), Type LONG, GeographicDataTable CHAR(254), "

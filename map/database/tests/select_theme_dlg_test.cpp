@@ -15,11 +15,11 @@ class SelectTheme : public MapDatabaseTest {
 protected:
     void SetUp() override {
         MapDatabaseTest::SetUp();
-        Project("Themed", ThemesTable() + GGDataTable() +
+        const std::string dsn = Project("Themed", ThemesTable() + GGDataTable() +
                               "CREATE TABLE Roads_Atr (GG_ID LONG); CREATE TABLE Wells_Atr (GG_ID LONG);"
                               "CREATE VIEW Zones_Atr AS SELECT * FROM Roads_Atr;");
         CVLDatabase& database = *mapGetDatabase();
-        ASSERT_EQ(database.Open("Themed", 1), 1);
+        ASSERT_EQ(database.Open(dsn.c_str(), 1), 1);
         for (auto* theme : {new ThemeStandIn("Wells", 0, true, "Wells_Atr"), new ThemeStandIn("Roads", 1, false, "Roads_Atr"),
                             new ThemeStandIn("Zones", 2, true, "Zones_Atr"), new ThemeStandIn("Lost", 2, true, "Gone_Atr")})
             database.m_ThemeList->Add(theme);

@@ -58,14 +58,14 @@ TEST_F(NewProject, CancellingTheFileDialogMakesNothing) {
 TEST_F(NewProject, ASourceThatStillReachesTablesAsksBeforeTheyAreDropped) {
     // A user source of the name wins over the system source made here, and
     // its file holds a table.
-    Project("Shared", "CREATE TABLE Old (A LONG);");
+    const std::string shared = Project("Shared", "CREATE TABLE Old (A LONG);");
     for (const int keep : {IDNO, IDYES}) {
         uiClearAnswers();
         uiQueueAnswer(IDOK, File("shared_new" + std::to_string(keep) + ".sqlite"));
         uiQueueAnswer(IDNO);  // a system data source
         uiQueueAnswer(keep);
         CVLDatabase database;
-        const int made = database.CreateDatabase("Shared");
+        const int made = database.CreateDatabase(shared.c_str());
         ASSERT_EQ(Shown().size(), 3u);
         EXPECT_EQ(Shown()[2], "MessageBox Non-empty Database");
         EXPECT_EQ(uiModalRecords()[2].text, "Database already has tables! Delete all the tables in this database?");
@@ -80,7 +80,7 @@ TEST_F(NewProject, ASourceThatStillReachesTablesAsksBeforeTheyAreDropped) {
         }
     }
     // The system source was made all the same.
-    EXPECT_NE(Output("odbcinst -q -s -l").find("[Shared]"), std::string::npos);
+    EXPECT_NE(Output("odbcinst -q -s -l").find("[" + shared + "]"), std::string::npos);
 }
 
 TEST_F(NewProject, AnEmptyFileIsAnEmptySQLiteDatabase) {

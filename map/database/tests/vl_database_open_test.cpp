@@ -19,7 +19,7 @@ TEST_F(ProjectOpen, AProjectWithBothStandardTablesOpensAndListsItsTablesAsTheFil
     CVLDatabase database;
     ASSERT_EQ(database.Open(dsn.c_str(), 1), 1);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(database.GetDSN(), std::string("Parcels"));
+    EXPECT_EQ(database.GetDSN(), dsn);
     EXPECT_EQ(database.GetDBQ(), File("Parcels.sqlite"));
     EXPECT_EQ(database.m_strDBMSName, "SQLite");
     // The catalogue's names are the file's, in the order they were made.
@@ -50,9 +50,9 @@ TEST_F(ProjectOpen, AProjectWithBothStandardTablesOpensAndListsItsTablesAsTheFil
 TEST_F(ProjectOpen, ABareNameConnectsAsItsDataSourceAndAConnectStringIsTakenAsItStands) {
     const std::string dsn = Project("Bare", GGDataTable() + ThemesTable());
     CVLDatabase database;
-    ASSERT_EQ(database.Open("Bare", 0), 1);
-    EXPECT_EQ(database.GetDSN(), std::string("Bare"));
-    ASSERT_EQ(database.Open(("DSN=Bare;Database=" + File("Bare.sqlite") + ";Timeout=2000").c_str(), 0), 1);
+    ASSERT_EQ(database.Open(dsn.c_str(), 0), 1);
+    EXPECT_EQ(database.GetDSN(), dsn);
+    ASSERT_EQ(database.Open(("DSN=" + dsn + ";Database=" + File("Bare.sqlite") + ";Timeout=2000").c_str(), 0), 1);
     EXPECT_EQ(database.GetDBQ(), File("Bare.sqlite"));
     EXPECT_NE(database.Connection().GetConnect().find("Timeout=2000"), std::string::npos);
 }
@@ -143,7 +143,7 @@ TEST_F(ProjectOpen, ReopeningAnOpenDatabaseReadsTheNewSourcesTables) {
     CVLDatabase database;
     ASSERT_EQ(database.Open(first.c_str(), 1), 1);
     ASSERT_EQ(database.Open(second.c_str(), 1), 1);
-    EXPECT_EQ(database.GetDSN(), std::string("Second"));
+    EXPECT_EQ(database.GetDSN(), second);
     EXPECT_GE(database.GetTableByName("Extra", nullptr), 0);
 }
 

@@ -19,8 +19,8 @@ class ProjectTables : public MapDatabaseTest {
 protected:
     void SetUp() override {
         MapDatabaseTest::SetUp();
-        Project("Tables", ThemesTable() + GGDataTable());
-        ASSERT_EQ(m_database.Open("Tables", 1), 1);
+        const std::string dsn = Project("Tables", ThemesTable() + GGDataTable());
+        ASSERT_EQ(m_database.Open(dsn.c_str(), 1), 1);
         uiClearAnswers();
     }
 
