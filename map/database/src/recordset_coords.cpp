@@ -1,0 +1,67 @@
+#include "map/database/recordset_coords.h"
+
+#include "map/database/map_field_names.h"
+
+namespace {
+
+constexpr UINT kExchangedFields = 6;
+
+// The table's name in a CREATE statement, between back quotes.
+std::string BackQuoted(const std::string& name) {
+    std::string quoted = "`";
+    for (char c : name) {
+        quoted += c;
+        if (c == '`') {
+            quoted += '`';
+        }
+    }
+    return quoted + "`";
+}
+
+}  // namespace
+
+CVLTableCoords::CVLTableCoords() : CVLTableCoords(nullptr) {}
+
+CVLTableCoords::CVLTableCoords(CDatabase* database) : CVLTableCoords(std::string(), database, dynaset) {}
+
+CVLTableCoords::CVLTableCoords(const std::string& tableName, CDatabase* database, int defaultType)
+    : CRecordset(database), m_strTableName(tableName) {
+    m_nFields = kExchangedFields;
+    m_nDefaultType = static_cast<UINT>(defaultType);
+}
+
+CVLTableCoords::~CVLTableCoords() = default;
+
+std::string CVLTableCoords::GetDefaultConnect() {
+    return "ODBC;";
+}
+
+std::string CVLTableCoords::GetDefaultSQL() {
+    return mapQuotedName(m_strTableName);
+}
+
+void CVLTableCoords::DoFieldExchange(CFieldExchange* pFX) {
+    pFX->SetFieldType(CFieldExchange::outputColumn);
+    RFX_Long(pFX, "[ID]", m_ID);
+    RFX_Long(pFX, "[SEQUENCE]", m_SEQUENCE);
+    RFX_Double(pFX, "[LONGITUDE]", m_LONGITUDE);
+    RFX_Double(pFX, "[LATITUDE]", m_LATITUDE);
+    RFX_Int(pFX, "[STARTMASK]", m_STARTMASK);
+    RFX_Int(pFX, "[ENDMASK]", m_ENDMASK);
+}
+
+int CVLTableCoords::CreateTable(const std::string& tableName) {
+    if (tableName.empty() || m_pDatabase == nullptr) {
+        return 0;
+    }
+    m_strTableName = tableName;
+    try {
+        m_pDatabase->ExecuteSQL(
+            "CREATE TABLE " + BackQuoted(tableName) +
+            " (ID LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, "
+            "ENDMASK SHORT)");
+    } catch (const CDBException&) {
+        return 0;
+    }
+    return 1;
+}
