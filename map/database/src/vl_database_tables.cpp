@@ -6,6 +6,7 @@
 
 #include <strings.h>
 
+#include "core/text_fields.h"
 #include "core/ui_list.h"
 #include "map/database/map_field_names.h"
 #include "map/database/map_messages.h"
@@ -23,11 +24,6 @@ constexpr SQLLEN kNameChars = 500;
 std::string TrimmedRight(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
-}
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : TrimmedRight(text.substr(first));
 }
 
 std::string UpperCase(std::string text) {
@@ -111,7 +107,7 @@ bool CVLDatabase::WidenSequenceColumns() {
             if (themes.m_SQLTableIndex != 0)
                 continue;
             CVLTable coords;
-            coords.m_name = Trimmed(themes.m_GeographicDataTable);
+            coords.m_name = std::string(coreTrimmedText(themes.m_GeographicDataTable));
             coords.SetDB(this);
             coords.FindFields();
             CVLField* sequence = nullptr;
