@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/defaults.h"
+
 #include "map/database/map_app.h"
 #include "map/database/map_display_settings.h"
 #include "map/database/map_legend_window.h"
 #include "map/database/vertex_buffer.h"
 #include "map/database/vl_database.h"
 #include "map_database_fixture.h"
+#include "map_project_fixture.h"
 #include "platform/odbc/odbc_database.h"
 
 namespace {
@@ -87,6 +90,35 @@ TEST_F(MapProject, OpeningAValidProjectAllocatesTheVertexBufferAndShowsTheLegend
     EXPECT_EQ(m_bar.GetGroupCount(), 0);
     EXPECT_TRUE(LegendStandIn::destroyed);
     EXPECT_EQ(mapLegendWindow(), nullptr);
+}
+
+TEST_F(MapProject, TheProjectFileSizesTheVertexBufferKeepsItsGrowthAndGivesTheDisplaySettings) {
+    MapProjectFiles files;
+    coreSetJobDefaultInt("MAP", "AllocateVertexSpace", 5000);
+    for (const auto& [key, value] : {std::pair{"ShowReference", "1"}, {"ReferenceType", "3"}, {"ReferencePen", "12"},
+                                     {"ReferenceSize", "2.5"}, {"SlowPolys", "1"}})
+        coreSetJobDefault("MapDisplay", key, value);
+    uiQueueAnswer(IDOK, File("Sized.sqlite"));
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(mapGetDatabase()->CreateDatabase("Sized"), 1);
+    mapGetDatabase()->Close();
+    uiClearAnswers();
+
+    mapInit(1, "Sized");
+    ASSERT_EQ(mapIsOpen(), 1) << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_EQ(mapVertexBuffer().Capacity(), 5000);
+    const MapDisplaySettings& shown = mapDisplaySettings();
+    EXPECT_EQ(shown.showReference, 1);
+    EXPECT_EQ(shown.referenceType, 3);
+    EXPECT_EQ(shown.referencePen, 12);
+    EXPECT_EQ(shown.referenceSize, 2.5);
+    EXPECT_EQ(shown.slowPolys, 1);
+    // An object larger than the buffer grows it by the vertex step; the
+    // project remembers the size at the close.
+    ASSERT_TRUE(mapVertexBuffer().Fit(5010));
+    EXPECT_EQ(mapVertexBuffer().Capacity(), 5000 + mapState().vertexStep);
+    mapInit(0, nullptr);
+    EXPECT_EQ(coreGetJobDefaultInt("MAP", "AllocateVertexSpace", 0), 5000 + mapState().vertexStep);
 }
 
 TEST_F(MapProject, AProjectThatDoesNotOpenStaysClosedWithoutALegendGroup) {
