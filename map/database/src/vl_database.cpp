@@ -126,12 +126,8 @@ bool CVLDatabase::StandardTablesReady() {
     if (MessageBox(mapMessageOwner(), "One or more standard tables missing.\nCreate ?", "Missing Tables",
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    if (!ggData) {
-        if (CreateStandardGGDataTable() == 0)
-            return false;
-        // Its own failures are reported by the row writer.
-        WriteGGData();
-    }
+    if (!ggData && (CreateStandardGGDataTable() == 0 || WriteGGData() == 0))
+        return false;
     return themes || CreateStandardThemesTable() != 0;
 }
 

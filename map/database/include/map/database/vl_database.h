@@ -47,8 +47,9 @@ public:
     // that the next call overwrites.
     const char* GetDSN();
     const char* GetDBQ();
-    // Keys of the ";"-ended pieces of the connect string: DSN, DBQ and
-    // MaxBufferSize; outputs of keys not found keep their values.
+    // Keys of the ";"-ended pieces of the connect string: DSN, DBQ (or the
+    // SQLite driver's Database) and MaxBufferSize; outputs of keys not found
+    // keep their values.
     void ParseConnectString(std::string& dsn, std::string& dbq, int* maxBufferSize);
 
     // Data sources, no open project needed. A new project database is an
