@@ -9,7 +9,7 @@
 #include "core/atomic_file.h"
 #include "core/data_folders.h"
 #include "core/file_functions.h"
-#include "core/messages.h"
+#include "map/database/map_messages.h"
 #include "platform/win/paths.h"
 #include "platform/win/windefs.h"
 
@@ -95,7 +95,7 @@ int CCSVFile::Create(const char* folder, const char* name) {
     std::error_code error;
     if (!std::filesystem::is_directory(folderPath, error) &&
         !std::filesystem::create_directory(folderPath, error)) {
-        ErrorMessage(("CCSVFile::Create. Unable to create directory " + folderPath.string()).c_str());
+        mapError(("CCSVFile::Create. Unable to create directory " + folderPath.string()).c_str());
         return 0;
     }
     m_newFile = std::make_unique<AtomicFile>(m_path);
@@ -124,10 +124,10 @@ int CCSVFile::ReadNextRow() {
         return 0;
     if (!m_header.empty() && m_row.size() > m_header.size()) {
         m_damaged = true;
-        ErrorMessage(("Damaged file " + m_path + ": line " + std::to_string(m_lineNumber) + " holds " +
-                      std::to_string(m_row.size()) + " values where the header names " +
-                      std::to_string(m_header.size()) + " columns")
-                         .c_str());
+        mapError(("Damaged file " + m_path + ": line " + std::to_string(m_lineNumber) + " holds " +
+                  std::to_string(m_row.size()) + " values where the header names " +
+                  std::to_string(m_header.size()) + " columns")
+                     .c_str());
         m_row.clear();
         return 0;
     }
@@ -138,8 +138,7 @@ bool CCSVFile::WriteLine(std::FILE* stream, const std::vector<std::string>& valu
     std::string line;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (values[i].find_first_of(",\r\n") != std::string::npos) {
-            ErrorMessage(
-                ("A value holding a comma or a line break cannot be written to file " + m_path).c_str());
+            mapError(("A value holding a comma or a line break cannot be written to file " + m_path).c_str());
             return false;
         }
         line.append(i ? "," : "").append(Trimmed(values[i]));
@@ -163,6 +162,6 @@ int CCSVFile::Close() {
     const bool replaced = m_newFile->Commit();
     m_newFile.reset();
     if (!replaced)
-        ErrorMessage(("Unable to write file " + m_path).c_str());
+        mapError(("Unable to write file " + m_path).c_str());
     return replaced ? 1 : 0;
 }
