@@ -242,6 +242,21 @@ TEST_F(ProjectParameters, DifferentSettingsAreTakenIntoTheProjectWhenTheUserSays
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(ProjectParameters, ARowThatCannotBeWrittenLeavesTheOldOne) {
+    ASSERT_EQ(database.WriteGGData(), 1);
+    const std::string old = SqliteRow();
+    Sqlite("map.sqlite",
+           "CREATE TRIGGER refused BEFORE INSERT ON GGData BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    project.Open({});
+    uiClearAnswers();
+    EXPECT_EQ(database.WriteGGData(), 0);
+    EXPECT_FALSE(Messages().empty());  // the row layer told why
+    EXPECT_EQ(SqliteRow(), old);
+    Sqlite("map.sqlite", "DROP TRIGGER refused;");
+    EXPECT_EQ(database.WriteGGData(), 1);  // the connection writes again
+    EXPECT_EQ(Sqlite("map.sqlite", "SELECT count(*), Datum FROM GGData;"), "1|45\n");
+}
+
 TEST_F(ProjectParameters, WithoutAGGDataTableNothingIsWrittenOrRead) {
     Sqlite("map.sqlite", "DROP TABLE GGData;");
     Reopen();
