@@ -8,6 +8,7 @@
 #include "map/database/odbc_statement.h"
 #include "map/database/recordset_generic.h"
 #include "map/database/sql_literal.h"
+#include "map/database/vl_database.h"
 #include "recordset_generic_names.h"
 
 namespace {
@@ -119,7 +120,5 @@ LONG CVLTableGeneric::GetRecordCountUsingCount() {
 }
 
 void CVLTableGeneric::DispErr(SQLHSTMT statement) {
-    constexpr std::size_t kLongestMessage = 511;
-    const CDBException error = CDBException::FromHandle(SQL_ERROR, SQL_HANDLE_STMT, statement);
-    mapError((error.m_strSqlState + "  " + error.m_strError.substr(0, kLongestMessage)).c_str());
+    CVLDatabase::DispErr(statement);
 }
