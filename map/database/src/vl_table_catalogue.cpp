@@ -1,12 +1,11 @@
 // What the catalogue says of a table: its columns and its indexes.
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <string>
 
+#include "map/database/catalogue_pattern.h"
 #include "map/database/map_messages.h"
 #include "map/database/odbc_statement.h"
 #include "map/database/vl_database.h"
@@ -91,7 +90,6 @@ void CVLTable::FindFields() {
 
     TableStatement statement(m_database->Connection());
     char columnName[501] = {};
-    char tableName[501] = {};
     char typeName[501] = {};
     SQLSMALLINT dataType = 0;
     SQLINTEGER precision = 0;
@@ -103,14 +101,16 @@ void CVLTable::FindFields() {
         {7, SQL_C_LONG, &precision, 0, 4},
         {8, SQL_C_LONG, &length, 0, 5},
         {9, SQL_C_SHORT, &scale, 0, 6},
-        {3, SQL_C_CHAR, tableName, sizeof tableName, 7},
-        {6, SQL_C_CHAR, typeName, sizeof typeName, 8},
+        {6, SQL_C_CHAR, typeName, sizeof typeName, 7},
     };
     SQLLEN indicators[std::size(columns)] = {};
+    // The catalogue reads the name as a search pattern, in which a "_"
+    // would match other tables' names too.
+    const std::string pattern = mapCataloguePattern(m_database->Connection(), m_name);
     int step = 1;
     if (statement.IsAllocated() &&
         Succeeded(SQLColumns(statement.Handle(), nullptr, 0, nullptr, 0,
-                             reinterpret_cast<SQLCHAR*>(const_cast<char*>(m_name.c_str())), SQL_NTS, nullptr,
+                             reinterpret_cast<SQLCHAR*>(const_cast<char*>(pattern.c_str())), SQL_NTS, nullptr,
                              0))) {
         step = BindCatalogueColumns(statement.Handle(), columns, indicators);
     }
@@ -122,11 +122,6 @@ void CVLTable::FindFields() {
     // A NULL leaves a bound value as it was: each row starts from zero.
     for (precision = length = scale = 0; NextCatalogueRow(statement.Handle());
          precision = length = scale = 0) {
-        // The table name is a search pattern to the catalogue: a "_" in it
-        // matches any character, so other tables' columns come too.
-        if (strcasecmp(tableName, m_name.c_str()) != 0) {
-            continue;
-        }
         auto* field = new CVLField;
         field->m_name = columnName;
         if (m_ReservedFieldNames.find(Upper(field->m_name)) != std::string::npos) {

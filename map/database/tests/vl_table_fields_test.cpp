@@ -85,10 +85,16 @@ TEST_F(TableFieldsTest, ReservedNamesAreBackQuotedAndFoundOnlySo) {
 }
 
 TEST_F(TableFieldsTest, OnlyTheTablesOwnColumnsAreListedThoughItsNameHoldsAPatternCharacter) {
-    Sqlite3("CREATE TABLE Road_Crd (Sequence LONG); CREATE TABLE RoadXCrd (Other LONG, Extra LONG);");
-    auto table = Table("Road_Crd");
-    EXPECT_EQ(table->m_fieldNames, std::vector<std::string>{"Sequence"});
-    EXPECT_EQ(table->m_fieldCount, 1);
+    Sqlite3(
+        "CREATE TABLE Road_Crd (Sequence LONG); CREATE TABLE RoadXCrd (Other LONG, Extra LONG);"
+        "CREATE TABLE \"Road%Crd\" (Third LONG); CREATE TABLE \"Road\\Crd\" (Fourth LONG);");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Road_Crd", "Sequence"}, {"RoadXCrd", "Other"}, {"Road%Crd", "Third"}, {"Road\\Crd", "Fourth"}};
+    for (const auto& [name, first] : cases) {
+        auto table = Table(name);
+        EXPECT_EQ(table->m_fieldNames.at(0), first) << name;
+        EXPECT_EQ(table->m_fieldCount, std::string(name) == "RoadXCrd" ? 2 : 1) << name;
+    }
 }
 
 TEST_F(TableFieldsTest, NumericFieldsAreNumericToDouble) {
