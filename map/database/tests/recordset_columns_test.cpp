@@ -25,30 +25,32 @@ std::vector<std::vector<std::string>> CatalogueRows(CDatabase& database, const s
 }
 
 TEST_F(ColumnsTest, TheCatalogueListsATablesColumnsAsSqliteDoes) {
-    Sql("CREATE TABLE Assets (ID LONG NOT NULL, [Asset Name] CHAR(254), Cost CURRENCY, Laid DATETIME, "
+    Sqlite3(
+        "CREATE TABLE Assets (ID LONG NOT NULL, [Asset Name] CHAR(254), Cost CURRENCY, Laid DATETIME, "
         "Depth DOUBLE NOT NULL, Notes LONGTEXT, flag LOGICAL, Seq SHORT, Extra);");
     const auto expected = SqlRows(
         "SELECT name, type, CASE \"notnull\" WHEN 0 THEN 1 ELSE 0 END FROM pragma_table_info('Assets');");
     ASSERT_EQ(expected.size(), 9u);
-    EXPECT_EQ(CatalogueRows(m_database, "Assets"), expected);
+    EXPECT_EQ(CatalogueRows(*Connection(), "Assets"), expected);
 }
 
 TEST_F(ColumnsTest, ATableNameIsMatchedAsItStandsNotAsAPattern) {
     // "_" and "%" are wildcards to the catalogue: Roads_Crd would also list
     // the columns of RoadsXCrd and Roads%Crd.
-    Sql("CREATE TABLE Roads_Crd (ID LONG, SEQUENCE LONG);"
+    Sqlite3(
+        "CREATE TABLE Roads_Crd (ID LONG, SEQUENCE LONG);"
         "CREATE TABLE RoadsXCrd (Other TEXT(5));"
         "CREATE TABLE [Roads%Crd] (Third TEXT(5));");
     const std::vector<std::vector<std::string>> roads = {{"ID", "LONG", "1"}, {"SEQUENCE", "LONG", "1"}};
-    EXPECT_EQ(CatalogueRows(m_database, "Roads_Crd"), roads);
-    EXPECT_EQ(CatalogueRows(m_database, "Roads%Crd"),
+    EXPECT_EQ(CatalogueRows(*Connection(), "Roads_Crd"), roads);
+    EXPECT_EQ(CatalogueRows(*Connection(), "Roads%Crd"),
               (std::vector<std::vector<std::string>>{{"Third", "TEXT(5)", "1"}}));
-    EXPECT_TRUE(CatalogueRows(m_database, "Nowhere").empty());
+    EXPECT_TRUE(CatalogueRows(*Connection(), "Nowhere").empty());
 }
 
 TEST_F(ColumnsTest, TheCatalogueSetReportsTheCataloguesNumbers) {
-    Sql("CREATE TABLE Sizes (A VARCHAR(30), B INTEGER, C DOUBLE);");
-    CColumns columns(&m_database);
+    Sqlite3("CREATE TABLE Sizes (A VARCHAR(30), B INTEGER, C DOUBLE);");
+    CColumns columns(Connection());
     EXPECT_EQ(columns.m_nNullable, 1);
     columns.m_strTableNameParam = "Sizes";
     ASSERT_TRUE(columns.Open());

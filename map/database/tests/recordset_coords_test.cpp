@@ -13,12 +13,12 @@ namespace {
 using CoordsTest = RecordsetFixture;
 
 TEST_F(CoordsTest, ACoordinateTableMadeThroughTheSetHasTheSixColumnsSqliteLists) {
-    CVLTableCoords set(&m_database);
+    CVLTableCoords set(Connection());
     EXPECT_EQ(set.m_nDefaultType, static_cast<UINT>(CRecordset::dynaset));
     ASSERT_EQ(set.CreateTable("Roads_Crd"), 1);
     EXPECT_EQ(set.m_strTableName, "Roads_Crd");
     EXPECT_EQ(set.GetDefaultSQL(), "[Roads_Crd]");
-    EXPECT_EQ(Sql("SELECT name, type FROM pragma_table_info('Roads_Crd');"),
+    EXPECT_EQ(Sqlite3("SELECT name, type FROM pragma_table_info('Roads_Crd');"),
               "ID|LONG\nSEQUENCE|LONG\nLONGITUDE|DOUBLE\nLATITUDE|DOUBLE\nSTARTMASK|SHORT\nENDMASK|SHORT\n");
 
     EXPECT_EQ(set.CreateTable("Roads_Crd"), 0);  // exists already
@@ -27,9 +27,10 @@ TEST_F(CoordsTest, ACoordinateTableMadeThroughTheSetHasTheSixColumnsSqliteLists)
 }
 
 TEST_F(CoordsTest, VertexRowsWrittenBySqliteReadFieldByFieldInTheOrderAsked) {
-    CVLTableCoords maker(&m_database);
+    CVLTableCoords maker(Connection());
     ASSERT_EQ(maker.CreateTable("Lots_Crd"), 1);
-    Sql("INSERT INTO Lots_Crd VALUES (2, 1, 151.25, -33.875, 65535, -1);"
+    Sqlite3(
+        "INSERT INTO Lots_Crd VALUES (2, 1, 151.25, -33.875, 65535, -1);"
         "INSERT INTO Lots_Crd VALUES (1, 0, -0.000001, 89.999999, 0, 0);"
         "INSERT INTO Lots_Crd VALUES (2, 0, 179.5, -90, 1, 2);"
         "INSERT INTO Lots_Crd VALUES (-2147483648, 2147483647, -180, 0.1, -32768, 32767);");
@@ -38,7 +39,7 @@ TEST_F(CoordsTest, VertexRowsWrittenBySqliteReadFieldByFieldInTheOrderAsked) {
         "STARTMASK, ENDMASK FROM Lots_Crd ORDER BY ID, SEQUENCE;");
     ASSERT_EQ(expected.size(), 4u);
 
-    CVLTableCoords set("Lots_Crd", &m_database, CRecordset::forwardOnly);
+    CVLTableCoords set("Lots_Crd", Connection(), CRecordset::forwardOnly);
     EXPECT_EQ(set.m_nDefaultType, static_cast<UINT>(CRecordset::forwardOnly));
     ASSERT_TRUE(set.Open(AFX_DB_USE_DEFAULT_TYPE, "SELECT * FROM [Lots_Crd] ORDER BY ID, SEQUENCE"));
     std::size_t row = 0;
@@ -56,7 +57,7 @@ TEST_F(CoordsTest, VertexRowsWrittenBySqliteReadFieldByFieldInTheOrderAsked) {
 }
 
 TEST_F(CoordsTest, VertexRowsAddedAndEditedThroughTheSetAreThoseSqliteReads) {
-    CVLTableCoords set(&m_database);
+    CVLTableCoords set(Connection());
     ASSERT_EQ(set.CreateTable("Pipes_Crd"), 1);
     ASSERT_TRUE(set.Open());
     const double vertices[][2] = {{-122.4194, 37.7749}, {-122.41, 37.78}, {1e-9, -1e-9}};
@@ -76,8 +77,8 @@ TEST_F(CoordsTest, VertexRowsAddedAndEditedThroughTheSetAreThoseSqliteReads) {
     set.m_STARTMASK = 3;
     set.m_ENDMASK = -4;
     ASSERT_TRUE(set.Update());
-    EXPECT_EQ(Sql("SELECT ID, SEQUENCE, printf('%!.17g|%!.17g', LONGITUDE, LATITUDE), STARTMASK, ENDMASK "
-                  "FROM Pipes_Crd ORDER BY SEQUENCE;"),
+    EXPECT_EQ(Sqlite3("SELECT ID, SEQUENCE, printf('%!.17g|%!.17g', LONGITUDE, LATITUDE), STARTMASK, ENDMASK "
+                      "FROM Pipes_Crd ORDER BY SEQUENCE;"),
               "5|0|-122.4194|37.774900000000002|0|0\n"
               "5|1|-122.41|37.780000000000001|0|0\n"
               "5|2|1.0000000000000001e-09|-1.0000000000000001e-09|3|-4\n");

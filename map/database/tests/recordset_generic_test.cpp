@@ -2,6 +2,7 @@
 // catalogue and from a result, its rows, queries by example and counts,
 // each against what sqlite3 reads from the same file.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -37,7 +38,7 @@ bool Contains(std::string text, std::string part) {
 
 class GenericRecordsetTest : public RecordsetFixture {
 protected:
-    GenericRecordsetTest() { Sql(kParcels); }
+    GenericRecordsetTest() { Sqlite3(kParcels); }
 
     // Every row of an open set, its values as text; NULL as "NULL".
     static std::vector<std::vector<std::string>> Rows(CVLTableGeneric& set) {
@@ -76,11 +77,12 @@ protected:
 };
 
 TEST_F(GenericRecordsetTest, BindingToATableNamesItsColumnsAsSqlWantsThemWithWidthsFromTheirTypes) {
-    Sql("CREATE TABLE Kinds (NAME TEXT(50), MEMO TEXT, [Land Use] TEXT(20), PRICE CURRENCY, BUILT "
+    Sqlite3(
+        "CREATE TABLE Kinds (NAME TEXT(50), MEMO TEXT, [Land Use] TEXT(20), PRICE CURRENCY, BUILT "
         "DATETIME);");
-    CVLTableGeneric parcels(&m_database);
+    CVLTableGeneric parcels(Connection());
     EXPECT_EQ(parcels.BindToTable("Parcels"), 1);
-    CVLTableGeneric kinds("Kinds", &m_database, CRecordset::snapshot);
+    CVLTableGeneric kinds("Kinds", Connection(), CRecordset::snapshot);
 
     const std::vector<std::pair<std::string, int>> expected = {{"`ID`", 11}, {"STREET", 50},  {"OWNER", 254},
                                                                {"AREA", 24}, {"NOTES", 1024}, {"`ZONE`", 6}};
@@ -98,11 +100,11 @@ TEST_F(GenericRecordsetTest, BindingToATableNamesItsColumnsAsSqlWantsThemWithWid
         EXPECT_EQ(kinds.m_FieldWidths[i], kindsExpected[i].second) << kindsExpected[i].first;
     }
     EXPECT_EQ(kinds.m_nDefaultType, static_cast<UINT>(CRecordset::snapshot));
-    EXPECT_EQ(CVLTableGeneric(&m_database).m_nDefaultType, static_cast<UINT>(CRecordset::dynaset));
+    EXPECT_EQ(CVLTableGeneric(Connection()).m_nDefaultType, static_cast<UINT>(CRecordset::dynaset));
 }
 
 TEST_F(GenericRecordsetTest, ATableThatDoesNotExistGivesOneFieldNoneFound) {
-    CVLTableGeneric set("Nowhere", &m_database, CRecordset::dynaset);
+    CVLTableGeneric set("Nowhere", Connection(), CRecordset::dynaset);
     ASSERT_EQ(set.GetFieldCount(), 1);
     EXPECT_EQ(set.GetFieldName(0), "[None Found]");
     EXPECT_EQ(set.m_FieldWidths[0], 10);
@@ -110,7 +112,7 @@ TEST_F(GenericRecordsetTest, ATableThatDoesNotExistGivesOneFieldNoneFound) {
 }
 
 TEST_F(GenericRecordsetTest, RowsReadAsTextAreThoseSqliteReads) {
-    CVLTableGeneric set("Parcels", &m_database, CRecordset::dynaset);
+    CVLTableGeneric set("Parcels", Connection(), CRecordset::dynaset);
     ASSERT_TRUE(set.Open());
     EXPECT_EQ(set.GetCurrentRecord(), 1);
     ExpectSameRows(Rows(set), SqlRows(kParcelColumns));
@@ -143,7 +145,7 @@ TEST_F(GenericRecordsetTest, QueryByExampleKeepsTheRowsHoldingEveryGivenTextInAn
     };
     const auto all = SqlRows(kParcelColumns);
     for (const Case& c : cases) {
-        CVLTableGeneric set("Parcels", &m_database, CRecordset::dynaset);
+        CVLTableGeneric set("Parcels", Connection(), CRecordset::dynaset);
         ASSERT_TRUE(set.Open());
         std::vector<std::vector<std::string>> expected;
         for (const auto& row : all) {
@@ -165,7 +167,7 @@ TEST_F(GenericRecordsetTest, QueryByExampleKeepsTheRowsHoldingEveryGivenTextInAn
 }
 
 TEST_F(GenericRecordsetTest, QueryByExampleFilterReadsAsOneConditionPerGivenValue) {
-    CVLTableGeneric set(&m_database);
+    CVLTableGeneric set(Connection());
     set.AddTextField("STREET", 50);
     set.AddTextField("PLACE", 50);
     set.AddTextField("Land Use", 50);
@@ -182,18 +184,19 @@ TEST_F(GenericRecordsetTest, QueryByExampleFilterReadsAsOneConditionPerGivenValu
 }
 
 TEST_F(GenericRecordsetTest, CountingByFieldsCountsRowsOfTheMostFilledColumnAndCountStarCountsRows) {
-    Sql("CREATE TABLE Sparse (A TEXT(5), B TEXT(5));"
+    Sqlite3(
+        "CREATE TABLE Sparse (A TEXT(5), B TEXT(5));"
         "INSERT INTO Sparse VALUES ('x', NULL); INSERT INTO Sparse VALUES (NULL, 'y');"
         "INSERT INTO Sparse VALUES (NULL, NULL); INSERT INTO Sparse VALUES ('', NULL);");
     for (const std::string table : {"Parcels", "Sparse"}) {
-        CVLTableGeneric set(table, &m_database, CRecordset::dynaset);
+        CVLTableGeneric set(table, Connection(), CRecordset::dynaset);
         ASSERT_TRUE(set.Open());
         const std::string columns = table == "Parcels"
                                         ? "count(ID), count(STREET), count(OWNER), count(AREA), "
                                           "count(NOTES), count(ZONE)"
                                         : "count(A), count(B)";
-        const LONG byFields = std::atol(Sql("SELECT max(" + columns + ") FROM " + table + ";").c_str());
-        const LONG rows = std::atol(Sql("SELECT count(*) FROM " + table + ";").c_str());
+        const LONG byFields = std::atol(Sqlite3("SELECT max(" + columns + ") FROM " + table + ";").c_str());
+        const LONG rows = std::atol(Sqlite3("SELECT count(*) FROM " + table + ";").c_str());
         EXPECT_EQ(set.DetermineFieldUniqueValuesCount(), byFields) << table;
         EXPECT_EQ(set.GetRecordCountUsingCount(), rows) << table;
         EXPECT_EQ(set.m_nRecordCount, rows);
@@ -201,16 +204,16 @@ TEST_F(GenericRecordsetTest, CountingByFieldsCountsRowsOfTheMostFilledColumnAndC
         ASSERT_FALSE(set.IsEOF());
         EXPECT_EQ(set.m_nCountMode, 0);
     }
-    CVLTableGeneric sparse("Sparse", &m_database, CRecordset::dynaset);
+    CVLTableGeneric sparse("Sparse", Connection(), CRecordset::dynaset);
     ASSERT_TRUE(sparse.Open());
     EXPECT_EQ(sparse.GetRecordCount(), 2);  // A has two values, B one: the four rows are not all counted
 }
 
 TEST_F(GenericRecordsetTest, TheRecordCountIsCountedOnceUntilTheFieldsAreCleared) {
-    CVLTableGeneric set("Parcels", &m_database, CRecordset::dynaset);
+    CVLTableGeneric set("Parcels", Connection(), CRecordset::dynaset);
     ASSERT_TRUE(set.Open());
     EXPECT_EQ(set.GetRecordCount(), 5);
-    Sql("INSERT INTO Parcels VALUES (6, 'New Road', 'Jones', 1, 'z', 1);");
+    Sqlite3("INSERT INTO Parcels VALUES (6, 'New Road', 'Jones', 1, 'z', 1);");
     EXPECT_EQ(set.GetRecordCount(), 5);
     EXPECT_EQ(set.DetermineFieldUniqueValuesCount(), 6);
     EXPECT_EQ(set.GetFieldValue(1), "Main Street");
@@ -226,7 +229,7 @@ TEST_F(GenericRecordsetTest, TheRecordCountIsCountedOnceUntilTheFieldsAreCleared
 }
 
 TEST_F(GenericRecordsetTest, AnSqlQueryMakesTheFieldsOfItsResult) {
-    CVLTableGeneric set("Parcels", &m_database, CRecordset::dynaset);
+    CVLTableGeneric set("Parcels", Connection(), CRecordset::dynaset);
     ASSERT_TRUE(set.Open());
     const std::string query = "SELECT STREET, OWNER AS Holder, AREA * 2 FROM Parcels WHERE ZONE = 2";
     ASSERT_EQ(set.DoSQLQuery(query), 1);
@@ -245,12 +248,12 @@ TEST_F(GenericRecordsetTest, AnSqlQueryMakesTheFieldsOfItsResult) {
 }
 
 TEST_F(GenericRecordsetTest, AnSqlQueryOfColumnsIsCountedByItsColumnsAndFilteredByExample) {
-    CVLTableGeneric set("Parcels", &m_database, CRecordset::dynaset);
+    CVLTableGeneric set("Parcels", Connection(), CRecordset::dynaset);
     ASSERT_TRUE(set.Open());
     const std::string query = "SELECT STREET, NOTES FROM Parcels";
     ASSERT_EQ(set.DoSQLQuery(query), 1);
     EXPECT_EQ(set.DetermineFieldUniqueValuesCount(),
-              std::atol(Sql("SELECT max(count(STREET), count(NOTES)) FROM Parcels;").c_str()));
+              std::atol(Sqlite3("SELECT max(count(STREET), count(NOTES)) FROM Parcels;").c_str()));
     ExpectSameRows(Rows(set), SqlRows(query + ";"));
 
     set.m_QBEValues[0] = "street";
@@ -260,23 +263,24 @@ TEST_F(GenericRecordsetTest, AnSqlQueryOfColumnsIsCountedByItsColumnsAndFiltered
 }
 
 TEST_F(GenericRecordsetTest, ACountThatCannotRunSaysSoAndGivesMinusOne) {
-    CVLTableGeneric set(&m_database);
+    CVLTableGeneric set(Connection());
     set.m_strTableName = "Nowhere";
     EXPECT_EQ(set.GetRecordCountUsingCount(), -1);
-    const auto messages = Messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_NE(messages[0].find("  "), std::string::npos) << messages[0];  // state, two blanks, message
-    EXPECT_NE(messages[0].find("Nowhere"), std::string::npos) << messages[0];
-    EXPECT_EQ(messages[1], "Error in CVLTableGeneric::GetRecordCountUsingCount() with table Nowhere");
+    // The statement's state, two blanks and the driver's message, then the count's own.
+    const std::string messages = Messages();
+    EXPECT_THAT(messages, ::testing::StartsWith("S1000  "));
+    EXPECT_THAT(messages, ::testing::HasSubstr("no such table: Nowhere"));
+    EXPECT_THAT(messages, ::testing::EndsWith(
+                              "\nError in CVLTableGeneric::GetRecordCountUsingCount() with table Nowhere\n"));
 }
 
 TEST_F(GenericRecordsetTest, RowsAddedAndEditedAsTextAreThoseSqliteReads) {
-    CVLTableGeneric set("Parcels", &m_database, CRecordset::dynaset);
+    CVLTableGeneric set("Parcels", Connection(), CRecordset::dynaset);
     ASSERT_TRUE(set.Open());
     set.AddNew();
     set.m_FieldValues = {"7", "Quay's End", "Ng", "2.125", "a long note", "4"};
     ASSERT_TRUE(set.Update());
-    EXPECT_EQ(Sql("SELECT ID, STREET, OWNER, AREA, NOTES, ZONE FROM Parcels WHERE ID = 7;"),
+    EXPECT_EQ(Sqlite3("SELECT ID, STREET, OWNER, AREA, NOTES, ZONE FROM Parcels WHERE ID = 7;"),
               "7|Quay's End|Ng|2.125|a long note|4\n");
 
     set.m_QBEValues[1] = "Mill";
@@ -284,7 +288,7 @@ TEST_F(GenericRecordsetTest, RowsAddedAndEditedAsTextAreThoseSqliteReads) {
     set.Edit();
     set.m_FieldValues[2] = "Brien & Sons";
     ASSERT_TRUE(set.Update());
-    EXPECT_EQ(Sql("SELECT OWNER FROM Parcels WHERE STREET = 'Mill Lane';"), "Brien & Sons\n");
+    EXPECT_EQ(Sqlite3("SELECT OWNER FROM Parcels WHERE STREET = 'Mill Lane';"), "Brien & Sons\n");
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ protected:
 };
 
 TEST_F(ThemeListTest, ThemesRowsWrittenBySqliteReadFieldByField) {
-    Sql(kThemes);
+    Sqlite3(kThemes);
     const auto expected = SqlRows(kThemeColumns);
     ASSERT_EQ(expected.size(), 3u);
-    CVLTableThemeList set(&m_database);
+    CVLTableThemeList set(Connection());
     EXPECT_EQ(set.m_nDefaultType, static_cast<UINT>(CRecordset::dynaset));
     EXPECT_EQ(set.m_AttribKeyName, "ID");
     ASSERT_TRUE(set.Open());
@@ -77,8 +77,8 @@ TEST_F(ThemeListTest, ThemesRowsWrittenBySqliteReadFieldByField) {
 }
 
 TEST_F(ThemeListTest, AThemeRowAddedThroughTheSetIsTheRowSqliteReads) {
-    Sql(kThemes);
-    CVLTableThemeList set(&m_database);
+    Sqlite3(kThemes);
+    CVLTableThemeList set(Connection());
     ASSERT_TRUE(set.Open());
     set.AddNew();
     set.m_Name = "Rivers";
@@ -96,7 +96,8 @@ TEST_F(ThemeListTest, AThemeRowAddedThroughTheSetIsTheRowSqliteReads) {
     set.m_NumCoordRows = -7;
     ASSERT_TRUE(set.Update());
     EXPECT_EQ(
-        Sql("SELECT Name, Type, GeographicDataTable, AttributeDataTable, TableOfRangeTables, SQLTableIndex, "
+        Sqlite3(
+            "SELECT Name, Type, GeographicDataTable, AttributeDataTable, TableOfRangeTables, SQLTableIndex, "
             "AttribKeyName, printf('%!.17g|%!.17g|%!.17g|%!.17g', MinLon, MinLat, MaxLon, MaxLat), "
             "NumAttribRows, "
             "NumCoordRows FROM Themes WHERE Name = 'Rivers';"),
@@ -105,7 +106,7 @@ TEST_F(ThemeListTest, AThemeRowAddedThroughTheSetIsTheRowSqliteReads) {
 }
 
 TEST_F(ThemeListTest, AThemesTablesAreFoundByItsNameInAnyCaseWithoutTrailingBlanks) {
-    Sql(kThemes);
+    Sqlite3(kThemes);
     struct Case {
         std::string theme;
         int found;
@@ -119,7 +120,7 @@ TEST_F(ThemeListTest, AThemesTablesAreFoundByItsNameInAnyCaseWithoutTrailingBlan
         {"Roads  x", 0, "", ""},
     };
     for (const Case& c : cases) {
-        CVLTableThemeList set(&m_database);
+        CVLTableThemeList set(Connection());
         std::string coords = "old", attributes = "old";
         EXPECT_EQ(set.GetCoordAndAttribTableNames(c.theme, coords, attributes), c.found) << c.theme;
         EXPECT_EQ(coords, c.coords);
@@ -133,17 +134,18 @@ TEST_F(ThemeListTest, AThemesTablesAreFoundByItsNameInAnyCaseWithoutTrailingBlan
 }
 
 TEST_F(ThemeListTest, WithoutAThemesTableTheLookUpSaysItCannotOpen) {
-    CVLTableThemeList set(&m_database);
+    CVLTableThemeList set(Connection());
     std::string coords = "old", attributes = "old";
     EXPECT_EQ(set.GetCoordAndAttribTableNames("Roads", coords, attributes), 0);
     EXPECT_EQ(coords, "");
     EXPECT_EQ(attributes, "");
-    EXPECT_EQ(Messages(), std::vector<std::string>{"GetCoordTableName: Unable to open theme recordset"});
+    EXPECT_EQ(Messages(), "GetCoordTableName: Unable to open theme recordset\n");
 }
 
 TEST_F(ThemeListTest, SqlListRowsWrittenBySqliteReadFieldByField) {
     const std::string longest(1024 - 28, 'x');
-    Sql("CREATE TABLE SQLList (ID LONG, CoordsSQL LONGTEXT, AttribSQL LONGTEXT);"
+    Sqlite3(
+        "CREATE TABLE SQLList (ID LONG, CoordsSQL LONGTEXT, AttribSQL LONGTEXT);"
         "INSERT INTO SQLList VALUES (3, 'SELECT * FROM [Roads_Crd] WHERE ID > 10', "
         "'SELECT * FROM Roads_Atr WHERE KIND = ''Main''');"
         "INSERT INTO SQLList VALUES (-1, '', NULL);"
@@ -153,7 +155,7 @@ TEST_F(ThemeListTest, SqlListRowsWrittenBySqliteReadFieldByField) {
     ASSERT_EQ(expected.size(), 3u);
     ASSERT_EQ(expected[2][1].size(), 1024u);
 
-    CVLTableSQLList set(&m_database);
+    CVLTableSQLList set(Connection());
     EXPECT_EQ(set.m_nDefaultType, static_cast<UINT>(CRecordset::dynaset));
     ASSERT_TRUE(set.Open());
     std::size_t row = 0;
