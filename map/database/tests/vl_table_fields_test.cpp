@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "map/database/odbc_statement.h"
 #include "map/database/vl_field_type.h"
 #include "table_fixture.h"
 
@@ -47,6 +48,37 @@ TEST_F(TableFieldsTest, ColumnsReadBackWithTheTypeCodesTheyWereDeclaredFor) {
                   static_cast<long>(field->BufferBytes()));
     }
     EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(TableFieldsTest, ATableCreateTableMadeReadsBackTheCodesItWasMadeWith) {
+    CVLDatabase project;
+    ASSERT_NE(project.Open("Project", 0), 0) << Messages();
+    auto* table = new CVLTable;
+    table->m_name = "Made";
+    // Where two codes share a type word, the word reads back as the code an
+    // Access driver reports for it.
+    const struct {
+        const char* name;
+        int type;
+        int size;
+        int readBack;
+    } columns[] = {{"Whole", 4, 0, 4},   {"Title", 12, 40, 12}, {"Code", 1, 8, 1},  {"Real", 8, 0, 8},
+                   {"Small", 5, 0, 5},   {"Memo", -1, 0, -1},   {"Price", 2, 0, 2}, {"Ratio", 7, 0, 7},
+                   {"Built", 11, 0, 11}, {"Float", 6, 0, 8},    {"Dec", 3, 0, 7},   {"Day", 9, 0, 11}};
+    for (const auto& column : columns) {
+        auto* field = new CVLField;
+        field->m_name = column.name;
+        field->m_type = column.type;
+        field->m_size = column.size;
+        table->m_fields->Add(field);
+    }
+    ASSERT_TRUE(Succeeded(project.CreateTable(table))) << Messages();
+    ASSERT_EQ(table->m_fieldCount, static_cast<int>(std::size(columns)));
+    for (int i = 0; i < table->m_fieldCount; ++i) {
+        EXPECT_EQ(table->GetField(i)->m_type, columns[i].readBack) << columns[i].name;
+    }
+    EXPECT_EQ(table->GetField(1)->m_size, 40);
+    EXPECT_EQ(table->GetField(2)->m_size, 8);
 }
 
 TEST_F(TableFieldsTest, DeclaredWordsGiveTheCodesTheTypeTableWritesThemFor) {
