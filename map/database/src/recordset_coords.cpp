@@ -6,18 +6,6 @@ namespace {
 
 constexpr UINT kExchangedFields = 6;
 
-// The table's name in a CREATE statement, between back quotes.
-std::string BackQuoted(const std::string& name) {
-    std::string quoted = "`";
-    for (char c : name) {
-        quoted += c;
-        if (c == '`') {
-            quoted += '`';
-        }
-    }
-    return quoted + "`";
-}
-
 }  // namespace
 
 CVLTableCoords::CVLTableCoords() : CVLTableCoords(nullptr) {}
@@ -57,7 +45,7 @@ int CVLTableCoords::CreateTable(const std::string& tableName) {
     m_strTableName = tableName;
     try {
         m_pDatabase->ExecuteSQL(
-            "CREATE TABLE " + BackQuoted(tableName) +
+            "CREATE TABLE " + mapBackQuotedName(tableName) +
             " (ID LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, "
             "ENDMASK SHORT)");
     } catch (const CDBException&) {

@@ -21,6 +21,9 @@ TEST_F(CoordsTest, ACoordinateTableMadeThroughTheSetHasTheSixColumnsSqliteLists)
     EXPECT_EQ(Sqlite3("SELECT name, type FROM pragma_table_info('Roads_Crd');"),
               "ID|LONG\nSEQUENCE|LONG\nLONGITUDE|DOUBLE\nLATITUDE|DOUBLE\nSTARTMASK|SHORT\nENDMASK|SHORT\n");
 
+    EXPECT_EQ(set.CreateTable("Quay`s [Crd]"), 1);  // quotes of either kind in the name
+    EXPECT_EQ(Sqlite3("SELECT count(*) FROM pragma_table_info('Quay`s [Crd]');"), "6\n");
+
     EXPECT_EQ(set.CreateTable("Roads_Crd"), 0);  // exists already
     EXPECT_EQ(set.CreateTable(""), 0);
     EXPECT_TRUE(Messages().empty());
