@@ -17,9 +17,10 @@ class TableFixture : public OdbcFixture {
 protected:
     static constexpr const char* kFile = "project.db";
 
-    TableFixture() {
-        AddSource("Project", kFile);
-        m_database.Connection().OpenEx("DSN=Project");
+    // The source's name is the fixture's own: the driver manager keeps what
+    // it read of a source for a while, and the next fixture's file is another.
+    TableFixture() : m_dsn(AddSource("Project" + std::to_string(++s_sources), kFile)) {
+        m_database.Connection().OpenEx("DSN=" + m_dsn);
         uiClearAnswers();
     }
 
@@ -47,5 +48,9 @@ protected:
         return texts;
     }
 
+    const std::string m_dsn;
     CVLDatabase m_database;
+
+private:
+    static inline int s_sources = 0;
 };

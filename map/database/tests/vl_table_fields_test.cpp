@@ -52,7 +52,7 @@ TEST_F(TableFieldsTest, ColumnsReadBackWithTheTypeCodesTheyWereDeclaredFor) {
 
 TEST_F(TableFieldsTest, ATableCreateTableMadeReadsBackTheCodesItWasMadeWith) {
     CVLDatabase project;
-    ASSERT_NE(project.Open("Project", 0), 0) << Messages();
+    ASSERT_NE(project.Open(m_dsn.c_str(), 0), 0) << Messages();
     auto* table = new CVLTable;
     table->m_name = "Made";
     // Where two codes share a type word, the word reads back as the code an

@@ -84,7 +84,7 @@ TEST_F(TableUniqueTest, TwoConnectionsFindTheSameValuesAtOnceBesideAnotherUsersV
     // What an older program left: a view of the name it used for the purpose.
     Sqlite3("CREATE VIEW VL_MAP_VIEW AS SELECT DISTINCT Storeys FROM Zoning;");
     CVLDatabase second;
-    second.Connection().OpenEx("DSN=Project");
+    second.Connection().OpenEx("DSN=" + m_dsn);
     CVLTable other(*m_table);
     other.SetDB(&second);
     const std::string distinct = Sqlite3("SELECT DISTINCT Zone FROM Zoning WHERE Zone IS NOT NULL;");
