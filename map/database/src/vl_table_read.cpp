@@ -39,13 +39,13 @@ int BindFields(SQLHSTMT statement, UI_LIST& fields) {
 }
 
 // The whole value into the field's long value, its first size bytes into
-// the buffer.
+// the buffer; the indicator says its length or NULL, as a bound column's.
 SQLRETURN ReadLongText(SQLHSTMT statement, SQLUSMALLINT column, CVLField& field) {
     field.m_longValue.clear();
     char part[8192];
     SQLRETURN code;
+    SQLLEN indicator = 0;
     for (;;) {
-        SQLLEN indicator = 0;
         code = SQLGetData(statement, column, SQL_C_CHAR, part, sizeof part, &indicator);
         if (code == SQL_NO_DATA || !Succeeded(code) || indicator == SQL_NULL_DATA) {
             break;
@@ -56,6 +56,8 @@ SQLRETURN ReadLongText(SQLHSTMT statement, SQLUSMALLINT column, CVLField& field)
             break;
         }
     }
+    field.m_indicator =
+        indicator == SQL_NULL_DATA ? SQL_NULL_DATA : static_cast<SQLLEN>(field.m_longValue.size());
     const std::size_t kept = std::min(field.m_longValue.size(), field.BufferBytes() - 1);
     std::memset(field.m_buffer.get(), 0, field.BufferBytes());
     std::memcpy(field.m_buffer.get(), field.m_longValue.data(), kept);

@@ -40,11 +40,9 @@ bool BindParameter(SQLHSTMT statement, SQLUSMALLINT position, CVLField& field) {
     }
     const FieldBinding binding = BindingOf(field.m_type);
     if (binding.bytes > 0) {
-        field.m_indicator = binding.bytes;
         return Succeeded(SQLBindParameter(statement, position, SQL_PARAM_INPUT, binding.cType, field.m_type,
                                           0, 0, field.m_buffer.get(), binding.bytes, &field.m_indicator));
     }
-    field.m_indicator = SQL_NTS;
     return Succeeded(SQLBindParameter(statement, position, SQL_PARAM_INPUT, SQL_C_CHAR, field.m_type,
                                       std::max(field.m_size, 1), 0, field.m_buffer.get(),
                                       static_cast<SQLLEN>(field.BufferBytes()), &field.m_indicator));
@@ -53,6 +51,16 @@ bool BindParameter(SQLHSTMT statement, SQLUSMALLINT position, CVLField& field) {
 const char* LongTextOf(const CVLField& field) {
     return field.m_longText != nullptr ? field.m_longText
                                        : reinterpret_cast<const char*>(field.m_buffer.get());
+}
+
+// Every column takes its buffer's value, whatever a read left in the
+// indicator.
+SQLLEN WriteIndicator(const CVLField& field) {
+    if (field.m_type == SQL_LONGVARCHAR) {
+        return SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(std::strlen(LongTextOf(field))));
+    }
+    const FieldBinding binding = BindingOf(field.m_type);
+    return binding.bytes > 0 ? binding.bytes : SQL_NTS;
 }
 
 SQLRETURN PutLongText(SQLHSTMT statement, const char* text) {
@@ -102,9 +110,7 @@ std::int16_t CVLTable::WriteRow(void* cursor) {
     auto* statement = static_cast<SQLHSTMT>(cursor);
     for (UI_ELEMENT* element = m_fields->First(); element != nullptr; element = element->Next()) {
         auto* field = static_cast<CVLField*>(element);
-        if (field->m_type == SQL_LONGVARCHAR) {
-            field->m_indicator = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(std::strlen(LongTextOf(*field))));
-        }
+        field->m_indicator = WriteIndicator(*field);
     }
     SQLRETURN code = SQLExecute(statement);
     while (code == SQL_NEED_DATA) {

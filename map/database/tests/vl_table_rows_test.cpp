@@ -155,6 +155,8 @@ TEST_F(TableRowsTest, RowsSqlite3InsertedReadAsSqlite3ReadsThem) {
         for (const int position : {0, 1, 3, 4, 5}) {
             read += m_table->GetFieldAsString(position) + (position == 5 ? "\n" : "|");
         }
+        // A NULL long text says so as a bound column does.
+        EXPECT_EQ(m_table->GetField(3)->m_indicator == SQL_NULL_DATA, m_table->GetFieldAsString(0) == "8");
         const bool null = m_table->GetField(2)->m_indicator == SQL_NULL_DATA;
         readAreas += (null ? std::string("NULL") : Ieee754(Get<double>(2))) + "\n";
         if (null) {
