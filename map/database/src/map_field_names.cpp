@@ -1,13 +1,24 @@
 #include "map/database/map_field_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "map/database/vl_table.h"
 
 namespace {
 
-constexpr std::string_view kSpecialCharacters = " /\\~`!@#$%^&*()-+.";
+// A name SQL reads as it stands: letters (of any script), digits and
+// underscores, not beginning with a digit. Any other character would end the
+// name or begin a token of its own (a comma a second column).
+bool BareName(const std::string& name) {
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80 && std::isalnum(byte) == 0 && c != '_')
+            return false;
+    }
+    return name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) == 0;
+}
 
 bool Between(const std::string& name, char first, char last) {
     return name.size() >= 2 && name.front() == first && name.back() == last;
@@ -16,7 +27,9 @@ bool Between(const std::string& name, char first, char last) {
 // Already quoted: brackets with no "]" inside, or back quotes whose inner
 // back quotes are doubled.
 bool AlreadyQuoted(const std::string& name) {
-    const std::string_view inner = std::string_view(name).substr(1, name.size() >= 2 ? name.size() - 2 : 0);
+    if (name.size() < 2)
+        return false;
+    const std::string_view inner = std::string_view(name).substr(1, name.size() - 2);
     if (Between(name, '[', ']'))
         return inner.find(']') == std::string_view::npos;
     if (Between(name, '`', '`')) {
@@ -65,7 +78,7 @@ void mapCheckFieldName(std::string& name) {
     for (const char c : name)
         dotted += c == '.' ? std::string("].[") : std::string(1, c);
     name = dotted;
-    if (name.find_first_of(kSpecialCharacters) != std::string::npos)
+    if (!BareName(name))
         name = "[" + name + "]";
 }
 

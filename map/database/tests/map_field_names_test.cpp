@@ -42,6 +42,21 @@ TEST(MapFieldNames, AreQuotedWhereSQLWouldReadThemOtherwise) {
         {"Plus+", "[Plus+]"},
         {"Back`tick", "[Back`tick]"},
         {"Under_score", "Under_score"},
+        {"Größe", "Größe"},               // letters of any script read as a name
+        // Any other character would end the name or begin a token of its own.
+        {"a,b", "[a,b]"},
+        {"a;b", "[a;b]"},
+        {"a'b", "[a'b]"},
+        {"a\"b", "[a\"b]"},
+        {"a=b", "[a=b]"},
+        {"a<b", "[a<b]"},
+        {"a?b", "[a?b]"},
+        {"a:b", "[a:b]"},
+        {"a|b", "[a|b]"},
+        {"a{b", "[a{b]"},
+        {"a[b", "[a[b]"},
+        {"1st", "[1st]"},                 // a number before it
+        {"", "[]"},                       // found in the reserved words as any text is
         // A "]" cannot stand inside brackets: the name goes whole between back quotes.
         {"a]; DROP TABLE x; --", "`a]; DROP TABLE x; --`"},
         {"[a]; DROP TABLE x; [b]", "`[a]; DROP TABLE x; [b]`"},

@@ -4,9 +4,10 @@
 #include <string>
 
 // A field name made fit for SQL text: a name between square brackets or back
-// quotes stays as it is; a name found in the reserved words, or holding a
-// blank or one of / \ ~ ` ! @ # $ % ^ & * ( ) - + . after each "." became
-// "].[", is put between square brackets ("Roads.Name" as "[Roads].[Name]").
+// quotes stays as it is; a name found in the reserved words, or, after each
+// "." became "].[", holding anything but letters, digits and underscores or
+// beginning with a digit, is put between square brackets ("Roads.Name" as
+// "[Roads].[Name]", "a,b" as "[a,b]").
 // A name holding "]", which no bracketed name can hold, goes between back
 // quotes instead.
 void mapCheckFieldName(std::string& name);
