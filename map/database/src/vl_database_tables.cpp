@@ -31,9 +31,12 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-// Catalogue entries of the Access engine's own that are no project table.
+// Catalogue entries of the engine's own that are no project table: Access's
+// by their exact names, SQLite's by the prefix it keeps for itself (its
+// AUTOINCREMENT counters and statistics, which it refuses to drop).
 bool SystemTable(const std::string& name) {
-    return name == "dtproperties" || name == "sysconstraints" || name == "syssegments";
+    return name == "dtproperties" || name == "sysconstraints" || name == "syssegments" ||
+           strncasecmp(name.c_str(), "sqlite_", 7) == 0;
 }
 
 }  // namespace

@@ -96,9 +96,12 @@ TEST_F(ProjectTables, NamesThatWouldBreakOutOfTheirQuotesStayOneName) {
     table->m_name = "odd`name";
     table->m_fields->Add(Field("a] LONG, b", 4));
     table->m_fields->Add(Field("x y", 4));
-    ASSERT_TRUE(SQL_SUCCEEDED(m_database.CreateTable(table)));
-    EXPECT_EQ(Sqlite("Tables.sqlite", "SELECT group_concat(name, '|') FROM pragma_table_info('odd`name');"),
-              "a] LONG, b|x y\n");
+    table->m_fields->Add(Field("c,d LONG", 4));
+    for (const char* name : {"1st", "e;f", "g'h", "i?j", "k=l"})
+        table->m_fields->Add(Field(name, 4));
+    ASSERT_TRUE(SQL_SUCCEEDED(m_database.CreateTable(table))) << Messages().front();
+    EXPECT_EQ(Sqlite("Tables.sqlite", "SELECT group_concat(name || ':' || type, '|') FROM pragma_table_info('odd`name');"),
+              "a] LONG, b:LONG|x y:LONG|c,d LONG:LONG|1st:LONG|e;f:LONG|g'h:LONG|i?j:LONG|k=l:LONG\n");
     EXPECT_EQ(m_database.DropTableByName("odd`name"), 1);
     EXPECT_EQ(Sqlite("Tables.sqlite", ".tables"), "GGData  Themes\n");
 }
@@ -139,6 +142,17 @@ TEST_F(ProjectTables, CleaningOutDropsEveryTableOnce) {
     EXPECT_TRUE(uiModalRecords().empty());
     EXPECT_EQ(m_database.m_nTables, 0);
     EXPECT_EQ(Sqlite("Tables.sqlite", "SELECT count(*) FROM sqlite_master;"), "0\n");
+}
+
+TEST_F(ProjectTables, CleaningOutLeavesTheEnginesOwnTablesToTheEngine) {
+    Sqlite("Tables.sqlite", "CREATE TABLE Counted (N INTEGER PRIMARY KEY AUTOINCREMENT, A LONG);"
+                            "INSERT INTO Counted (A) VALUES (1); ANALYZE;");
+    m_database.FillTablesArray(0);
+    EXPECT_EQ(m_database.m_TableNames, (std::vector<std::string>{"Themes", "GGData", "Counted"}));
+    EXPECT_EQ(m_database.CleanOutAllTables(), 1);
+    EXPECT_TRUE(uiModalRecords().empty()) << Messages().front();
+    EXPECT_EQ(Sqlite("Tables.sqlite", "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite~_%' ESCAPE '~';"),
+              "0\n");
 }
 
 TEST_F(ProjectTables, CleaningOutStopsAtTheFirstDropThatFailsAndSaysWhichItWas) {
