@@ -45,7 +45,10 @@ class ProjectParameters : public OdbcFixture {
 protected:
     void SetUp() override {
         Sqlite("map.sqlite", kStandardTables);
-        AddSource("MapParameters", "map.sqlite");
+        // A name of its own per test: the driver manager keeps what it read
+        // of a source for a while, and each test's file is another.
+        static int sources = 0;
+        m_dsn = AddSource("MapParameters" + std::to_string(++sources), "map.sqlite");
         project.Open(kHarbour);
         Reopen();
     }
@@ -54,7 +57,7 @@ protected:
     // Connected again, the table list read afresh (after sqlite3 changed it).
     void Reopen() {
         database.Close();
-        ASSERT_NE(database.Open("MapParameters", 0), 0);
+        ASSERT_NE(database.Open(m_dsn.c_str(), 0), 0);
         uiClearAnswers();
     }
     std::string SqliteRow() const { return Sqlite("map.sqlite", kRowAsSqlite); }
@@ -78,6 +81,7 @@ protected:
         return row + "\n";
     }
 
+    std::string m_dsn;
     MapProjectFiles project;
     CVLDatabase database;
 };
