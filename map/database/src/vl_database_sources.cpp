@@ -16,7 +16,13 @@ namespace {
 // The SQLite ODBC driver as odbcinst.ini names it.
 constexpr const char* kSQLiteDriver = "SQLite3";
 
+// The installer writes each value as a line of the data source's section: a
+// value holding a line break would add keys of its own (another Driver, say),
+// so it is refused as the installer refuses a name it cannot hold.
 int Register(std::uint16_t request, const char* driver, std::initializer_list<std::string> pairs) {
+    for (const std::string& pair : pairs)
+        if (pair.find_first_of("\r\n") != std::string::npos)
+            return 0;
     const std::string attributes = mapMakeAttributeList(pairs);
     return SQLConfigDataSource(nullptr, request, driver, attributes.c_str());
 }

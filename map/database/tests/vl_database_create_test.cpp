@@ -98,6 +98,16 @@ TEST_F(NewProject, ADataSourceIsRegisteredWithItsValuesWholeCommasAndAll) {
     EXPECT_NE(ini.find("Description=One, two"), std::string::npos) << ini;
 }
 
+TEST_F(NewProject, AValueOfMoreThanOneLineIsRefusedRatherThanWrittenAsKeysOfItsOwn) {
+    // A line break in a value would start a key of the data source's section.
+    const std::string path = File("x.sqlite") + "\nDriver=/tmp/evil.so";
+    EXPECT_EQ(CVLDatabase::ConnectODBCtoSQLite("Lines", "d", path.c_str(), ODBC_ADD_DSN), 0);
+    EXPECT_EQ(CVLDatabase::ConnectODBCtoSQLite("Lines", "a\rTimeout=1", File("y.sqlite").c_str(), ODBC_ADD_DSN), 0);
+    EXPECT_EQ(CVLDatabase::ConnectODBCtoACCESS("Lines", "d", path.c_str(), ODBC_ADD_DSN), 0);
+    EXPECT_EQ(m_folder.Read("user_odbc.ini").find("Lines"), std::string::npos) << m_folder.Read("user_odbc.ini");
+    EXPECT_EQ(Listed().find("[Lines]"), std::string::npos) << Listed();
+}
+
 TEST_F(NewProject, ADBaseSourceIsReportedWhenItsDriverIsMissing) {
     EXPECT_EQ(CVLDatabase::ConnectODBCtoDBASE("Shapes", "Shape files", "/data/shapes/roads.dbf"), 0);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Unable to do ODBC connect to DBase file /data/shapes/roads.dbf"});
