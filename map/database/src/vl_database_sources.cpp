@@ -62,10 +62,12 @@ int CVLDatabase::CreateSQLiteFile(const char* path) {
     return file.good() ? 1 : 0;
 }
 
+// NoCreat: the driver would otherwise make an empty database where a
+// project's file has gone, and the open fail later over its missing tables.
 int CVLDatabase::ConnectODBCtoSQLite(const char* dsn, const char* description, const char* path,
                                      std::uint16_t request) {
     return Register(request, kSQLiteDriver,
-                    {"DSN=" + Text(dsn), "Description=" + Text(description), "Database=" + Text(path)});
+                    {"DSN=" + Text(dsn), "Description=" + Text(description), "Database=" + Text(path), "NoCreat=1"});
 }
 
 int CVLDatabase::ConnectODBCtoACCESS(const char* dsn, const char* description, const char* dbq,

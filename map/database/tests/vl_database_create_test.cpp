@@ -2,6 +2,8 @@
 // standard tables, then opened, closed and unregistered; checked with the
 // sqlite3 program and odbcinst.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "map/database/vl_database.h"
@@ -106,6 +108,16 @@ TEST_F(NewProject, AValueOfMoreThanOneLineIsRefusedRatherThanWrittenAsKeysOfItsO
     EXPECT_EQ(CVLDatabase::ConnectODBCtoACCESS("Lines", "d", path.c_str(), ODBC_ADD_DSN), 0);
     EXPECT_EQ(m_folder.Read("user_odbc.ini").find("Lines"), std::string::npos) << m_folder.Read("user_odbc.ini");
     EXPECT_EQ(Listed().find("[Lines]"), std::string::npos) << Listed();
+}
+
+TEST_F(NewProject, ASourceWhoseFileIsGoneFailsToOpenWithoutMakingAnEmptyFileInItsPlace) {
+    const std::string path = File("gone.sqlite");
+    ASSERT_EQ(CVLDatabase::ConnectODBCtoSQLite("Gone", "d", path.c_str(), ODBC_ADD_DSN), 1);
+    CVLDatabase database;
+    EXPECT_EQ(database.Open("Gone", 1), 0);
+    EXPECT_FALSE(database.Connection().IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_FALSE(Messages().empty());
 }
 
 TEST_F(NewProject, ADBaseSourceIsReportedWhenItsDriverIsMissing) {
