@@ -9,46 +9,14 @@
 #include "core/defaults.h"
 #include "map/database/map_messages.h"
 #include "map/database/map_theme_hooks.h"
+#include "map/database/map_transaction.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_field.h"
 #include "map/database/vl_table.h"
-#include "platform/odbc/odbc_api.h"
-#include "platform/odbc/odbc_database.h"
 #include "platform/ui/message_box.h"
 #include "project_parameters.h"
 
 namespace {
-
-// The old row goes only with the new one in its place: the delete and the
-// insert in one transaction where the driver keeps them, rolled back unless
-// committed.
-class RowReplacement {
-public:
-    explicit RowReplacement(const CDatabase& database) : m_connection(database.m_hdbc) {
-        m_manual = database.CanTransact() &&
-                   SQL_SUCCEEDED(SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT,
-                                                   reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
-    }
-    ~RowReplacement() {
-        if (!m_manual)
-            return;
-        SQLEndTran(SQL_HANDLE_DBC, m_connection, m_committed ? SQL_COMMIT : SQL_ROLLBACK);
-        SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
-                          0);
-    }
-    RowReplacement(const RowReplacement&) = delete;
-    RowReplacement& operator=(const RowReplacement&) = delete;
-    // False when the committing failed: the old row is back.
-    bool Commit() {
-        m_committed = !m_manual || SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_COMMIT));
-        return m_committed;
-    }
-
-private:
-    SQLHDBC m_connection;
-    bool m_manual = false;
-    bool m_committed = false;
-};
 
 CadRect IndexExtents(CGIndex* index) {
     const MapIndexHooks& hooks = mapIndexHooks();
@@ -88,7 +56,8 @@ int CVLDatabase::WriteGGData() {
     CVLTable* table = nullptr;
     if (GetTableByName("GGData", &table) < 0 || table == nullptr)
         return 0;
-    RowReplacement replacement(Connection());
+    // The old row goes only with the new one in its place.
+    MapTransaction replacement(Connection());
     if (table->ClearTable() < 0)
         return 0;
     PutGGDataRow(*table, ProjectGGDataRow(IndexExtents(m_pIndex)));

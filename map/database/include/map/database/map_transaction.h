@@ -1,0 +1,25 @@
+#pragma once
+// Statements on a connection that take effect together or not at all: the
+// connection leaves autocommit while the object lives, and what it ran is
+// rolled back unless Commit() made it last. A driver that keeps no
+// transactions runs each statement on its own, as before.
+
+#include "platform/odbc/odbc_api.h"
+
+class CDatabase;
+
+class MapTransaction {
+public:
+    explicit MapTransaction(const CDatabase& database);
+    ~MapTransaction();
+    MapTransaction(const MapTransaction&) = delete;
+    MapTransaction& operator=(const MapTransaction&) = delete;
+
+    // False when committing failed: the statements are undone.
+    bool Commit();
+
+private:
+    SQLHDBC m_connection;
+    bool m_manual = false;
+    bool m_committed = false;
+};
