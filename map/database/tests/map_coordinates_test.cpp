@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -95,26 +96,31 @@ TEST_F(MapCoordinates, BothWaysAgreeWithCs2csToAMillimetre) {
     }
 }
 
-TEST_F(MapCoordinates, RectanglesConvertCornerByCorner) {
-    project.Open(kCases[0].keys);
-    const CadRect geographic{18.2, -34.4, 19.9, -33.9};
-    CadRect map{};
-    database.MapRectFromLonLat(geographic, map);
-    double x = 0, y = 0;
-    database.MapFromLonLat(18.2, -34.4, x, y);
-    EXPECT_EQ(map.left, x);
-    EXPECT_EQ(map.bottom, y);
-    database.MapFromLonLat(19.9, -33.9, x, y);
-    EXPECT_EQ(map.right, x);
-    EXPECT_EQ(map.top, y);
-    EXPECT_GT(map.left, map.right);  // the southern system's x grows westward
+TEST_F(MapCoordinates, RectanglesConvertCornerByCornerWithTheirSidesInOrder) {
+    for (const LoCase& c : kCases) {
+        project.Open(c.keys);
+        const CadRect geographic{c.points[0].longitude, c.points[0].latitude, c.points[0].longitude + 0.5,
+                                 c.points[0].latitude + 0.25};
+        CadRect map{};
+        database.MapRectFromLonLat(geographic, map);
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        database.MapFromLonLat(geographic.left, geographic.bottom, x1, y1);
+        database.MapFromLonLat(geographic.right, geographic.top, x2, y2);
+        // The southern system's x grows westward and y southward: the
+        // corners swap places, the rectangle keeps left below right.
+        EXPECT_EQ(x1 > x2, c.sign < 0) << c.name;
+        EXPECT_EQ(map.left, std::min(x1, x2)) << c.name;
+        EXPECT_EQ(map.right, std::max(x1, x2)) << c.name;
+        EXPECT_EQ(map.bottom, std::min(y1, y2)) << c.name;
+        EXPECT_EQ(map.top, std::max(y1, y2)) << c.name;
 
-    CadRect back = map;
-    database.MapRectToLonLat(back, back);  // in and out one rectangle
-    EXPECT_NEAR(back.left, geographic.left, 1e-11);
-    EXPECT_NEAR(back.bottom, geographic.bottom, 1e-11);
-    EXPECT_NEAR(back.right, geographic.right, 1e-11);
-    EXPECT_NEAR(back.top, geographic.top, 1e-11);
+        CadRect back = map;
+        database.MapRectToLonLat(back, back);  // in and out one rectangle
+        EXPECT_NEAR(back.left, geographic.left, 1e-11) << c.name;
+        EXPECT_NEAR(back.bottom, geographic.bottom, 1e-11) << c.name;
+        EXPECT_NEAR(back.right, geographic.right, 1e-11) << c.name;
+        EXPECT_NEAR(back.top, geographic.top, 1e-11) << c.name;
+    }
 }
 
 TEST_F(MapCoordinates, TheLocalProjectionPassesCoordinatesThrough) {
