@@ -13,10 +13,10 @@
 
 #include "command_output.h"
 #include "core/colour_functions.h"
-#include "legend_fixture.h"
 #include "map/themes/legend.h"
 #include "map/themes/legend_colours.h"
 #include "map/themes/theme.h"
+#include "theme_fixture.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(LegendDefaultColours, EachKindsDefaultEntryTakesTheSeededDrawsInOrderAndCol
                 return static_cast<int>(draws() % static_cast<unsigned>(n));
             };
             mapSeedLegendColours(seed);
-            const auto theme = ThemeWithLegend(type, "Theme " + std::to_string(seed));
+            const auto theme = NewTheme(type, "Theme " + std::to_string(seed));
             ASSERT_NE(theme->Legend, nullptr);
             CLegend& legend = *theme->Legend;
             ASSERT_EQ(legend.GetColourArraySize(), 1);
@@ -170,7 +170,7 @@ TEST(LegendDefaultColours, EachKindsRampEndsBeforeTheDefaultEntryAreColorsysColo
 TEST(LegendDefaultColours, RegionDefaultsStayWithinTheirSaturationAndLightnessOverManySeeds) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         mapSeedLegendColours(seed);
-        const auto region = ThemeWithLegend(kRegionTheme, "Lots");
+        const auto region = NewTheme(kRegionTheme, "Lots");
         double hue = 0, saturation = 0, lightness = 0;
         coreRGBtoHSL(region->Legend->GetDefaultColour()->BrushColor, hue, saturation, lightness);
         // Bytes truncate each channel, so the measured values sit a little
@@ -191,7 +191,7 @@ TEST(LegendDefaultColours, TheCadLayerIsNamedAfterTheThemeWithBlanksAsUnderscore
                  {"Wells", "Theme_Wells"}};
     for (const auto& c : cases) {
         for (const int type : {kPointTheme, kLineTheme, kRegionTheme}) {
-            EXPECT_EQ(ThemeWithLegend(type, c.name)->Legend->GetDefaultColour()->CadLayer, c.layer) << c.name;
+            EXPECT_EQ(NewTheme(type, c.name)->Legend->GetDefaultColour()->CadLayer, c.layer) << c.name;
         }
     }
     CLegendSettings plain;

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "legend_fixture.h"
 #include "map/themes/legend.h"
 #include "map/themes/legend_colours.h"
 #include "map/themes/theme.h"
 #include "platform/ui/modal_answers.h"
+#include "theme_fixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 // classified (or not) with objects 10, 11, 12 mapped to classes 1, 2, 3.
 std::unique_ptr<CTheme> ClassifiedTheme(int type, bool active) {
     mapSeedLegendColours(5);
-    auto theme = ThemeWithLegend(type, "Survey marks");
+    auto theme = NewTheme(type, "Survey marks");
     CLegend& legend = *theme->Legend;
     legend.CreateColour(0, 1.0, 0.5);
     legend.CreateColour(120, 1.0, 0.5);
@@ -109,7 +109,7 @@ TEST(LegendModel, ASelectedObjectDrawsWithTheHighlightAdjustedByTheThemesKind) {
 }
 
 TEST(LegendModel, ClassEntriesFillForRegionsAndChartsAndLineOtherwise) {
-    const auto region = ThemeWithLegend(kRegionTheme, "Lots");
+    const auto region = NewTheme(kRegionTheme, "Lots");
     region->Legend->CreateColour(120, 1.0, 0.5);
     const CLegendSettings& filled = *region->Legend->Entries[1];
     EXPECT_EQ(filled.BrushColor, RGB(0, 255, 0));
@@ -117,7 +117,7 @@ TEST(LegendModel, ClassEntriesFillForRegionsAndChartsAndLineOtherwise) {
     ASSERT_NE(filled.pBrush, nullptr);
     EXPECT_EQ(filled.pPen->Description().lopnColor, RGB(255, 0, 255));
 
-    const auto point = ThemeWithLegend(kPointTheme, "Wells");
+    const auto point = NewTheme(kPointTheme, "Wells");
     point->Legend->CreateColour(240, 1.0, 0.5);
     const CLegendSettings& symbol = *point->Legend->Entries[1];
     EXPECT_EQ(symbol.PenColor, RGB(0, 0, 255));
@@ -126,7 +126,7 @@ TEST(LegendModel, ClassEntriesFillForRegionsAndChartsAndLineOtherwise) {
     EXPECT_EQ(symbol.Width_Size, 70);
     EXPECT_EQ(symbol.Initialised, 1);
 
-    const auto line = ThemeWithLegend(kLineTheme, "Roads");
+    const auto line = NewTheme(kLineTheme, "Roads");
     line->Legend->LegendType = "PieChart";
     line->Legend->CreateColour(0, 1.0, 0.5);
     EXPECT_EQ(line->Legend->Entries[1]->BrushColor, RGB(255, 0, 0));
@@ -139,7 +139,7 @@ TEST(LegendModel, ClassEntriesFillForRegionsAndChartsAndLineOtherwise) {
 }
 
 TEST(LegendModel, RemovingTheClassesOfAnUnclassifiedLegendChangesNothing) {
-    const auto line = ThemeWithLegend(kLineTheme, "Roads");
+    const auto line = NewTheme(kLineTheme, "Roads");
     const CLegendSettings* entry = line->Legend->GetDefaultColour();
     line->Legend->RemoveRainbowColours();
     ASSERT_EQ(line->Legend->GetColourArraySize(), 1);
@@ -242,7 +242,7 @@ TEST(LegendModel, RampEndsComeFromTheFirstAndLastClass) {
     EXPECT_EQ(symbols.SymbolRampEnd, 173);
 
     // Without a class nothing changes.
-    const auto line = ThemeWithLegend(kLineTheme, "Roads");
+    const auto line = NewTheme(kLineTheme, "Roads");
     const COLORREF start = line->Legend->RampStartColour;
     line->Legend->GetStartEndColours();
     EXPECT_EQ(line->Legend->RampStartColour, start);
