@@ -2,17 +2,18 @@
 
 #include <strings.h>
 
-#include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 #include "core/colour_functions.h"
+#include "map/database/map_state.h"
+#include "map/themes/gindex_primes.h"
 #include "map/themes/theme.h"
 
 namespace {
 
-// The CAD window's default text face, the legend's annotation font until
-// the text page changes it.
+// The map's CAD window's default text face, the legend's annotation font
+// until the text page changes it; none before the library is started.
 std::string cadDefaultTextFace() {
-    CCadWindow* window = cadGetCurrentView();
+    CCadWindow* window = mapState().cad;
     if (window == nullptr) {
         return {};
     }
@@ -84,6 +85,11 @@ int CLegend::IsPieBarLegend() const {
     return strcasecmp(LegendType.c_str(), "PieChart") == 0 || strcasecmp(LegendType.c_str(), "BarChart") == 0
                ? 1
                : 0;
+}
+
+void CLegend::InitLegendTableIndexArray() {
+    const int rows = Theme != nullptr ? Theme->GetNumAttribRows() : 0;
+    ObjectEntries.rehash(static_cast<std::size_t>(CPrimes::GetNextBiggestPrime(rows)));
 }
 
 std::string CLegend::GetTextForThemeDraw(int, int& found) const {

@@ -1,3 +1,4 @@
+#include "map/database/map_messages.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "platform/ui/common_dialogs.h"
@@ -12,7 +13,7 @@ COLORREF gCustomColours[16] = {};
 }  // namespace
 
 int CLegend::GetNewColour(COLORREF& colour, HWND owner) {
-    CColorDialog chooser(colour, CC_FULLOPEN, owner != nullptr ? CWnd::FromHandle(owner) : nullptr);
+    CColorDialog chooser(colour, CC_FULLOPEN, CWnd::FromHandle(owner != nullptr ? owner : mapMessageOwner()));
     chooser.m_cc.lpCustColors = gCustomColours;
     if (chooser.DoModal() != IDOK) {
         return 0;
