@@ -247,3 +247,21 @@ TEST(LegendModel, RampEndsComeFromTheFirstAndLastClass) {
     line->Legend->GetStartEndColours();
     EXPECT_EQ(line->Legend->RampStartColour, start);
 }
+
+TEST(LegendModel, TheObjectMapIsSizedForTheThemesAttributeRowsAndKeepsItsEntries) {
+    const auto theme = ClassifiedTheme(kLineTheme, true);
+    CLegend& legend = *theme->Legend;
+    theme->NumAttribRows = 5000;
+    legend.InitLegendTableIndexArray();
+    EXPECT_GE(legend.ObjectEntries.bucket_count(), 5363u);
+    EXPECT_EQ(legend.ObjectEntries[12].Index, 3);
+    // A damaged row count sizes it as for none.
+    theme->NumAttribRows = 2000000;
+    legend.InitLegendTableIndexArray();
+    EXPECT_EQ(theme->NumAttribRows, 0);
+    EXPECT_EQ(legend.GetColourForThemeDraw(11), legend.Entries[2].get());
+    int found = 1;
+    EXPECT_EQ(legend.GetTextForThemeDraw(11, found), "");
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(legend.GetTextWidth(), 1.0);
+}
