@@ -1,6 +1,7 @@
 // Rows of the map commands.
 
 #include "command_table_groups.h"
+#include "map/themes/gindex_commands.h"
 
 using enum tCommandModule;
 
@@ -12,8 +13,8 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISEXPORT", nullptr, kMap, "mapExport"},
     {"GISEXPORTCSV", nullptr, kMap, "mapExportCSV"},
     {"GISPROPERTIES", nullptr, kMap, "mapProperties"},
-    {"GISGINDEXPROJECT", nullptr, kMap, "mapGindexProject"},
-    {"GISGINDEXTHEME", nullptr, kMap, "mapGindexTheme"},
+    {"GISGINDEXPROJECT", mapGindexProject, kMap, "mapGindexProject"},
+    {"GISGINDEXTHEME", mapGindexTheme, kMap, "mapGindexTheme"},
     {"GISADDLEGEND", nullptr, kMap, "mapAddLegend"},
     {"GISSELECTGRIDQUERY", nullptr, kMap, "mapSelectGridQuery"},
     {"GISQUERY", nullptr, kMap, "mapQuery"},

@@ -16,6 +16,7 @@ class CGIndex;
 class CVLTable;
 class tCoordCacheReader;
 class tCoordCacheWriter;
+struct tCoordCacheRecord;
 
 class CCoordIterator {
 public:
@@ -63,8 +64,9 @@ public:
 private:
     bool CacheMatchesTable(const tCoordCacheReader& cache);
     void StartReadingTable();
-    int NextCachedRow(int& id, int& sequence, double& lon, double& lat, int& mask);
-    int NextTableRow(int& id, int& sequence, double& lon, double& lat, int& mask);
+    // The next row whose mask passes: 0; otherwise GetNextRow's result.
+    int NextCachedRow(tCoordCacheRecord& record);
+    int NextTableRow(tCoordCacheRecord& record);
 
     std::string DSN;
     std::string TableName;

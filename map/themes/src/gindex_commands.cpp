@@ -1,0 +1,62 @@
+// The reindexing commands.
+
+#include "map/themes/gindex_commands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cad/base/cad_library.h"
+#include "cad/window/cad_window.h"
+#include "map/database/map_app.h"
+#include "map/database/map_modeless_windows.h"
+#include "map/database/map_pump_messages.h"
+#include "map/database/map_state.h"
+#include "map/database/select_theme_dlg.h"
+#include "map/database/vl_database.h"
+#include "map/themes/gindex.h"
+
+namespace {
+
+// The CAD window's function ended and its abort flag cleared; whether a
+// map project is open to work on.
+bool Started() {
+    if (CCadWindow* cad = mapState().cad) {
+        cad->gsEndFunc();
+        cad->SetAbortFlag(false);
+    }
+    return mapIsOpen() != 0;
+}
+
+// Runs work under the prompt and the wait cursor, then clears the prompt.
+template <typename Work>
+void Prompted(const std::string& prompt, Work work) {
+    CCadWindow* cad = mapState().cad;
+    if (cad != nullptr)
+        cad->gsSetPrompt(prompt.c_str());
+    cadSetWaitCursor(true);
+    work();
+    cadSetWaitCursor(false);
+    if (cad != nullptr)
+        cad->gsSetPrompt("");
+}
+
+}  // namespace
+
+void mapGindexProject() {
+    if (!Started())
+        return;
+    mapCloseAllModalDialogs();
+    Prompted("Reindexing project...", [] { mapGetDatabase()->m_pIndex->Reindex(); });
+}
+
+void mapGindexTheme() {
+    if (!Started())
+        return;
+    mapCloseAllModalDialogs();
+    std::string chosen;
+    if (!mapSelectTheme("Select theme to index", "", 0, 0, chosen, false, false))
+        return;
+    char prompt[512];
+    std::snprintf(prompt, sizeof prompt, "Reindexing theme %s...", chosen.c_str());
+    Prompted(prompt, [&chosen] { mapGetDatabase()->m_pIndex->ReindexThemeByName(chosen.c_str()); });
+}
