@@ -63,7 +63,7 @@ TEST_F(CoordCache, AWholeWalkLeavesTheCacheTheNextWalkReadsRowForRow) {
     const std::vector<tRowValues> fromTable = AllRows(&writing);
     EXPECT_EQ(writing, 1);
     ASSERT_EQ(fromTable.size(), 9u);
-    EXPECT_EQ(TempFiles(), std::vector<std::string>{"{VlG}" + std::string(kDsn) + kCoords + ".tmp"});
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{"{VlG}" + std::string(mapGetDatabase()->GetDSN()) + kCoords + ".tmp"});
     EXPECT_EQ(fs::file_size(CacheFile()), 9 * kCoordCacheRecordSize + kCoordCacheSummarySize);
     const std::vector<tRowValues> fromCache = AllRows(&writing);
     EXPECT_EQ(writing, 0);
@@ -165,7 +165,7 @@ TEST_F(CoordCache, EarlierRunsCachesAreRemovedOnceForEachLoginName) {
     AllRows(&writing);
     std::vector<std::string> left = TempFiles();
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"other.tmp", "{VlG}" + std::string(kDsn) + kCoords + ".tmp"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"other.tmp", "{VlG}" + std::string(mapGetDatabase()->GetDSN()) + kCoords + ".tmp"}));
     EXPECT_EQ(GetAllPaths()->Settings()->GetInt("MAPClean", "Guest", 0), 1);
     // Once only: files left afterwards are another run's, still working.
     put("{VlG}OtherProjectRoads.tmp");
@@ -179,7 +179,7 @@ TEST_F(CoordCache, TheNamesOfTablesThatHoldSeparatorsStayInTheTemporaryFolder) {
     CCoordIterator named("../Zones/x%2F", &none);
     EXPECT_EQ(fs::path(named.GetCacheFile()).parent_path(), fs::path(m_temp));
     EXPECT_EQ(fs::path(named.GetCacheFile()).filename().string(),
-              "{VlG}" + std::string(kDsn) + "..%2FZones%2Fx%252F.tmp");
+              "{VlG}" + std::string(mapGetDatabase()->GetDSN()) + "..%2FZones%2Fx%252F.tmp");
 }
 
 }  // namespace
