@@ -48,11 +48,16 @@ void CGIndex::SetRectangleOfInterest(const CadRect* r) {
 }
 
 std::uint32_t CGIndex::CalcMask(const CadRect* r) const {
+    // A map rectangle turned into longitude and latitude may come with its
+    // corners swapped (the Lo system runs west and south): the cells are of
+    // its lesser and greater sides either way.
+    const double left = std::min(r->left, r->right), right = std::max(r->left, r->right);
+    const double bottom = std::min(r->bottom, r->top), top = std::max(r->bottom, r->top);
     const double width = Extents.Width(), height = Extents.Height();
-    const tCell low{CellAlong(r->left - Extents.left, width, nDivisions),
-                    CellAlong(r->bottom - Extents.bottom, height, nDivisions)};
-    const tCell high{CellAlong(r->right - Extents.left, width, nDivisions),
-                     CellAlong(r->top - Extents.bottom, height, nDivisions)};
+    const tCell low{CellAlong(left - Extents.left, width, nDivisions),
+                    CellAlong(bottom - Extents.bottom, height, nDivisions)};
+    const tCell high{CellAlong(right - Extents.left, width, nDivisions),
+                     CellAlong(top - Extents.bottom, height, nDivisions)};
     return MaskOf(low, high, nDivisions);
 }
 

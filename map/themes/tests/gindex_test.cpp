@@ -35,6 +35,10 @@ TEST(GridIndex, MasksHoldTheCellsOfBothCornersClampedToTheGrid) {
         // Zero width: every rectangle in column 0; zero height: row 0.
         {{5, 0, 5, 100}, {10, 20.5, 30, 40.5}, 2000, 4000},
         {{0, 7, 100, 7}, {10.5, 20, 30.5, 40}, 10, 30},
+        // Corners given the other way round, as a converted map rectangle
+        // may have them: the same cells.
+        {{0, 0, 100, 100}, {30.2, 40.9, 10.5, 20.5}, 2010, 4030},
+        {{0, 0, 100, 100}, {10.5, 40.9, 30.2, 20.5}, 2010, 4030},
     };
     for (const tMaskCase& c : cases) {
         const CGIndex index = IndexOver(c.extents);

@@ -27,7 +27,7 @@ public:
     std::uint32_t GetMaskOfInterest() const { return MaskOfInterest; }
 
     // The cells of r's corners, clamped to the grid: a rectangle beyond the
-    // extents lands in the border cells.
+    // extents lands in the border cells. The corners may come in either order.
     std::uint32_t CalcMask(const CadRect* r) const;
     // 1 when the cell rectangle of mask overlaps that of the mask of interest.
     int DoesMaskPass(std::uint32_t mask) const;
