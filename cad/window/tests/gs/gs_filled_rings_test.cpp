@@ -13,6 +13,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "platform/gdi/recording_dc.h"
+#include "ring_area.h"
 #include "symbol_window_fixture.h"
 
 namespace {
@@ -90,17 +91,6 @@ TEST_F(FilledRings, PaintedRingsLeaveTheHoleOpenWhateverTheirSize) {
     EXPECT_TRUE(StoredElements(Window().Engine()).empty());
 }
 
-// Shoelace area of count vertices (x, y pairs), either winding.
-double Area(const std::vector<double>& xy) {
-    double twice = 0;
-    const std::size_t n = xy.size() / 2;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = (i + 1) % n;
-        twice += xy[2 * i] * xy[2 * j + 1] - xy[2 * j] * xy[2 * i + 1];
-    }
-    return std::fabs(twice) / 2;
-}
-
 TEST_F(FilledRings, StoredRingsBecomeFilledPolylinesWithoutHolesWithinTheLimit) {
     CCadWindow& w = Window();
     const int layer = w.gsAddLayer("THEME_PARCELS");
@@ -139,10 +129,10 @@ TEST_F(FilledRings, StoredRingsBecomeFilledPolylinesWithoutHolesWithinTheLimit) 
             w.gsGetPolyvertex(i, x, y, a, b, c, kind);
             xy.insert(xy.end(), {x, y});
         }
-        covered += Area(xy);
+        covered += RingArea(xy);
     }
     // The pieces cover the disc less its hole, once.
-    EXPECT_NEAR(Area(disc) - Area(hole), covered, 1e-6 * Area(disc));
+    EXPECT_NEAR(RingArea(disc) - RingArea(hole), covered, 1e-6 * RingArea(disc));
     m_dc.ClearCalls();
     w.DrawOn(m_dc);
     EXPECT_EQ(kFill, Pixel(-60, 10));

@@ -1,0 +1,109 @@
+#pragma once
+// Themes of a real project database drawn into the real CAD window: the
+// project file made with the sqlite3 program and opened through unixODBC
+// and the SQLite driver (the test's own ODBC set-up), its coordinate rows
+// indexed by the theme's own reindexing; objects are given in map units and
+// stored as the longitude and latitude the project converts them to.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "map/database/map_app.h"
+#include "map/database/vl_database.h"
+#include "map/themes/gindex.h"
+#include "odbc_fixture.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/shortcut_bar.h"
+#include "theme_draw_fixture.h"
+
+class ThemeWalkTest : public ThemeDrawTest {
+    struct tOdbc : OdbcFixture {
+        void TestBody() override {}
+        using OdbcFixture::AddSource;
+        using OdbcFixture::Sqlite;
+    };
+
+public:
+    void SetUp() override {
+        ThemeDrawTest::SetUp();
+        m_odbc = std::make_unique<tOdbc>();
+        ASSERT_TRUE(
+            m_frame.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 500}, nullptr, 0));
+        ASSERT_TRUE(m_bar.Create(&m_frame, RECT{0, 0, 200, 400}, 0));
+        initMapAPI(&m_frame, &Window(), &m_bar, nullptr);
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        mapGetDatabase()->Close();
+        mapState().frame = nullptr;
+        mapState().shortcutBar = nullptr;
+        uiClearAnswers();
+        m_odbc.reset();
+        ThemeDrawTest::TearDown();
+    }
+
+    // The project of the standard tables and the statements, opened.
+    void OpenProject(const std::string& sql) {
+        m_odbc->Sqlite("Map.sqlite", kStandardTables + sql);
+        const std::string dsn = m_odbc->AddSource("MapDraw", "Map.sqlite");
+        ASSERT_EQ(1, mapGetDatabase()->Open(dsn.c_str(), 1));
+    }
+    // A theme's two tables: the coordinate table and an attribute table with PREV_PART.
+    static std::string ThemeTables(const std::string& name) {
+        return "CREATE TABLE " + name +
+               "_Crd ([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, ENDMASK "
+               "SHORT);"
+               "CREATE TABLE " +
+               name + "_Atr (GG_ID LONG, PREV_PART LONG, OWNER TEXT(20));";
+    }
+    // The rows of one object: SEQUENCE 0 its reference point, then its
+    // vertices; its attribute row with PREV_PART.
+    std::string Object(const std::string& name, int id, double rx, double ry, const std::vector<double>& xy,
+                       int prevPart = 0) {
+        std::string sql = Row(name, id, 0, rx, ry);
+        for (std::size_t i = 0; i + 1 < xy.size(); i += 2)
+            sql += Row(name, id, static_cast<int>(i / 2) + 1, xy[i], xy[i + 1]);
+        return sql + "INSERT INTO " + name + "_Atr VALUES (" + std::to_string(id) + ", " +
+               std::to_string(prevPart) + ", 'owner " + std::to_string(id) + "');";
+    }
+    // The index three times the area (map units) about its centre, and the theme's masks.
+    static void Index(CTheme& theme, const CadRect& area) {
+        CVLDatabase& database = *mapGetDatabase();
+        CadRect lonLat;
+        database.MapRectToLonLat(area, lonLat);
+        const CadRect r{std::min(lonLat.left, lonLat.right), std::min(lonLat.bottom, lonLat.top),
+                        std::max(lonLat.left, lonLat.right), std::max(lonLat.bottom, lonLat.top)};
+        const CadRect extents{r.left - r.Width(), r.bottom - r.Height(), r.right + r.Width(),
+                              r.top + r.Height()};
+        database.m_pIndex->SetExtents(&extents);
+        theme.KeyName = "GG_ID";
+        theme.ReGraphicIndex();
+        theme.GetReservedFields();
+    }
+
+private:
+    static std::string Row(const std::string& name, int id, int sequence, double x, double y) {
+        double lon = 0, lat = 0;
+        mapGetDatabase()->MapToLonLat(x, y, lon, lat);
+        char text[200];
+        std::snprintf(text, sizeof text, "INSERT INTO %s_Crd VALUES (%d, %d, %.17g, %.17g, 0, 0);",
+                      name.c_str(), id, sequence, lon, lat);
+        return text;
+    }
+    static inline const std::string kStandardTables =
+        "CREATE TABLE GGData (Description CHAR(254), DBVersion DOUBLE, HCoord DOUBLE, VCoord DOUBLE, "
+        "Drawing CHAR(254), Datum LONG, Projection LONG, SouthHemi LONG, [LO] LONG, LatOrigin LONG, "
+        "ScaleFactor DOUBLE, FalseEasting DOUBLE, FalseNorthing DOUBLE, MinLon DOUBLE, MinLat DOUBLE, "
+        "MaxLon DOUBLE, MaxLat DOUBLE);"
+        "CREATE TABLE Themes (Name CHAR(254), Type LONG, GeographicDataTable CHAR(254), "
+        "AttributeDataTable CHAR(254), TableOfRangeTables CHAR(254), SQLTableIndex LONG, "
+        "AttribKeyName CHAR(32), MinLon DOUBLE, MinLat DOUBLE, MaxLon DOUBLE, MaxLat DOUBLE, "
+        "NumAttribRows LONG, NumCoordRows LONG);";
+
+    std::unique_ptr<tOdbc> m_odbc;
+    CMDIFrameWnd m_frame;
+    COXShortcutBar m_bar;
+};
