@@ -38,9 +38,9 @@ TEST_F(ThemePicture, PointLineAndRegionThemesDrawnByTheCadWindow) {
     sql += Object("Parcels", 9, 205, 95, Box(170, 60, 70, 70), 4);
     sql += Object("Roads", 1, 0, 0, {-310, 5, -100, 0, 60, 5, 300, -5});
     sql += Object("Roads", 2, 0, 0, {-40, 185, -5, 100, 0, 5, 10, -175});
-    const double wells[][2] = {{-230, 120}, {-80, 70}, {60, 130}, {-200, -60}, {-50, -100}, {150, -90}};
+    const double wellPoints[][2] = {{-230, 120}, {-80, 70}, {60, 130}, {-200, -60}, {-50, -100}, {150, -90}};
     for (int i = 0; i < 6; ++i)
-        sql += Object("Wells", i + 1, wells[i][0], wells[i][1], {wells[i][0], wells[i][1]});
+        sql += Object("Wells", i + 1, wellPoints[i][0], wellPoints[i][1], {wellPoints[i][0], wellPoints[i][1]});
     OpenProject(sql);
 
     CRegionTheme parcels("Parcels", "Parcels_Crd", "Parcels_Atr");

@@ -86,9 +86,11 @@ TEST_F(ThemeWalk, ARegionThemeDrawsTheObjectsMeetingTheViewCutWhenAsked) {
     drawn = Drawn();
     EXPECT_EQ((std::set<long>{1, 2}), Ids(drawn));
     const double expected = Shapely(Wkt(across) + ".intersection(box(-200, -150, 200, 150)).area");
-    for (const tDrawnPrim& p : drawn)
-        if (p.id == 2)
+    for (const tDrawnPrim& p : drawn) {
+        if (p.id == 2) {
             EXPECT_NEAR(expected, RingArea(p.xy), 1e-9 * expected);
+        }
+    }
 }
 
 TEST_F(ThemeWalk, PartsAreDrawnWithTheirMainObjectAsHolesOrByExclusiveOr) {
