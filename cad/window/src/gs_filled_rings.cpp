@@ -16,28 +16,32 @@
 
 namespace {
 
-// The rings' points in drawing units, and each ring's vertex count (the
-// counts cut to the points there are).
+// The rings' points in drawing units, each ring closed, and each ring's
+// vertex count.
 struct tDrawingRings {
     std::vector<tPolylineVertex> vertices;
     std::vector<int> sizes;
 };
 
-tDrawingRings DrawingRings(const tDrawingDocument& engine, int rings, const int* counts,
-                           const double* points) {
+tDrawingRings DrawingRings(const tDrawingDocument& engine, int rings, const int* counts, const double* points) {
     tDrawingRings out;
     if (rings <= 0 || counts == nullptr || points == nullptr)
         return out;
     const tDrawingDocument::tWorldToDrawingMap map = engine.WorldToDrawingMap();
     std::size_t next = 0;
     for (int r = 0; r < rings; ++r) {
+        const std::size_t first = out.vertices.size();
         const int size = std::max(counts[r], 0);
         for (int i = 0; i < size; ++i, ++next) {
             double x = points[2 * next], y = points[2 * next + 1];
             map.Map(x, y);
             out.vertices.push_back(tPolylineVertex::Point(x, y));
         }
-        out.sizes.push_back(size);
+        // Closed back to its first vertex: a pattern's lines cross every edge.
+        if (size > 2 && (out.vertices[first].x != out.vertices.back().x ||
+                         out.vertices[first].y != out.vertices.back().y))
+            out.vertices.push_back(out.vertices[first]);
+        out.sizes.push_back(static_cast<int>(out.vertices.size() - first));
     }
     return out;
 }

@@ -55,7 +55,7 @@ public:
         cadPut(Window().Engine().GetDrawingState().GetViewDefaults(), ViewSettingsLayout::kHatchDisplay,
                std::int16_t{1});
         // Polylines are filled only while a pattern table is loaded.
-        std::ofstream(m_folder / "HATCH.PAT") << "*LINES\n1.0,0\n7,0,0,0,0.5,0,1\n";
+        std::ofstream(m_folder / "HATCH.PAT") << "*NONE\n1.0,0\n1,0,0,0,0,0,1\n*LINES\n1.0,0\n7,0,0,0,0.5,0,1\n";
         cadLoadHatchTable(m_folder.string());
     }
     void TearDown() override {
@@ -89,6 +89,26 @@ TEST_F(FilledRings, PaintedRingsLeaveTheHoleOpenWhateverTheirSize) {
     EXPECT_NE(kFill, Pixel(-130, 10));  // outside
     // Painted only.
     EXPECT_TRUE(StoredElements(Window().Engine()).empty());
+}
+
+TEST_F(FilledRings, PaintedRingsTakeAHatchPatternOutsideTheirHole) {
+    m_rings = DiscWithHole(Window().gsGetEffectiveVertexCount() + 50);
+    static long s_fill = 0;
+    s_fill = 0x0F000000L | Window().gsGetHatchIndexFromName("LINES");
+    Window().MapPaintHook([](_bsRECT*) {
+        const tRings& r = s_test->m_rings;
+        s_test->Window().gsDisplayFilledRings(static_cast<int>(r.counts.size()), r.counts.data(), r.points.data(),
+                                              0x10000000 | RGB(0, 0, 255), s_fill, 1, "MAP");
+    });
+    Window().DrawOn(m_dc);
+    Window().MapPaintHook(nullptr);
+    int blue = 0, hole = 0;
+    for (int y = -90; y <= 110; ++y) {
+        blue += Pixel(-60, y) == RGB(0, 0, 255) ? 1 : 0;
+        hole += Pixel(20, y) == RGB(0, 0, 255) && y > 2 && y < 28 ? 1 : 0;
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_EQ(0, hole);
 }
 
 TEST_F(FilledRings, StoredRingsBecomeFilledPolylinesWithoutHolesWithinTheLimit) {
