@@ -39,6 +39,8 @@ constexpr int kWindowWidth = 1280, kWindowHeight = 800;
 
 struct tMapProject : OdbcFixture {
     void TestBody() override {}
+    using OdbcFixture::AddSource;
+    using OdbcFixture::File;
 };
 
 // The project file: its standard tables and the theme's coordinate and

@@ -10,64 +10,60 @@
 
 namespace {
 
-constexpr const char *kPrevPart = "PREV_PART";
+constexpr const char* kPrevPart = "PREV_PART";
 
 // The row's integer field of that name; false when it has none or no number.
-bool IntegerField(const CVLTableGeneric &set, const std::string &name,
-                  int &value) {
-  std::string text;
-  if (set.GetFieldValueByName(name, text) == 0 || text.empty())
-    return false;
-  char *end = nullptr;
-  const long number = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str())
-    return false;
-  value = static_cast<int>(number);
-  return true;
+bool IntegerField(const CVLTableGeneric& set, const std::string& name, int& value) {
+    std::string text;
+    if (set.GetFieldValueByName(name, text) == 0 || text.empty())
+        return false;
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str())
+        return false;
+    value = static_cast<int>(number);
+    return true;
 }
 
 // The rows of the filter; false when none is found.
-bool Select(CVLTableGeneric &set, const std::string &filter) {
-  set.m_strFilter = filter;
-  return set.Requery() != 0 && set.IsEOF() == 0;
+bool Select(CVLTableGeneric& set, const std::string& filter) {
+    set.m_strFilter = filter;
+    return set.Requery() != 0 && set.IsEOF() == 0;
 }
 
-} // namespace
+}  // namespace
 
-tObjectParts mapFindParts(const CTheme &theme, CVLTableGeneric &attributes,
-                          int id) {
-  tObjectParts parts;
-  int previous = 0;
-  if (Select(attributes, theme.KeyName + " = " + std::to_string(id)) &&
-      IntegerField(attributes, kPrevPart, previous) && previous != 0) {
-    parts.isPart = true;
+tObjectParts mapFindParts(const CTheme& theme, CVLTableGeneric& attributes, int id) {
+    tObjectParts parts;
+    int previous = 0;
+    if (Select(attributes, theme.KeyName + " = " + std::to_string(id)) &&
+        IntegerField(attributes, kPrevPart, previous) && previous != 0) {
+        parts.isPart = true;
+        return parts;
+    }
+    parts.hasParts = Select(attributes, std::string(kPrevPart) + " = " + std::to_string(id));
     return parts;
-  }
-  parts.hasParts =
-      Select(attributes, std::string(kPrevPart) + " = " + std::to_string(id));
-  return parts;
 }
 
-int mapNextPart(const CTheme &theme, CVLTableGeneric &attributes, int id) {
-  int part = -1;
-  if (!Select(attributes,
-              std::string(kPrevPart) + " = " + std::to_string(id)) ||
-      !IntegerField(attributes, theme.KeyName, part))
-    return -1;
-  return part;
+int mapNextPart(const CTheme& theme, CVLTableGeneric& attributes, int id) {
+    int part = -1;
+    if (!Select(attributes, std::string(kPrevPart) + " = " + std::to_string(id)) ||
+        !IntegerField(attributes, theme.KeyName, part))
+        return -1;
+    return part;
 }
 
-std::unique_ptr<CVLTableGeneric> mapOpenAttributes(const CTheme &theme) {
-  CVLDatabase *database = mapState().database.get();
-  if (database == nullptr)
-    return nullptr;
-  auto set = std::make_unique<CVLTableGeneric>(
-      theme.AttribTable, &database->Connection(), CRecordset::snapshot);
-  try {
-    if (set->Open() == 0)
-      return nullptr;
-  } catch (...) {
-    return nullptr;
-  }
-  return set;
+std::unique_ptr<CVLTableGeneric> mapOpenAttributes(const CTheme& theme) {
+    CVLDatabase* database = mapState().database.get();
+    if (database == nullptr)
+        return nullptr;
+    auto set =
+        std::make_unique<CVLTableGeneric>(theme.AttribTable, &database->Connection(), CRecordset::snapshot);
+    try {
+        if (set->Open() == 0)
+            return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    return set;
 }

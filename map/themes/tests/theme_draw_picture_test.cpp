@@ -40,7 +40,8 @@ TEST_F(ThemePicture, PointLineAndRegionThemesDrawnByTheCadWindow) {
     sql += Object("Roads", 2, 0, 0, {-40, 185, -5, 100, 0, 5, 10, -175});
     const double wellPoints[][2] = {{-230, 120}, {-80, 70}, {60, 130}, {-200, -60}, {-50, -100}, {150, -90}};
     for (int i = 0; i < 6; ++i)
-        sql += Object("Wells", i + 1, wellPoints[i][0], wellPoints[i][1], {wellPoints[i][0], wellPoints[i][1]});
+        sql +=
+            Object("Wells", i + 1, wellPoints[i][0], wellPoints[i][1], {wellPoints[i][0], wellPoints[i][1]});
     OpenProject(sql);
 
     CRegionTheme parcels("Parcels", "Parcels_Crd", "Parcels_Atr");
@@ -61,7 +62,8 @@ TEST_F(ThemePicture, PointLineAndRegionThemesDrawnByTheCadWindow) {
     road.Width_Size = 6;
     CLegendSettings& well = FixedLook(wells);
     well.PenColor = RGB(20, 90, 200);
-    well.Width_Size = 120;
+    well.Width_Size = 400;
+    well.SymChar = 164;  // a ring with four ticks in the fonts found everywhere
     mapState().display.showReference = 1;
     mapState().display.referenceType = 1;
     mapState().display.referenceSize = 8;
@@ -78,12 +80,20 @@ TEST_F(ThemePicture, PointLineAndRegionThemesDrawnByTheCadWindow) {
     w.MapPaintHook(nullptr);
     s_themes.clear();
 
-    // A parcel's fill, the courtyard left open, a road's pen (world point to pixel).
+    // Parcels filled and hatched, the courtyard neither, a road in its pen
+    // (world points to pixels).
     CClientDC dc(&w);
-    auto at = [&](int x, int y) { return dc.GetPixel(kWidth / 2 + x, kHeight / 2 - y); };
-    EXPECT_EQ(RGB(236, 214, 170), at(-250, 60));
-    EXPECT_NE(RGB(236, 214, 170), at(205, 95));
-    EXPECT_EQ(RGB(60, 60, 70), at(-200, 2));
+    auto column = [&](int x, int y0, int y1, COLORREF colour) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            n += dc.GetPixel(kWidth / 2 + x, kHeight / 2 - y) == colour ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(column(-250, 40, 160, RGB(236, 214, 170)), 60);
+    EXPECT_GT(column(-250, 40, 160, RGB(120, 84, 40)), 5);
+    EXPECT_GT(column(150, 40, 160, RGB(120, 84, 40)), 5);
+    EXPECT_EQ(0, column(210, 65, 125, RGB(236, 214, 170)) + column(210, 65, 125, RGB(120, 84, 40)));
+    EXPECT_GT(column(-200, -3, 6, RGB(60, 60, 70)), 0);
 }
 
 }  // namespace

@@ -152,6 +152,8 @@ TEST_F(ThemeWalk, EscapeStopsTheWalkAndOneObjectIsDrawnAgainHighlighted) {
     FixedLook(theme);
     Index(theme, {-50, -40, 50, 40});
     const int layer = Layer();
+    // The user's Escape, after the window's own repaints (a repaint starts unbroken).
+    Window().UpdateWindow();
     Window().SetAbortFlag(true);
     EXPECT_EQ(-1, theme.Draw(layer, 0, nullptr));
     Window().SetAbortFlag(false);

@@ -6,6 +6,7 @@
 // stored as the longitude and latitude the project converts them to.
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class ThemeWalkTest : public ThemeDrawTest {
 public:
     void SetUp() override {
         ThemeDrawTest::SetUp();
+        // The user's CAD settings, which the cache cleaning notes itself in.
+        std::ofstream(m_folder / "Users" / "Guest" / "CAD.INI") << "[MAPClean]\n";
         m_odbc = std::make_unique<tOdbc>();
         ASSERT_TRUE(
             m_frame.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 500}, nullptr, 0));
