@@ -1,7 +1,7 @@
 #pragma once
 // Themes of a real project database drawn into the real CAD window: the
 // project file made with the sqlite3 program and opened through unixODBC
-// and the SQLite driver (the test's own ODBC set-up), its coordinate rows
+// and the SQLite driver (the database layer's project fixture), its coordinate rows
 // indexed by the theme's own reindexing; objects are given in map units and
 // stored as the longitude and latitude the project converts them to.
 
@@ -14,17 +14,19 @@
 #include "map/database/map_app.h"
 #include "map/database/vl_database.h"
 #include "map/themes/gindex.h"
-#include "odbc_fixture.h"
-#include "platform/ui/mdi_frame_wnd.h"
+#include "map_database_fixture.h"
 #include "platform/ui/modal_answers.h"
-#include "platform/ui/shortcut_bar.h"
 #include "theme_draw_fixture.h"
 
 class ThemeWalkTest : public ThemeDrawTest {
-    struct tOdbc : OdbcFixture {
+    // The database layer's project fixture, held beside the CAD window's.
+    struct tProject : MapDatabaseTest {
         void TestBody() override {}
-        using OdbcFixture::AddSource;
-        using OdbcFixture::Sqlite;
+        using MapDatabaseTest::GGDataTable;
+        using MapDatabaseTest::Project;
+        using MapDatabaseTest::SetUp;
+        using MapDatabaseTest::TearDown;
+        using MapDatabaseTest::ThemesTable;
     };
 
 public:
@@ -32,26 +34,21 @@ public:
         ThemeDrawTest::SetUp();
         // The user's CAD settings, which the cache cleaning notes itself in.
         std::ofstream(m_folder / "Users" / "Guest" / "CAD.INI") << "[MAPClean]\n";
-        m_odbc = std::make_unique<tOdbc>();
-        ASSERT_TRUE(
-            m_frame.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 500}, nullptr, 0));
-        ASSERT_TRUE(m_bar.Create(&m_frame, RECT{0, 0, 200, 400}, 0));
-        initMapAPI(&m_frame, &Window(), &m_bar, nullptr);
-        uiClearAnswers();
+        m_project = std::make_unique<tProject>();
+        m_project->SetUp();
+        // The library draws into this window.
+        initMapAPI(mapState().frame, &Window(), mapState().shortcutBar, nullptr);
     }
     void TearDown() override {
         mapGetDatabase()->Close();
-        mapState().frame = nullptr;
-        mapState().shortcutBar = nullptr;
-        uiClearAnswers();
-        m_odbc.reset();
+        m_project->TearDown();
+        m_project.reset();
         ThemeDrawTest::TearDown();
     }
 
     // The project of the standard tables and the statements, opened.
     void OpenProject(const std::string& sql) {
-        m_odbc->Sqlite("Map.sqlite", kStandardTables + sql);
-        const std::string dsn = m_odbc->AddSource("MapDraw", "Map.sqlite");
+        const std::string dsn = m_project->Project("MapDraw", tProject::GGDataTable() + tProject::ThemesTable() + sql);
         ASSERT_EQ(1, mapGetDatabase()->Open(dsn.c_str(), 1));
     }
     // A theme's two tables: the coordinate table and an attribute table with PREV_PART.
@@ -96,17 +93,5 @@ private:
                       name.c_str(), id, sequence, lon, lat);
         return text;
     }
-    static inline const std::string kStandardTables =
-        "CREATE TABLE GGData (Description CHAR(254), DBVersion DOUBLE, HCoord DOUBLE, VCoord DOUBLE, "
-        "Drawing CHAR(254), Datum LONG, Projection LONG, SouthHemi LONG, [LO] LONG, LatOrigin LONG, "
-        "ScaleFactor DOUBLE, FalseEasting DOUBLE, FalseNorthing DOUBLE, MinLon DOUBLE, MinLat DOUBLE, "
-        "MaxLon DOUBLE, MaxLat DOUBLE);"
-        "CREATE TABLE Themes (Name CHAR(254), Type LONG, GeographicDataTable CHAR(254), "
-        "AttributeDataTable CHAR(254), TableOfRangeTables CHAR(254), SQLTableIndex LONG, "
-        "AttribKeyName CHAR(32), MinLon DOUBLE, MinLat DOUBLE, MaxLon DOUBLE, MaxLat DOUBLE, "
-        "NumAttribRows LONG, NumCoordRows LONG);";
-
-    std::unique_ptr<tOdbc> m_odbc;
-    CMDIFrameWnd m_frame;
-    COXShortcutBar m_bar;
+    std::unique_ptr<tProject> m_project;
 };
