@@ -57,7 +57,10 @@ int mapDrawTheme(CTheme& theme, int layer, int clip, CadRect* rect) {
     database->MapRectToLonLat(update, area);
     // The Lo system's axes run west and south: its corners come out swapped.
     area = mapNormalised(area);
-    std::unique_ptr<CVLTableGeneric> attributes = mapOpenAttributes(theme);
+    // The attribute rows only where the drawing reads them: opening them over
+    // a large table costs more than the walk.
+    std::unique_ptr<CVLTableGeneric> attributes =
+        mapDrawingReadsAttributes(theme) ? mapOpenAttributes(theme) : nullptr;
     CCoordIterator walk(theme.CoordTable.c_str(), &area);
     MapVertexBuffer& buffer = mapVertexBuffer();
     tTickPacer escape(kEscapePollMs);

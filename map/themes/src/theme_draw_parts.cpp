@@ -6,6 +6,7 @@
 #include "map/database/map_state.h"
 #include "map/database/recordset_generic.h"
 #include "map/database/vl_database.h"
+#include "map/themes/legend.h"
 #include "map/themes/theme.h"
 
 namespace {
@@ -51,6 +52,12 @@ int mapNextPart(const CTheme& theme, CVLTableGeneric& attributes, int id) {
         !IntegerField(attributes, theme.KeyName, part))
         return -1;
     return part;
+}
+
+bool mapDrawingReadsAttributes(const CTheme& theme) {
+    if (theme.Type == kRegionTheme && theme.PrevPartField >= 0)
+        return true;
+    return theme.Legend && theme.Legend->AttributeIsActive() != 0 && theme.Legend->IsPieBarLegend() != 0;
 }
 
 std::unique_ptr<CVLTableGeneric> mapOpenAttributes(const CTheme& theme) {

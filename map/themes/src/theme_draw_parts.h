@@ -16,5 +16,8 @@ struct tObjectParts {
 tObjectParts mapFindParts(const CTheme& theme, CVLTableGeneric& attributes, int id);
 // The ID of the part whose PREV_PART is id; -1 when none, or its key cannot be read.
 int mapNextPart(const CTheme& theme, CVLTableGeneric& attributes, int id);
+// Whether drawing the theme reads its attribute rows: a region theme's parts,
+// or the charts of a classified pie or bar legend.
+bool mapDrawingReadsAttributes(const CTheme& theme);
 // The theme's attribute table with its default query; null when it cannot be opened.
 std::unique_ptr<CVLTableGeneric> mapOpenAttributes(const CTheme& theme);

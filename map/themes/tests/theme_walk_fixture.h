@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/all_paths.h"
 #include "map/database/map_app.h"
 #include "map/database/vl_database.h"
 #include "map/themes/gindex.h"
@@ -43,12 +44,15 @@ public:
         mapGetDatabase()->Close();
         m_project->TearDown();
         m_project.reset();
+        // The walk noted itself in this test's CAD.INI, which goes with its folder.
+        cadForgetAllPaths();
         ThemeDrawTest::TearDown();
     }
 
     // The project of the standard tables and the statements, opened.
     void OpenProject(const std::string& sql) {
-        const std::string dsn = m_project->Project("MapDraw", tProject::GGDataTable() + tProject::ThemesTable() + sql);
+        const std::string dsn =
+            m_project->Project("MapDraw", tProject::GGDataTable() + tProject::ThemesTable() + sql);
         ASSERT_EQ(1, mapGetDatabase()->Open(dsn.c_str(), 1));
     }
     // A theme's two tables: the coordinate table and an attribute table with PREV_PART.
@@ -82,6 +86,8 @@ public:
         theme.KeyName = "GG_ID";
         theme.ReGraphicIndex();
         theme.GetReservedFields();
+        // No cache of an earlier test's table of the same name and size.
+        theme.KillCacheFile();
     }
 
 private:
