@@ -11,10 +11,20 @@ bool KeyIs(const std::string& key, const char* name) {
     return strcasecmp(key.c_str(), name) == 0;
 }
 
+// The first place the key begins a piece (the text's start or after a ";"),
+// so that a value holding the key's text ("Database=/data/DBQ=1/x") is not
+// taken for it.
+std::size_t KeyAt(const std::string& connect, const char* key) {
+    for (std::size_t at = connect.find(key); at != std::string::npos; at = connect.find(key, at + 1))
+        if (at == 0 || connect[at - 1] == ';')
+            return at;
+    return std::string::npos;
+}
+
 }  // namespace
 
 std::string mapConnectValue(const std::string& connect, const char* key, std::size_t most) {
-    const std::size_t at = connect.find(key);
+    const std::size_t at = KeyAt(connect, key);
     if (at == std::string::npos)
         return {};
     const std::size_t start = at + std::char_traits<char>::length(key);
@@ -24,7 +34,7 @@ std::string mapConnectValue(const std::string& connect, const char* key, std::si
 
 std::string mapConnectDatabaseFile(const std::string& connect) {
     constexpr std::size_t kMost = 259;
-    return connect.find("DBQ=") != std::string::npos ? mapConnectValue(connect, "DBQ=", kMost)
+    return KeyAt(connect, "DBQ=") != std::string::npos ? mapConnectValue(connect, "DBQ=", kMost)
                                                      : mapConnectValue(connect, "Database=", kMost);
 }
 

@@ -14,6 +14,10 @@ TEST(MapConnectString, ValuesAreReadAfterTheirKeysUpToTheNextSemicolon) {
     EXPECT_EQ(mapConnectDatabaseFile("ODBC;DSN=Rivers;Database=/data/rivers.sqlite;Timeout=100"),
               "/data/rivers.sqlite");
     EXPECT_EQ(mapConnectDatabaseFile("DSN=x;Database=" + std::string(300, 'f')), std::string(259, 'f'));
+    // A key's text inside another piece is no key.
+    EXPECT_EQ(mapConnectValue("ODBC;Database=/p/ODSN=1.sqlite;DSN=Real;", "DSN=", 255), "Real");
+    EXPECT_EQ(mapConnectValue("ODBC;FILEDSN=/p/f.dsn", "DSN=", 255), "");
+    EXPECT_EQ(mapConnectDatabaseFile("ODBC;DSN=a;Database=/data/DBQ=old/x.sqlite;Timeout=1"), "/data/DBQ=old/x.sqlite");
 }
 
 TEST(MapConnectString, OnlyPiecesEndedBySemicolonsSetTheirOutputs) {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-// The text after the first key ("DSN=") up to the next ";" or the end, at
-// most most characters; empty when the key does not occur.
+// The text after the first key ("DSN=") that begins a piece, up to the next
+// ";" or the end, at most most characters; empty when the key does not occur.
 std::string mapConnectValue(const std::string& connect, const char* key, std::size_t most);
 // The database file: "DBQ=" as Access's driver names it, else "Database="
 // as the SQLite driver does; at most 259 characters.
