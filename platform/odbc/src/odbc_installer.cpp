@@ -24,6 +24,23 @@ std::vector<Attribute> AttributeList(LPCSTR attributes) {
     return list;
 }
 
+// odbc.ini is read line by line: a line break in a name, key or value would
+// start a key or a section of its own, and a bracket in a key a section.
+bool FitsOneLine(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+bool WritableAttributes(const std::vector<Attribute>& attributes) {
+    for (const Attribute& attribute : attributes)
+        if (attribute.first.empty() || attribute.first.find_first_of("[]") != std::string::npos ||
+            !FitsOneLine(attribute.first) || !FitsOneLine(attribute.second))
+            return false;
+    return true;
+}
+
 bool SameKey(const std::string& key, const char* name) {
     return strcasecmp(key.c_str(), name) == 0;
 }
@@ -73,14 +90,18 @@ BOOL SQLConfigDataSource(HWND parent, WORD request, LPCSTR driver, LPCSTR attrib
     const tvodbc::InstallerLibrary& installer = tvodbc::Installer();
     if (installer.configDataSource == nullptr || request < ODBC_ADD_DSN || request > ODBC_REMOVE_SYS_DSN)
         return FALSE;
+    const std::vector<Attribute> list = AttributeList(attributes);
+    if (!WritableAttributes(list))
+        return FALSE;
     if (installer.configDataSource(parent, request, driver, attributes))
         return TRUE;
-    return WriteAsSetupLibrary(installer, request, driver, AttributeList(attributes)) ? TRUE : FALSE;
+    return WriteAsSetupLibrary(installer, request, driver, list) ? TRUE : FALSE;
 }
 
 BOOL SQLRemoveDSNFromIni(LPCSTR dsn) {
     const tvodbc::InstallerLibrary& installer = tvodbc::Installer();
-    if (installer.removeDSNFromIni == nullptr || installer.setConfigMode == nullptr || dsn == nullptr)
+    if (installer.removeDSNFromIni == nullptr || installer.setConfigMode == nullptr || dsn == nullptr ||
+        !FitsOneLine(dsn))
         return FALSE;
     // The installer's own call looks in the user's file only; a system source
     // (request 4) is removed from the system's.

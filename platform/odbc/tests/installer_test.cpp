@@ -1,5 +1,8 @@
 #include "platform/odbc/odbc_installer.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "odbc_fixture.h"
@@ -116,6 +119,39 @@ TEST_F(InstallerTest, ARemovedSourceNoLongerConnects) {
     } catch (const CDBException& e) {
         EXPECT_EQ(e.m_strSqlState, "IM002");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A line break in an attribute would write a key or a section of its own:
+// such a list is refused whole, and the files stay as they were.
+TEST_F(InstallerTest, AnAttributeThatWouldMakeAnotherLineIsRefused) {
+    AddSource("Kept", "kept.db");
+    const std::string before = Output("cat '" + File("user_odbc.ini") + "'");
+    const std::string database = "Database=" + File("site.db");
+    const std::vector<std::string> lists[] = {
+        {"DSN=Site", "Database=" + File("site.db") + "\n[Evil]\nDriver=SQLite3"},
+        {"DSN=Site", database, "Description=one\nTimeout=1"},
+        {"DSN=Site", database, "Description=one\rTimeout=1"},
+        {"DSN=Site\n[Evil]", database},
+        {"DSN=Site", database, "[Evil]=x"},
+        {"DSN=Site", database, "Time\tout=1"},
+    };
+    for (const std::vector<std::string>& pairs : lists) {
+        std::string list;
+        for (const std::string& pair : pairs)
+            list += pair + '\0';
+        list += '\0';
+        EXPECT_FALSE(Add(ODBC_ADD_DSN, "SQLite3", list)) << pairs[1];
+        EXPECT_FALSE(Add(ODBC_ADD_SYS_DSN, "SQLite3", list)) << pairs[1];
+    }
+    EXPECT_EQ(Output("cat '" + File("user_odbc.ini") + "'"), before);
+    EXPECT_EQ(Listed("-h"), "[Kept]\n");
+    EXPECT_EQ(Listed("-l"), "");
+    EXPECT_FALSE(SQLRemoveDSNFromIni("Kept\n"));
+    EXPECT_EQ(Listed("-h"), "[Kept]\n");
 }
 
 }  // namespace

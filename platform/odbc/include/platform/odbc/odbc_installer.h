@@ -18,7 +18,11 @@ inline constexpr WORD ODBC_REMOVE_SYS_DSN = 6;
 // texts, each ended by a zero, the list by an empty one. The DSN key names
 // the source. A driver whose setup library cannot configure sources (the
 // SQLite driver has none) gets the source written as such a library would:
-// "Driver" and each attribute in the source's section. TRUE on success.
+// "Driver" and each attribute in the source's section. A key or value
+// holding a control character (a line break), or a key holding a bracket,
+// is refused with nothing written: odbc.ini would read it as a key or
+// section of its own. TRUE on success.
 BOOL SQLConfigDataSource(HWND parent, WORD request, LPCSTR driver, LPCSTR attributes);
-// Removes the data source from the user's and the system's odbc.ini.
+// Removes the data source from the user's and the system's odbc.ini; a name
+// holding a control character is refused.
 BOOL SQLRemoveDSNFromIni(LPCSTR dsn);
