@@ -3,6 +3,8 @@
 
 #include "platform/odbc/recordset.h"
 
+#include <algorithm>
+
 #include "odbc_environment.h"
 #include "recordset_cursor.h"
 #include "recordset_statement.h"
@@ -58,6 +60,8 @@ public:
         return tvodbc::ReadInteger(m_statement, 1);
     }
 
+    SQLHSTMT Handle() const { return m_statement; }
+
 private:
     SQLHSTMT m_statement = SQL_NULL_HSTMT;
 };
@@ -83,6 +87,21 @@ bool FindField(const std::vector<ExchangedField>& fields, void* member, std::siz
 }
 
 }  // namespace
+
+// The added row as the table holds it: its defaults and the key the engine
+// gave it, not only the values written.
+tvodbc::CachedRow CRecordset::StoredRow(const std::vector<ExchangedField>& fields, std::int64_t rowid) {
+    EditStatement statement(m_pDatabase->m_hdbc);
+    std::vector<const ExchangedField*> noFields;
+    std::vector<Cell> noCells;
+    statement.Run(tvodbc::SelectStatement(m_strTableName, fields, true,
+                                          std::string(tvodbc::kRowidColumn) + " = ?", std::string()),
+                  noFields, noCells, &rowid);
+    tvodbc::CachedRow row;
+    if (!m_cursor->Fetch(statement.Handle(), fields, row))
+        Fail("HY000", "The added row could not be read back");
+    return row;
+}
 
 void CRecordset::RequireCurrentRow() const {
     RequireOpen();
@@ -156,14 +175,13 @@ BOOL CRecordset::Update() {
     if (mode == addnew) {
         statement.Run(tvodbc::InsertStatement(m_strTableName, names), writtenFields, cells, nullptr);
         if (cursor.scrollable && m_nOpenType != snapshot) {
-            tvodbc::CachedRow row;
-            row.cells.assign(fields.size(), Cell());
-            for (std::size_t k = 0; k < written.size(); ++k)
-                row.cells[written[k]] = cells[k];
-            row.rowid = statement.LastRowid();
-            cursor.rows.push_back(std::move(row));
-            if (m_bEOF && !m_bBOF)
+            cursor.rows.push_back(StoredRow(fields, statement.LastRowid()));
+            ++m_lRecordCount;
+            // A set that was empty now has a row after its end: moves reach it.
+            if (m_bEOF) {
                 cursor.position = static_cast<long>(cursor.rows.size());
+                m_bBOF = FALSE;
+            }
         }
         Restore(fields, cursor.saved);
         if (!m_bEOF && !m_bBOF && !m_bDeleted)
@@ -191,8 +209,10 @@ void CRecordset::Delete() {
     if (statement.Run(tvodbc::DeleteStatement(m_strTableName), noFields, noCells, &cursor.Current().rowid) !=
         1)
         Fail("HY000", "No rows were affected by the update or delete operation.");
-    if (cursor.scrollable)
+    if (cursor.scrollable) {
         cursor.rows.erase(cursor.rows.begin() + cursor.position);
+        m_lRecordCount = std::max(m_lRecordCount - 1, 0L);
+    }
     m_nEditMode = noMode;
     m_bDeleted = TRUE;
 }

@@ -224,3 +224,57 @@ TEST_F(RecordsetEditTest, FieldsMadeFromTheResultEditByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// An empty dynaset that gains a row reaches it; the row shows what the table
+// holds (the key the engine gave, a column's default), and the count follows
+// the rows added and deleted.
+TEST_F(RecordsetEditTest, ARowAddedToAnEmptyDynasetIsReachedAsTheTableHoldsIt) {
+    Sqlite("parcels.db",
+           "CREATE TABLE Empty (ID INTEGER PRIMARY KEY, Owner TEXT DEFAULT 'Crown', Area DOUBLE, Zone SHORT, "
+           "Notes LONGTEXT);");
+    LotSet lots(&m_database);
+    lots.m_defaultSql = "[Empty]";
+    lots.Open(CRecordset::dynaset);
+    ASSERT_TRUE(lots.IsEOF() && lots.IsBOF());
+    lots.AddNew();
+    lots.m_area = 2.5;
+    ASSERT_TRUE(lots.Update());
+    EXPECT_EQ(lots.GetRecordCount(), 1);
+    EXPECT_TRUE(lots.IsEOF());
+    EXPECT_FALSE(lots.IsBOF());
+    lots.MoveLast();
+    ASSERT_FALSE(lots.IsEOF());
+    EXPECT_EQ(Sqlite("parcels.db", "SELECT ID, Owner, Area FROM Empty;"), "1|Crown|2.5\n");
+    EXPECT_EQ(lots.m_id, 1);
+    EXPECT_EQ(lots.m_owner, "Crown");
+    EXPECT_EQ(lots.m_area, 2.5);
+    EXPECT_TRUE(lots.IsFieldNull(&lots.m_zone));
+    lots.MovePrev();
+    EXPECT_TRUE(lots.IsBOF());
+    lots.MoveFirst();
+    lots.Delete();
+    EXPECT_EQ(lots.GetRecordCount(), 0);
+    EXPECT_EQ(Sqlite("parcels.db", "SELECT count(*) FROM Empty;"), "0\n");
+}
+
+TEST_F(RecordsetEditTest, TheCountGoesDownWithEachRowDeleted) {
+    LotSet lots(&m_database);
+    lots.Open(CRecordset::dynaset);
+    lots.MoveLast();
+    ASSERT_EQ(lots.GetRecordCount(), 3);
+    lots.Delete();
+    lots.MoveLast();
+    EXPECT_EQ(lots.GetRecordCount(), 2);
+    lots.AddNew();
+    lots.m_id = 9;
+    lots.Update();
+    EXPECT_EQ(lots.GetRecordCount(), 3);
+    lots.MoveLast();
+    EXPECT_EQ(lots.m_id, 9);
+    EXPECT_EQ(lots.GetRecordCount(), 3);
+    EXPECT_EQ(Sqlite("parcels.db", "SELECT count(*) FROM Lots;"), "3\n");
+}
+
+}  // namespace

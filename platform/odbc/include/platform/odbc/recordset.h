@@ -12,6 +12,7 @@
 // AddNew, Edit and Delete issue INSERT, UPDATE and DELETE with the values
 // bound as parameters. Failures throw CDBException.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ struct CODBCFieldInfo {
 
 namespace tvodbc {
 struct RecordsetCursor;
+struct CachedRow;
 enum class FieldKind { text, int32, int64, integer, real };
 // One exchanged field: its column name or expression and the member it fills.
 struct ExchangedField {
@@ -119,7 +121,8 @@ public:
     BOOL IsEOF() const { return m_bEOF; }
     BOOL IsBOF() const { return m_bBOF; }
     BOOL IsDeleted() const { return m_bDeleted; }
-    // The number of rows reached so far (all of them after MoveLast).
+    // The number of rows reached so far (all of them after MoveLast), one
+    // more for each row a dynaset added and one less for each row deleted.
     long GetRecordCount() const { return m_lRecordCount; }
 
     void AddNew();
@@ -179,6 +182,7 @@ private:
     void RequireOpen() const;
     void RequireCurrentRow() const;
     void RequireEditable(BOOL allowed) const;
+    tvodbc::CachedRow StoredRow(const std::vector<tvodbc::ExchangedField>& fields, std::int64_t rowid);
 
     std::unique_ptr<tvodbc::RecordsetCursor> m_cursor;
     std::unique_ptr<CDatabase> m_ownDatabase;
