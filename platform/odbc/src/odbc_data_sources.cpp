@@ -1,5 +1,8 @@
 #include "platform/odbc/odbc_data_sources.h"
 
+#include <climits>
+#include <vector>
+
 #include "installer_library.h"
 #include "odbc_environment.h"
 
@@ -27,9 +30,11 @@ std::string OdbcDataSourceValue(const std::string& dataSource, const char* key, 
     const tvodbc::InstallerLibrary& installer = tvodbc::Installer();
     if (installer.getPrivateProfileString == nullptr)
         return defaultValue;
-    char value[261] = "";
+    // A path here runs to PATH_MAX, past the 260 characters of Windows.
+    std::vector<char> value(PATH_MAX + 1, '\0');
     if (installer.setConfigMode != nullptr)
         installer.setConfigMode(tvodbc::kBothDsn);
-    installer.getPrivateProfileString(dataSource.c_str(), key, defaultValue, value, sizeof value, "ODBC.INI");
-    return value;
+    installer.getPrivateProfileString(dataSource.c_str(), key, defaultValue, value.data(),
+                                      static_cast<int>(value.size()), "ODBC.INI");
+    return value.data();
 }

@@ -155,3 +155,15 @@ TEST_F(InstallerTest, AnAttributeThatWouldMakeAnotherLineIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InstallerTest, AKeyHoldingAPathLongerThanWindowsAllowsReadsWhole) {
+    const std::string path = File(std::string(200, 'd') + "/" + std::string(150, 'f') + ".db");
+    ASSERT_GT(path.size(), 360u);
+    ASSERT_TRUE(Add(ODBC_ADD_DSN, "SQLite3", Attributes({"DSN=Deep", "Database=" + path})));
+    EXPECT_EQ(OdbcDataSourceValue("Deep", "Database", ""), path);
+    EXPECT_NE(Output("odbcinst -q -s -n Deep").find("Database=" + path + "\n"), std::string::npos);
+}
+
+}  // namespace

@@ -17,6 +17,6 @@ enum class OdbcDataSourceKinds { userAndSystem, user, system };
 std::vector<OdbcDataSourceEntry> OdbcListDataSources(
     OdbcDataSourceKinds kinds = OdbcDataSourceKinds::userAndSystem);
 
-// The value of key in the data source's section, at most 260 characters; the
+// The value of key in the data source's section, a path of any length; the
 // default when the source or the key is missing.
 std::string OdbcDataSourceValue(const std::string& dataSource, const char* key, const char* defaultValue);
