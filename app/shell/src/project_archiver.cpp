@@ -260,7 +260,9 @@ void tProjectArchiver::ArchiveWater() {
 void tProjectArchiver::ArchiveMap() {
     m_prompt("Archiving map file...Please wait");
     const std::string source = Read(m_project, "Global", "MAP", kNoComponent);
-    const std::string database = OdbcDataSourceValue(source, "DBQ", kNoComponent);
+    // The SQLite driver's sources name their file by "Database", others by "DBQ".
+    const std::string database =
+        OdbcDataSourceValue(source, "Database", OdbcDataSourceValue(source, "DBQ", kNoComponent).c_str());
     if (IsNone(database))
         return;
     if (!coreFileExist(database.c_str()))

@@ -146,8 +146,8 @@ protected:
                                        At("h2.hyd") + "\n[Pump]\nSet1=P1,curve," + At("pump1.pmp") +
                                        "\n[Reservoir]\nSet1=R1," + At("res.res") +
                                        "\n[Illudas]\nStorm File=" + At("storm.idf") + "\n");
-        // The GIS project's data source.
-        Write("odbc.ini", "[SiteMap]\nDriver=SQLite3\nDBQ=" + At("map.sqlite") + "\n");
+        // The GIS project's data source, as the SQLite driver reads it.
+        Write("odbc.ini", "[SiteMap]\nDriver=SQLite3\nDatabase=" + At("map.sqlite") + "\n");
         ::setenv("ODBCINI", At("odbc.ini").c_str(), 1);
         ::setenv("ODBCSYSINI", m_site.c_str(), 1);
 
