@@ -52,13 +52,20 @@ std::string Upper(std::string text) {
     return text;
 }
 
-int BufferedSize(int type, SQLINTEGER length) {
+int BufferedSize(int type, SQLINTEGER length, SQLINTEGER precision) {
     if (type == SQL_LONGVARCHAR) {
         return kLongTextSize;
     }
     const FieldBinding binding = BindingOf(type);
     if (binding.bytes > 0) {
         return binding.bytes;
+    }
+    // A decimal held as text takes a sign and a point besides its digits;
+    // the SQLite driver reports a DECIMAL(p,s)'s p as the length (and s as
+    // the precision), which would cut a value of every digit. (CURRENCY, a
+    // word the driver does not know, comes as text of 255.)
+    if (type == SQL_DECIMAL) {
+        length = std::min<SQLINTEGER>(std::max(length, precision), kLargestTextSize) + 2;
     }
     return std::clamp<SQLINTEGER>(length, 0, kLargestTextSize);
 }
@@ -128,7 +135,7 @@ void CVLTable::FindFields() {
             field->m_name = "`" + field->m_name + "`";
         }
         field->m_type = mapTypeCodeFromDeclared(typeName, dataType);
-        field->m_size = BufferedSize(field->m_type, length);
+        field->m_size = BufferedSize(field->m_type, length, precision);
         field->m_precision = precision;
         field->m_scale = scale;
         field->MakeBuffer();

@@ -168,6 +168,23 @@ TEST_F(TableRowsTest, RowsSqlite3InsertedReadAsSqlite3ReadsThem) {
     EXPECT_EQ(readAreas, areas);
 }
 
+// A decimal of every digit its column declares, with a sign, reads whole as
+// sqlite3 prints it.
+TEST_F(TableRowsTest, DecimalsOfFullPrecisionReadWhole) {
+    Sqlite3(
+        "CREATE TABLE Sums (Amount DECIMAL(10,2), Small DECIMAL(3,1));"
+        "INSERT INTO Sums VALUES (12345678.99, 99.9), (-1234567.89, -99.9), (-99999999.99, 0.5);");
+    auto sums = Table("Sums");
+    void* cursor = sums->InitReadRow("ORDER BY rowid", "*");
+    ASSERT_NE(cursor, nullptr) << Messages();
+    std::string read;
+    for (std::int16_t row; (row = sums->ReadRow(cursor)) == SQL_SUCCESS || row == SQL_SUCCESS_WITH_INFO;) {
+        read += sums->GetFieldAsString(0) + "|" + sums->GetFieldAsString(1) + "\n";
+    }
+    sums->CloseRead(cursor);
+    EXPECT_EQ(read, Sqlite3("SELECT Amount, Small FROM Sums ORDER BY rowid;"));
+}
+
 TEST_F(TableRowsTest, TheTablesStatementReadsIntoTheSameFields) {
     Sqlite3(
         "INSERT INTO Lots VALUES (1, 'A', 1.5, 'x', 1, NULL); INSERT INTO Lots VALUES (2, 'B', 2.5, 'y', 2, "
