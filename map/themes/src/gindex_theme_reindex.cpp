@@ -12,6 +12,7 @@
 #include "map/database/map_app.h"
 #include "map/database/map_field_names.h"
 #include "map/database/map_messages.h"
+#include "map/database/map_transaction.h"
 #include "map/database/recordset_coords.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_table.h"
@@ -88,8 +89,7 @@ bool CalculateMasks(const CTheme& theme, tProgressIndicator& progress, int total
 // large table is not written row by row to the disk.
 void WriteMasks(const CTheme& theme, tProgressIndicator& progress, int total,
                 const std::unordered_map<int, std::uint32_t>& masks) {
-    const SQLHDBC connection = mapGetDatabase()->Connection().m_hdbc;
-    SQLSetConnectAttr(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+    MapTransaction transaction(mapGetDatabase()->Connection());
     int id = 0;
     std::uint32_t mask = 0;
     bool started = false;
@@ -105,8 +105,8 @@ void WriteMasks(const CTheme& theme, tProgressIndicator& progress, int total,
         row.m_ENDMASK = static_cast<std::int16_t>(mask & 0xFFFF);
         row.Update();
     });
-    SQLEndTran(SQL_HANDLE_DBC, connection, written ? SQL_COMMIT : SQL_ROLLBACK);
-    SQLSetConnectAttr(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    if (written)
+        transaction.Commit();
 }
 
 }  // namespace
