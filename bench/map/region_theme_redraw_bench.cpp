@@ -12,11 +12,14 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../cad/bench_window.h"
 #include "../ratio_rounds.h"
+#include "cad/base/all_paths.h"
 #include "cad/window/cad_window.h"
 #include "map/database/map_app.h"
 #include "map/database/map_state.h"
@@ -136,6 +139,10 @@ void BM_RegionThemeRedrawBesideOgrAndQPainter(benchmark::State& state) {
     const double indexSeconds = Seconds([&] { theme.ReGraphicIndex(); });
 
     BenchWindow bench("map_bench_");
+    // The user's CAD settings in the benchmark's own folder (the walk notes itself there).
+    std::filesystem::create_directories(bench.folder / "Users" / "Guest");
+    std::ofstream(bench.folder / "Users" / "Guest" / "CAD.INI") << "[MAPClean]\n";
+    cadSetAllPaths(AllPaths(bench.folder.string() + "/", (bench.folder / "Users").string()));
     CCadWindow& cad = bench.Open(kWindowWidth, kWindowHeight);
     mapState().cad = &cad;
     static CRegionTheme* drawn = nullptr;
@@ -180,6 +187,7 @@ void BM_RegionThemeRedrawBesideOgrAndQPainter(benchmark::State& state) {
     state.counters["index_build_s"] = indexSeconds;
     cad.MapPaintHook(nullptr);
     mapState().cad = nullptr;
+    cadForgetAllPaths();
     database.Close();
     mapState().frame = nullptr;
     mapState().shortcutBar = nullptr;

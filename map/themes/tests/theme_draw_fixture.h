@@ -22,6 +22,7 @@
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "platform/gdi/recording_dc.h"
+#include "recorded_calls.h"
 #include "window_fixture.h"
 
 // A record read back from the drawing.
@@ -78,13 +79,7 @@ public:
         Window().DrawOn(m_dc);
         Window().MapPaintHook(nullptr);
     }
-    std::vector<std::string> Calls(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const std::string& call : m_dc.GetCalls())
-            if (call.rfind(prefix, 0) == 0)
-                found.push_back(call);
-        return found;
-    }
+    std::vector<std::string> Calls(const std::string& prefix) const { return RecordedCalls(m_dc, prefix); }
     COLORREF Pixel(double x, double y) const {
         return m_dc.GetPixel(static_cast<int>(200 + x), static_cast<int>(150 - y));
     }

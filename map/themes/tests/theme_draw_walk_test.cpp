@@ -2,7 +2,8 @@
 // objects whose cells meet the view and no others, cut to a rectangle when
 // asked (the pieces set beside shapely's), regions with parts drawn with
 // their main object (holes, or joined by exclusive-or, against shapely), a
-// damaged chain of parts cut, Escape, and one object drawn again highlighted.
+// damaged chain of parts cut, Escape, one object drawn again highlighted, and
+// a polygon of longitudes and latitudes painted.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -168,6 +169,26 @@ TEST_F(ThemeWalk, EscapeStopsTheWalkAndOneObjectIsDrawnAgainHighlighted) {
     EXPECT_EQ(kModeNormal, gDrawMode);
     Paint([&] { result = theme.GetOnePolygonAndDraw(99, 1); });
     EXPECT_EQ(0, result);
+}
+
+TEST_F(ThemeWalk, APolygonOfLongitudesAndLatitudesIsPaintedFilledInYellow) {
+    OpenProject(ThemeTables("Parcels"));
+    CRegionTheme theme("Parcels", "Parcels_Crd", "Parcels_Atr");
+    // Five slots: the polygon takes the first four.
+    const std::vector<double> map = {-60, -40, 50, -30, 40, 60, -50, 45, 90, 90};
+    std::vector<double> lonLat;
+    for (std::size_t i = 0; i < map.size(); i += 2) {
+        double lon = 0, lat = 0;
+        mapGetDatabase()->MapToLonLat(map[i], map[i + 1], lon, lat);
+        lonLat.insert(lonLat.end(), {lon, lat});
+    }
+    Paint([&] {
+        Buffer(lonLat);
+        theme.PlotLatLonPoly(5);
+    });
+    EXPECT_EQ(RGB(255, 255, 0), Pixel(0, 10));
+    EXPECT_NE(RGB(255, 255, 0), Pixel(80, 80));  // the fifth slot is left out
+    EXPECT_TRUE(Drawn().empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/stroke_font.h"
 #include "platform/gdi/recording_dc.h"
+#include "recorded_calls.h"
 #include "window_fixture.h"
 
 namespace {
@@ -76,13 +77,7 @@ public:
         std::memcpy(r.data() + at, text, std::strlen(text) + 1);
         return r;
     }
-    std::vector<std::string> Calls(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const std::string& call : m_dc.GetCalls())
-            if (call.rfind(prefix, 0) == 0)
-                found.push_back(call);
-        return found;
-    }
+    std::vector<std::string> Calls(const std::string& prefix) const { return RecordedCalls(m_dc, prefix); }
     std::vector<Stroke> Strokes() const {
         std::vector<Stroke> strokes;
         int x = 0, y = 0;

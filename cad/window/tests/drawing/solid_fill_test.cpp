@@ -14,6 +14,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "platform/gdi/recording_dc.h"
+#include "recorded_calls.h"
 #include "window_fixture.h"
 
 namespace {
@@ -66,13 +67,7 @@ public:
     COLORREF Pixel(double x, double y) const {
         return m_dc.GetPixel(static_cast<int>(200 + x), static_cast<int>(150 - y));
     }
-    std::vector<std::string> Calls(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const std::string& call : m_dc.GetCalls())
-            if (call.rfind(prefix, 0) == 0)
-                found.push_back(call);
-        return found;
-    }
+    std::vector<std::string> Calls(const std::string& prefix) const { return RecordedCalls(m_dc, prefix); }
 
     CRecordingDC m_dc{400, 300};
 };

@@ -13,6 +13,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "platform/gdi/recording_dc.h"
+#include "recorded_calls.h"
 #include "ring_area.h"
 #include "symbol_window_fixture.h"
 
@@ -55,7 +56,8 @@ public:
         cadPut(Window().Engine().GetDrawingState().GetViewDefaults(), ViewSettingsLayout::kHatchDisplay,
                std::int16_t{1});
         // Polylines are filled only while a pattern table is loaded.
-        std::ofstream(m_folder / "HATCH.PAT") << "*NONE\n1.0,0\n1,0,0,0,0,0,1\n*LINES\n1.0,0\n7,0,0,0,0.5,0,1\n";
+        std::ofstream(m_folder / "HATCH.PAT")
+            << "*NONE\n1.0,0\n1,0,0,0,0,0,1\n*LINES\n1.0,0\n7,0,0,0,0.5,0,1\n";
         cadLoadHatchTable(m_folder.string());
     }
     void TearDown() override {
@@ -66,10 +68,7 @@ public:
         return m_dc.GetPixel(static_cast<int>(200 + x), static_cast<int>(150 - y));
     }
     int Calls(const std::string& prefix) const {
-        int n = 0;
-        for (const std::string& call : m_dc.GetCalls())
-            n += call.rfind(prefix, 0) == 0 ? 1 : 0;
-        return n;
+        return static_cast<int>(RecordedCalls(m_dc, prefix).size());
     }
     tRings m_rings;
     CRecordingDC m_dc{400, 300};
@@ -97,8 +96,8 @@ TEST_F(FilledRings, PaintedRingsTakeAHatchPatternOutsideTheirHole) {
     s_fill = 0x0F000000L | Window().gsGetHatchIndexFromName("LINES");
     Window().MapPaintHook([](_bsRECT*) {
         const tRings& r = s_test->m_rings;
-        s_test->Window().gsDisplayFilledRings(static_cast<int>(r.counts.size()), r.counts.data(), r.points.data(),
-                                              0x10000000 | RGB(0, 0, 255), s_fill, 1, "MAP");
+        s_test->Window().gsDisplayFilledRings(static_cast<int>(r.counts.size()), r.counts.data(),
+                                              r.points.data(), 0x10000000 | RGB(0, 0, 255), s_fill, 1, "MAP");
     });
     Window().DrawOn(m_dc);
     Window().MapPaintHook(nullptr);
