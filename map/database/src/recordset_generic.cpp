@@ -61,8 +61,14 @@ void CVLTableGeneric::PreBindFields() {
     for (short i = 0; i < columns; ++i) {
         CODBCFieldInfo info;
         GetODBCFieldInfo(i, info);
-        AddTextField(info.m_strName,
-                     mapTextFieldWidth(info.m_nSQLType, static_cast<long>(info.m_nPrecision), 0));
+        // The SQLite driver describes a column by its declared word only in
+        // part (a DECIMAL as VARCHAR of its digits): the word gives the code.
+        char declared[128] = {};
+        SQLSMALLINT declaredLength = 0;
+        SQLColAttribute(m_hstmt, static_cast<SQLUSMALLINT>(i + 1), SQL_DESC_TYPE_NAME, declared,
+                        sizeof declared, &declaredLength, nullptr);
+        const int type = mapTypeCodeFromDeclared(declared, info.m_nSQLType);
+        AddTextField(info.m_strName, mapTextFieldWidth(type, static_cast<long>(info.m_nPrecision), 0));
     }
     if (columns > 0) {
         m_nFields = static_cast<UINT>(columns);

@@ -47,11 +47,14 @@ int FixedWidth(int sqlType) {
 int mapTextFieldWidth(int sqlType, long precision, long length) {
     int width = FixedWidth(sqlType);
     if (width == 0) {
-        long size = precision;
+        const bool decimal = sqlType == 2 || sqlType == 3;  // NUMERIC, DECIMAL
+        // The SQLite driver reports a DECIMAL(p,s)'s p as the length and s
+        // as the precision.
+        long size = decimal ? std::max(precision, length) : precision;
         if (size <= 0) {
             size = sqlType != kLongVarChar && length > 0 ? length : kLargestWidth;
         }
-        if (sqlType == 2 || sqlType == 3) {  // NUMERIC, DECIMAL: a sign and a point
+        if (decimal) {  // a sign and a point besides the digits
             size += 2;
         }
         width = static_cast<int>(std::min<long>(size, kLargestWidth));

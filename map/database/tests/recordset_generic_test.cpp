@@ -247,6 +247,22 @@ TEST_F(GenericRecordsetTest, AnSqlQueryMakesTheFieldsOfItsResult) {
     ExpectSameRows(Rows(set), SqlRows(query + ";"));
 }
 
+// A decimal of every digit its column declares, with a sign, reads whole as
+// sqlite3 prints it, through the table's catalogue and through a query.
+TEST_F(GenericRecordsetTest, DecimalsOfEveryDigitReadWhole) {
+    Sqlite3(
+        "CREATE TABLE Sums (Amount DECIMAL(10,2), Small DECIMAL(3,1));"
+        "INSERT INTO Sums VALUES (12345678.99, 99.9), (-1234567.89, -99.9), (-99999999.99, 0.5);");
+    const auto expected = SqlRows("SELECT Amount, Small FROM Sums;");
+    CVLTableGeneric table("Sums", Connection(), CRecordset::dynaset);
+    ASSERT_TRUE(table.Open());
+    EXPECT_EQ(Rows(table), expected);
+    CVLTableGeneric query("Sums", Connection(), CRecordset::dynaset);
+    ASSERT_TRUE(query.Open());
+    ASSERT_EQ(query.DoSQLQuery("SELECT Amount, Small FROM Sums"), 1);
+    EXPECT_EQ(Rows(query), expected);
+}
+
 TEST_F(GenericRecordsetTest, AnSqlQueryOfColumnsIsCountedByItsColumnsAndFilteredByExample) {
     CVLTableGeneric set("Parcels", Connection(), CRecordset::dynaset);
     ASSERT_TRUE(set.Open());
