@@ -1,6 +1,7 @@
 #include "field_values.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "odbc_environment.h"
@@ -16,6 +17,28 @@ constexpr double kDoublePseudoNull = -9.123e19;
 void Check(SQLRETURN code, SQLHSTMT statement) {
     if (!Succeeded(code))
         throw CDBException::FromHandle(code, SQL_HANDLE_STMT, statement);
+}
+
+// Text cut to at most limit bytes, a UTF-8 character never split: a
+// character the cut would leave without its last bytes goes whole.
+void CutAtCharacter(std::string& text, std::size_t limit) {
+    text.resize(std::min(text.size(), limit));
+    std::size_t lead = text.size();
+    while (lead > 0 && text.size() - lead < 4 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0)
+        return;
+    const auto first = static_cast<unsigned char>(text[--lead]);
+    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    if (lead + length > text.size())
+        text.resize(lead);
+}
+
+// A 32-bit field's value; one beyond its range fails as the driver's own
+// conversion would, rather than wrapping to another number.
+void RequireFits(std::int64_t value, std::int64_t low, std::int64_t high) {
+    if (value < low || value > high)
+        throw CDBException(SQL_ERROR, "22003", "Numeric value out of range");
 }
 
 // Text in pieces, so values longer than any buffer arrive whole up to limit.
@@ -39,11 +62,13 @@ Cell ReadText(SQLHSTMT statement, SQLUSMALLINT column, std::size_t limit) {
                                     ? room
                                     : static_cast<std::size_t>(indicator);
         cell.text.append(piece.get(), got);
-        if (code == SQL_SUCCESS || cell.text.size() >= limit)
+        if (code == SQL_SUCCESS)
             break;
+        if (cell.text.size() >= limit) {
+            CutAtCharacter(cell.text, limit);
+            break;
+        }
     }
-    if (cell.text.size() > limit)
-        cell.text.resize(limit);
     return cell;
 }
 
@@ -66,6 +91,10 @@ Cell ReadCell(SQLHSTMT statement, SQLUSMALLINT column, const ExchangedField& fie
             break;
         default:
             cell.null = !ReadNumber(statement, column, SQL_C_SBIGINT, cell.integer);
+            if (!cell.null && field.kind == FieldKind::int32)
+                RequireFits(cell.integer, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max());
+            if (!cell.null && field.kind == FieldKind::integer)
+                RequireFits(cell.integer, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
             break;
     }
     if (cell.null) {

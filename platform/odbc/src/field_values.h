@@ -17,7 +17,8 @@ struct Cell {
 };
 
 // The column of the fetched row in the field's kind; text cut to the
-// field's length. Throws CDBException when the driver cannot give it.
+// field's length (whole UTF-8 characters). Throws CDBException when the
+// driver cannot give it or a 32-bit field cannot hold it ("22003").
 Cell ReadCell(SQLHSTMT statement, SQLUSMALLINT column, const ExchangedField& field);
 // The 64-bit integer of a column (the rowid); throws as ReadCell.
 std::int64_t ReadInteger(SQLHSTMT statement, SQLUSMALLINT column);

@@ -135,3 +135,48 @@ TEST_F(RecordsetReadTest, ReopensAndCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cut falls between characters: a two- or three-byte character the field's
+// length would split is left out whole, as sqlite3 counts them.
+TEST_F(RecordsetReadTest, TextIsCutBetweenUtf8Characters) {
+    Sqlite("parcels.db", "UPDATE Lots SET Owner = 'Sm\xC3\xA9th\xE2\x82\xAC' WHERE ID = 3;");
+    const struct {
+        int length;
+        const char* characters;  // how many characters sqlite3 keeps
+    } cases[] = {{2, "2"}, {3, "2"}, {4, "3"}, {6, "5"}, {7, "5"}, {8, "5"}, {9, "6"}};
+    for (const auto& c : cases) {
+        LotSet lots(&m_database);
+        lots.m_ownerLength = c.length;
+        lots.m_strFilter = "[ID] = 3";
+        lots.Open(CRecordset::snapshot);
+        EXPECT_EQ(lots.m_owner + "\n", Sqlite("parcels.db", std::string("SELECT substr(Owner, 1, ") +
+                                                                c.characters + ") FROM Lots WHERE ID = 3;"))
+            << c.length;
+    }
+}
+
+// A whole number a 32-bit field cannot hold fails the read instead of
+// arriving as another number.
+TEST_F(RecordsetReadTest, ANumberBeyondThirtyTwoBitsFailsItsField) {
+    for (const char* id : {"3000000000", "-2147483649"}) {
+        Sqlite("parcels.db", std::string("UPDATE Lots SET ID = ") + id + " WHERE Owner = 'Smith';");
+        LotSet lots(&m_database);
+        lots.m_strFilter = "[Owner] = 'Smith'";
+        try {
+            lots.Open(CRecordset::snapshot);
+            FAIL() << id << " read as " << lots.m_id;
+        } catch (const CDBException& e) {
+            EXPECT_EQ(e.m_strSqlState, "22003") << id;
+        }
+    }
+    Sqlite("parcels.db", "UPDATE Lots SET ID = -2147483648, Zone = 2147483647 WHERE Owner = 'Smith';");
+    LotSet lots(&m_database);
+    lots.m_strFilter = "[Owner] = 'Smith'";
+    lots.Open(CRecordset::snapshot);
+    EXPECT_EQ(lots.m_id, -2147483647 - 1);
+    EXPECT_EQ(lots.m_zone, 2147483647);
+}
+
+}  // namespace

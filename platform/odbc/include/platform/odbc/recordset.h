@@ -62,7 +62,9 @@ private:
     std::vector<tvodbc::ExchangedField> m_fields;
 };
 
-// Text of at most maxLength characters (longer values are cut when read).
+// Text of at most maxLength bytes (longer values are cut when read, never
+// inside a UTF-8 character). RFX_Long and RFX_Int throw CDBException
+// "22003" for a value beyond 32 bits.
 void RFX_Text(CFieldExchange* pFX, const std::string& name, std::string& value, int maxLength = 255,
               int columnType = SQL_VARCHAR, short scale = 0);
 void RFX_Long(CFieldExchange* pFX, const std::string& name, LONG& value);
