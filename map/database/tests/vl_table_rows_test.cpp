@@ -168,6 +168,37 @@ TEST_F(TableRowsTest, RowsSqlite3InsertedReadAsSqlite3ReadsThem) {
     EXPECT_EQ(readAreas, areas);
 }
 
+// Long texts at the edges of the buffer and of the parts they are read in,
+// and of a megabyte, read back whole beside sqlite3's lengths.
+TEST_F(TableRowsTest, LongTextsAtEveryEdgeReadBackWhole) {
+    const std::size_t lengths[] = {0, 1, 1024, 1025, 8191, 8192, 8193, 16384, 1 << 20};
+    std::vector<std::string> texts;
+    void* cursor = m_table->InitWriteRow();
+    ASSERT_NE(cursor, nullptr) << Messages();
+    for (const std::size_t length : lengths) {
+        texts.push_back(LongText(length, static_cast<int>(texts.size())));
+        Set(0, static_cast<int>(texts.size()));
+        m_table->GetField(3)->m_longText = texts.back().c_str();
+        ASSERT_EQ(m_table->WriteRow(cursor), 0) << Messages();
+    }
+    m_table->CloseWriteRow(cursor);
+    std::string expected;
+    for (const std::size_t length : lengths) {
+        expected += std::to_string(length) + "\n";
+    }
+    EXPECT_EQ(Sqlite3("SELECT length(Notes) FROM Lots ORDER BY ID;"), expected);
+
+    cursor = m_table->InitReadRow("ORDER BY [ID]", "*");
+    ASSERT_NE(cursor, nullptr) << Messages();
+    for (const std::string& text : texts) {
+        ASSERT_EQ(m_table->ReadRow(cursor), 0);
+        EXPECT_TRUE(m_table->GetField(3)->m_longValue == text) << text.size();
+        EXPECT_EQ(m_table->GetField(3)->m_indicator, static_cast<long>(text.size()));
+    }
+    EXPECT_EQ(m_table->ReadRow(cursor), SQL_NO_DATA);
+    m_table->CloseRead(cursor);
+}
+
 // A decimal of every digit its column declares, with a sign, reads whole as
 // sqlite3 prints it.
 TEST_F(TableRowsTest, DecimalsOfFullPrecisionReadWhole) {
