@@ -24,14 +24,32 @@ bool Between(const std::string& name, char first, char last) {
     return name.size() >= 2 && name.front() == first && name.back() == last;
 }
 
-// Already quoted: brackets with no "]" inside, or back quotes whose inner
-// back quotes are doubled.
+// Bracketed parts joined by dots, as a qualified name comes out of the
+// check ("[Roads].[Name]"), each part without a "]" of its own.
+bool BracketedParts(std::string_view name) {
+    for (;;) {
+        if (name.empty() || name.front() != '[')
+            return false;
+        const std::size_t close = name.find(']');
+        if (close == std::string_view::npos)
+            return false;
+        name.remove_prefix(close + 1);
+        if (name.empty())
+            return true;
+        if (name.front() != '.')
+            return false;
+        name.remove_prefix(1);
+    }
+}
+
+// Already quoted: bracketed parts, or back quotes whose inner back quotes
+// are doubled.
 bool AlreadyQuoted(const std::string& name) {
     if (name.size() < 2)
         return false;
     const std::string_view inner = std::string_view(name).substr(1, name.size() - 2);
     if (Between(name, '[', ']'))
-        return inner.find(']') == std::string_view::npos;
+        return BracketedParts(name);
     if (Between(name, '`', '`')) {
         for (std::size_t i = 0; i < inner.size(); ++i) {
             if (inner[i] != '`')

@@ -24,6 +24,8 @@ TEST(MapFieldNames, AreQuotedWhereSQLWouldReadThemOtherwise) {
         {"Parcel", "Parcel"},
         {"SEQUENCE", "SEQUENCE"},
         {"Roads.Name", "[Roads].[Name]"},  // a qualified name, each part bracketed
+        {"[Roads].[Name]", "[Roads].[Name]"},  // and so it stays when checked again
+        {"[a].[b]; DROP TABLE x; [c]", "`[a].[b]; DROP TABLE x; [c]`"},
         {"Road Name", "[Road Name]"},
         {"Road.Main St", "[Road].[Main St]"},
         {"Cost$", "[Cost$]"},
