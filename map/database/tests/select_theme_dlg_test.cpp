@@ -19,6 +19,10 @@ protected:
                               "CREATE TABLE Roads_Atr (GG_ID LONG); CREATE TABLE Wells_Atr (GG_ID LONG);"
                               "CREATE VIEW Zones_Atr AS SELECT * FROM Roads_Atr;");
         CVLDatabase& database = *mapGetDatabase();
+        // The theme list is remade under the stand-ins' hooks: one made
+        // before them orders by the themes layer's draw order, which a
+        // stand-in does not have.
+        database.Close();
         ASSERT_EQ(database.Open(dsn.c_str(), 1), 1);
         for (auto* theme : {new ThemeStandIn("Wells", 0, true, "Wells_Atr"), new ThemeStandIn("Roads", 1, false, "Roads_Atr"),
                             new ThemeStandIn("Zones", 2, true, "Zones_Atr"), new ThemeStandIn("Lost", 2, true, "Gone_Atr")})
