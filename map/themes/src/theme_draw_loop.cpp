@@ -49,14 +49,22 @@ void Finish(CTheme& theme, const tPendingObject& object, int layer, int clip, Ca
 
 int mapDrawTheme(CTheme& theme, int layer, int clip, CadRect* rect) {
     CVLDatabase* database = mapState().database.get();
-    if (database == nullptr)
+    // The Escape poll pumps messages, so a repaint of the window may come in
+    // the middle of a walk: it must not start a second walk over the buffer
+    // and the cache file the first is filling. The window walks its view
+    // again once the first is over.
+    static bool walking = false;
+    if (database == nullptr || walking)
         return 0;
+    walking = true;
+    struct tWalkEnd {
+        bool& flag;
+        ~tWalkEnd() { flag = false; }
+    } walkEnd{walking};
     CadRect update;
     mapDrawWindow().gsGetCadUpdateRect(&update.left, &update.bottom, &update.right, &update.top);
     CadRect area;
     database->MapRectToLonLat(update, area);
-    // The Lo system's axes run west and south: its corners come out swapped.
-    area = mapNormalised(area);
     // The attribute rows only where the drawing reads them: opening them over
     // a large table costs more than the walk.
     std::unique_ptr<CVLTableGeneric> attributes =
