@@ -55,12 +55,15 @@ CCoordIterator* CTheme::StartLatLonPolygonGet(CadRect* rect) {
 
 int CTheme::GetNextLatLonPolygon(CCoordIterator* it, int& count, int& id) {
     tObjectGather object;
+    // Whether an object is being gathered: any ID, -1 too, is an object's.
+    bool started = false;
     int currentId = -1;
     count = 0;
     // The row this walk's previous call read past its object starts this one.
     CCoordIterator::tRow kept;
     if (it->TakeKeptRow(kept)) {
         currentId = kept.id;
+        started = true;
         if (!object.Place(kept.sequence, kept.lon, kept.lat)) {
             it->CancelGet();
             return -1;
@@ -73,11 +76,12 @@ int CTheme::GetNextLatLonPolygon(CCoordIterator* it, int& count, int& id) {
             it->CancelGet();
             return -1;
         }
-        if (rowId != currentId && currentId != -1) {
+        if (started && rowId != currentId) {
             it->KeepRow({rowId, sequence, lon, lat});
             break;
         }
         currentId = rowId;
+        started = true;
         if (!object.Place(sequence, lon, lat)) {
             it->CancelGet();
             return -1;

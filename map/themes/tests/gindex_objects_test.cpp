@@ -57,6 +57,21 @@ TEST_F(ThemeObjects, AWalkGivesEachObjectWithItsSlotsBySequence) {
     }
 }
 
+TEST_F(ThemeObjects, AnObjectOfIdMinusOneIsNotJoinedToTheNext) {
+    // Imported IDs may be negative; -1 is an object like any other.
+    CTheme& theme = OpenZones(
+        {{-1, {{18.5, -33.5}, {18.4, -33.6}, {18.6, -33.6}}}, {4, {{18.7, -33.45}, {18.71, -33.44}}}});
+    for (int pass = 0; pass < 2; ++pass) {  // from the table, then from the cache
+        const std::vector<tGathered> objects = Gather(theme);
+        ASSERT_EQ(objects.size(), 2u) << pass;
+        EXPECT_EQ(objects[0].id, -1);
+        EXPECT_EQ(objects[0].count, 3);
+        EXPECT_EQ(objects[1].id, 4);
+        EXPECT_EQ(objects[1].count, 2);
+        EXPECT_EQ(objects[1].slots[1], std::make_pair(18.71, -33.44));
+    }
+}
+
 TEST_F(ThemeObjects, ASequenceNoBufferCanHoldStopsTheWalk) {
     CTheme& theme = OpenZones({{7, {{18.5, -33.5}, {18.4, -33.6}}}});
     ProjectSqlite("INSERT INTO [Zones Coords] VALUES (7, 2000000000, 18.6, -33.6, 0, 0);");
