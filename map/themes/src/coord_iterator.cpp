@@ -27,7 +27,7 @@ void Report(const char* format, Values... values) {
 
 }  // namespace
 
-CCoordIterator::CCoordIterator(const char* table, const CadRect* rect) : TableName(table) {
+CCoordIterator::CCoordIterator(const char* table, const CadRect* rect) : TableName(table), Rect(*rect) {
     CVLDatabase* database = mapGetDatabase();
     DSN = database->GetDSN();
     Index = database->m_pIndex;
@@ -96,7 +96,7 @@ int CCoordIterator::GetNextRow(int& id, int& sequence, double& lon, double& lat,
 int CCoordIterator::NextCachedRow(tCoordCacheRecord& record) {
     int read = 0;
     while (File && (read = File->Next(record)) == 1) {
-        if (Index->DoesMaskPass(record.mask)) {
+        if (Passes(record.mask)) {
             ++RowsRead;
             return 0;
         }
@@ -141,9 +141,19 @@ int CCoordIterator::NextTableRow(tCoordCacheRecord& record) {
             return -1;
         }
         ++RowsRead;
-        if (Index->DoesMaskPass(record.mask))
+        if (Passes(record.mask))
             return 0;
     }
+}
+
+bool CCoordIterator::Passes(std::uint32_t mask) {
+    // The index holds one rectangle of interest: a walk started meanwhile
+    // (a pick while a redraw pumps messages) set its own.
+    const CadRect& current = Index->GetRectangleOfInterest();
+    if (current.left != Rect.left || current.bottom != Rect.bottom || current.right != Rect.right ||
+        current.top != Rect.top)
+        Index->SetRectangleOfInterest(&Rect);
+    return Index->DoesMaskPass(mask) != 0;
 }
 
 int CCoordIterator::bCacheFileexists() {

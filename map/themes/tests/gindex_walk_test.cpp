@@ -107,4 +107,34 @@ TEST_F(GridWalk, ObjectsBeyondTheExtentsLieInTheBorderCells) {
     CheckWalks(objects, RandomRectangles(8, inner, 60));
 }
 
+TEST_F(GridWalk, TwoWalksAtOnceEachKeepTheirOwnRectangle) {
+    // A pick started while a redraw walks (messages are pumped between its
+    // rows) must not narrow the redraw to the pick's rectangle.
+    CTheme& zones = OpenZones({{1, {{17.5, -33.5}, {17.4, -33.6}, {17.6, -33.4}}},
+                               {2, {{19.5, -33.5}, {19.4, -33.6}, {19.6, -33.4}}}});
+    const CadRect extents{17, -35, 20, -32}, west{17.3, -33.7, 17.7, -33.3}, east{19.3, -33.7, 19.7, -33.3};
+    Index().SetExtents(&extents);
+    zones.ReGraphicIndex();
+    for (int pass = 0; pass < 2; ++pass) {  // from the table, then from the cache
+        CCoordIterator redraw(kCoords, &west);
+        CCoordIterator pick(kCoords, &east);
+        std::set<int> redrawn, picked;
+        int id, sequence, mask;
+        double lon, lat;
+        for (bool more = true; more;) {
+            more = false;
+            if (redraw.GetNextRow(id, sequence, lon, lat, mask) == 0) {
+                redrawn.insert(id);
+                more = true;
+            }
+            if (pick.GetNextRow(id, sequence, lon, lat, mask) == 0) {
+                picked.insert(id);
+                more = true;
+            }
+        }
+        EXPECT_EQ(redrawn, std::set<int>{1}) << pass;
+        EXPECT_EQ(picked, std::set<int>{2}) << pass;
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 // walks read the file, once it is known to hold the table as it stands
 // (the same row count and largest ID), else the database again.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -67,6 +68,8 @@ private:
     // The next row whose mask passes: 0; otherwise GetNextRow's result.
     int NextCachedRow(tCoordCacheRecord& record);
     int NextTableRow(tCoordCacheRecord& record);
+    // Whether the row's mask meets this walk's rectangle.
+    bool Passes(std::uint32_t mask);
 
     std::string DSN;
     std::string TableName;
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<tCoordCacheWriter> Copy;
     CVLTable* Table = nullptr;
     CGIndex* Index = nullptr;
+    CadRect Rect;  // of interest, while another walk may set the index's
     void* Statement = nullptr;
     int RowsRead = 0;
     int RowsWanted = 0;
