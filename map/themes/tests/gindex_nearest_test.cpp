@@ -107,3 +107,23 @@ TEST_F(NearestObject, ObjectsAndVerticesNearestToPointsAreShapelys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NearestObject, AProjectOfOnePointHasOneCellAndFindsItsObject) {
+    // Extents of no width and no height: every rectangle is cell 0.
+    OpenZones({{7, {{18.5, -33.5}, {18.5, -33.5}}}});
+    Index().Reindex();
+    EXPECT_EQ(Index().GetExtents()->Width(), 0);
+    EXPECT_EQ(Index().GetTileSizex(), 0);
+    _CadPt p;
+    mapGetDatabase()->MapFromLonLat(18.5, -33.5, p.x, p.y);
+    int id = 0;
+    double distance = 0;
+    EXPECT_EQ(mapGetDatabase()->GetThemeByName("Zones")->FindClosestObjectFromPoint(p, id, distance), 1);
+    EXPECT_EQ(id, 7);
+    EXPECT_NEAR(distance, 0, 1e-6);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+}  // namespace
