@@ -1,19 +1,43 @@
 // Map coordinates (the first and second coordinate of the project's Lo
 // system, as the CAD window draws them) and longitude and latitude.
 
-#include <algorithm>
-
 #include "cad/base/cad_rect.h"
 #include "map/database/vl_database.h"
 #include "platform/proj/projection.h"
 
 namespace {
 
-// The rectangle of two converted corners. The southern Lo system's first
-// coordinate grows westward and its second southward, so a corner's place
-// flips between the systems: each side takes the lesser or greater value.
-CadRect RectangleOf(double x1, double y1, double x2, double y2) {
-    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+// The bounds of a rectangle carried into the other system. Its sides are
+// straight in one system and curved in the other, so its corners alone miss
+// parts of it. Along a side, the other system's coordinates change one way
+// only, except at the meridian and the equator: there a parallel comes
+// nearest the equator and a meridian lies farthest from the central one, and
+// a line of one map coordinate comes nearest the meridian or farthest from
+// the equator. The four corners and the points where the sides cross those
+// two lines bound the whole rectangle. meridian and equator are where the
+// two lines lie in the rectangle's own system; the sides in order, as the
+// southern system swaps the corners' places.
+template <typename Convert>
+CadRect ConvertedBounds(const CadRect& in, double meridian, double equator, Convert convert) {
+    CadRect out = CadRect::Empty();
+    auto take = [&](double first, double second) {
+        double a = 0, b = 0;
+        convert(first, second, a, b);
+        out.ExtendToPoint(a, b);
+    };
+    take(in.left, in.bottom);
+    take(in.right, in.top);
+    take(in.left, in.top);
+    take(in.right, in.bottom);
+    if (in.left < meridian && meridian < in.right) {
+        take(meridian, in.bottom);
+        take(meridian, in.top);
+    }
+    if (in.bottom < equator && equator < in.top) {
+        take(in.left, equator);
+        take(in.right, equator);
+    }
+    return out;
 }
 
 }  // namespace
@@ -27,15 +51,15 @@ void CVLDatabase::MapFromLonLat(double longitude, double latitude, double& x, do
 }
 
 void CVLDatabase::MapRectToLonLat(const CadRect& in, CadRect& out) {
-    double lon1 = 0, lat1 = 0, lon2 = 0, lat2 = 0;
-    MapToLonLat(in.left, in.bottom, lon1, lat1);
-    MapToLonLat(in.right, in.top, lon2, lat2);
-    out = RectangleOf(lon1, lat1, lon2, lat2);
+    double meridian = 0, equator = 0;
+    MapFromLonLat(projGetLO(nullptr), 0.0, meridian, equator);
+    out = ConvertedBounds(in, meridian, equator, [this](double x, double y, double& longitude, double& latitude) {
+        MapToLonLat(x, y, longitude, latitude);
+    });
 }
 
 void CVLDatabase::MapRectFromLonLat(const CadRect& in, CadRect& out) {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    MapFromLonLat(in.left, in.bottom, x1, y1);
-    MapFromLonLat(in.right, in.top, x2, y2);
-    out = RectangleOf(x1, y1, x2, y2);
+    out = ConvertedBounds(in, projGetLO(nullptr), 0.0, [this](double longitude, double latitude, double& x, double& y) {
+        MapFromLonLat(longitude, latitude, x, y);
+    });
 }

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -96,30 +96,82 @@ TEST_F(MapCoordinates, BothWaysAgreeWithCs2csToAMillimetre) {
     }
 }
 
-TEST_F(MapCoordinates, RectanglesConvertCornerByCornerWithTheirSidesInOrder) {
-    for (const LoCase& c : kCases) {
-        project.Open(c.keys);
-        const CadRect geographic{c.points[0].longitude, c.points[0].latitude, c.points[0].longitude + 0.5,
-                                 c.points[0].latitude + 0.25};
-        CadRect map{};
-        database.MapRectFromLonLat(geographic, map);
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        database.MapFromLonLat(geographic.left, geographic.bottom, x1, y1);
-        database.MapFromLonLat(geographic.right, geographic.top, x2, y2);
-        // The southern system's x grows westward and y southward: the
-        // corners swap places, the rectangle keeps left below right.
-        EXPECT_EQ(x1 > x2, c.sign < 0) << c.name;
-        EXPECT_EQ(map.left, std::min(x1, x2)) << c.name;
-        EXPECT_EQ(map.right, std::max(x1, x2)) << c.name;
-        EXPECT_EQ(map.bottom, std::min(y1, y2)) << c.name;
-        EXPECT_EQ(map.top, std::max(y1, y2)) << c.name;
+// A rectangle's edges are straight in one system and curved in the other: a
+// view 2 or 3 degrees from the meridian spans some 170 m more longitude along
+// its far corners than its (left, bottom) and (right, top) corners give, and
+// a parallel bows away from the equator on either side of the meridian.
+struct RectCase {
+    CadRect rect;
+    bool fromMap;  // a map rectangle (a view) to degrees, else degrees to map
+};
 
-        CadRect back = map;
-        database.MapRectToLonLat(back, back);  // in and out one rectangle
-        EXPECT_NEAR(back.left, geographic.left, 1e-11) << c.name;
-        EXPECT_NEAR(back.bottom, geographic.bottom, 1e-11) << c.name;
-        EXPECT_NEAR(back.right, geographic.right, 1e-11) << c.name;
-        EXPECT_NEAR(back.top, geographic.top, 1e-11) << c.name;
+// The rectangle's boundary, every side cut into as many steps.
+std::vector<std::pair<double, double>> Boundary(const CadRect& r, int steps) {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i <= steps; ++i) {
+        const double s = static_cast<double>(i) / steps;
+        const double x = r.left + (r.right - r.left) * s, y = r.bottom + (r.top - r.bottom) * s;
+        points.insert(points.end(), {{x, r.bottom}, {x, r.top}, {r.left, y}, {r.right, y}});
+    }
+    return points;
+}
+
+// cs2cs's bounds of the boundary's points carried from one system to the
+// other (the southern Lo system negating easting and northing).
+CadRect Cs2csBounds(const LoCase& c, const RectCase& r, const std::string& folder) {
+    const std::string input = folder + "/cs2cs_boundary.txt";
+    {
+        std::ofstream out(input);
+        out.precision(17);
+        for (const auto& [a, b] : Boundary(r.rect, 4000))
+            out << (r.fromMap ? c.sign * a : a) << ' ' << (r.fromMap ? c.sign * b : b) << '\n';
+    }
+    const std::string geographic = "+proj=longlat +ellps=WGS84 +no_defs";
+    const std::string command = "cs2cs -f %.12f " + (r.fromMap ? std::string(c.tmerc) + " +to " + geographic
+                                                                : geographic + " +to " + c.tmerc);
+    std::istringstream output(CommandOutput(command + " < " + input));
+    CadRect bounds = CadRect::Empty();
+    double a = 0, b = 0, height = 0;
+    while (output >> a >> b >> height)
+        r.fromMap ? bounds.ExtendToPoint(a, b) : bounds.ExtendToPoint(c.sign * a, c.sign * b);
+    return bounds;
+}
+
+TEST_F(MapCoordinates, RectanglesBoundEveryPointOfTheirEdgesAsCs2csConvertsThem) {
+    const std::vector<RectCase> rects[] = {
+        {
+            {{-215000, 3315000, -205000, 3325000}, true},   // a 10 km view 2 degrees east of Lo19
+            {{285000, 2870000, 295000, 2880000}, true},     // 3 degrees west
+            {{-50000, 3270000, 50000, 3370000}, true},      // 100 km across the meridian
+            {{-150000, -60000, 150000, 60000}, true},       // across the meridian and the equator
+            {{18.2, -33.9, 18.7, -33.65}, false},           // degrees west of the meridian
+            {{17.5, -1.0, 20.5, 1.0}, false},               // across the meridian and the equator
+        },
+        {
+            {{700000, 5600000, 720000, 5620000}, true},     // 20 km, 2.7 degrees east of Lo9
+            {{400000, -200000, 600000, 300000}, true},      // across the meridian and the equator
+            {{7.0, 45.0, 10.0, 46.0}, false},               // across the meridian
+            {{10.5, -2.0, 12.0, 2.0}, false},               // across the equator, east of it
+        },
+    };
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        const LoCase& c = kCases[i];
+        project.Open(c.keys);
+        for (const RectCase& r : rects[i]) {
+            const CadRect expected = Cs2csBounds(c, r, project.Folder().string());
+            ASSERT_LT(expected.left, expected.right) << "cs2cs (proj-bin) did not answer";
+            CadRect got = r.rect;
+            r.fromMap ? database.MapRectToLonLat(got, got) : database.MapRectFromLonLat(got, got);
+            // Nothing of the rectangle outside the result, and little more:
+            // a millimetre, or its share of a degree.
+            const double tolerance = r.fromMap ? 1e-3 / 111000.0 : 1e-3;
+            const std::string where = std::string(c.name) + " rectangle from " + std::to_string(r.rect.left) +
+                                      "," + std::to_string(r.rect.bottom);
+            EXPECT_NEAR(got.left, expected.left, tolerance) << where;
+            EXPECT_NEAR(got.bottom, expected.bottom, tolerance) << where;
+            EXPECT_NEAR(got.right, expected.right, tolerance) << where;
+            EXPECT_NEAR(got.top, expected.top, tolerance) << where;
+        }
     }
 }
 
@@ -129,6 +181,12 @@ TEST_F(MapCoordinates, TheLocalProjectionPassesCoordinatesThrough) {
     database.MapFromLonLat(2500.25, -1200.5, x, y);
     EXPECT_EQ(x, 2500.25);
     EXPECT_EQ(y, -1200.5);
+    CadRect rect{-30.5, 12.0, 400.25, 13.5};
+    database.MapRectToLonLat(rect, rect);
+    EXPECT_EQ(rect.left, -30.5);
+    EXPECT_EQ(rect.bottom, 12.0);
+    EXPECT_EQ(rect.right, 400.25);
+    EXPECT_EQ(rect.top, 13.5);
 }
 
 }  // namespace

@@ -105,9 +105,10 @@ public:
     void RecalcProjectExtents();
     // The index's extents, and GGData rewritten.
     void WriteOutProjectExtents(const CadRect* extents);
-    // Map coordinates (the project's Lo system) and degrees; a rectangle by
-    // its (left, bottom) and (right, top) corners, the sides of the result
-    // in order (the southern system swaps the corners). in and out may be one.
+    // Map coordinates (the project's Lo system) and degrees; a rectangle as
+    // the bounds of all its points in the other system, where its sides are
+    // curved (the sides of the result in order, as the southern system swaps
+    // the corners). in and out may be one.
     void MapToLonLat(double x, double y, double& longitude, double& latitude);
     void MapFromLonLat(double longitude, double latitude, double& x, double& y);
     void MapRectToLonLat(const CadRect& in, CadRect& out);
