@@ -74,7 +74,12 @@ std::string CCSVFile::PathOf(const char* folder, const char* name) {
 int CCSVFile::OpenForRead(const char* folder, const char* name) {
     Close();
     m_path = PathOf(folder, name);
-    if (m_path.empty() || (m_file = std::fopen(m_path.c_str(), "rb")) == nullptr)
+    return m_path.empty() ? 0 : OpenPath();
+}
+
+int CCSVFile::OpenPath() {
+    Close();
+    if ((m_file = std::fopen(m_path.c_str(), "rb")) == nullptr)
         return 0;
     m_lineNumber = 0;
     m_damaged = false;

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/atomic_file.h"
-#include "core/file_functions.h"
 #include "map/database/csv_file.h"
 
 int CCSVFile::ColumnIndex(const char* column) const {
@@ -29,16 +28,17 @@ int CCSVFile::ReadLegend(const char* column, const char* value) {
 }
 
 int CCSVFile::WriteLegend(const char* column, const char* value) {
-    const int index = ColumnIndex(column);
-    if (m_file == nullptr || m_newFile || index < 0 || value == nullptr)
+    if (m_file == nullptr || m_newFile || value == nullptr)
         return 0;
     const std::vector<std::string> newRow = m_row;
-    // The whole file is copied, whatever rows were read before.
-    std::string header;
-    std::rewind(m_file);
-    coreFileLineRead(m_file, header);
-    m_lineNumber = 1;
-    m_damaged = false;
+    // The whole file as it stands now is copied, whatever rows were read
+    // before: another CCSVFile may have put a new file in its place since
+    // this one opened it, and a copy of the old one would lose its rows.
+    const int index = OpenPath() ? ColumnIndex(column) : -1;
+    if (index < 0) {
+        Close();
+        return 0;
+    }
 
     AtomicFile replacement(m_path);
     std::FILE* out = replacement.Open();

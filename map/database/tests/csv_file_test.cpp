@@ -232,6 +232,27 @@ TEST_F(CsvFileTest, WriteLegendReplacesTheFirstEqualRowAndDropsTheRest) {
     EXPECT_EQ(std::distance(fs::directory_iterator(m_user / "Survey"), {}), 1);
 }
 
+TEST_F(CsvFileTest, WriteLegendCopiesTheFileAsItStandsNotAsItWasOpened) {
+    Put("Tort", "Name,Field\nRoads,CLASS\nRail,GAUGE\n");
+    CCSVFile first, second;
+    ASSERT_EQ(first.OpenForRead("Survey", "Tort"), 1);
+    ASSERT_EQ(second.OpenForRead("Survey", "Tort"), 1);
+    second.m_row = {"Water", "DEPTH"};
+    ASSERT_EQ(second.WriteLegend("Name", "Water"), 1);
+    // The first still holds the file it opened, which the second replaced:
+    // its copy keeps the second's row.
+    first.m_row = {"Rail", "SLEEPER"};
+    EXPECT_EQ(first.WriteLegend("Name", "Rail"), 1);
+    EXPECT_EQ(Text("Tort"), "Name,Field\nRoads,CLASS\nRail,SLEEPER\nWater,DEPTH\n");
+
+    // A file made anew with other columns since: the key is looked up in its.
+    ASSERT_EQ(first.OpenForRead("Survey", "Tort"), 1);
+    Write("Tort", {"Theme", "Name"}, {{"Zoning", "Roads"}});
+    first.m_row = {"Survey", "Rail"};
+    EXPECT_EQ(first.WriteLegend("Field", "Rail"), 0);  // no such column now
+    EXPECT_EQ(Text("Tort"), "Theme,Name\nZoning,Roads\n");
+}
+
 TEST_F(CsvFileTest, WriteLegendAppendsARowNoneMatched) {
     Put("Tort", "Name,Field\nZoning,ZONE");
     CCSVFile file;

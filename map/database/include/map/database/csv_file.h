@@ -46,8 +46,8 @@ public:
     // case) equals value ignoring case: 1 with that row in m_row. 0 at the
     // end, or when the header has no such column.
     int ReadLegend(const char* column, const char* value);
-    // On a file open for reading, with the new row in m_row: the whole file
-    // rewritten with the first row whose value in the column equals value
+    // On a file open for reading, with the new row in m_row: the whole file,
+    // as it stands now (another CCSVFile may have replaced it), rewritten with the first row whose value in the column equals value
     // (ignoring case) replaced by the new row and later such rows dropped, or
     // the new row appended when none matched. The new file replaces the old
     // one by a rename, so a failure at any step leaves the old file whole.
@@ -62,6 +62,8 @@ private:
     // The path of folder/name.csv below the defaults folder, empty when
     // folder or name would lead out of it.
     static std::string PathOf(const char* folder, const char* name);
+    // Opens m_path for reading, its first line the header.
+    int OpenPath();
     // Reads the next line split into values; false at the end.
     bool ReadLine(std::vector<std::string>& values);
     bool WriteLine(std::FILE* stream, const std::vector<std::string>& values) const;
