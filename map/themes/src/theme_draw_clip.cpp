@@ -31,6 +31,16 @@ bool AtOrigin(const PNT_2D_record& p) {
     return std::fabs(p.x) <= 1e-12 && std::fabs(p.y) <= 1e-12;
 }
 
+bool WithinRect(int count, const CadRect& rect) {
+    const double* xy = mapVertexBuffer().Slots();
+    for (int i = 0; i < count; ++i) {
+        const double x = xy[2 * i], y = xy[2 * i + 1];
+        if (!(rect.left <= x && x <= rect.right && rect.bottom <= y && y <= rect.top))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CadRect mapNormalised(const CadRect& rect) {
@@ -42,6 +52,11 @@ int mapClipPolygon(CTheme& theme, int count, const CadRect& rect, int& drawn, in
                    CVLTableGeneric* attributes) {
     if (count < 3)
         return 0;
+    // An object inside the rectangle is drawn as it stands: the clipper would
+    // turn a ring that touches itself into an outer ring and a hole, and the
+    // hole would be drawn as a region of its own.
+    if (WithinRect(count, mapNormalised(rect)))
+        return count;
     gpc_vertex_list window;
     window.vertex = {
         {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}, {rect.left, rect.top}};

@@ -84,6 +84,9 @@ TEST_F(ClipDraw, ARegionCutToTheRectangleKeepsShapelysPieces) {
          {-60, -10, 60, 60},
          2},
         {"beyond the rectangle", {100, 100, 120, 100, 110, 130}, {-10, -10, 10, 10}, 0},
+        {"holding the whole rectangle", {-90, -80, 95, -70, 85, 90, -70, 99}, {-10, -20, 30, 10}, 1},
+        {"over every corner, clockwise", {0, 70, 75, 5, 0, -65, -72, 0}, {-50, -50, 50, 50}, 1},
+        {"a triangle reaching in at one corner", {40, 40, 90, 45, 45, 95}, {-50, -50, 50, 50}, 1},
     };
     CRegionTheme theme("Parcels", "Parcels_Crd", "Parcels_Atr");
     FixedLook(theme);
@@ -132,6 +135,10 @@ TEST_F(ClipDraw, ALineLeavingAndComingBackDrawsItsFirstRunAndLeavesTheSecond) {
         // A line from the origin itself is visible from there.
         {"from the origin", {0, 0, 70, 0}, {-10, -10, 30, 10}, 1},
         {"passing by", {-90, 60, 90, 60}, {-50, -50, 50, 50}, 0},
+        {"along the top edge and beyond", {-90, 50, 90, 50}, {-50, -50, 50, 50}, 1},
+        {"corner to corner, top down", {90, 90, -90, -90}, {-50, -50, 50, 50}, 1},
+        {"across each side in turn", {0, -90, 90, 0, 0, 90, -90, 0, 0, -90}, {-50, -50, 50, 50}, 4},
+        {"wholly inside, the rectangle upside down", {-5, -5, 5, 7, 9, -3}, {50, 50, -50, -50}, 1},
     };
     CLineTheme theme("Roads", "Roads_Crd", "Roads_Atr");
     FixedLook(theme);
@@ -158,6 +165,27 @@ TEST_F(ClipDraw, ALineLeavingAndComingBackDrawsItsFirstRunAndLeavesTheSecond) {
         for (std::size_t i = 0; i < runs.size(); ++i)
             EXPECT_NEAR(expected[i].second, lengths[i], 1e-9 * expected[i].second);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A ring that runs out to a loop and back through one vertex, as digitised
+// parcels often do: inside the rectangle it is drawn as it stands, not cut
+// into an outer ring and a hole that would be filled as a region of its own.
+TEST_F(ClipDraw, ARingTouchingItselfInsideTheRectangleIsLeftWhole) {
+    const std::vector<double> keyhole = {0, 0, 10, 0, 10, 10, 5, 10, 4, 7, 6, 7, 5, 10, 0, 10};
+    CRegionTheme theme("Parcels", "Parcels_Crd", "Parcels_Atr");
+    FixedLook(theme);
+    const int layer = Fresh();
+    const int count = Buffer(keyhole);
+    CadRect rect{-20, -20, 30, 30};
+    int drawn = 0;
+    EXPECT_EQ(count, theme.ClipPolygon(count, &rect, drawn, layer, 12, 0, nullptr));
+    EXPECT_EQ(0, drawn);
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_EQ(keyhole, BufferedVertices(count));
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ std::string Wkt(const gpc_polygon& p) {
 const char* kScript = R"(
 import sys
 from shapely import wkt
-from shapely.ops import unary_union
+from shapely.validation import make_valid
 for line in open(sys.argv[1]):
     op, a, b, ours = line.rstrip('\n').split('|')
-    a, b, ours = wkt.loads(a), wkt.loads(b), wkt.loads(ours)
+    a, b, ours = make_valid(wkt.loads(a)), make_valid(wkt.loads(b)), wkt.loads(ours)
     theirs = {'diff': a.difference(b), 'int': a.intersection(b),
               'xor': a.symmetric_difference(b), 'union': a.union(b)}[op]
     parts = getattr(theirs, 'geoms', [theirs])
@@ -107,6 +107,13 @@ TEST(PolygonClipShapely, EveryOperationKeepsShapelysAreaWithHoles) {
         WithHoles({Ring({{3, -2}, {15, 1}, {9, 12}}, ox, oy), Ring({{8, 2}, {11, 3}, {9.5, 6}}, ox, oy)});
     const gpc_polygon neighbour =
         WithHoles({Ring({{11, 0}, {20, -1}, {19, 6}, {12.5, 7}}), Ring({{14, 1}, {17, 1}, {16, 4}})});
+    const gpc_polygon corner = WithHoles({Ring({{12.5, 7}, {18, 8}, {14, 13}})});
+    const gpc_polygon notch =
+        WithHoles({Ring({{0, 0}, {10, 0}, {10, 8}, {0, 8}}), Ring({{0, 4}, {3, 2}, {4, 5}})});
+    const gpc_polygon inHole = WithHoles({Ring({{2.2, 2.3}, {4.6, 2.7}, {3.9, 5.6}})});
+    const gpc_polygon bowtie = WithHoles({Ring({{1, 1}, {9, 7}, {9, 1}, {1, 8}})});
+    const gpc_polygon clockwise =
+        WithHoles({Ring({{0, 9}, {12.5, 7}, {11, 0}, {0, 0}}), Ring({{1.5, 5}, {4, 6}, {5, 2.5}, {2, 2}})});
     const tPair pairs[] = {
         {"holes across each other", frame, wedge},
         {"an island in the hole", frame, island},
@@ -115,6 +122,12 @@ TEST(PolygonClipShapely, EveryOperationKeepsShapelysAreaWithHoles) {
         {"the same polygon", frame, frame},
         {"sharing an edge", frame, neighbour},
         {"far from the origin", frameFar, wedgeFar},
+        {"sharing a vertex", frame, corner},
+        {"a hole touching its outer ring", notch, wedge},
+        {"inside the other's hole", frame, inHole},
+        {"crossing itself", bowtie, frame},
+        {"empty", frame, gpc_polygon{}},
+        {"turning clockwise", clockwise, wedge},
     };
     const tOp ops[] = {{GPC_DIFF, "diff"}, {GPC_INT, "int"}, {GPC_XOR, "xor"}, {GPC_UNION, "union"}};
 
