@@ -28,6 +28,15 @@ gpc_vertex_list Contour(const double* xy, int count) {
     return contour;
 }
 
+// Whether the part meets the object's ring. A region cut to the view is drawn
+// piece by piece, each with the object's parts: a hole in another piece would
+// be filled with this one.
+bool MeetsOuter(const gpc_vertex_list& outer, const gpc_polygon& part) {
+    gpc_polygon ring, common;
+    gpc_add_contour(&ring, &outer, 0);
+    return gpc_polygon_clip(GPC_INT, &ring, &part, &common) != 0 || common.num_contours() > 0;
+}
+
 // The object and its chain of parts as one polygon: each part a hole, or
 // with SlowPolys set combined by exclusive-or. A chain that meets an object
 // twice is damaged: it stops there, said once.
@@ -49,12 +58,13 @@ gpc_polygon ObjectWithParts(CTheme& theme, CVLTableGeneric& attributes, int id, 
         if (theme.GetPolygonByID(part, partCount) == 0 || partCount < 3)
             continue;
         const gpc_vertex_list contour = Contour(mapVertexBuffer().Slots(), partCount);
-        if (!exclusiveOr) {
-            gpc_add_contour(&polygon, &contour, 1);
-            continue;
-        }
         gpc_polygon piece, combined;
         gpc_add_contour(&piece, &contour, 0);
+        if (!exclusiveOr) {
+            if (MeetsOuter(first, piece))
+                gpc_add_contour(&polygon, &contour, 1);
+            continue;
+        }
         if (gpc_polygon_clip(GPC_XOR, &polygon, &piece, &combined) == 0)
             polygon = std::move(combined);
     }

@@ -127,6 +127,24 @@ TEST_F(ThemeWalk, PartsAreDrawnWithTheirMainObjectAsHolesOrByExclusiveOr) {
     }
 }
 
+// A U cut into its two arms by the view, a hole (its part) in the right arm:
+// the left arm is filled without the hole, which lies outside it.
+TEST_F(ThemeWalk, AHoleInOnePieceOfACutRegionStaysEmpty) {
+    const std::vector<double> u = {-50, -40, 50, -40, 50, 40, 30, 40, 30, -20, -30, -20, -30, 40, -50, 40},
+                              hole = Square(35, 0, 10);
+    OpenProject(ThemeTables("Lots") + Object("Lots", 12, 40, -30, u) + Object("Lots", 13, 40, 5, hole, 12));
+    CRegionTheme theme("Lots", "Lots_Crd", "Lots_Atr");
+    FixedLook(theme);
+    Index(theme, {-50, -40, 50, 40});
+    ASSERT_GE(theme.PrevPartField, 0);
+    const double expected =
+        Shapely(Wkt(u) + ".difference(" + Wkt(hole) + ").intersection(box(-60, -10, 60, 60)).area");
+    const int layer = Fresh();
+    CadRect view{-60, -10, 60, 60};
+    EXPECT_EQ(0, theme.Draw(layer, 1, &view));
+    EXPECT_NEAR(expected, FilledArea(Drawn(), 12), 1e-9 * expected);
+}
+
 TEST_F(ThemeWalk, AChainOfPartsLeadingBackIsCutAndSaid) {
     // Damaged: a second row keyed 21 names 22 as the part before it.
     OpenProject(ThemeTables("Lots") + Object("Lots", 20, 0, 0, Square(-50, -50, 100)) +
