@@ -6,6 +6,7 @@
 #include "map/database/recordset_columns.h"
 #include "map/database/vl_field_type.h"
 #include "map/database/vl_table.h"
+#include "map_text.h"
 #include "recordset_generic_names.h"
 #include "text_field_width.h"
 

@@ -1,7 +1,5 @@
 #include "recordset_generic_names.h"
 
-#include <cctype>
-
 #include "map/database/map_field_names.h"
 
 namespace {
@@ -22,11 +20,4 @@ std::string mapRecordsetFieldSql(const std::string& name) {
 std::string mapRecordsetFieldIdentifier(const std::string& name) {
     const std::string sql = mapRecordsetFieldSql(name);
     return IsQuoted(sql) ? sql : "[" + sql + "]";
-}
-
-std::string mapUpperText(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
 }

@@ -10,5 +10,3 @@ std::string mapRecordsetFieldSql(const std::string& name);
 // is quoted already keeps its own quotes (SQLite reads "[`ID`]" as a column
 // whose name holds the back quotes).
 std::string mapRecordsetFieldIdentifier(const std::string& name);
-// The text in upper case (ASCII), for the tests on names and statements.
-std::string mapUpperText(std::string text);

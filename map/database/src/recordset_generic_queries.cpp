@@ -9,6 +9,7 @@
 #include "map/database/recordset_generic.h"
 #include "map/database/sql_literal.h"
 #include "map/database/vl_database.h"
+#include "map_text.h"
 #include "recordset_generic_names.h"
 
 namespace {

@@ -3,16 +3,12 @@
 #include <strings.h>
 
 #include "map/database/map_messages.h"
+#include "map_text.h"
 
 namespace {
 
 constexpr UINT kExchangedFields = 13;
 constexpr int kLongestText = 255;
-
-std::string TrimmedRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
 
 }  // namespace
 
@@ -57,9 +53,9 @@ int CVLTableThemeList::GetCoordAndAttribTableNames(const std::string& themeName,
         return 0;
     }
     for (; !IsEOF(); MoveNext()) {
-        if (strcasecmp(TrimmedRight(m_Name).c_str(), themeName.c_str()) == 0) {
-            coordTable = TrimmedRight(m_GeographicDataTable);
-            attribTable = TrimmedRight(m_AttributeDataTable);
+        if (strcasecmp(mapTrimmedRight(m_Name).c_str(), themeName.c_str()) == 0) {
+            coordTable = mapTrimmedRight(m_GeographicDataTable);
+            attribTable = mapTrimmedRight(m_AttributeDataTable);
             return 1;
         }
     }

@@ -1,7 +1,5 @@
 // The table list read from the ODBC catalogue, and dropping tables.
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include <strings.h>
@@ -15,21 +13,12 @@
 #include "map/database/vl_database.h"
 #include "map/database/vl_field.h"
 #include "map/database/vl_table.h"
+#include "map_text.h"
 #include "platform/odbc/odbc_database.h"
 
 namespace {
 
 constexpr SQLLEN kNameChars = 500;
-
-std::string TrimmedRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 // Catalogue entries of the engine's own that are no project table: Access's
 // by their exact names, SQLite's by the prefix it keeps for itself (its
@@ -84,12 +73,12 @@ void CVLDatabase::ListCatalogue() {
         rc = SQLFetch(handle);
         if (!SQL_SUCCEEDED(rc))
             break;
-        const std::string tableName = TrimmedRight(nameLength == SQL_NULL_DATA ? "" : reinterpret_cast<char*>(name));
+        const std::string tableName = mapTrimmedRight(nameLength == SQL_NULL_DATA ? "" : reinterpret_cast<char*>(name));
         if (SystemTable(tableName))
             continue;
         auto* table = new CVLTable;
         table->m_name = tableName;
-        table->m_type = UpperCase(typeLength == SQL_NULL_DATA ? "" : reinterpret_cast<char*>(type));
+        table->m_type = mapUpperText(typeLength == SQL_NULL_DATA ? "" : reinterpret_cast<char*>(type));
         table->SetDB(this);
         m_TableList->Add(table);
         m_TableNames.push_back(tableName);

@@ -1,5 +1,6 @@
 #include "map/database/vl_field_type.h"
 
+#include "map_text.h"
 #include "platform/odbc/odbc_api.h"
 
 #include <algorithm>
@@ -28,10 +29,7 @@ std::string BaseWord(const std::string& typeName) {
     while (!word.empty() && std::isspace(static_cast<unsigned char>(word.back()))) {
         word.pop_back();
     }
-    for (char& c : word) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return word;
+    return mapUpperText(word);
 }
 
 }  // namespace

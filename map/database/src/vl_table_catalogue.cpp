@@ -1,7 +1,6 @@
 // What the catalogue says of a table: its columns and its indexes.
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "map/database/vl_field.h"
 #include "map/database/vl_field_type.h"
 #include "map/database/vl_table.h"
+#include "map_text.h"
 #include "vl_field_binding.h"
 #include "vl_table_messages.h"
 
@@ -43,13 +43,6 @@ int BindCatalogueColumns(SQLHSTMT statement, const CatalogueColumn (&columns)[N]
         }
     }
     return 0;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 int BufferedSize(int type, SQLINTEGER length, SQLINTEGER precision) {
@@ -131,7 +124,7 @@ void CVLTable::FindFields() {
          precision = length = scale = 0) {
         auto* field = new CVLField;
         field->m_name = columnName;
-        if (m_ReservedFieldNames.find(Upper(field->m_name)) != std::string::npos) {
+        if (m_ReservedFieldNames.find(mapUpperText(field->m_name)) != std::string::npos) {
             field->m_name = "`" + field->m_name + "`";
         }
         field->m_type = mapTypeCodeFromDeclared(typeName, dataType);

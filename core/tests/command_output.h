@@ -1,6 +1,7 @@
 #pragma once
-// What an outside program prints (the sqlite3 CLI, cs2cs, /usr/bin/python3
-// with shapely), to set beside what the map library computes or stores.
+// What an outside program prints, its errors included (the sqlite3 CLI,
+// cs2cs, ogrinfo, /usr/bin/python3 with shapely), to set beside what our own
+// code computes, reads or stores.
 
 #include <cstdio>
 #include <string>
