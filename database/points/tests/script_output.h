@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../../../core/tests/command_output.h"
+#include "../../../platform/win/tests/command_output.h"
 
 inline std::string ScriptOutput(const char* script, const std::string& path) {
     return CommandOutput(std::string("/usr/bin/python3 " TV_TEST_DATA_DIR "/") + script + " '" + path + "'");

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../core/tests/command_output.h"
+#include "command_output.h"
 #include "core/atomic_file.h"
 #include "core/data_folders.h"
 #include "map/database/csv_file.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cad/base/cad_rect.h"
-#include "../../../core/tests/command_output.h"
+#include "command_output.h"
 #include "map/database/vl_database.h"
 #include "map_project_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../core/tests/command_output.h"
+#include "command_output.h"
 #include "map/database/map_numbers.h"
 
 namespace {

@@ -15,7 +15,7 @@ namespace {
 class NewProject : public MapDatabaseTest {
 protected:
     // The data sources odbcinst lists.
-    static std::string Listed() { return Output("odbcinst -q -s"); }
+    static std::string Listed() { return CommandOutput("odbcinst -q -s"); }
 };
 
 TEST_F(NewProject, IsMadeRegisteredOpenedClosedAndUnregistered) {
@@ -82,7 +82,7 @@ TEST_F(NewProject, ASourceThatStillReachesTablesAsksBeforeTheyAreDropped) {
         }
     }
     // The system source was made all the same.
-    EXPECT_NE(Output("odbcinst -q -s -l").find("[" + shared + "]"), std::string::npos);
+    EXPECT_NE(CommandOutput("odbcinst -q -s -l").find("[" + shared + "]"), std::string::npos);
 }
 
 TEST_F(NewProject, AnEmptyFileIsAnEmptySQLiteDatabase) {

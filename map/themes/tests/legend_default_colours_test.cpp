@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "../../../core/tests/command_output.h"
+#include "command_output.h"
 #include "core/colour_functions.h"
 #include "map/themes/legend.h"
 #include "map/themes/legend_colours.h"

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "../../../core/tests/command_output.h"
+#include "command_output.h"
 #include "ring_area.h"
 #include "theme_draw_fixture.h"
 #include "theme_draw_kinds.h"

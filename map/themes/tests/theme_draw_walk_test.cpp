@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "../../../core/tests/command_output.h"
+#include "command_output.h"
 #include "ring_area.h"
 #include "theme_walk_fixture.h"
 

@@ -26,7 +26,7 @@ protected:
     // odbcinst's list of the user's (-h) or the system's (-l) sources; it
     // says that it read nothing when there are none.
     static std::string Listed(const char* which) {
-        const std::string listed = Output(std::string("odbcinst -q -s ") + which);
+        const std::string listed = CommandOutput(std::string("odbcinst -q -s ") + which);
         return listed.rfind("odbcinst: SQLGetPrivateProfileString failed", 0) == 0 ? "" : listed;
     }
 };
@@ -39,7 +39,7 @@ TEST_F(InstallerTest, AddsUserAndSystemSourcesOdbcinstLists) {
         Add(ODBC_ADD_SYS_DSN, "SQLite3", Attributes({"DSN=Shared", "Database=" + File("shared.db")})));
     EXPECT_EQ(Listed("-h"), "[Site]\n");
     EXPECT_EQ(Listed("-l"), "[Shared]\n");
-    EXPECT_NE(Output("odbcinst -q -s -n Site").find("Description=Terravane MAP Project"), std::string::npos);
+    EXPECT_NE(CommandOutput("odbcinst -q -s -n Site").find("Description=Terravane MAP Project"), std::string::npos);
     EXPECT_EQ(OdbcDataSourceValue("Site", "Driver", "none"), "SQLite3");
     EXPECT_EQ(OdbcDataSourceValue("Shared", "Database", "none"), File("shared.db"));
     EXPECT_EQ(OdbcDataSourceValue("Site", "Missing", "none"), "none");
@@ -129,7 +129,7 @@ namespace {
 // such a list is refused whole, and the files stay as they were.
 TEST_F(InstallerTest, AnAttributeThatWouldMakeAnotherLineIsRefused) {
     AddSource("Kept", "kept.db");
-    const std::string before = Output("cat '" + File("user_odbc.ini") + "'");
+    const std::string before = CommandOutput("cat '" + File("user_odbc.ini") + "'");
     const std::string database = "Database=" + File("site.db");
     const std::vector<std::string> lists[] = {
         {"DSN=Site", "Database=" + File("site.db") + "\n[Evil]\nDriver=SQLite3"},
@@ -147,7 +147,7 @@ TEST_F(InstallerTest, AnAttributeThatWouldMakeAnotherLineIsRefused) {
         EXPECT_FALSE(Add(ODBC_ADD_DSN, "SQLite3", list)) << pairs[1];
         EXPECT_FALSE(Add(ODBC_ADD_SYS_DSN, "SQLite3", list)) << pairs[1];
     }
-    EXPECT_EQ(Output("cat '" + File("user_odbc.ini") + "'"), before);
+    EXPECT_EQ(CommandOutput("cat '" + File("user_odbc.ini") + "'"), before);
     EXPECT_EQ(Listed("-h"), "[Kept]\n");
     EXPECT_EQ(Listed("-l"), "");
     EXPECT_FALSE(SQLRemoveDSNFromIni("Kept\n"));
@@ -163,7 +163,7 @@ TEST_F(InstallerTest, AKeyHoldingAPathLongerThanWindowsAllowsReadsWhole) {
     ASSERT_GT(path.size(), 360u);
     ASSERT_TRUE(Add(ODBC_ADD_DSN, "SQLite3", Attributes({"DSN=Deep", "Database=" + path})));
     EXPECT_EQ(OdbcDataSourceValue("Deep", "Database", ""), path);
-    EXPECT_NE(Output("odbcinst -q -s -n Deep").find("Database=" + path + "\n"), std::string::npos);
+    EXPECT_NE(CommandOutput("odbcinst -q -s -n Deep").find("Database=" + path + "\n"), std::string::npos);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 // The test program defines TV_SQLITE_ODBC_DRIVER (the driver's library).
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/odbc/odbc_installer.h"
+#include "command_output.h"
 #include "test_folder.h"
 
 class OdbcFixture : public ::testing::Test {
@@ -41,23 +41,11 @@ protected:
         return dsn;
     }
 
-    // What a command prints (both streams).
-    static std::string Output(const std::string& command) {
-        std::string text;
-        if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-            char buffer[4096];
-            while (std::fgets(buffer, sizeof buffer, pipe))
-                text += buffer;
-            ::pclose(pipe);
-        }
-        return text;
-    }
-
     // What the sqlite3 program prints for the statements on the database file
     // (values separated by "|", one row a line, NULL as "NULL").
     std::string Sqlite(const std::string& databaseFile, const std::string& sql) const {
         m_folder.Write("sqlite_input.sql", ".nullvalue NULL\n" + sql + "\n");
-        return Output("sqlite3 -batch '" + File(databaseFile) + "' < '" + File("sqlite_input.sql") + "'");
+        return CommandOutput("sqlite3 -batch '" + File(databaseFile) + "' < '" + File("sqlite_input.sql") + "'");
     }
 
     // The double as the sqlite3 program's ieee754() writes it: an exact

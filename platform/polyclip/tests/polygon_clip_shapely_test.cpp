@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../../win/tests/command_output.h"
+
 #include <unistd.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -154,14 +155,7 @@ TEST(PolygonClipShapely, EveryOperationKeepsShapelysAreaWithHoles) {
     }
     const std::filesystem::path script = file.string() + ".py";
     std::ofstream(script) << kScript;
-    const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string() + " 2>&1";
-    std::string answer;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            answer += buffer;
-        ::pclose(pipe);
-    }
+    const std::string answer = CommandOutput("/usr/bin/python3 " + script.string() + " " + file.string());
     std::filesystem::remove(file);
     std::filesystem::remove(script);
 
