@@ -60,3 +60,8 @@ void mapRemoveLegendWindow() {
 CWnd* mapLegendWindow() {
     return Legend().window;
 }
+
+void mapRebuildLegendWindow() {
+    if (Legend().window != nullptr && Hooks().rebuild != nullptr)
+        Hooks().rebuild(Legend().window);
+}

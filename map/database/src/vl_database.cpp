@@ -157,3 +157,7 @@ CTheme* CVLDatabase::GetThemeByName(const char* name) const {
     }
     return nullptr;
 }
+
+void CVLDatabase::UpdateLegendDisplay() {
+    mapRebuildLegendWindow();
+}

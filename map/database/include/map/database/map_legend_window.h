@@ -15,6 +15,8 @@ struct MapLegendWindowHooks {
     CWnd* (*create)(COXShortcutBar* bar, UINT id) = nullptr;
     // Clears and destroys it.
     void (*destroy)(CWnd* window) = nullptr;
+    // Builds its rows again from the project's theme list.
+    void (*rebuild)(CWnd* window) = nullptr;
 };
 
 void mapSetLegendWindowHooks(const MapLegendWindowHooks& hooks);
@@ -24,3 +26,5 @@ void mapMakeLegendWindow();
 void mapRemoveLegendWindow();
 // The window while a project shows it, else null.
 CWnd* mapLegendWindow();
+// Its rows built again from the theme list, when it exists.
+void mapRebuildLegendWindow();

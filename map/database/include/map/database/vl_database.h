@@ -117,6 +117,8 @@ public:
     // The themes.
     // The first theme of that exact name, null when none.
     CTheme* GetThemeByName(const char* name) const;
+    // The legend list window's rows built again, when it exists.
+    void UpdateLegendDisplay();
 
     // The connection every statement of the tables and record sets is
     // allocated on.

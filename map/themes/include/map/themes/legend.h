@@ -11,10 +11,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cad/base/cad_pt.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/win/windefs.h"
 
+class CCadWindow;
+class CPaintDC;
 class CTheme;
+class CThemeWidgets;
+class CWnd;
 
 // 255 minus each channel: the outline colour of a region's random fill.
 inline COLORREF mapInverseColour(COLORREF colour) {
@@ -111,6 +116,44 @@ public:
     void InitLegendTableIndexArray();
     std::string GetTextForThemeDraw(int objectID, int& found) const;
     double GetTextWidth() const { return 1.0; }
+
+    // The operations below live in the legends layer (map/legends/), which
+    // builds on this model; nothing in this layer calls them.
+
+    // Classification by an attribute field (legend_classify*.cpp). precision
+    // is the percentage the class bounds are rounded to.
+    // 0 when a text field has more distinct values than classes, else 1.
+    int AnalyseRangeStuff(const char* field, int nClasses, int histogram, int precision);
+    // wnd owns the messages; null: the main window.
+    void FillLegendTableIndexArray(const char* field, int nClasses, int histogram, int precision, CWnd* wnd);
+    void TurnRangeOff(CWnd* wnd);
+
+    // Ramps over the class entries (legend_ramps*.cpp); the forms with a
+    // field classify the objects afterwards.
+    void GenerateColourRamp(COLORREF start, COLORREF end, int hsl, int outlineInverse, COLORREF outline);
+    void GenerateColourRamp(COLORREF start, COLORREF end, int hsl, int outlineInverse, COLORREF outline,
+                            const char* field, int nClasses, int histogram, int precision);
+    void ReplaceColour(int i, double hue, double saturation, double lightness, int outlineInverse,
+                       COLORREF outline);
+    void GenerateSizeRamp(double first, double last, const char* field, int nClasses, int histogram,
+                          int precision);
+    void GenerateSymbolRamp(std::string& fontName, int firstChar, int lastChar, const char* field, int nClasses,
+                            int histogram, int precision);
+    void GenerateWidthAndSymbolRamp(const char* field, int nClasses, int histogram, int precision);
+
+    // Range tables (legend_storage*.cpp): the per-user files and the
+    // project's tables. 1 on success.
+    int SaveLegend(CWnd* wnd);
+    int LoadLegend(const char* rangeTableName);
+    void PreLoadLegend(CWnd* wnd);
+    int SaveLegendGlobal(CWnd* wnd);
+    int LoadLegendGlobal(const char* rangeTableName);
+
+    // The legend drawn (legend_draw*.cpp): into the legend list window's
+    // rows, and into a drawing with its top left corner at point, which
+    // moves below it.
+    void DrawLegendinThemeList(CPaintDC* dc, CThemeWidgets* widgets);
+    void DrawLegendinCadWindow(CCadWindow* window, CThemeWidgets* widgets, _CadPt* point, int layer);
 
     CTheme* Theme;  // the owning theme
     int Visible = 1;

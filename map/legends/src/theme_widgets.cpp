@@ -1,0 +1,6 @@
+#include "map/legends/theme_widgets.h"
+
+CThemeWidgets::~CThemeWidgets() {
+    CheckBox.DestroyWindow();
+    LegendButton.DestroyWindow();
+}
