@@ -5,6 +5,7 @@
 #include "map/database/map_display_settings.h"
 #include "map/database/map_messages.h"
 #include "map/database/map_state.h"
+#include "map/database/map_theme_hooks.h"
 #include "map/database/vertex_buffer.h"
 #include "map/database/vl_database.h"
 
@@ -42,6 +43,8 @@ void OpenProject(const char* project) {
         s.database->Close();
         return;
     }
+    if (const MapRegistryHooks& registry = mapRegistryHooks(); registry.loadThemes != nullptr)
+        registry.loadThemes(s.database.get());
     s.projectOpen = 1;
     mapVertexBuffer().Allocate(s.vertexStep);
     mapGetDisplaySettings();

@@ -12,6 +12,11 @@ MapThemeHooks& ThemeHooks() {
     return hooks;
 }
 
+MapRegistryHooks& RegistryHooks() {
+    static MapRegistryHooks hooks;
+    return hooks;
+}
+
 }  // namespace
 
 void mapSetIndexHooks(const MapIndexHooks& hooks) {
@@ -28,4 +33,12 @@ void mapSetThemeHooks(const MapThemeHooks& hooks) {
 
 const MapThemeHooks& mapThemeHooks() {
     return ThemeHooks();
+}
+
+void mapSetRegistryHooks(const MapRegistryHooks& hooks) {
+    RegistryHooks() = hooks;
+}
+
+const MapRegistryHooks& mapRegistryHooks() {
+    return RegistryHooks();
 }

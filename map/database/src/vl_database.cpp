@@ -98,6 +98,7 @@ int CVLDatabase::Open(const char* source, int project) {
     }
     if (project != 0)
         mapMakeLegendWindow();
+    m_project = project != 0 ? 1 : 0;
     return m_database->IsOpen() ? 1 : 0;
 }
 
@@ -132,6 +133,11 @@ bool CVLDatabase::StandardTablesReady() {
 }
 
 void CVLDatabase::Close() {
+    // A secondary connection holds no user's view: only the project writes it.
+    const MapRegistryHooks& registry = mapRegistryHooks();
+    if (m_project != 0 && m_database->IsOpen() && registry.saveThemeView != nullptr)
+        registry.saveThemeView(this);
+    m_project = 0;
     if (m_database->IsOpen())
         m_database->Close();
     DeleteIndex(m_pIndex);
@@ -139,7 +145,6 @@ void CVLDatabase::Close() {
     m_TableList = std::make_unique<UI_LIST>();
     m_TypeList = std::make_unique<UI_LIST>();
     mapRemoveLegendWindow();
-    // The theme view file is written here once the theme registry keeps one.
     m_ThemeList = MakeThemeList();
     m_nTables = 0;
     m_TableNames.clear();

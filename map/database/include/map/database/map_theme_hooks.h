@@ -40,7 +40,17 @@ struct MapThemeHooks {
     CadRect (*calcExtents)(CTheme* theme) = nullptr;
 };
 
+// What the project layer sets for the opening and closing of a map project:
+// its themes loaded once the parameters row has been read, and the theme
+// view file written before the themes are freed.
+struct MapRegistryHooks {
+    void (*loadThemes)(CVLDatabase* database) = nullptr;
+    void (*saveThemeView)(CVLDatabase* database) = nullptr;
+};
+
 void mapSetIndexHooks(const MapIndexHooks& hooks);
 const MapIndexHooks& mapIndexHooks();
 void mapSetThemeHooks(const MapThemeHooks& hooks);
 const MapThemeHooks& mapThemeHooks();
+void mapSetRegistryHooks(const MapRegistryHooks& hooks);
+const MapRegistryHooks& mapRegistryHooks();

@@ -23,7 +23,8 @@ class CVLDatabase {
 public:
     // Closed: empty table, type and theme lists and a new spatial index.
     CVLDatabase();
-    // Closes an open connection; writes no theme view file (Close does).
+    // Closes an open connection; writes no theme view file (Close does,
+    // first, for the map project).
     virtual ~CVLDatabase();
     CVLDatabase(const CVLDatabase&) = delete;
     CVLDatabase& operator=(const CVLDatabase&) = delete;
@@ -114,11 +115,43 @@ public:
     void MapRectToLonLat(const CadRect& in, CadRect& out);
     void MapRectFromLonLat(const CadRect& in, CadRect& out);
 
-    // The themes.
+    // The themes: the Themes rows as theme objects of the theme list, and
+    // each user's view of them in the theme view file (View_<DSN>.csv in
+    // the data source's per-user folder). The bodies live in the project
+    // layer, which sees the theme classes.
+    // Appends a Themes row of these values, no range tables, the empty
+    // extents and no rows; an existing row is never changed.
+    void UpdateThemeTable(const char* name, int type, const char* coordTable, const char* attribTable,
+                          const char* keyName);
+    // Every registered theme, region themes first, then the view file.
+    void LoadThemes();
+    // 0 when the theme of that name (case ignored) was made and listed; -1
+    // when Themes cannot be read; -2 without a usable row.
+    int LoadThemeByName(const char* name);
+    // A theme just registered loaded on top of the draw order; 0.
+    int AppendThemeByName(const char* name);
     // The first theme of that exact name, null when none.
     CTheme* GetThemeByName(const char* name) const;
+    // The first theme of that attribute table (case ignored), null when none.
+    CTheme* GetThemeByAttribTableName(const char* table) const;
+    // The theme of that exact name out of the list and deleted, the themes
+    // after it moved up one; its tables stay.
+    void RemoveThemeByName(const char* name);
+    // 0 when the names are free; 1 a theme of that name, 2 the coordinate
+    // table, 3 the attribute table exists (the first found); reported when
+    // showMessages is non-zero.
+    int CheckIfNewThemeNamesAllowable(const char* theme, const char* coordTable, const char* attribTable,
+                                      int showMessages);
+    // The theme view file read into the loaded themes (draw order, legend
+    // defaults) and the list sorted; written from them.
+    void UpdateThemesFromPersistant();
+    void SaveThemesToPersistant();
     // The legend list window's rows built again, when it exists.
     void UpdateLegendDisplay();
+    // The object nearest to the map point over the visible themes; with
+    // several themes finding one, the user picks the theme. 1 with the
+    // outputs set, 0 when none was found or the choice was cancelled.
+    int FindNearestObject(double x, double y, std::string& themeName, int& id, double& distance);
 
     // The connection every statement of the tables and record sets is
     // allocated on.
@@ -134,9 +167,10 @@ public:
     std::unique_ptr<UI_LIST> m_TableList;  // of CVLTable
     int m_nTables = 0;
     std::unique_ptr<UI_LIST> m_TypeList;   // of CVLFieldType
-    std::unique_ptr<UI_LIST> m_ThemeList;  // of CTheme, by draw order, smaller first
+    std::unique_ptr<UI_LIST> m_ThemeList;  // of CTheme, by draw order, smaller first; Sort() after a change
 
 private:
+    int m_project = 0;  // opened as the user's map project
     // After connecting: the DBMS, the type table, the driver's words and
     // the tables; with project set, the standard tables too.
     bool ReadConnection(int project);
