@@ -1,33 +1,13 @@
 #include "theme_draw_look.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "cad/window/cad_window.h"
 #include "map/database/map_state.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "platform/ui/wnd.h"
-
-namespace {
-
-constexpr long kHatchWord = 0x0F000000L;
-constexpr long kHatchOwnColour = 0x00010000L;
-
-// Eight bytes: the 16-bit angle value, two unused, the 32-bit scale.
-double HatchCarried(int angleValue, float scale) {
-    unsigned char bytes[8] = {};
-    const auto angle = static_cast<std::uint16_t>(angleValue);
-    std::memcpy(bytes, &angle, sizeof angle);
-    std::memcpy(bytes + 4, &scale, sizeof scale);
-    double carried = 0;
-    std::memcpy(&carried, bytes, sizeof carried);
-    return carried;
-}
-
-}  // namespace
 
 CCadWindow& mapDrawWindow() {
     return *mapState().cad;
@@ -69,9 +49,9 @@ tObjectLook mapObjectLook(CCadWindow& window, const CLegendSettings& entry, bool
     const int index = window.gsGetHatchIndexFromName(entry.HatchName.c_str());
     if (index == -1)
         return look;
-    look.hatch = (static_cast<long>(index) | kHatchWord) + (entry.HatchColor < 0 ? kHatchOwnColour : 0);
+    look.hatch = mapHatchWord(index, entry.HatchColor < 0);
     look.hatchScale = entry.HatchScale;
-    look.hatchCarried = HatchCarried(std::abs(entry.HatchColor), entry.HatchScale);
+    look.hatchCarried = mapHatchCarried(std::abs(entry.HatchColor), entry.HatchScale);
     return look;
 }
 

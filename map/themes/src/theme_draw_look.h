@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "map/themes/cad_colour_words.h"
 #include "platform/win/windefs.h"
 
 class CCadWindow;
@@ -17,11 +18,6 @@ inline constexpr int kDrawErase = -1;
 // The CAD window's draw modes: normal and selection highlight.
 inline constexpr int kCadDrawNormal = 13;
 inline constexpr int kCadDrawHighlight = 1000;
-
-// An RGB colour as the CAD window takes it (a number without the flag is a pen).
-inline long mapColourWord(COLORREF colour) {
-    return 0x10000000L | static_cast<long>(colour & 0xFFFFFFu);
-}
 
 // The CAD window the map is drawn into.
 CCadWindow& mapDrawWindow();

@@ -16,7 +16,7 @@
 #include "platform/win/windefs.h"
 
 class CCadWindow;
-class CPaintDC;
+class CDC;
 class CTheme;
 class CThemeWidgets;
 class CWnd;
@@ -150,9 +150,9 @@ public:
     int LoadLegendGlobal(const char* rangeTableName);
 
     // The legend drawn (legend_draw*.cpp): into the legend list window's
-    // rows, and into a drawing with its top left corner at point, which
-    // moves below it.
-    void DrawLegendinThemeList(CPaintDC* dc, CThemeWidgets* widgets);
+    // rows on any device context (the window paints through its own), and
+    // into a drawing with its top left corner at point, which moves below it.
+    void DrawLegendinThemeList(CDC* dc, CThemeWidgets* widgets);
     void DrawLegendinCadWindow(CCadWindow* window, CThemeWidgets* widgets, _CadPt* point, int layer);
 
     CTheme* Theme;  // the owning theme
