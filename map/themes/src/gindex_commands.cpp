@@ -8,6 +8,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 #include "map/database/map_app.h"
+#include "map/database/map_command_start.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/database/map_pump_messages.h"
 #include "map/database/map_state.h"
@@ -16,16 +17,6 @@
 #include "map/themes/gindex.h"
 
 namespace {
-
-// The CAD window's function ended and its abort flag cleared; whether a
-// map project is open to work on.
-bool Started() {
-    if (CCadWindow* cad = mapState().cad) {
-        cad->gsEndFunc();
-        cad->SetAbortFlag(false);
-    }
-    return mapIsOpen() != 0;
-}
 
 // Runs work under the prompt and the wait cursor, then clears the prompt.
 template <typename Work>
@@ -43,14 +34,14 @@ void Prompted(const std::string& prompt, Work work) {
 }  // namespace
 
 void mapGindexProject() {
-    if (!Started())
+    if (mapStartCommand() == 0)
         return;
     mapCloseAllModalDialogs();
     Prompted("Reindexing project...", [] { mapGetDatabase()->m_pIndex->Reindex(); });
 }
 
 void mapGindexTheme() {
-    if (!Started())
+    if (mapStartCommand() == 0)
         return;
     mapCloseAllModalDialogs();
     std::string chosen;
