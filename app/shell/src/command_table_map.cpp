@@ -2,6 +2,7 @@
 
 #include "command_table_groups.h"
 #include "map/themes/gindex_commands.h"
+#include "map/ui/legend_list_commands.h"
 
 using enum tCommandModule;
 
@@ -33,8 +34,8 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISFIXDATUM", nullptr, kMap, "mapFixDatum"},
     {"GISPUBLISHWEB", nullptr, kMap, "mapPublishWeb"},
     {"GISRENAMETHEME", nullptr, kMap, "mapRenameTheme"},
-    {"GISTHEMESVISIBLE", nullptr, kMap, "mapShowAllThemes"},
-    {"GISTHEMESHIDDEN", nullptr, kMap, "mapHideAllThemes"},
+    {"GISTHEMESVISIBLE", mapShowAllThemes, kMap, "mapShowAllThemes"},
+    {"GISTHEMESHIDDEN", mapHideAllThemes, kMap, "mapHideAllThemes"},
     {"GISRBLOADBW", nullptr, kMap, "mapLoadBWForRB"},
     {"GISRBLOADCOL", nullptr, kMap, "mapLoadColForRB"},
     {"GISFINDLATLONG", nullptr, kMap, "mapFindByLatLong"},

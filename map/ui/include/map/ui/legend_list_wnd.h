@@ -62,6 +62,20 @@ public:
     void OnLButtonUp(UINT flags, CPoint point) override;
 
 private:
+    void TakeClientSize();
+    // The rows from the project's theme list.
+    void Rebuild();
+    // The bars' ranges and positions from the totals.
+    void SetRanges();
+    // Each bar shown or hidden by its total; true when either changed.
+    bool ShowBars();
+    // Every row, its buttons and samples moved by the scroll.
+    void ScrollRows(int dx, int dy);
+    void DrawDragRect();
+    // The dragged row's theme placed by the drop, the theme list sorted and
+    // numbered again.
+    void Reorder(int dropY);
+
     CRect m_ClientRect;
     CRect m_DragRect;
     bool m_bDragging = false;
