@@ -59,7 +59,8 @@ void CLegendListWnd::OnMouseMove(UINT flags, CPoint point) {
             if (point.y < m_ClientRect.top)
                 OnVScroll(m_ClientRect.top - point.y > kAutoScrollPage ? SB_PAGEUP : SB_LINEUP, 0, nullptr);
             else if (point.y > m_ClientRect.bottom)
-                OnVScroll(point.y - m_ClientRect.bottom > kAutoScrollPage ? SB_PAGEDOWN : SB_LINEDOWN, 0, nullptr);
+                OnVScroll(point.y - m_ClientRect.bottom > kAutoScrollPage ? SB_PAGEDOWN : SB_LINEDOWN, 0,
+                          nullptr);
         }
         m_DragRect.OffsetRect(0, point.y - m_LastY);
         DrawDragRect();

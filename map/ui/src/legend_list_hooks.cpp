@@ -33,6 +33,7 @@ void Rebuild(CWnd* window) {
     list->UpdateScrollBars();
 }
 
-[[maybe_unused]] const bool kLegendWindowHooksSet = (mapSetLegendWindowHooks({&Create, &Destroy, &Rebuild}), true);
+[[maybe_unused]] const bool kLegendWindowHooksSet =
+    (mapSetLegendWindowHooks({&Create, &Destroy, &Rebuild}), true);
 
 }  // namespace

@@ -68,10 +68,10 @@ CLegendListWnd::CLegendListWnd() {
 CLegendListWnd::~CLegendListWnd() = default;
 
 BOOL CLegendListWnd::Create(CWnd* parent, const RECT& rect, UINT id) {
-    LPCSTR className =
-        AfxRegisterWndClass(CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, nullptr, GetSysColor(COLOR_MENU));
-    return CWnd::Create(className, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL, rect, parent,
-                        id);
+    LPCSTR className = AfxRegisterWndClass(CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, nullptr,
+                                           GetSysColor(COLOR_MENU));
+    return CWnd::Create(className, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL, rect,
+                        parent, id);
 }
 
 int CLegendListWnd::OnCreate(LPCREATESTRUCT cs) {
@@ -125,7 +125,8 @@ void CLegendListWnd::BuildList(UI_LIST* themes) {
         row->Theme = theme;
         const int top = y;
         row->LegendButton.Create("...", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                 CRect(10 - h, y, 30 - h, y + 20), this, kLegendRowStride * i + kLegendButtonId);
+                                 CRect(10 - h, y, 30 - h, y + 20), this,
+                                 kLegendRowStride * i + kLegendButtonId);
         SetWindowFont(&row->LegendButton, m_Font.Description());
         const int w = dc.GetTextExtent(theme->Name).cx;
         row->CheckBox.Create(theme->Name.c_str(), WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX,
@@ -224,7 +225,8 @@ void CLegendListWnd::OnPaint() {
 }
 
 void CLegendListWnd::OnVScroll(UINT sbCode, UINT pos, CScrollBar* /*scrollBar*/) {
-    const int to = Scrolled(sbCode, pos, m_VScrollPos, m_ClientHeight, std::max(0, m_TotalHeight - m_ClientHeight));
+    const int to =
+        Scrolled(sbCode, pos, m_VScrollPos, m_ClientHeight, std::max(0, m_TotalHeight - m_ClientHeight));
     if (to < 0)
         return;
     ScrollRows(0, m_VScrollPos - to);
@@ -233,7 +235,8 @@ void CLegendListWnd::OnVScroll(UINT sbCode, UINT pos, CScrollBar* /*scrollBar*/)
 }
 
 void CLegendListWnd::OnHScroll(UINT sbCode, UINT pos, CScrollBar* /*scrollBar*/) {
-    const int to = Scrolled(sbCode, pos, m_HScrollPos, m_ClientWidth, std::max(0, m_TotalWidth - m_ClientWidth));
+    const int to =
+        Scrolled(sbCode, pos, m_HScrollPos, m_ClientWidth, std::max(0, m_TotalWidth - m_ClientWidth));
     if (to < 0)
         return;
     ScrollRows(m_HScrollPos - to, 0);
@@ -262,7 +265,8 @@ BOOL CLegendListWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     const int i = (id - static_cast<int>(kLegendCheckBoxId)) / static_cast<int>(kLegendRowStride);
     const int kind = (id - static_cast<int>(kLegendCheckBoxId)) % static_cast<int>(kLegendRowStride);
-    auto* row = id >= static_cast<int>(kLegendCheckBoxId) ? static_cast<CThemeWidgets*>(m_pRows->Get(i)) : nullptr;
+    auto* row =
+        id >= static_cast<int>(kLegendCheckBoxId) ? static_cast<CThemeWidgets*>(m_pRows->Get(i)) : nullptr;
     // The "..." button's legend sheet comes with the legend pages.
     if (row == nullptr || kind != 0 || row->Theme->Legend == nullptr)
         return CWnd::OnCommand(wParam, lParam);

@@ -59,23 +59,23 @@ TEST_F(LegendListDrag, TheDropPlacesTheDraggedThemeAndNumbersTheListAgain) {
     };
     for (const Case& c : cases)
         for (const bool gaps : {true, false}) {
-        SCOPED_TRACE(std::string(c.what) + (gaps ? ", numbers with gaps" : ""));
-        mapGetDatabase()->m_ThemeList->Destroy();
-        FourThemes(gaps);
-        // Hidden behind the rows' back: only rows made again show it.
-        CTheme* hidden = Rows()[3]->Theme;
-        hidden->Legend->Visible = 0;
-        Drag({70, c.fromY}, {70, c.toY});
-        EXPECT_EQ(Order(), c.order);
-        std::vector<std::string> names;
-        for (const std::string& entry : c.order)
-            names.push_back(entry.substr(0, 1));
-        EXPECT_EQ(RowNames(), names);
-        // Rebuilt even when nothing moved.
-        for (CThemeWidgets* row : Rows())
-            EXPECT_EQ(row->Rects.empty(), row->Theme == hidden) << row->Theme->Name;
-        EXPECT_FALSE(m_list->IsDragging());
-    }
+            SCOPED_TRACE(std::string(c.what) + (gaps ? ", numbers with gaps" : ""));
+            mapGetDatabase()->m_ThemeList->Destroy();
+            FourThemes(gaps);
+            // Hidden behind the rows' back: only rows made again show it.
+            CTheme* hidden = Rows()[3]->Theme;
+            hidden->Legend->Visible = 0;
+            Drag({70, c.fromY}, {70, c.toY});
+            EXPECT_EQ(Order(), c.order);
+            std::vector<std::string> names;
+            for (const std::string& entry : c.order)
+                names.push_back(entry.substr(0, 1));
+            EXPECT_EQ(RowNames(), names);
+            // Rebuilt even when nothing moved.
+            for (CThemeWidgets* row : Rows())
+                EXPECT_EQ(row->Rects.empty(), row->Theme == hidden) << row->Theme->Name;
+            EXPECT_FALSE(m_list->IsDragging());
+        }
 }
 
 TEST_F(LegendListDrag, APressOutsideTheRowsDragsNothing) {
@@ -123,9 +123,12 @@ TEST_F(LegendListDrag, TheWindowScrollsWhileTheMouseIsBeyondIt) {
         int position;
     };
     // A line within 20 pixels of the edge, a page beyond; inside, none.
-    const Step steps[] = {{client.bottom + 5, 1},        {client.bottom + 21, 1 + page},
-                          {client.bottom - 5, 1 + page}, {-20, page},
-                          {-21, 0},                      {-3, 0}};
+    const Step steps[] = {{client.bottom + 5, 1},
+                          {client.bottom + 21, 1 + page},
+                          {client.bottom - 5, 1 + page},
+                          {-20, page},
+                          {-21, 0},
+                          {-3, 0}};
     for (const Step& s : steps) {
         Mouse(WM_MOUSEMOVE, 70, s.y);
         EXPECT_EQ(m_list->GetVScrollPos(), s.position) << s.y;

@@ -14,7 +14,9 @@ protected:
             AddTheme("T" + std::to_string(i));
         Rebuild();
     }
-    void Scroll(UINT message, UINT code, UINT thumb = 0) { m_list->SendMessage(message, MAKELONG(code, thumb), 0); }
+    void Scroll(UINT message, UINT code, UINT thumb = 0) {
+        m_list->SendMessage(message, MAKELONG(code, thumb), 0);
+    }
     void Resize(int width, int height) { m_list->MoveWindow(0, 0, width, height); }
     CRect Client() const {
         CRect client;
@@ -39,10 +41,18 @@ TEST_F(LegendListScroll, EachVerticalRequestMovesTheRowsWithinTheRange) {
         int position;
     };
     const Step steps[] = {
-        {SB_LINEUP, 0, 0},          {SB_LINEDOWN, 0, 1},        {SB_PAGEDOWN, 0, 1 + page},
-        {SB_BOTTOM, 0, limit},      {SB_LINEDOWN, 0, limit},    {SB_PAGEDOWN, 0, limit},
-        {SB_LINEUP, 0, limit - 1},  {SB_ENDSCROLL, 0, limit - 1}, {SB_THUMBTRACK, 37, 37},
-        {SB_THUMBPOSITION, 90, 90}, {SB_PAGEUP, 0, 0},          {SB_PAGEDOWN, 0, page},
+        {SB_LINEUP, 0, 0},
+        {SB_LINEDOWN, 0, 1},
+        {SB_PAGEDOWN, 0, 1 + page},
+        {SB_BOTTOM, 0, limit},
+        {SB_LINEDOWN, 0, limit},
+        {SB_PAGEDOWN, 0, limit},
+        {SB_LINEUP, 0, limit - 1},
+        {SB_ENDSCROLL, 0, limit - 1},
+        {SB_THUMBTRACK, 37, 37},
+        {SB_THUMBPOSITION, 90, 90},
+        {SB_PAGEUP, 0, 0},
+        {SB_PAGEDOWN, 0, page},
         {SB_TOP, 0, 0},
     };
     for (const Step& s : steps) {
