@@ -133,11 +133,12 @@ bool CVLDatabase::StandardTablesReady() {
 }
 
 void CVLDatabase::Close() {
-    // A secondary connection holds no user's view: only the project writes it.
+    // Only a view that was read is written back: a secondary connection, or
+    // a project closed before its themes were loaded, would empty the user's.
     const MapRegistryHooks& registry = mapRegistryHooks();
-    if (m_project != 0 && m_database->IsOpen() && registry.saveThemeView != nullptr)
+    if (m_viewRead != 0 && m_database->IsOpen() && registry.saveThemeView != nullptr)
         registry.saveThemeView(this);
-    m_project = 0;
+    m_project = m_viewRead = 0;
     if (m_database->IsOpen())
         m_database->Close();
     DeleteIndex(m_pIndex);

@@ -77,13 +77,14 @@ protected:
             ::unsetenv("TMPDIR");
     }
 
-    static std::string Rows(const std::vector<tMapObject>& objects) {
+    // The objects' rows inserted into a coordinate table.
+    static std::string Rows(const std::vector<tMapObject>& objects, const std::string& table = kCoords) {
         std::ostringstream sql;
         sql.precision(17);
         sql << "BEGIN;";
         for (const tMapObject& o : objects)
             for (std::size_t s = 0; s < o.rows.size(); ++s)
-                sql << "INSERT INTO [" << kCoords << "] VALUES (" << o.id << ", " << s << ", " << o.rows[s].first
+                sql << "INSERT INTO [" << table << "] VALUES (" << o.id << ", " << s << ", " << o.rows[s].first
                     << ", " << o.rows[s].second << ", 0, 0);";
         sql << "COMMIT;";
         return sql.str();

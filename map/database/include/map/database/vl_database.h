@@ -170,7 +170,8 @@ public:
     std::unique_ptr<UI_LIST> m_ThemeList;  // of CTheme, by draw order, smaller first; Sort() after a change
 
 private:
-    int m_project = 0;  // opened as the user's map project
+    int m_project = 0;   // opened as the user's map project
+    int m_viewRead = 0;  // its themes loaded with their view, which Close writes back
     // After connecting: the DBMS, the type table, the driver's words and
     // the tables; with project set, the standard tables too.
     bool ReadConnection(int project);

@@ -1,0 +1,129 @@
+// The paint hook over a real project and the real CAD window: visible themes
+// drawn in draw order, each within its zoom limits; and a theme's selection
+// highlight cleared with every object's class kept.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "map/database/map_state.h"
+#include "map/project/map_redraw.h"
+#include "theme_walk_fixture.h"
+
+namespace {
+
+constexpr COLORREF kFirst = RGB(200, 40, 30), kSecond = RGB(30, 160, 60);
+
+class MapRedraw : public ThemeWalkTest {
+protected:
+    void SetUp() override {
+        ThemeWalkTest::SetUp();
+        // Two region themes over one square.
+        const std::vector<double> square = {-50, -40, -20, -40, -20, -10, -50, -10};
+        OpenProject(ThemeTables("First") + ThemeTables("Second") + Object("First", 1, -35, -25, square) +
+                    Object("Second", 1, -35, -25, square));
+        m_first = Listed("First", kFirst, 0);
+        m_second = Listed("Second", kSecond, 1);
+        mapState().projectOpen = 1;
+    }
+    void TearDown() override {
+        mapState().projectOpen = 0;
+        mapGetDatabase()->m_ThemeList->Destroy();
+        ThemeWalkTest::TearDown();
+    }
+
+    CTheme* Listed(const std::string& name, COLORREF fill, int order) {
+        auto* theme = new CRegionTheme(name, name + "_Crd", name + "_Atr");
+        FixedLook(*theme).BrushColor = fill;
+        theme->Legend->GetDefaultColour()->pBrush = std::make_unique<CBrush>(fill);
+        theme->DrawOrder = order;
+        Index(*theme, {-60, -50, 60, 50});
+        mapGetDatabase()->m_ThemeList->Add(theme);
+        return theme;
+    }
+    // The square's colour after a paint over a white window.
+    COLORREF Redrawn() {
+        m_dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+        Paint([] { mapRedraw(nullptr); });
+        return Pixel(-35, -25);
+    }
+    double ViewWidth() {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Window().gsGetZoomRect(&x1, &y1, &x2, &y2);
+        return std::fabs(x2 - x1);
+    }
+
+    CTheme* m_first = nullptr;
+    CTheme* m_second = nullptr;
+};
+
+TEST_F(MapRedraw, VisibleThemesDrawInDrawOrderTheLastOnTop) {
+    EXPECT_EQ(Redrawn(), kSecond);
+    m_first->DrawOrder = 2;
+    mapGetDatabase()->m_ThemeList->Sort();
+    EXPECT_EQ(Redrawn(), kFirst);
+    m_first->Legend->Visible = 0;
+    EXPECT_EQ(Redrawn(), kSecond);
+    m_second->Legend->Visible = 0;
+    EXPECT_EQ(Redrawn(), RGB(255, 255, 255));
+}
+
+TEST_F(MapRedraw, WithoutAnOpenProjectNothingIsDrawn) {
+    mapState().projectOpen = 0;
+    EXPECT_EQ(Redrawn(), RGB(255, 255, 255));
+}
+
+struct tZoomCase {
+    const char* what;
+    double lower, upper;  // as multiples of the view's width, or absolute below 1e-11
+    bool absolute;
+    bool drawn;
+};
+
+TEST_F(MapRedraw, AThemeIsLeftOutWhenTheViewsWidthLiesBeyondItsZoomLimits) {
+    m_second->Legend->Visible = 0;
+    const double width = ViewWidth();
+    ASSERT_GT(width, 0);
+    const tZoomCase cases[] = {
+        {"no limits", 0, 0, false, true},
+        {"lower limit above the view", 1.25, 0, false, false},
+        {"lower limit below the view", 0.5, 0, false, true},
+        {"lower limit above by its rounding", 1 + 1e-13, 0, false, true},
+        {"lower limit above by more", 1 + 1e-11, 0, false, false},
+        {"upper limit below the view", 0, 0.8, false, false},
+        {"upper limit above the view", 0, 3, false, true},
+        {"upper limit below by its rounding", 0, 1 - 1e-13, false, true},
+        {"upper limit below by more", 0, 1 - 1e-11, false, false},
+        {"limits of about zero are none", 1e-13, 1e-13, true, true},
+        {"a negative lower limit", -2, 0, false, true},
+        {"between both limits", 0.5, 2, false, true},
+    };
+    for (const tZoomCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_first->Legend->LowerZoomLimit = c.absolute ? c.lower : c.lower * width;
+        m_first->Legend->UpperZoomLimit = c.absolute ? c.upper : c.upper * width;
+        EXPECT_EQ(Redrawn() == kFirst, c.drawn);
+    }
+}
+
+TEST_F(MapRedraw, ClearingTheHighlightUnselectsEveryObjectAndKeepsItsClass) {
+    m_first->Legend->ObjectEntries = {{1, {2, 1}}, {5, {0, 1}}, {9, {3, 0}}};
+    m_second->Legend->ObjectEntries = {{1, {1, 1}}};
+    Window().gsSetViewDirty(false);
+    mapClearSelectionHighlight("First");
+    for (const auto& [id, entry] : m_first->Legend->ObjectEntries)
+        EXPECT_EQ(entry.Selected, 0) << id;
+    EXPECT_EQ(m_first->Legend->ObjectEntries.at(1).Index, 2);
+    EXPECT_EQ(m_first->Legend->ObjectEntries.at(5).Index, 0);
+    EXPECT_EQ(m_first->Legend->ObjectEntries.at(9).Index, 3);
+    EXPECT_EQ(m_second->Legend->ObjectEntries.at(1).Selected, 1);
+    EXPECT_TRUE(Window().gsGetViewDirty());
+    // A name of no theme, or of another case, does nothing.
+    Window().gsSetViewDirty(false);
+    mapClearSelectionHighlight("second");
+    mapClearSelectionHighlight(nullptr);
+    EXPECT_EQ(m_second->Legend->ObjectEntries.at(1).Selected, 1);
+    EXPECT_FALSE(Window().gsGetViewDirty());
+}
+
+}  // namespace
