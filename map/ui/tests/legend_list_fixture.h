@@ -24,6 +24,11 @@ protected:
         m_list = dynamic_cast<CLegendListWnd*>(mapLegendWindow());
         ASSERT_NE(m_list, nullptr);
     }
+    void TearDown() override {
+        // A test that took the project as the map project's.
+        mapState().projectOpen = 0;
+        ThemeDatabaseTest::TearDown();
+    }
 
     // A theme of the kind on the project's list, in its place by the draw
     // order (-1: numbered after the others).

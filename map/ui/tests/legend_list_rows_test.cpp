@@ -101,13 +101,20 @@ TEST_F(LegendListTest, TheCheckBoxHidesAndShowsItsThemeAndItsSamples) {
 }
 
 TEST_F(LegendListTest, TheMapCommandsHideAndShowEveryTheme) {
-    // No rows: nothing to show.
-    mapShowAllThemes();
-    EXPECT_EQ(m_list->GetRows(), nullptr);
-
     CTheme& parcels = AddTheme("Parcels");
     CTheme& roads = AddTheme("Roads", kLineTheme);
     roads.Legend->Visible = 0;
+    // The project's database open, but not as the map project: nothing.
+    mapShowAllThemes();
+    EXPECT_EQ(m_list->GetRows(), nullptr);
+    EXPECT_EQ(roads.Legend->Visible, 0);
+
+    // As the map project, no rows yet: nothing to show.
+    mapState().projectOpen = 1;
+    mapShowAllThemes();
+    EXPECT_EQ(m_list->GetRows(), nullptr);
+    EXPECT_EQ(roads.Legend->Visible, 0);
+
     Rebuild();
     mapShowAllThemes();
     EXPECT_EQ(parcels.Legend->Visible, 1);

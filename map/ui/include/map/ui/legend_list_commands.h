@@ -1,6 +1,6 @@
 #pragma once
-// The map commands over the legend list window of the open project; none
-// does anything while no project shows one.
+// The map commands over the legend list window of the open project; without
+// a project they do nothing.
 
 // Every theme of the window shown, or hidden.
 void mapShowAllThemes();
