@@ -8,6 +8,7 @@
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "platform/odbc/odbc_database.h"
+#include "platform/ui/check_box_room.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/window_font.h"
@@ -114,9 +115,8 @@ void CLegendListWnd::BuildList(UI_LIST* themes) {
     m_TotalHeight = m_TotalWidth = 0;
     CClientDC dc(this);
     CFont* oldFont = dc.SelectObject(&m_Font);
-    // The check box's own square takes about a thumb's width beside its text;
-    // a horizontal bar's thumb is as wide as a vertical bar.
-    const int thumb = GetSystemMetrics(SM_CXVSCROLL);
+    // The check box's box and gap beside the name, so that it shows whole.
+    const int room = uiCheckBoxTextRoom();
     int i = 0;
     for (UI_ELEMENT* e = themes != nullptr ? themes->First() : nullptr; e != nullptr; e = e->Next(), ++i) {
         auto* theme = static_cast<CTheme*>(e);
@@ -130,7 +130,7 @@ void CLegendListWnd::BuildList(UI_LIST* themes) {
         SetWindowFont(&row->LegendButton, m_Font.Description());
         const int w = dc.GetTextExtent(theme->Name).cx;
         row->CheckBox.Create(theme->Name.c_str(), WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX,
-                             CRect(40 - h, y, 40 + w + thumb - h, y + rowHeight), this,
+                             CRect(40 - h, y, 40 + w + room - h, y + rowHeight), this,
                              kLegendRowStride * i + kLegendCheckBoxId);
         SetWindowFont(&row->CheckBox, m_Font.Description());
         row->CheckBox.SetCheck(Shown(theme) ? BST_CHECKED : BST_UNCHECKED);

@@ -36,8 +36,7 @@ int Chrome(const DlgControl& c, const QWidget& widget) {
     const QStyle* style = widget.style();
     switch (c.kind) {
         case DlgKind::CheckBox:
-            return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &widget) +
-                   style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &widget) + 2;
+            return CheckBoxChrome(widget);
         case DlgKind::RadioButton:
             return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &widget) +
                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &widget) + 2;
@@ -92,6 +91,12 @@ int WrappedWidthNeeded(QLabel& label, int width, int height) {
 }
 
 }  // namespace
+
+int CheckBoxChrome(const QWidget& widget) {
+    const QStyle* style = widget.style();
+    return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &widget) +
+           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &widget) + 2;
+}
 
 double WidthScaleToFitTexts(const std::vector<BuiltControl>& built, double unitX, double unitY) {
     double scale = 1.0;

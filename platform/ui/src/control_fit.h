@@ -7,7 +7,12 @@
 
 #include "dialog_builder.h"
 
+class QWidget;
+
 namespace tvui {
+
+// A check box's pixels beside its text: its box, the gap and the focus frame.
+int CheckBoxChrome(const QWidget& widget);
 
 // The factor (1 or more) by which a placed table's horizontal unit grows so
 // that no control's text is cut; unitX and unitY are the units in pixels.
