@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "map/themes/gindex_commands.h"
 #include "map/ui/legend_list_commands.h"
+#include "map/ui/map_add_legend.h"
 
 using enum tCommandModule;
 
@@ -16,7 +17,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISPROPERTIES", nullptr, kMap, "mapProperties"},
     {"GISGINDEXPROJECT", mapGindexProject, kMap, "mapGindexProject"},
     {"GISGINDEXTHEME", mapGindexTheme, kMap, "mapGindexTheme"},
-    {"GISADDLEGEND", nullptr, kMap, "mapAddLegend"},
+    {"GISADDLEGEND", mapAddLegend, kMap, "mapAddLegend"},
     {"GISSELECTGRIDQUERY", nullptr, kMap, "mapSelectGridQuery"},
     {"GISQUERY", nullptr, kMap, "mapQuery"},
     {"GISQUERYBYEXAMPLE", nullptr, kMap, "mapQueryByExample"},

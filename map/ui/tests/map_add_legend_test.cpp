@@ -1,0 +1,154 @@
+// The legends of the legend list window's themes placed in a real drawing:
+// one group "LEGEND" on the layer given, the themes in the window's order
+// one below the other, taken away by one undo; and GISADDLEGEND asking for
+// the corner and the layer, or doing nothing without a project.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/edit/undo_redo.h"
+#include "cad/input/point_input.h"
+#include "click_feeder.h"
+#include "legend_draw_fixture.h"
+#include "map/database/map_app.h"
+#include "map/database/map_legend_window.h"
+#include "map/database/vl_database.h"
+#include "map/legends/theme_widgets.h"
+#include "map/ui/legend_list_wnd.h"
+#include "map/ui/map_add_legend.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/shortcut_bar.h"
+
+namespace {
+
+class AddLegend : public LegendDrawTest {
+public:
+    void SetUp() override {
+        LegendDrawTest::SetUp();
+        ASSERT_TRUE(
+            m_frame.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 500}, nullptr, 0));
+        ASSERT_TRUE(m_bar.Create(&m_frame, RECT{0, 0, 200, 400}, 0));
+        initMapAPI(&m_frame, &Window(), &m_bar, nullptr);
+        SetLegendUnit(1);
+        m_layer = Layer("LEGENDS");
+    }
+    void TearDown() override {
+        mapRemoveLegendWindow();
+        mapGetDatabase()->m_ThemeList->Destroy();
+        mapState().projectOpen = 0;
+        mapState().frame = nullptr;
+        mapState().shortcutBar = nullptr;
+        LegendDrawTest::TearDown();
+    }
+    // A theme of the project's list, drawn in that place, its legend classified into classes.
+    CTheme& Theme(int kind, const std::string& name, int drawOrder, int classes) {
+        std::unique_ptr<CTheme> theme = NewTheme(kind, name);
+        theme->DrawOrder = drawOrder;
+        std::vector<std::pair<std::string, std::string>> values;
+        for (int c = 1; c <= classes; ++c)
+            values.emplace_back(std::to_string(10 * c), "class " + std::to_string(c));
+        Classify(*theme, name + " classes", "NumericRainbow", values);
+        CTheme& made = *theme;
+        mapGetDatabase()->m_ThemeList->Add(theme.release());
+        return made;
+    }
+    // The legend list window made over the project's themes.
+    void ShowList() {
+        mapMakeLegendWindow();
+        mapRebuildLegendWindow();
+        ASSERT_NE(dynamic_cast<CLegendListWnd*>(mapLegendWindow()), nullptr);
+    }
+    // The texts of the drawing, in order.
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const tLegendPrim& p : OfType(Prims(), kRecText))
+            texts.push_back(p.text);
+        return texts;
+    }
+
+    CMDIFrameWnd m_frame;
+    COXShortcutBar m_bar;
+    int m_layer = 0;
+};
+
+TEST_F(AddLegend, EveryThemeOfTheListGoesBelowTheOneBeforeInOneGroupOnTheLayer) {
+    Theme(kRegionTheme, "Parcels", 2, 2);
+    Theme(kLineTheme, "Roads", 0, 1);
+    Theme(kPointTheme, "Wells", 1, 1).Legend->Visible = 0;
+    ShowList();
+    // The window lists the themes in draw order.
+    std::vector<std::string> rows;
+    for (UI_ELEMENT* e = static_cast<CLegendListWnd*>(mapLegendWindow())->GetRows()->First(); e;
+         e = e->Next())
+        rows.push_back(static_cast<CThemeWidgets*>(e)->Theme->Name);
+    ASSERT_EQ(rows, (std::vector<std::string>{"Roads", "Wells", "Parcels"}));
+
+    _CadPt at{-20.5, 40.25};
+    mapAddLegend(&at, m_layer, nullptr);
+    const std::vector<tLegendPrim> prims = Prims();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Roads classes", "Roads", "10", "Parcels classes", "Parcels",
+                                                 "10", "20"}));
+    for (const tLegendPrim& p : prims) {
+        EXPECT_EQ(p.object, "LEGEND");
+        EXPECT_TRUE(p.group);
+        EXPECT_EQ(p.layer, m_layer);
+    }
+    // Roads: names 6, one class 9, a gap 4; the hidden wells take no room.
+    const std::vector<tLegendPrim> texts = OfType(prims, kRecText);
+    EXPECT_DOUBLE_EQ(texts[0].xy[1], 40.25);
+    EXPECT_DOUBLE_EQ(texts[3].xy[1], 40.25 - 19);
+    EXPECT_DOUBLE_EQ(texts[3].xy[0], -20.5);
+    EXPECT_DOUBLE_EQ(at.y, 40.25 - 19 - 6 - 18 - 4);
+    EXPECT_TRUE(Window().gsGetViewDirty());
+    // Later prims go to an object of their own.
+    EXPECT_STRNE(tPatternHeader(Window().Engine().GetVirtualDrawing().CurrentObject()).GetName(), "LEGEND");
+
+    // One undo takes every legend away.
+    EXPECT_EQ(Window().Engine().GetUndo().size(), 1u);
+    EXPECT_EQ(cadUndo(Window().Engine()), 0);
+    EXPECT_TRUE(Prims().empty());
+}
+
+TEST_F(AddLegend, WithoutAListWindowNothingIsDrawn) {
+    Theme(kRegionTheme, "Parcels", 0, 1);
+    _CadPt at{1, 2};
+    mapAddLegend(&at, m_layer, &Window());
+    EXPECT_TRUE(Prims().empty());
+    EXPECT_DOUBLE_EQ(at.y, 2);
+}
+
+TEST_F(AddLegend, TheCommandAsksForTheCornerAndTheLayer) {
+    Theme(kRegionTheme, "Parcels", 0, 1);
+    ShowList();
+    Layer("OTHER");
+    // No project: no question, nothing drawn.
+    mapAddLegend();
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_TRUE(Prims().empty());
+
+    mapState().projectOpen = 1;
+    const struct {
+        int answer;
+        bool drawn;
+    } cases[] = {{IDCANCEL, false}, {IDOK, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        uiQueueAnswer(c.answer, "select 101 LEGENDS");
+        {
+            // Pixel (230, 110) is world (30, 40) on the unit view.
+            ClickFeeder clicks(Window(), {CPoint(230, 110)});
+            mapAddLegend();
+        }
+        const std::vector<tLegendPrim> prims = Prims();
+        ASSERT_EQ(prims.empty(), !c.drawn);
+        if (c.drawn) {
+            EXPECT_EQ(prims[0].text, "Parcels classes");
+            EXPECT_NEAR(prims[0].xy[0], 30, 1e-9);
+            EXPECT_NEAR(prims[0].xy[1], 40, 1e-9);
+            EXPECT_EQ(prims[0].layer, m_layer);
+        }
+    }
+}
+
+}  // namespace
