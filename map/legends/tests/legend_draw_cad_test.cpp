@@ -17,12 +17,12 @@ public:
         theme.Legend->DrawLegendinCadWindow(&Window(), nullptr, &at, layer);
         return at;
     }
-    static void ExpectPoints(const tLegendPrim& p, const std::vector<double>& xy) {
+    static void ExpectPoints(const tDrawnPrim& p, const std::vector<double>& xy) {
         ASSERT_EQ(p.xy.size(), xy.size());
         for (std::size_t i = 0; i < xy.size(); ++i)
             EXPECT_NEAR(p.xy[i], xy[i], 1e-9) << "coordinate " << i;
     }
-    static void ExpectText(const tLegendPrim& p, const std::string& text, double x, double y,
+    static void ExpectText(const tDrawnPrim& p, const std::string& text, double x, double y,
                            int justification, long pen = 14, const std::string& face = "Times New Roman") {
         SCOPED_TRACE(text);
         EXPECT_EQ(p.type, kRecText);
@@ -44,7 +44,7 @@ TEST_F(LegendCadDraw, AClassifiedRegionLegendIsItsNamesThenABoxAndLabelPerClassB
     second.Width_Size = 0.25f;
     const _CadPt next = Draw(theme, 100.5, -50.25, layer);
 
-    const std::vector<tLegendPrim> prims = Prims();
+    const std::vector<tDrawnPrim> prims = Drawn();
     ASSERT_EQ(prims.size(), 8u);
     ExpectText(prims[0], "Zoning", 100.5, -50.25, 3);
     ExpectText(prims[1], "Parcels", 100.5, -50.25, 1);
@@ -61,8 +61,8 @@ TEST_F(LegendCadDraw, AClassifiedRegionLegendIsItsNamesThenABoxAndLabelPerClassB
     for (const auto& c : classes) {
         SCOPED_TRACE(c.text);
         const std::vector<double> box = {100.5, c.top, 130.5, c.top, 130.5, c.top - 10, 100.5, c.top - 10};
-        const tLegendPrim& fill = prims[c.box];
-        const tLegendPrim& outline = prims[c.box + 1];
+        const tDrawnPrim& fill = prims[c.box];
+        const tDrawnPrim& outline = prims[c.box + 1];
         EXPECT_EQ(fill.type, kRecPolyline);
         ExpectPoints(fill, box);
         EXPECT_EQ(fill.closed, 1);
@@ -76,7 +76,7 @@ TEST_F(LegendCadDraw, AClassifiedRegionLegendIsItsNamesThenABoxAndLabelPerClassB
         EXPECT_FLOAT_EQ(outline.width, c.width);
         ExpectText(prims[c.label], c.text, 134.5, c.top, 3);
     }
-    for (const tLegendPrim& p : prims) {
+    for (const tDrawnPrim& p : prims) {
         EXPECT_EQ(p.layer, layer);
         if (p.type == kRecPolyline) {  // texts keep no line type
             EXPECT_EQ(p.lineType, 1);
@@ -96,7 +96,7 @@ TEST_F(LegendCadDraw, WithoutClassificationTheThemeNameAndTheDefaultSampleAreDra
     look.FieldValue = "all";
     const _CadPt next = Draw(theme, -10, 20, Layer());
 
-    const std::vector<tLegendPrim> prims = Prims();
+    const std::vector<tDrawnPrim> prims = Drawn();
     ASSERT_EQ(prims.size(), 4u);
     ExpectText(prims[0], "Parcels", -10, 20, 1);
     ExpectPoints(prims[1], {-10, 14, 5, 14, 5, 9, -10, 9});
@@ -112,7 +112,7 @@ TEST_F(LegendCadDraw, AHiddenLegendDrawsNothingAndLeavesThePoint) {
     Classify(theme, "Class", "NumericRainbow", {{"1", "one"}});
     theme.Legend->Visible = 0;
     const _CadPt next = Draw(theme, 3.5, -7.25, Layer());
-    EXPECT_TRUE(Prims().empty());
+    EXPECT_TRUE(Drawn().empty());
     EXPECT_DOUBLE_EQ(next.x, 3.5);
     EXPECT_DOUBLE_EQ(next.y, -7.25);
 }
@@ -157,10 +157,10 @@ TEST_F(LegendCadDraw, FillAndHatchSwitchesChooseTheBoxPolylines) {
         e.HatchScale = 2.5f;
         e.Width_Size = 0.5f;
         Draw(theme, 0, 0, layer);
-        const std::vector<tLegendPrim> boxes = OfType(Prims(), kRecPolyline);
+        const std::vector<tDrawnPrim> boxes = OfType(Drawn(), kRecPolyline);
         ASSERT_EQ(boxes.size(), c.fills.size());
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const tLegendPrim& p = boxes[i];
+            const tDrawnPrim& p = boxes[i];
             EXPECT_EQ(p.fill, c.fills[i]) << i;
             EXPECT_EQ(p.pen, c.pen) << i;
             ExpectPoints(p, {0, -6, 15, -6, 15, -11, 0, -11});
@@ -180,7 +180,7 @@ TEST_F(LegendCadDraw, ALineSampleIsTheZigzagAndAPointSampleItsSymbol) {
     roads.Legend->Entries[1]->Width_Size = 1.5f;
     _CadPt at = Draw(roads, 10, 100, layer);
     // The box of the class: 10 to 40 across, 88 down to 78.
-    std::vector<tLegendPrim> prims = Prims();
+    std::vector<tDrawnPrim> prims = Drawn();
     ASSERT_EQ(prims.size(), 4u);
     EXPECT_EQ(prims[2].type, kRecPolyline);
     EXPECT_EQ(prims[2].closed, 0);
@@ -193,13 +193,9 @@ TEST_F(LegendCadDraw, ALineSampleIsTheZigzagAndAPointSampleItsSymbol) {
     SetLegendUnit(2);
     CPointTheme points("Wells", "Wells_Crd", "Wells_Atr");
     Classify(points, "Depth", "NumericRainbow", {{"5", "five"}, {"9", "nine"}});
-    CLegendSettings& symbol = *points.Legend->Entries[1];
-    symbol.SymChar = 'J';
-    symbol.pSymFont = new CFont;
-    symbol.pSymFont->CreatePointFont(120, "WingDings");
-    points.Legend->Entries[2]->SymChar = 'K';  // no font of its own
+    GiveSymbols(*points.Legend);
     at = Draw(points, 10, 100, wells);
-    prims = Prims();
+    prims = Drawn();
     ASSERT_EQ(prims.size(), 6u);
     ExpectText(prims[2], "J", 10, 88, 3, mapColourWord(RGB(1, 2, 3)), "WingDings");
     EXPECT_EQ(prims[2].fontPen, mapColourWord(RGB(1, 2, 3)));
@@ -227,11 +223,11 @@ TEST_F(LegendCadDraw, LabelsAreClassNamesForTextAndChartLegendsAndBoundsForNumbe
         Classify(*theme, "Surface", c.type, {{"2", "Gravel"}});
         theme->Legend->Entries[1]->Width_Size = 3;
         Draw(*theme, 0, 0, layer);
-        const std::vector<tLegendPrim> prims = Prims();
+        const std::vector<tDrawnPrim> prims = Drawn();
         ASSERT_FALSE(prims.empty());
         EXPECT_EQ(prims.back().text, c.label);
         // A chart's sample is a box outlined without width.
-        const std::vector<tLegendPrim> polylines = OfType(prims, kRecPolyline);
+        const std::vector<tDrawnPrim> polylines = OfType(prims, kRecPolyline);
         ASSERT_FALSE(polylines.empty());
         EXPECT_EQ(polylines.back().closed, c.boxed ? 1 : 0);
         const bool chart = c.type[0] == 'P' || c.type[0] == 'b';
@@ -253,7 +249,7 @@ TEST_F(LegendCadDraw, ANegatedDrawingOutsidePaperModeGrowsItsLegendsUpward) {
         const _CadPt next = Draw(theme, 40, -30, layer);
         // Names 12, the class 18 and one more gap 8: 38 from the point.
         EXPECT_NEAR(next.y, -30 - 38 * c.sign, 1e-9);
-        const std::vector<tLegendPrim> prims = Prims();
+        const std::vector<tDrawnPrim> prims = Drawn();
         ASSERT_EQ(prims.size(), 5u);
         const double top = -30 - 12 * c.sign;
         ExpectPoints(prims[2], {40, top, 40 + 30 * c.sign, top, 40 + 30 * c.sign, top - 10 * c.sign, 40,

@@ -1,7 +1,7 @@
 #pragma once
 // Legends drawn into a real CAD window (theme_draw_fixture.h) and read back
-// through the gs list: every prim with the object it lies in and a text's
-// font; the drawing's scale set so that a legend unit is a given length.
+// through the gs list (Drawn); the drawing's scale set so that a legend unit
+// is a given length; legends of fixed classes.
 
 #include <memory>
 #include <string>
@@ -11,25 +11,6 @@
 #include "map/themes/theme.h"
 #include "theme_draw_fixture.h"
 #include "theme_fixture.h"
-
-struct tLegendPrim {
-    int type = 0;
-    std::string object;  // the object it lies in
-    bool group = false;  // that object is a group
-    int layer = 0;
-    long pen = 0;
-    int lineType = 0;
-    float width = 0;
-    long fill = 0;
-    int closed = 0;
-    double carried = 0;
-    std::vector<double> xy;  // a polyline's vertices, a text's point
-    std::string text;
-    std::string face;
-    long fontPen = 0;
-    int justification = 0;
-    float height = 0;
-};
 
 class LegendDrawTest : public ThemeDrawTest {
 public:
@@ -44,68 +25,9 @@ public:
                             &reversed);
         w.gsSetDrawingParmsEx(u, units, 100000, paper, paperUnits, mode, north, ox, oy, negated, 0);
     }
-    std::vector<tLegendPrim> Prims() {
-        std::vector<tLegendPrim> out;
-        CCadWindow& w = Window();
-        std::string object;
-        bool group = false;
-        const long list = w.gsGetListHandle(0, -1, 0, 0, 0, 0, 0, 0, 0);
-        for (int kind = w.gsGetNextPrim(list); kind > 0; kind = w.gsGetNextPrim(list)) {
-            if (kind == kRecPatternHeader) {
-                char parent[32] = {}, name[32] = {};
-                short isGroup = 0, state = 0, mark = 0, layer = 0;
-                double x = 0, y = 0;
-                float sx = 0, sy = 0, angle = 0;
-                long hatch = 0;
-                w.gsGetObject(parent, name, isGroup, x, y, sx, sy, angle, state, mark, layer, hatch);
-                object = name;
-                group = isGroup != 0;
-                continue;
-            }
-            tLegendPrim p;
-            p.type = kind;
-            p.object = object;
-            p.group = group;
-            short type = 0, mark = 0, layer = 0, lineType = 0, symbol = 0;
-            long id = 0;
-            w.gsGetPrimHeader(type, id, mark, layer, p.pen, lineType, p.width, p.fill, symbol);
-            p.layer = layer;
-            p.lineType = lineType;
-            if (kind == kRecPolyline) {
-                short spline = 0, closed = 0, count = 0;
-                long first = 0, second = 0;
-                float width = 0;
-                w.gsGetPolylineheader(spline, closed, first, second, width, p.carried, count);
-                p.carried = cadGet<double>(w.PrimBuffer(), PolylineLayout::kCarried);
-                p.closed = closed;
-                for (short i = 0; i < count; ++i) {
-                    double x = 0, y = 0;
-                    float a = 0, b = 0, c = 0;
-                    short vertexKind = 0;
-                    w.gsGetPolyvertex(i, x, y, a, b, c, vertexKind);
-                    p.xy.insert(p.xy.end(), {x, y});
-                }
-            } else if (kind == kRecText) {
-                char face[64] = {}, text[256] = {};
-                float textWidth = 0, spacing = 0;
-                short angle = 0, justification = 0, style = 0, charset = 0;
-                w.gsGetFont(face, p.fontPen, p.height, textWidth, angle, justification, spacing, style,
-                            charset);
-                double x = 0, y = 0;
-                w.gsGetText(x, y, text, sizeof text);
-                p.face = face;
-                p.justification = justification;
-                p.xy = {x, y};
-                p.text = text;
-            }
-            out.push_back(std::move(p));
-        }
-        w.gsFreeListHandle(list);
-        return out;
-    }
-    static std::vector<tLegendPrim> OfType(const std::vector<tLegendPrim>& all, int type) {
-        std::vector<tLegendPrim> found;
-        for (const tLegendPrim& p : all)
+    static std::vector<tDrawnPrim> OfType(const std::vector<tDrawnPrim>& all, int type) {
+        std::vector<tDrawnPrim> found;
+        for (const tDrawnPrim& p : all)
             if (p.type == type)
                 found.push_back(p);
         return found;
@@ -123,6 +45,15 @@ inline CLegendSettings& AddEntry(CLegend& legend, COLORREF pen, COLORREF brush, 
     e->Width_Size = 0;
     legend.AddLegendSetting(e);
     return *e;
+}
+
+// Classes 1 and 2 of a point legend given symbols: J in WingDings, K in no font of its own.
+inline void GiveSymbols(CLegend& legend) {
+    CLegendSettings& symbol = *legend.Entries[1];
+    symbol.SymChar = 'J';
+    symbol.pSymFont = new CFont;
+    symbol.pSymFont->CreatePointFont(120, "WingDings");
+    legend.Entries[2]->SymChar = 'K';
 }
 
 // A theme's legend classified into the classes given (value, label), its

@@ -152,11 +152,7 @@ TEST_F(LegendListDraw, ALineSampleIsTheZigzagInAPenOfTheWholeWidth) {
 TEST_F(LegendListDraw, APointSampleIsItsSymbolInItsFontAndColour) {
     CPointTheme theme("Wells", "Wells_Crd", "Wells_Atr");
     Classify(theme, "Depth", "NonNumericUnique", {{"5", "shallow"}, {"9", "deep"}});
-    CLegendSettings& symbol = *theme.Legend->Entries[1];
-    symbol.SymChar = 'J';
-    symbol.pSymFont = new CFont;
-    symbol.pSymFont->CreatePointFont(120, "WingDings");
-    theme.Legend->Entries[2]->SymChar = 'K';
+    GiveSymbols(*theme.Legend);
     Paint(theme, 3);
     EXPECT_EQ(Calls("TextOut"),
               (std::vector<std::string>{Text(10, 6, "Depth"), Text(10, 21, "J"), Text(46, 21, "shallow"),

@@ -38,6 +38,14 @@ struct tDrawnPrim {
     double carried = 0;
     std::vector<double> xy;  // polyline vertices, a line's ends, an arc's start, centre and end
     std::string text;
+    // A text's font.
+    std::string face;
+    long fontPen = 0;
+    int justification = 0;
+    float height = 0;
+    // The object it lies in, and whether that is a group.
+    std::string object;
+    bool group = false;
 };
 
 class ThemeDrawTest : public WindowTest {
@@ -83,15 +91,28 @@ public:
     COLORREF Pixel(double x, double y) const {
         return m_dc.GetPixel(static_cast<int>(200 + x), static_cast<int>(150 - y));
     }
-    // Every element record of the drawing, in stored order, as the gs list reads it.
+    // Every element record of the drawing, in stored order, as the gs list reads it, with its object.
     std::vector<tDrawnPrim> Drawn() {
         std::vector<tDrawnPrim> out;
         CCadWindow& w = Window();
+        std::string object;
+        bool group = false;
         const long list = w.gsGetListHandle(0, -1, 0, 0, 0, 0, 0, 0, 0);
         for (int kind = w.gsGetNextPrim(list); kind > 0; kind = w.gsGetNextPrim(list)) {
-            if (kind == kRecPatternHeader)
+            if (kind == kRecPatternHeader) {
+                char parent[32] = {}, name[32] = {};
+                short isGroup = 0, state = 0, mark = 0, layer = 0;
+                double x = 0, y = 0;
+                float sx = 0, sy = 0, angle = 0;
+                long hatch = 0;
+                w.gsGetObject(parent, name, isGroup, x, y, sx, sy, angle, state, mark, layer, hatch);
+                object = name;
+                group = isGroup != 0;
                 continue;
+            }
             tDrawnPrim p;
+            p.object = object;
+            p.group = group;
             short type = 0, mark = 0, layer = 0, lineType = 0, symbol = 0;
             w.gsGetPrimHeader(type, p.id, mark, layer, p.pen, lineType, p.width, p.fill, symbol);
             p.type = kind;
@@ -124,10 +145,16 @@ public:
                 p.xy = {sx, sy, cx, cy, ex, ey};
             } else if (type == kRecText) {
                 double x = 0, y = 0;
-                char text[64] = {};
+                char text[64] = {}, face[64] = {};
                 w.gsGetText(x, y, text, sizeof text);
                 p.xy = {x, y};
                 p.text = text;
+                float textWidth = 0, spacing = 0;
+                short angle = 0, justification = 0, style = 0, charset = 0;
+                w.gsGetFont(face, p.fontPen, p.height, textWidth, angle, justification, spacing, style,
+                            charset);
+                p.face = face;
+                p.justification = justification;
             }
             out.push_back(std::move(p));
         }

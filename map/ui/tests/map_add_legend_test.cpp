@@ -62,7 +62,7 @@ public:
     // The texts of the drawing, in order.
     std::vector<std::string> Texts() {
         std::vector<std::string> texts;
-        for (const tLegendPrim& p : OfType(Prims(), kRecText))
+        for (const tDrawnPrim& p : OfType(Drawn(), kRecText))
             texts.push_back(p.text);
         return texts;
     }
@@ -86,16 +86,16 @@ TEST_F(AddLegend, EveryThemeOfTheListGoesBelowTheOneBeforeInOneGroupOnTheLayer) 
 
     _CadPt at{-20.5, 40.25};
     mapAddLegend(&at, m_layer, nullptr);
-    const std::vector<tLegendPrim> prims = Prims();
+    const std::vector<tDrawnPrim> prims = Drawn();
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Roads classes", "Roads", "10", "Parcels classes", "Parcels",
                                                  "10", "20"}));
-    for (const tLegendPrim& p : prims) {
+    for (const tDrawnPrim& p : prims) {
         EXPECT_EQ(p.object, "LEGEND");
         EXPECT_TRUE(p.group);
         EXPECT_EQ(p.layer, m_layer);
     }
     // Roads: names 6, one class 9, a gap 4; the hidden wells take no room.
-    const std::vector<tLegendPrim> texts = OfType(prims, kRecText);
+    const std::vector<tDrawnPrim> texts = OfType(prims, kRecText);
     EXPECT_DOUBLE_EQ(texts[0].xy[1], 40.25);
     EXPECT_DOUBLE_EQ(texts[3].xy[1], 40.25 - 19);
     EXPECT_DOUBLE_EQ(texts[3].xy[0], -20.5);
@@ -107,14 +107,14 @@ TEST_F(AddLegend, EveryThemeOfTheListGoesBelowTheOneBeforeInOneGroupOnTheLayer) 
     // One undo takes every legend away.
     EXPECT_EQ(Window().Engine().GetUndo().size(), 1u);
     EXPECT_EQ(cadUndo(Window().Engine()), 0);
-    EXPECT_TRUE(Prims().empty());
+    EXPECT_TRUE(Drawn().empty());
 }
 
 TEST_F(AddLegend, WithoutAListWindowNothingIsDrawn) {
     Theme(kRegionTheme, "Parcels", 0, 1);
     _CadPt at{1, 2};
     mapAddLegend(&at, m_layer, &Window());
-    EXPECT_TRUE(Prims().empty());
+    EXPECT_TRUE(Drawn().empty());
     EXPECT_DOUBLE_EQ(at.y, 2);
 }
 
@@ -125,7 +125,7 @@ TEST_F(AddLegend, TheCommandAsksForTheCornerAndTheLayer) {
     // No project: no question, nothing drawn.
     mapAddLegend();
     EXPECT_TRUE(uiModalRecords().empty());
-    EXPECT_TRUE(Prims().empty());
+    EXPECT_TRUE(Drawn().empty());
 
     mapState().projectOpen = 1;
     const struct {
@@ -140,7 +140,7 @@ TEST_F(AddLegend, TheCommandAsksForTheCornerAndTheLayer) {
             ClickFeeder clicks(Window(), {CPoint(230, 110)});
             mapAddLegend();
         }
-        const std::vector<tLegendPrim> prims = Prims();
+        const std::vector<tDrawnPrim> prims = Drawn();
         ASSERT_EQ(prims.empty(), !c.drawn);
         if (c.drawn) {
             EXPECT_EQ(prims[0].text, "Parcels classes");
