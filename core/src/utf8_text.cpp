@@ -33,3 +33,10 @@ std::string coreUtf8Within(std::string_view text, std::size_t bytes) {
         --end;
     return std::string(text.substr(0, end));
 }
+
+std::string coreByteCharacter(int code) {
+    const auto c = static_cast<unsigned char>(code);
+    if (c < 0x80)
+        return std::string(1, static_cast<char>(c));
+    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+}

@@ -26,4 +26,15 @@ TEST(Utf8Text, WithinBytesEndsBetweenTwoCharacters) {
         EXPECT_EQ(coreUtf8Within(c.text, c.bytes), c.kept) << c.text << " " << c.bytes;
 }
 
+// A one-byte code is the character of that number, below and above 128.
+TEST(Utf8Text, AByteCharacterIsTheCharacterOfItsCode) {
+    const struct {
+        int code;
+        const char* text;
+    } cases[] = {{'J', "J"},        {127, "\x7F"},     {128, "\xC2\x80"},
+                 {164, "\xC2\xA4"}, {216, "\xC3\x98"}, {255, "\xC3\xBF"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(coreByteCharacter(c.code), c.text) << c.code;
+}
+
 }  // namespace

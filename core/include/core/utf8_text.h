@@ -1,7 +1,8 @@
 #pragma once
 // Texts are UTF-8: a grid column's character limit counts characters, not
-// the bytes that hold them, and a text cut to a field's bytes ends between
-// two characters.
+// the bytes that hold them, a text cut to a field's bytes ends between two
+// characters, and a one-byte character of a drawing record or a legend's
+// symbol is shown as the same character.
 
 #include <string>
 #include <string_view>
@@ -13,3 +14,6 @@ std::string coreUtf8Prefix(std::string_view text, int limit);
 // The longest start of the text of at most bytes bytes that ends between two
 // characters (all of it when it fits).
 std::string coreUtf8Within(std::string_view text, std::size_t bytes);
+// The character of a one-byte code (0 to 255, as drawing records and legend
+// symbols hold them) as UTF-8 text.
+std::string coreByteCharacter(int code);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utf8_text.h"
 #include "legend_draw_samples.h"
 #include "map/legends/theme_widgets.h"
 #include "map/themes/legend.h"
@@ -49,7 +50,8 @@ void DrawZigzag(CDC& dc, const CRect& box, const CLegendSettings& entry, float w
 void DrawSymbol(CDC& dc, const CRect& box, const CLegendSettings& entry) {
     CFont* old = entry.pSymFont != nullptr ? dc.SelectObject(entry.pSymFont) : nullptr;
     dc.SetTextColor(entry.PenColor);
-    dc.TextOut(box.left, box.top + 1, std::string(1, static_cast<char>(entry.SymChar)));
+    // The device takes UTF-8, the CAD window the byte: the same character in both places.
+    dc.TextOut(box.left, box.top + 1, coreByteCharacter(entry.SymChar));
     if (old != nullptr)
         dc.SelectObject(old);
 }

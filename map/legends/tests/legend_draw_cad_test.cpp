@@ -199,7 +199,7 @@ TEST_F(LegendCadDraw, ALineSampleIsTheZigzagAndAPointSampleItsSymbol) {
     ASSERT_EQ(prims.size(), 6u);
     ExpectText(prims[2], "J", 10, 88, 3, mapColourWord(RGB(1, 2, 3)), "WingDings");
     EXPECT_EQ(prims[2].fontPen, mapColourWord(RGB(1, 2, 3)));
-    ExpectText(prims[4], "K", 10, 70, 3, mapColourWord(RGB(2, 4, 6)));
+    ExpectText(prims[4], "\xA4", 10, 70, 3, mapColourWord(RGB(2, 4, 6)));
     EXPECT_NEAR(at.y, 70 - 18 - 8, 1e-9);
 }
 

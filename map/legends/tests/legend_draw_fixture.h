@@ -47,13 +47,14 @@ inline CLegendSettings& AddEntry(CLegend& legend, COLORREF pen, COLORREF brush, 
     return *e;
 }
 
-// Classes 1 and 2 of a point legend given symbols: J in WingDings, K in no font of its own.
+// Classes 1 and 2 of a point legend given symbols: J in WingDings, the
+// currency sign (164) in no font of its own.
 inline void GiveSymbols(CLegend& legend) {
     CLegendSettings& symbol = *legend.Entries[1];
     symbol.SymChar = 'J';
     symbol.pSymFont = new CFont;
     symbol.pSymFont->CreatePointFont(120, "WingDings");
-    legend.Entries[2]->SymChar = 'K';
+    legend.Entries[2]->SymChar = 164;
 }
 
 // A theme's legend classified into the classes given (value, label), its

@@ -156,7 +156,7 @@ TEST_F(LegendListDraw, APointSampleIsItsSymbolInItsFontAndColour) {
     Paint(theme, 3);
     EXPECT_EQ(Calls("TextOut"),
               (std::vector<std::string>{Text(10, 6, "Depth"), Text(10, 21, "J"), Text(46, 21, "shallow"),
-                                        Text(10, 36, "K"), Text(46, 36, "deep")}));
+                                        Text(10, 36, "\xC2\xA4"), Text(46, 36, "deep")}));
     const std::vector<std::string> fonts = Calls("SelectFont");
     ASSERT_GE(fonts.size(), 3u);
     EXPECT_NE(fonts[1].find("WingDings"), std::string::npos);
