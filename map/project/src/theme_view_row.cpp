@@ -1,6 +1,8 @@
 // One theme's row of the theme view file, written from the theme and put
 // back into it.
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +43,15 @@ std::string Text(const std::string& value) {
     return coreStripComma(value);
 }
 
+// A colour or a size no member can hold reads as 0, as text that is no
+// number does.
 COLORREF Colour(const std::string& text) {
-    return static_cast<COLORREF>(coreTextNumber(text));
+    const double value = coreTextNumber(text);
+    return value >= 0 && value <= std::numeric_limits<COLORREF>::max() ? static_cast<COLORREF>(value) : 0;
+}
+
+float Size(double value) {
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0f;
 }
 
 }  // namespace
@@ -116,7 +125,7 @@ void TakeLook(CLegendSettings& entry, const tViewRow& row) {
     if (row.Has(kPenDrawOn))
         entry.PenDrawOn = row.Flag(kPenDrawOn);
     if (row.Has(kWidthSize))
-        entry.Width_Size = static_cast<float>(row.Number(kWidthSize));
+        entry.Width_Size = Size(row.Number(kWidthSize));
     if (row.Has(kLinetype))
         entry.Linetype = row.Integer(kLinetype);
     if (row.Has(kSymChar))
@@ -137,7 +146,7 @@ void TakeHatch(CLegendSettings& entry, const tViewRow& row) {
     if (row.Has(kHatchColor))
         entry.HatchColor = row.Integer(kHatchColor);
     if (row.Has(kHatchScale))
-        entry.HatchScale = static_cast<float>(row.Number(kHatchScale));
+        entry.HatchScale = Size(row.Number(kHatchScale));
     if (row.Has(kHatchScreenOn))
         entry.HatchScreenOn = row.Flag(kHatchScreenOn);
     if (row.Has(kHatchPlotOn))

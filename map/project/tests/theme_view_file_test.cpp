@@ -191,6 +191,21 @@ TEST_F(ThemeViewFile, RowsOfEarlierFilesSetWhatTheyHoldAndLeaveTheRest) {
     }
 }
 
+TEST_F(ThemeViewFile, NumbersNoMemberHoldsReadAsZero) {
+    OpenProject(Registered("Vazuv", 1));
+    PutView("0,Vazuv,Y,,-5,Y,99999999999,Y,1e400,-1e300,1e39,99999999999,12abc,,,,,,,-1e39\n");
+    Database().LoadThemes();
+    const CLegendSettings& entry = Entry("Vazuv");
+    EXPECT_EQ(entry.BrushColor, 0u);
+    EXPECT_EQ(entry.PenColor, 0u);
+    EXPECT_EQ(Theme("Vazuv").Legend->UpperZoomLimit, 0);
+    EXPECT_EQ(Theme("Vazuv").Legend->LowerZoomLimit, -1e300);
+    EXPECT_EQ(entry.Width_Size, 0);
+    EXPECT_EQ(entry.Linetype, 0);
+    EXPECT_EQ(entry.SymChar, 12);
+    EXPECT_EQ(entry.HatchScale, 0);
+}
+
 TEST_F(ThemeViewFile, OnlyTheExactTextYIsOn) {
     OpenProject(Registered("Areas", 2) + Registered("Parcels", 2) + Registered("Zones", 2));
     PutView("0,Areas,y,,0,Yes,0,Y ,0,0,0,1,167\n"
