@@ -14,6 +14,18 @@
 #include "theme_database_fixture.h"
 #include "theme_fixture.h"
 
+// The left button pressed, moved or let go at a point of the window.
+inline void SendMouse(CWnd& window, UINT message, int x, int y) {
+    window.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON,
+                       MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+}
+// Pressed at from, moved to to, let go there.
+inline void SendDrag(CWnd& window, POINT from, POINT to) {
+    SendMouse(window, WM_LBUTTONDOWN, from.x, from.y);
+    SendMouse(window, WM_MOUSEMOVE, to.x, to.y);
+    SendMouse(window, WM_LBUTTONUP, to.x, to.y);
+}
+
 class LegendListTest : public ThemeDatabaseTest {
 protected:
     void SetUp() override {
@@ -65,16 +77,8 @@ protected:
         return names;
     }
 
-    void Mouse(UINT message, int x, int y) {
-        m_list->SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON,
-                            MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
-    }
-    // Pressed at from, moved through to, let go there.
-    void Drag(POINT from, POINT to) {
-        Mouse(WM_LBUTTONDOWN, from.x, from.y);
-        Mouse(WM_MOUSEMOVE, to.x, to.y);
-        Mouse(WM_LBUTTONUP, to.x, to.y);
-    }
+    void Mouse(UINT message, int x, int y) { SendMouse(*m_list, message, x, y); }
+    void Drag(POINT from, POINT to) { SendDrag(*m_list, from, to); }
     static CRect PlaceOf(CWnd& control) {
         CRect r;
         control.GetWindowRect(&r);
