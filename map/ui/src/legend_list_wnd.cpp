@@ -96,6 +96,11 @@ void CLegendListWnd::TakeClientSize() {
 }
 
 void CLegendListWnd::ClearList(int reset) {
+    // A drag whose row goes ends with it.
+    if (m_bDragging) {
+        m_bDragging = false;
+        ReleaseCapture();
+    }
     m_pDragRow = nullptr;
     m_pDropRow = nullptr;
     m_pRows.reset();

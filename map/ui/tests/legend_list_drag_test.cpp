@@ -86,6 +86,17 @@ TEST_F(LegendListDrag, APressOutsideTheRowsDragsNothing) {
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
+TEST_F(LegendListDrag, RowsMadeAgainDuringADragEndItWithoutAnyChange) {
+    FourThemes();
+    Mouse(WM_LBUTTONDOWN, 70, 30);
+    Rebuild();
+    EXPECT_FALSE(m_list->IsDragging());
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    Mouse(WM_MOUSEMOVE, 70, 200);
+    Mouse(WM_LBUTTONUP, 70, 200);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"A:3", "B:5", "C:8", "D:9"}));
+}
+
 TEST_F(LegendListDrag, TheDottedRectangleFollowsTheMouseAndGoesWithTheDrop) {
     FourThemes();
     const std::vector<COLORREF> top = Line(65), moved = Line(75), bottom = Line(124);
