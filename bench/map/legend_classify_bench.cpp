@@ -152,13 +152,15 @@ void BM_LegendHistogramClassifyBesideSqliteAndSort(benchmark::State& state) {
     project.Open();
     CVLTable* table = nullptr;
     CVLField* field = nullptr;
-    if (mapGetDatabase()->GetTableByName("Zones_Atr", &table) < 0 || table->GetFieldByName("LandValue", &field) < 0) {
+    if (mapGetDatabase()->GetTableByName("Zones_Atr", &table) < 0 ||
+        table->GetFieldByName("LandValue", &field) < 0) {
         project.TearDown();
         return state.SkipWithError("the project did not open with its attribute table");
     }
     // The distinct values the histogram asks for, searched as the
     // classification's caller searches them.
-    const double distinctSeconds = Seconds([&] { table->FindUniqueFieldStuff("LandValue", kClassifyClasses); });
+    const double distinctSeconds =
+        Seconds([&] { table->FindUniqueFieldStuff("LandValue", kClassifyClasses); });
     const std::vector<std::string> initial = EqualRangeBounds(field->m_minimum, field->m_maximum);
 
     CRegionTheme theme("Zones", "Zones_Crd", "Zones_Atr");
@@ -179,7 +181,8 @@ void BM_LegendHistogramClassifyBesideSqliteAndSort(benchmark::State& state) {
     tSortedClasses reference;
     std::string error;
     auto theirs = [&] {
-        return Seconds([&] { classifier.Classify(initial, kClassifyClasses, kClassifyPrecision, reference, error); });
+        return Seconds(
+            [&] { classifier.Classify(initial, kClassifyClasses, kClassifyPrecision, reference, error); });
     };
     auto check = [&] {
         if (error.empty())
@@ -215,8 +218,8 @@ void BM_LegendHistogramClassifyBesideSqliteAndSort(benchmark::State& state) {
         state.counters["classes"] = kClassifyClasses;
         state.counters["passes"] = reference.passes;
         state.counters["passes_moving_bounds"] = reference.passesMovingBounds;
-        state.counters["largest_class"] = static_cast<double>(
-            *std::max_element(reference.counts.begin() + 1, reference.counts.end()));
+        state.counters["largest_class"] =
+            static_cast<double>(*std::max_element(reference.counts.begin() + 1, reference.counts.end()));
         state.counters["classify_ms"] = a * 1e3;
         state.counters["sqlite_sort_ms"] = b * 1e3;
         state.counters["ratio"] = a / b;

@@ -49,9 +49,7 @@ public:
             error = "no classes";
             return false;
         }
-        out.sortSeconds = Seconds([&] {
-            std::sort(m_sorted.begin(), m_sorted.end());
-        });
+        out.sortSeconds = Seconds([&] { std::sort(m_sorted.begin(), m_sorted.end()); });
         bool ordered = true;
         out.passSeconds = Seconds([&] { ordered = Rebalance(out, nClasses, precision); });
         if (!ordered) {
@@ -117,8 +115,9 @@ private:
 
     // How many values lie below the bound.
     std::int64_t Below(double bound) const {
-        const auto at = std::lower_bound(m_sorted.begin(), m_sorted.end(), bound,
-                                         [](const std::pair<double, int>& v, double b) { return v.first < b; });
+        const auto at =
+            std::lower_bound(m_sorted.begin(), m_sorted.end(), bound,
+                             [](const std::pair<double, int>& v, double b) { return v.first < b; });
         return at - m_sorted.begin();
     }
 
