@@ -170,3 +170,11 @@ int CCSVFile::Close() {
         mapError(("Unable to write file " + m_path).c_str());
     return replaced ? 1 : 0;
 }
+
+void CCSVFile::Abandon() {
+    if (m_newFile) {
+        m_file = nullptr;  // the new file's own stream, closed as it is dropped
+        m_newFile.reset();
+    }
+    Close();
+}

@@ -1,13 +1,8 @@
 // The GGData row from the project's settings and in a table's field buffers.
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
-
 #include "core/defaults.h"
 #include "map/database/vl_field.h"
 #include "map/database/vl_table.h"
-#include "platform/odbc/odbc_api.h"
 #include "project_parameters.h"
 
 namespace {
@@ -20,36 +15,15 @@ std::string JobText(const char* key, const char* defaultValue) {
     return text;
 }
 
-template <typename Value>
-void PutBytes(CVLField& field, Value value) {
-    if (field.BufferBytes() >= sizeof value)
-        std::memcpy(field.m_buffer.get(), &value, sizeof value);
-}
-
-// The value in the buffer as the column's type holds it.
+// Positions past the table's fields are skipped.
 void PutNumber(CVLField* field, double value) {
-    if (field == nullptr || !field->m_buffer)
-        return;
-    switch (field->m_type) {
-        case SQL_INTEGER:
-        case SQL_BIGINT:
-            return PutBytes(*field, static_cast<std::int32_t>(value));
-        case SQL_SMALLINT:
-            return PutBytes(*field, static_cast<std::int16_t>(value));
-        case SQL_REAL:
-            return PutBytes(*field, static_cast<float>(value));
-        case SQL_FLOAT:
-        case SQL_DOUBLE:
-            return PutBytes(*field, value);
-    }
+    if (field != nullptr)
+        field->SetNumber(value);
 }
 
 void PutText(CVLField* field, const std::string& text) {
-    if (field == nullptr || !field->m_buffer || field->BufferBytes() == 0)
-        return;
-    const std::size_t length = std::min(text.size(), field->BufferBytes() - 1);
-    std::memcpy(field->m_buffer.get(), text.data(), length);
-    field->m_buffer[length] = '\0';
+    if (field != nullptr)
+        field->SetText(text);
 }
 
 }  // namespace

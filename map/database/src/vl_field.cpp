@@ -1,9 +1,22 @@
 #include "map/database/vl_field.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
+#include "platform/odbc/odbc_api.h"
 #include "vl_field_binding.h"
+
+namespace {
+
+template <typename Value>
+void PutBytes(unsigned char* buffer, std::size_t bytes, Value value) {
+    if (buffer != nullptr && bytes >= sizeof value)
+        std::memcpy(buffer, &value, sizeof value);
+}
+
+}  // namespace
 
 CVLField::CVLField() = default;
 
@@ -48,4 +61,32 @@ void CVLField::MakeBuffer() {
     const std::size_t terminator = binding.bytes == 0 ? 1 : 0;
     m_bufferBytes = std::max<std::size_t>(std::max(m_size, 0), binding.bytes) + terminator;
     m_buffer = std::make_unique<unsigned char[]>(m_bufferBytes);
+}
+
+void CVLField::SetNumber(double value) {
+    switch (m_type) {
+        case SQL_INTEGER:
+        case SQL_BIGINT:
+            return PutBytes(m_buffer.get(), m_bufferBytes, static_cast<std::int32_t>(value));
+        case SQL_SMALLINT:
+            return PutBytes(m_buffer.get(), m_bufferBytes, static_cast<std::int16_t>(value));
+        case SQL_REAL:
+            return PutBytes(m_buffer.get(), m_bufferBytes, static_cast<float>(value));
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            return PutBytes(m_buffer.get(), m_bufferBytes, value);
+        default: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", value);
+            return SetText(text);
+        }
+    }
+}
+
+void CVLField::SetText(const std::string& text) {
+    if (!m_buffer || m_bufferBytes == 0)
+        return;
+    const std::size_t length = std::min(text.size(), m_bufferBytes - 1);
+    std::memcpy(m_buffer.get(), text.data(), length);
+    m_buffer[length] = '\0';
 }

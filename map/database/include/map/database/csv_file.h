@@ -42,6 +42,9 @@ public:
     // with a message when the new file could not be put in place (the old one
     // then stays).
     int Close();
+    // Closes a file being created without putting it in place: the old one
+    // stays as it was. A file open for reading is closed.
+    void Abandon();
     // Reads on to the first row whose value in the column (named ignoring
     // case) equals value ignoring case: 1 with that row in m_row. 0 at the
     // end, or when the header has no such column.

@@ -27,6 +27,11 @@ public:
     void MakeBuffer();
     // Bytes of the buffer (0 without one).
     std::size_t BufferBytes() const { return m_bufferBytes; }
+    // The value put in the buffer as the column's type holds it: a number
+    // in the binary form of an integer or floating code, else as text of
+    // all its digits; text cut to fit. Nothing without a buffer.
+    void SetNumber(double value);
+    void SetText(const std::string& text);
 
     std::string m_name;  // reserved-word names between back-quotes
     int m_type = -1;     // ODBC SQL type code
