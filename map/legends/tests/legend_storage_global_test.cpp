@@ -1,0 +1,110 @@
+// Range tables in the project store: tables of the project database, read
+// back with the sqlite3 program, and loaded again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "legend_storage_fixture.h"
+
+namespace {
+
+using LegendGlobalTest = LegendStorageTest;
+
+TEST_F(LegendGlobalTest, MyClassesMakesTheRangeTableAndTheListAndNamesTheList) {
+    Classify(Legend(), {"10", "20"});
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM MyClasses;"),
+              "10|1056816|N|4214880|Y|2.5|3|170|Wingdings|ANSI30|5|0.25|Y|N|10 and up\n"
+              "20|1056817|Y|4214881|N|3.5|4|171||ANSI31|6|0.5|N|Y|20 and up\n");
+    EXPECT_EQ(
+        ProjectSqlite("SELECT typeof(BrushColor), typeof(Width_Size), typeof(HatchScale), typeof(SymChar) "
+                      "FROM MyClasses LIMIT 1;"),
+        "integer|real|real|integer\n");
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Roads_AtrTORT;"), "MyClasses|CLASS|NumericRainbow|My Classes\n");
+    EXPECT_EQ(ThemesListName(), "Roads_AtrTORT\n");
+    EXPECT_EQ(Legend().Saved, 1);
+    EXPECT_EQ(Legend().Modified, 0);
+}
+
+TEST_F(LegendGlobalTest, SavingAgainReplacesTheRowsAndKeepsOneListRow) {
+    Classify(Legend(), {"10", "20"});
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1);
+    Classify(Legend(), {"30"});
+    Legend().RangeDescription = "Fewer";
+    Legend().Modified = 1;
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Replace Range Table Fewer?"});
+    EXPECT_EQ(ProjectSqlite("SELECT FieldValue FROM MyClasses;"), "30\n");
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Roads_AtrTORT;"), "MyClasses|CLASS|NumericRainbow|Fewer\n");
+}
+
+TEST_F(LegendGlobalTest, SaveThenLoadGivesTheSameEntries) {
+    Classify(Legend(), {"0", "10", "20"});
+    Legend().Entries[2]->Width_Size = 70.123456f;  // beyond what six digits keep
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1);
+
+    auto loaded = NewTheme(kRegionTheme, "Roads");
+    loaded->KeyName = "GG_ID";
+    loaded->RangeTables = "Roads_AtrTORT";
+    CLegend& legend = *loaded->Legend;
+    ASSERT_EQ(legend.LoadLegendGlobal("MyClasses"), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(legend.RangeTableName, "MyClasses");
+    EXPECT_EQ(legend.FieldName, "CLASS");
+    EXPECT_EQ(legend.LegendType, "NumericRainbow");
+    EXPECT_EQ(legend.RangeDescription, "My Classes");
+    ASSERT_EQ(legend.Entries.size(), Legend().Entries.size());
+    for (std::size_t i = 1; i < legend.Entries.size(); ++i)
+        ExpectSameEntry(*legend.Entries[i], *Legend().Entries[i], "entry " + std::to_string(i));
+    EXPECT_EQ(legend.AttributeActive, 1);
+    EXPECT_EQ(legend.ObjectEntries.at(2).Index, 2);
+}
+
+TEST_F(LegendGlobalTest, AMissingRangeTableIsSaidAndItsNamesGo) {
+    Classify(Legend(), {"10"});
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1);
+    ProjectSqlite("DROP TABLE MyClasses;");
+    EXPECT_EQ(Legend().LoadLegendGlobal("MyClasses"), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Range Table MyClasses is empty!"});
+    EXPECT_EQ(Legend().RangeTableName, "");
+    EXPECT_EQ(Legend().RangeDescription, "");
+    EXPECT_EQ(Legend().LoadLegendGlobal("Unlisted"), 0);
+}
+
+TEST_F(LegendGlobalTest, OlderAndLongerTablesLoadAsFarAsTheirColumnsGo) {
+    std::string rows;
+    for (int i = 0; i < 300; ++i)
+        rows += (i ? ", (" : "(") + std::to_string(i) + ", 255, 'Y', 0, 'N', 1.5, 1, 167)";
+    ProjectSqlite(
+        "CREATE TABLE Roads_AtrTORT (RangeTableName CHAR(254), FieldName CHAR(254), Type CHAR(254), "
+        "RangeDescription CHAR(254));"
+        "INSERT INTO Roads_AtrTORT VALUES ('Old', 'CLASS', 'NumericRainbow', 'Older');"
+        "CREATE TABLE Old (FieldValue CHAR(254), BrushColor INTEGER, BrushFillOn CHAR(1), PenColor "
+        "INTEGER, PenDrawOn CHAR(1), Width_Size DOUBLE, Linetype INTEGER, SymChar INTEGER);"
+        "INSERT INTO Old VALUES " +
+        rows + ";");
+    m_theme->RangeTables = "Roads_AtrTORT";
+    ASSERT_EQ(Legend().LoadLegendGlobal("Old"), 1) << ::testing::PrintToString(Messages());
+    ASSERT_EQ(Legend().Entries.size(), 256u);
+    const CLegendSettings& last = *Legend().Entries[255];
+    EXPECT_EQ(last.FieldValue, "254");
+    EXPECT_EQ(last.PenDrawOn, 0);
+    EXPECT_EQ(last.Width_Size, 1.5f);
+    EXPECT_EQ(last.HatchName, "No Hatch");
+    EXPECT_EQ(last.PrettyClass, "254");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "Range Table Old holds 300 classes: the first 255 were loaded and 45 left out"});
+}
+
+TEST_F(LegendGlobalTest, ARangeTableNameOfAnotherTableEmptiesNothing) {
+    Classify(Legend(), {"10"});
+    Legend().RangeTableName = "Roads_Atr";
+    EXPECT_EQ(Legend().SaveLegendGlobal(nullptr), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Roads_Atr is not a Range Table: it is not replaced"});
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM Roads_Atr;"), "4\n");
+}
+
+}  // namespace
