@@ -62,6 +62,7 @@
 #include "horizontal/design_rows.h"
 #include "map/coord_cache_seeds.h"
 #include "map/csv_file_seeds.h"
+#include "map/range_table_seeds.h"
 #include "new_strings_file.h"
 #include "platform/dde/dde_wire.h"
 #include "platform/dwg/dxf_tokenizer.h"
@@ -641,6 +642,19 @@ void MapCsvSeeds() {
             Keep("csv_file", name, Bytes(bytes.begin(), bytes.end()));
         })) {
         std::fprintf(stderr, "cannot write the map CSV seeds\n");
+        ++failures;
+    }
+}
+
+// ---- The map library's range tables
+
+void MapRangeTableSeeds() {
+    const fs::path user = tvfuzz::PathOf("map_range_table_user");
+    fs::create_directories(user);
+    if (!tvfuzz::MapRangeTableSeeds(user, [](const std::string& name, const std::string& bytes) {
+            Keep("range_table", name, Bytes(bytes.begin(), bytes.end()));
+        })) {
+        std::fprintf(stderr, "cannot write the map range table seeds\n");
         ++failures;
     }
 }
@@ -2251,6 +2265,7 @@ int main(int argc, char** argv) {
     PerspectivePlotSeeds();
     ViewFileSeeds();
     MapCsvSeeds();
+    MapRangeTableSeeds();
     MapCoordCacheSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)

@@ -1,0 +1,109 @@
+// One input read as a range table file, through the reader a legend loads
+// its range tables with (`mapReadRangeTableFile`): one class entry per row
+// the file gives, the first 255 only, each member from its own column of its
+// own row or left as a row of 8 values leaves it, a hatch name of at most 32
+// characters, a font only for a face named, never more entries than the
+// object map's 8-bit index reaches; the rows left out and the hatch names cut
+// each said once, beside what the file itself is said to be (damaged).
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/data_folders.h"
+#include "fuzz_support.h"
+#include "map/database/csv_file.h"
+#include "map/legends/range_table.h"
+#include "map/themes/legend.h"
+#include "map/themes/theme.h"
+#include "platform/ui/modal_answers.h"
+
+namespace {
+
+using Values = std::vector<std::string>;
+
+void Check(bool sound) {
+    if (!sound)
+        std::abort();
+}
+
+// Alike to the bit: a value that reads as no number is one too.
+bool Same(float member, double read) {
+    const float value = static_cast<float>(read);
+    return std::memcmp(&member, &value, sizeof value) == 0;
+}
+
+// The rows as the file itself gives them, and how many messages reading it
+// gave (a damaged line).
+std::vector<Values> RowsOfFile(std::size_t& messages) {
+    uiClearAnswers();
+    std::vector<Values> rows;
+    CCSVFile file;
+    Check(file.OpenForRead("Source", "Input") == 1);
+    while (file.ReadNextRow())
+        rows.push_back(file.m_row);
+    messages = uiModalRecords().size();
+    return rows;
+}
+
+// Each member of the entry read from its column of the row, or as a row of
+// 8 values leaves it.
+void CheckEntry(const CLegendSettings& entry, const Values& row, bool& cut) {
+    const CLegendSettings fresh;
+    const auto has = [&](std::size_t i) { return i < row.size(); };
+    Check(entry.FieldValue == (has(0) ? row[0] : std::string()));
+    Check(entry.PrettyClass == (has(14) ? row[14] : entry.FieldValue));
+    Check(entry.BrushColor == (has(1) ? static_cast<COLORREF>(std::atol(row[1].c_str())) : fresh.BrushColor));
+    Check(entry.PenColor == (has(3) ? static_cast<COLORREF>(std::atol(row[3].c_str())) : fresh.PenColor));
+    const std::size_t switches[] = {2, 4, 12, 13};
+    const int values[] = {entry.BrushFillOn, entry.PenDrawOn, entry.HatchScreenOn, entry.HatchPlotOn};
+    const int defaults[] = {fresh.BrushFillOn, fresh.PenDrawOn, fresh.HatchScreenOn, fresh.HatchPlotOn};
+    for (int i = 0; i < 4; ++i)
+        Check(values[i] == (has(switches[i]) ? (row[switches[i]] == "Y" ? 1 : 0) : defaults[i]));
+    Check(has(5) ? Same(entry.Width_Size, std::atof(row[5].c_str())) : entry.Width_Size == fresh.Width_Size);
+    Check(has(11) ? Same(entry.HatchScale, std::atof(row[11].c_str()))
+                  : entry.HatchScale == fresh.HatchScale);
+    Check(entry.Linetype == (has(6) ? static_cast<int>(std::atol(row[6].c_str())) : fresh.Linetype));
+    Check(entry.SymChar == (has(7) ? static_cast<int>(std::atol(row[7].c_str())) : fresh.SymChar));
+    Check(entry.HatchColor == (has(10) ? static_cast<int>(std::atol(row[10].c_str())) : fresh.HatchColor));
+    const std::string hatch = has(9) ? row[9] : fresh.HatchName;
+    Check(entry.HatchName.size() <= kMaxHatchName && entry.HatchName == hatch.substr(0, kMaxHatchName));
+    cut = cut || hatch.size() > kMaxHatchName;
+    const bool font = has(8) && !row[8].empty();
+    Check((entry.pSymFont != nullptr) == font);
+    Check(entry.pPen != nullptr && entry.pBrush != nullptr && entry.PenStyle == PS_SOLID &&
+          entry.Initialised == 1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = [] {
+        std::filesystem::create_directories(tvfuzz::Folder() / "user" / "Source");
+        coreSetDefaultPath((tvfuzz::Folder() / "user/").c_str(), FALSE);
+        return true;
+    }();
+    (void)ready;
+    const std::string path = tvfuzz::WriteInput("user/Source/Input.csv", data, size);
+
+    std::size_t fileMessages = 0;
+    const std::vector<Values> rows = RowsOfFile(fileMessages);
+
+    uiClearAnswers();
+    CRegionTheme theme("Fuzz", "Fuzz_Crd", "Fuzz_Atr");
+    CLegend& legend = *theme.Legend;
+    legend.CreateColour(10, 0.5, 0.5);  // a class the range table's replace
+    const int classes = mapReadRangeTableFile(legend, "Source", "Input");
+    const std::size_t kept =
+        rows.size() < static_cast<std::size_t>(kMaxRangeTableClasses) ? rows.size() : kMaxRangeTableClasses;
+    Check(classes == static_cast<int>(kept));
+    // Entry 0 stays the default; no class lies past the object map's index.
+    Check(legend.Entries.size() == kept + 1 && legend.Entries.size() <= 256);
+    bool cut = false;
+    for (std::size_t i = 0; i < kept; ++i)
+        CheckEntry(*legend.Entries[i + 1], rows[i], cut);
+    const std::size_t said = fileMessages + (rows.size() > kept ? 1 : 0) + (cut ? 1 : 0);
+    Check(uiModalRecords().size() == said);
+    Check(tvfuzz::FileHolds(path, data, size));  // reading leaves the file as it was
+    return 0;
+}
