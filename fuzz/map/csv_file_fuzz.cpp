@@ -10,14 +10,13 @@
 #include <strings.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/data_folders.h"
 #include "fuzz_support.h"
 #include "map/database/csv_file.h"
+#include "map/map_user_file.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
@@ -88,14 +87,8 @@ std::size_t MessageCount() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool ready = [] {
-        std::filesystem::create_directories(tvfuzz::Folder() / "user" / "Source");
-        coreSetDefaultPath((tvfuzz::Folder() / "user/").c_str(), FALSE);
-        return true;
-    }();
-    (void)ready;
     uiClearAnswers();
-    const std::string path = tvfuzz::WriteInput("user/Source/Input.csv", data, size);
+    const std::string path = tvfuzz::WriteMapUserInput(data, size);
 
     // What the file holds, line by line, and where a damaged line stops it.
     const std::vector<std::string> lines = LinesOf({reinterpret_cast<const char*>(data), size});

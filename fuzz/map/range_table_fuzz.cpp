@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/data_folders.h"
 #include "fuzz_support.h"
 #include "map/database/csv_file.h"
 #include "map/legends/range_table.h"
+#include "map/map_user_file.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "platform/ui/modal_answers.h"
@@ -78,13 +78,7 @@ void CheckEntry(const CLegendSettings& entry, const Values& row, bool& cut) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool ready = [] {
-        std::filesystem::create_directories(tvfuzz::Folder() / "user" / "Source");
-        coreSetDefaultPath((tvfuzz::Folder() / "user/").c_str(), FALSE);
-        return true;
-    }();
-    (void)ready;
-    const std::string path = tvfuzz::WriteInput("user/Source/Input.csv", data, size);
+    const std::string path = tvfuzz::WriteMapUserInput(data, size);
 
     std::size_t fileMessages = 0;
     const std::vector<Values> rows = RowsOfFile(fileMessages);

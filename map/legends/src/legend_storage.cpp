@@ -29,9 +29,18 @@ HWND mapStorageOwner(CWnd* wnd) {
     return wnd != nullptr ? wnd->GetSafeHwnd() : mapMessageOwner();
 }
 
-bool mapLegendNamesMissing(const CLegend& legend) {
-    return legend.RangeDescription.empty() || legend.RangeTableName.empty() ||
-           (legend.IsPieBarLegend() == 0 && legend.FieldName.empty());
+int mapBeginSave(CLegend& legend) {
+    if (legend.AttributeActive == 0)
+        return mapEndSave(legend);
+    const bool namesMissing = legend.RangeDescription.empty() || legend.RangeTableName.empty() ||
+                              (legend.IsPieBarLegend() == 0 && legend.FieldName.empty());
+    return legend.Theme == nullptr || namesMissing ? 0 : -1;
+}
+
+int mapEndSave(CLegend& legend) {
+    legend.Saved = 1;
+    legend.Modified = 0;
+    return 1;
 }
 
 void mapReplaceLegendCommas(CLegend& legend) {

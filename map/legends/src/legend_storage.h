@@ -14,9 +14,13 @@ class CWnd;
 
 // wnd's window, or the main frame when null.
 HWND mapStorageOwner(CWnd* wnd);
-// A legend without its description or range table name, or a classified
-// legend without its field, cannot be saved.
-bool mapLegendNamesMissing(const CLegend& legend);
+// How every save begins: with classification off there is nothing to store
+// (saved, unmodified: 1); a legend without its description or range table
+// name, or a classified legend without its field, cannot be stored (0);
+// otherwise -1, and the save goes on.
+int mapBeginSave(CLegend& legend);
+// How every save that stored the legend ends: saved, unmodified, 1.
+int mapEndSave(CLegend& legend);
 // Commas in the names and the class values and labels become blanks, in the
 // legend too: the files split at every comma.
 void mapReplaceLegendCommas(CLegend& legend);

@@ -76,13 +76,8 @@ bool ListRangeTable(const CLegend& legend, const std::string& folder, const std:
 
 int CLegend::SaveLegend(CWnd* wnd) {
     CWaitCursor wait;
-    if (AttributeActive == 0) {
-        Saved = 1;
-        Modified = 0;
-        return 1;
-    }
-    if (Theme == nullptr || mapLegendNamesMissing(*this))
-        return 0;
+    if (const int ended = mapBeginSave(*this); ended >= 0)
+        return ended;
     mapReplaceLegendCommas(*this);
     const std::string folder = mapGetDatabase()->GetDSN();
     const Existing existing = ExistingFile(folder, RangeTableName);
@@ -115,9 +110,7 @@ int CLegend::SaveLegend(CWnd* wnd) {
                      mapStorageOwner(wnd));
         return 0;
     }
-    Saved = 1;
-    Modified = 0;
-    return 1;
+    return mapEndSave(*this);
 }
 
 int CLegend::LoadLegend(const char* rangeTableName) {

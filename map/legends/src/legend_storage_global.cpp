@@ -125,13 +125,8 @@ bool ListRangeTable(const CLegend& legend, CVLTableGeneric& set) {
 
 int CLegend::SaveLegendGlobal(CWnd* wnd) {
     CWaitCursor wait;
-    if (AttributeActive == 0) {
-        Saved = 1;
-        Modified = 0;
-        return 1;
-    }
-    if (Theme == nullptr || mapLegendNamesMissing(*this))
-        return 0;
+    if (const int ended = mapBeginSave(*this); ended >= 0)
+        return ended;
     CVLDatabase& database = *mapGetDatabase();
     if (OtherTable(database, RangeTableName)) {
         mapNotARangeTable(RangeTableName, wnd);
@@ -171,9 +166,7 @@ int CLegend::SaveLegendGlobal(CWnd* wnd) {
     list.Close();
     if (!listed)
         return 0;
-    Saved = 1;
-    Modified = 0;
-    return 1;
+    return mapEndSave(*this);
 }
 
 int CLegend::LoadLegendGlobal(const char* rangeTableName) {
