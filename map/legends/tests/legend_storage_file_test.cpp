@@ -334,3 +334,16 @@ TEST_F(LegendFileTest, ARangeTableNameOfAnotherFileReplacesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LegendFileTest, ANameTheListLacksLoadsTheLegendsOwnRangeTable) {
+    Classify(Legend(), {"10", "20"});
+    ASSERT_EQ(Legend().SaveLegend(nullptr), 1);
+    Legend().RemoveRainbowColours();
+    EXPECT_EQ(Legend().LoadLegend("Unlisted"), 1);
+    EXPECT_EQ(Legend().RangeTableName, "MyClasses");
+    EXPECT_EQ(Legend().Entries.size(), 3u);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "legend_storage_fixture.h"
+#include "map/database/map_app.h"
+#include "map/database/vl_database.h"
 
 namespace {
 
@@ -105,6 +107,30 @@ TEST_F(LegendGlobalTest, ARangeTableNameOfAnotherTableEmptiesNothing) {
     EXPECT_EQ(Legend().SaveLegendGlobal(nullptr), 0);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Roads_Atr is not a Range Table: it is not replaced"});
     EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM Roads_Atr;"), "4\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LegendGlobalTest, ARowTheDatabaseRefusesFailsTheSaveAndKeepsTheOldRows) {
+    ProjectSqlite(
+        "CREATE TABLE MyClasses (FieldValue CHAR(254) CHECK (FieldValue <> 'bad'), BrushColor INTEGER, "
+        "BrushFillOn CHAR(1), PenColor INTEGER, PenDrawOn CHAR(1), Width_Size DOUBLE, Linetype INTEGER, "
+        "SymChar "
+        "INTEGER, SymFontName CHAR(254), HatchName CHAR(254), HatchColor INTEGER, HatchScale DOUBLE, "
+        "HatchScreenOn "
+        "CHAR(1), HatchPlotOn CHAR(1), PrettyClass CHAR(254));"
+        "INSERT INTO MyClasses (FieldValue) VALUES ('old');");
+    ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
+    Classify(Legend(), {"good", "bad"});
+    Legend().Modified = 1;
+    uiQueueAnswer(IDYES);
+    EXPECT_EQ(Legend().SaveLegendGlobal(nullptr), 0);
+    EXPECT_EQ(Legend().Modified, 1);
+    EXPECT_EQ(ProjectSqlite("SELECT FieldValue FROM MyClasses;"), "old\n");
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "Unable to save Range Table MyClasses");
 }
 
 }  // namespace
