@@ -1,0 +1,131 @@
+// The colour ramp over a legend's class entries: fills and outlines of region
+// themes, lines and symbols of the others, and legends too small to ramp.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/colour_functions.h"
+#include "map/legends/colour_ramp_gen.h"
+#include "map/themes/legend.h"
+#include "map/themes/legend_colours.h"
+#include "map/themes/theme.h"
+#include "theme_fixture.h"
+
+namespace {
+
+// A theme whose legend holds the default entry and classes classes, each
+// made grey by CreateColour so that a ramp shows where it went.
+std::unique_ptr<CTheme> ThemeWithClasses(int type, int classes) {
+    mapSeedLegendColours(11);
+    auto theme = NewTheme(type, "Parcels");
+    for (int i = 0; i < classes; ++i) {
+        theme->Legend->CreateColour(0, 0, 0.5);
+    }
+    return theme;
+}
+
+double HueOf(COLORREF colour) {
+    double hue = 0, saturation = 0, lightness = 0;
+    coreRGBtoHSL(colour, hue, saturation, lightness);
+    return hue;
+}
+
+}  // namespace
+
+TEST(LegendColourRamp, FiveRegionClassesTakeTheHuesOfTheDefaultEndsWithInverseOutlines) {
+    const auto theme = ThemeWithClasses(kRegionTheme, 5);
+    CLegend& legend = *theme->Legend;
+    ASSERT_EQ(legend.RampStartColour, 0x9595E8u);
+    ASSERT_EQ(legend.RampEndColour, 0xE895BFu);
+    const COLORREF defaultFill = legend.Entries[0]->BrushColor;
+    legend.GenerateColourRamp(legend.RampStartColour, legend.RampEndColour, 1, 1, RGB(1, 2, 3));
+    // The ends read back with saturation 0.643 and lightness 0.747.
+    double hue = 0, saturation = 0, lightness = 0;
+    coreRGBtoHSL(legend.RampStartColour, hue, saturation, lightness);
+    const double hues[] = {0, 67.59, 135.18, 202.77, 270.36};
+    for (int i = 1; i <= 5; ++i) {
+        const CLegendSettings& entry = *legend.Entries[i];
+        EXPECT_EQ(entry.BrushColor, coreHSLtoRGB(hues[i - 1], saturation, lightness)) << i;
+        EXPECT_EQ(entry.PenColor, mapInverseColour(entry.BrushColor)) << i;
+        ASSERT_NE(entry.pBrush, nullptr);
+        ASSERT_NE(entry.pPen, nullptr);
+        EXPECT_EQ(entry.pPen->Description().lopnColor, entry.PenColor) << i;
+        EXPECT_EQ(entry.Initialised, 1);
+    }
+    // The hue ran through yellow, green and blue, not across red.
+    EXPECT_NEAR(HueOf(legend.Entries[3]->BrushColor), 135, 1.5);
+    EXPECT_EQ(legend.Entries[0]->BrushColor, defaultFill);
+    EXPECT_EQ(legend.Modified, 1);
+}
+
+TEST(LegendColourRamp, ARegionRampWithoutTheInverseSwitchOutlinesInTheFixedColour) {
+    const auto theme = ThemeWithClasses(kRegionTheme, 3);
+    CLegend& legend = *theme->Legend;
+    legend.Entries[2]->PenDrawOn = 0;
+    legend.Entries[2]->BrushFillOn = 0;
+    legend.Entries[2]->PenStyle = PS_DASH;
+    legend.GenerateColourRamp(RGB(0, 0, 255), RGB(255, 0, 0), 0, 0, RGB(10, 20, 30));
+    for (int i = 1; i <= 3; ++i) {
+        const CLegendSettings& entry = *legend.Entries[i];
+        EXPECT_EQ(entry.PenColor, RGB(10, 20, 30)) << i;
+        EXPECT_EQ(entry.PenStyle, PS_SOLID) << i;
+        EXPECT_EQ(entry.PenDrawOn, 1) << i;
+        EXPECT_EQ(entry.BrushFillOn, 1) << i;
+    }
+    // RGB mode: the middle class is the straight run's middle, cut.
+    EXPECT_EQ(legend.Entries[1]->BrushColor, RGB(0, 0, 255));
+    double hue = 0, saturation = 0, lightness = 0;
+    coreRGBtoHSL(RGB(127, 0, 127), hue, saturation, lightness);
+    EXPECT_EQ(legend.Entries[2]->BrushColor, coreHSLtoRGB(hue, saturation, lightness));
+    EXPECT_EQ(legend.Entries[3]->BrushColor, RGB(255, 0, 0));
+}
+
+TEST(LegendColourRamp, LineAndPointThemesTakeTheColourInTheirPensWithAWhiteUnfilledBrush) {
+    for (const int type : {kLineTheme, kPointTheme}) {
+        const auto theme = ThemeWithClasses(type, 4);
+        CLegend& legend = *theme->Legend;
+        // A chart legend on such a theme is recoloured the same way.
+        legend.LegendType = "PieChart";
+        legend.GenerateColourRamp(RGB(0, 255, 0), RGB(0, 0, 255), 1, 1, RGB(9, 9, 9));
+        const CColourRampGen ramp(RGB(0, 255, 0), RGB(0, 0, 255), 1);
+        for (int i = 1; i <= 4; ++i) {
+            const CLegendSettings& entry = *legend.Entries[i];
+            double hue = 0, saturation = 0, lightness = 0;
+            ramp.GetRampColour((i - 1) / 3.0, hue, saturation, lightness);
+            EXPECT_EQ(entry.PenColor, coreHSLtoRGB(hue, saturation, lightness)) << type << " " << i;
+            EXPECT_EQ(entry.BrushColor, 0xFFFFFFu);
+            EXPECT_EQ(entry.pBrush, nullptr);
+            ASSERT_NE(entry.pPen, nullptr);
+            EXPECT_EQ(entry.pPen->Description().lopnColor, entry.PenColor);
+        }
+    }
+}
+
+TEST(LegendColourRamp, OneClassOrNoneKeepsItsColoursButTheLegendIsModified) {
+    for (const int classes : {0, 1}) {
+        const auto theme = ThemeWithClasses(kRegionTheme, classes);
+        CLegend& legend = *theme->Legend;
+        const COLORREF fill = legend.Entries.back()->BrushColor;
+        const COLORREF pen = legend.Entries.back()->PenColor;
+        legend.GenerateColourRamp(RGB(255, 0, 0), RGB(0, 0, 255), 1, 0, 0);
+        EXPECT_EQ(legend.Entries.back()->BrushColor, fill) << classes;
+        EXPECT_EQ(legend.Entries.back()->PenColor, pen) << classes;
+        EXPECT_EQ(legend.Modified, 1) << classes;
+    }
+}
+
+TEST(LegendColourRamp, ReplacingTouchesOnlyAClassEntryThatExists) {
+    const auto theme = ThemeWithClasses(kRegionTheme, 2);
+    CLegend& legend = *theme->Legend;
+    const COLORREF defaultFill = legend.Entries[0]->BrushColor;
+    for (const int i : {0, -1, 3, 40}) {
+        legend.ReplaceColour(i, 120, 1, 0.5, 1, 0);
+    }
+    EXPECT_EQ(legend.Entries[0]->BrushColor, defaultFill);
+    EXPECT_EQ(legend.Entries[1]->BrushColor, RGB(127, 127, 127));
+    EXPECT_EQ(legend.Entries[2]->BrushColor, RGB(127, 127, 127));
+    legend.ReplaceColour(2, 120, 1, 0.5, 1, 0);
+    EXPECT_EQ(legend.Entries[2]->BrushColor, RGB(0, 255, 0));
+    EXPECT_EQ(legend.Entries[2]->PenColor, RGB(255, 0, 255));
+}
