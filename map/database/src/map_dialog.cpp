@@ -22,9 +22,13 @@ BOOL CMapDialog::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CMapDialog::OnHelpInfo(void* /*helpInfo*/) {
+void mapShowDialogHelp(HWND owner, const char* page) {
     const AllPaths* paths = cadFindAllPaths();
     const std::filesystem::path folder = paths != nullptr ? paths->programFolder : std::string();
-    coreShowHelp(m_hWnd, (folder / "Tevan6.chm").string(), std::string("MAP/Dialogs/") + m_page);
+    coreShowHelp(owner, (folder / "Tevan6.chm").string(), std::string("MAP/Dialogs/") + page);
+}
+
+BOOL CMapDialog::OnHelpInfo(void* /*helpInfo*/) {
+    mapShowDialogHelp(m_hWnd, m_page);
     return TRUE;
 }

@@ -7,6 +7,10 @@
 
 #include "platform/ui/dialog.h"
 
+// Opens the page ("Select_Theme_Dialog.htm") under "MAP/Dialogs/" of the help
+// file; the user is told when the file cannot be opened.
+void mapShowDialogHelp(HWND owner, const char* page);
+
 struct MapToolTip {
     int id;
     const char* text;
