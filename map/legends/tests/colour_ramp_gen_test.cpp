@@ -31,13 +31,13 @@ struct RampEnds {
     COLORREF start;
     COLORREF end;
 };
-const RampEnds kAsymmetricEnds[] = {
+const RampEnds kRampAsymmetricEnds[] = {
     {RGB(0x20, 0x40, 0xC0), RGB(0xE0, 0xA0, 0x10)},
     {RGB(0xE0, 0xA0, 0x10), RGB(0x20, 0x40, 0xC0)},
     {RGB(0xF5, 0x10, 0x63), RGB(0x0C, 0x7D, 0x31)},
     {RGB(0x80, 0x80, 0x80), RGB(0x33, 0xCC, 0xF0)},
 };
-const double kPositions[] = {0.0, 0.2, 0.37, 0.5, 0.81, 1.0};
+const double kRampPositions[] = {0.0, 0.2, 0.37, 0.5, 0.81, 1.0};
 
 // colorsys's hue, saturation and lightness of the ramp at each position, one
 // line per position: HSL mode interpolates the ends' values, RGB mode the
@@ -59,7 +59,7 @@ std::vector<RampHsl> ColorsysRamp(COLORREF start, COLORREF end, bool hsl) {
     while (lines >> colour.hue >> colour.saturation >> colour.lightness) {
         colours.push_back(colour);
     }
-    EXPECT_EQ(colours.size(), std::size(kPositions)) << out;
+    EXPECT_EQ(colours.size(), std::size(kRampPositions)) << out;
     return colours;
 }
 
@@ -103,15 +103,15 @@ TEST(ColourRampGen, RgbModeRunsEachChannelLinearlyCutTowardsZero) {
 }
 
 TEST(ColourRampGen, BothModesAgreeWithColorsysOnEndsRunningEitherWay) {
-    for (const RampEnds& ends : kAsymmetricEnds) {
+    for (const RampEnds& ends : kRampAsymmetricEnds) {
         for (const int hsl : {1, 0}) {
             const CColourRampGen ramp(ends.start, ends.end, hsl);
             const std::vector<RampHsl> expected = ColorsysRamp(ends.start, ends.end, hsl != 0);
             for (std::size_t i = 0; i < expected.size(); ++i) {
-                const RampHsl colour = RampAt(ramp, kPositions[i]);
+                const RampHsl colour = RampAt(ramp, kRampPositions[i]);
                 char where[64];
                 std::snprintf(where, sizeof where, "%06X to %06X hsl %d t %.2f", unsigned(ends.start),
-                              unsigned(ends.end), hsl, kPositions[i]);
+                              unsigned(ends.end), hsl, kRampPositions[i]);
                 EXPECT_NEAR(colour.hue, expected[i].hue, 1e-9) << where;
                 EXPECT_NEAR(colour.saturation, expected[i].saturation, 1e-9) << where;
                 EXPECT_NEAR(colour.lightness, expected[i].lightness, 1e-9) << where;

@@ -16,7 +16,7 @@ namespace {
 
 // A theme whose legend holds the default entry and classes classes, each
 // made grey by CreateColour so that a ramp shows where it went.
-std::unique_ptr<CTheme> ThemeWithClasses(int type, int classes) {
+std::unique_ptr<CTheme> RampThemeWithClasses(int type, int classes) {
     mapSeedLegendColours(11);
     auto theme = NewTheme(type, "Parcels");
     for (int i = 0; i < classes; ++i) {
@@ -25,7 +25,7 @@ std::unique_ptr<CTheme> ThemeWithClasses(int type, int classes) {
     return theme;
 }
 
-double HueOf(COLORREF colour) {
+double RampHueOf(COLORREF colour) {
     double hue = 0, saturation = 0, lightness = 0;
     coreRGBtoHSL(colour, hue, saturation, lightness);
     return hue;
@@ -34,7 +34,7 @@ double HueOf(COLORREF colour) {
 }  // namespace
 
 TEST(LegendColourRamp, FiveRegionClassesTakeTheHuesOfTheDefaultEndsWithInverseOutlines) {
-    const auto theme = ThemeWithClasses(kRegionTheme, 5);
+    const auto theme = RampThemeWithClasses(kRegionTheme, 5);
     CLegend& legend = *theme->Legend;
     ASSERT_EQ(legend.RampStartColour, 0x9595E8u);
     ASSERT_EQ(legend.RampEndColour, 0xE895BFu);
@@ -54,13 +54,13 @@ TEST(LegendColourRamp, FiveRegionClassesTakeTheHuesOfTheDefaultEndsWithInverseOu
         EXPECT_EQ(entry.Initialised, 1);
     }
     // The hue ran through yellow, green and blue, not across red.
-    EXPECT_NEAR(HueOf(legend.Entries[3]->BrushColor), 135, 1.5);
+    EXPECT_NEAR(RampHueOf(legend.Entries[3]->BrushColor), 135, 1.5);
     EXPECT_EQ(legend.Entries[0]->BrushColor, defaultFill);
     EXPECT_EQ(legend.Modified, 1);
 }
 
 TEST(LegendColourRamp, ARegionRampWithoutTheInverseSwitchOutlinesInTheFixedColour) {
-    const auto theme = ThemeWithClasses(kRegionTheme, 3);
+    const auto theme = RampThemeWithClasses(kRegionTheme, 3);
     CLegend& legend = *theme->Legend;
     legend.Entries[2]->PenDrawOn = 0;
     legend.Entries[2]->BrushFillOn = 0;
@@ -83,7 +83,7 @@ TEST(LegendColourRamp, ARegionRampWithoutTheInverseSwitchOutlinesInTheFixedColou
 
 TEST(LegendColourRamp, LineAndPointThemesTakeTheColourInTheirPensWithAWhiteUnfilledBrush) {
     for (const int type : {kLineTheme, kPointTheme}) {
-        const auto theme = ThemeWithClasses(type, 4);
+        const auto theme = RampThemeWithClasses(type, 4);
         CLegend& legend = *theme->Legend;
         // A chart legend on such a theme is recoloured the same way.
         legend.LegendType = "PieChart";
@@ -104,7 +104,7 @@ TEST(LegendColourRamp, LineAndPointThemesTakeTheColourInTheirPensWithAWhiteUnfil
 
 TEST(LegendColourRamp, OneClassOrNoneKeepsItsColoursButTheLegendIsModified) {
     for (const int classes : {0, 1}) {
-        const auto theme = ThemeWithClasses(kRegionTheme, classes);
+        const auto theme = RampThemeWithClasses(kRegionTheme, classes);
         CLegend& legend = *theme->Legend;
         const COLORREF fill = legend.Entries.back()->BrushColor;
         const COLORREF pen = legend.Entries.back()->PenColor;
@@ -116,7 +116,7 @@ TEST(LegendColourRamp, OneClassOrNoneKeepsItsColoursButTheLegendIsModified) {
 }
 
 TEST(LegendColourRamp, ReplacingTouchesOnlyAClassEntryThatExists) {
-    const auto theme = ThemeWithClasses(kRegionTheme, 2);
+    const auto theme = RampThemeWithClasses(kRegionTheme, 2);
     CLegend& legend = *theme->Legend;
     const COLORREF defaultFill = legend.Entries[0]->BrushColor;
     for (const int i : {0, -1, 3, 40}) {
