@@ -63,6 +63,7 @@
 #include "map/coord_cache_seeds.h"
 #include "map/csv_file_seeds.h"
 #include "map/range_table_seeds.h"
+#include "map/range_table_view_file_seeds.h"
 #include "new_strings_file.h"
 #include "platform/dde/dde_wire.h"
 #include "platform/dwg/dxf_tokenizer.h"
@@ -655,6 +656,18 @@ void MapRangeTableSeeds() {
             Keep("range_table", name, Bytes(bytes.begin(), bytes.end()));
         })) {
         std::fprintf(stderr, "cannot write the map range table seeds\n");
+        ++failures;
+    }
+}
+
+// The theme view file, read by the range table target too.
+void MapViewFileSeeds() {
+    const fs::path user = tvfuzz::PathOf("map_view_file_user");
+    fs::create_directories(user);
+    if (!tvfuzz::MapViewFileSeeds(user, [](const std::string& name, const std::string& bytes) {
+            Keep("range_table", name, Bytes(bytes.begin(), bytes.end()));
+        })) {
+        std::fprintf(stderr, "cannot write the theme view file seeds\n");
         ++failures;
     }
 }
@@ -2266,6 +2279,7 @@ int main(int argc, char** argv) {
     ViewFileSeeds();
     MapCsvSeeds();
     MapRangeTableSeeds();
+    MapViewFileSeeds();
     MapCoordCacheSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)

@@ -5,6 +5,7 @@
 // characters, a font only for a face named, never more entries than the
 // object map's 8-bit index reaches; the rows left out and the hatch names cut
 // each said once, beside what the file itself is said to be (damaged).
+// The same input read as a theme view file (range_table_view_file.h).
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "map/database/csv_file.h"
 #include "map/legends/range_table.h"
 #include "map/map_user_file.h"
+#include "map/range_table_view_file.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "platform/ui/modal_answers.h"
@@ -99,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t said = fileMessages + (rows.size() > kept ? 1 : 0) + (cut ? 1 : 0);
     Check(uiModalRecords().size() == said);
     Check(tvfuzz::FileHolds(path, data, size));  // reading leaves the file as it was
+    tvfuzz::CheckViewFile(path, data, size);
     return 0;
 }

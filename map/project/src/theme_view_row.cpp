@@ -181,4 +181,6 @@ void mapApplyThemeView(CTheme& theme, const std::vector<std::string>& values) {
     entry->Initialised = 1;
     if (row.Has(kCadLayer))
         entry->CadLayer = row.Text(kCadLayer);
+    if (row.Has(kLegendTable) && !row.Text(kLegendTable).empty())
+        legend->LoadLegend(row.Text(kLegendTable).c_str());
 }

@@ -191,6 +191,33 @@ TEST_F(ThemeViewFile, RowsOfEarlierFilesSetWhatTheyHoldAndLeaveTheRest) {
     }
 }
 
+TEST_F(ThemeViewFile, TheRangeTableInForceIsNamedAndLoadedAgain) {
+    OpenProject(CoordTable("Roads Coords") + "CREATE TABLE [Roads Attributes] (GG_ID LONG, CLASS LONG);" +
+                "INSERT INTO [Roads Attributes] VALUES (1, 5), (2, 15), (3, 25);" +
+                "INSERT INTO Themes VALUES ('Roads', 1, 'Roads Coords', 'Roads Attributes', 'Roads_AtrTORT', 0, "
+                "'GG_ID', 0, 0, 0, 0, 3, 0);");
+    PutUserText("Roads_AtrTORT.csv", "RangeTableName,FieldName,Type,RangeDescription\n"
+                                     "MyClasses,CLASS,NumericRainbow,My Classes\n");
+    PutUserText("MyClasses.csv", "FieldValue,BrushColor,BrushFillOn,PenColor,PenDrawOn,Width_Size,Linetype,SymChar,"
+                                 "SymFontName,HatchName,HatchColor,HatchScale,HatchScreenOn,HatchPlotOn,PrettyClass\n"
+                                 "0,255,Y,0,Y,1,1,167,,No Hatch,1,1,N,N,0 and up\n"
+                                 "10,65280,Y,0,Y,2,1,167,,No Hatch,1,1,N,N,10 and up\n"
+                                 "20,16711680,Y,0,Y,3,1,167,,No Hatch,1,1,N,N,20 and up\n");
+    PutView("0,Roads,Y,MyClasses,0,Y,0,Y,0,0,0,1,167\n");
+    Database().LoadThemes();
+    CLegend& legend = *Theme("Roads").Legend;
+    EXPECT_EQ(legend.AttributeIsActive(), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(legend.RangeTableName, "MyClasses");
+    EXPECT_EQ(legend.GetColourArraySize(), 4);
+    EXPECT_EQ(legend.ObjectEntries.at(2).Index, 2);
+    Database().SaveThemesToPersistant();
+    EXPECT_NE(UserText(ViewFile()).find("\n0,Roads,Y,MyClasses,"), std::string::npos) << UserText(ViewFile());
+    // Without classification in force no range table is named.
+    legend.AttributeActive = 0;
+    Database().SaveThemesToPersistant();
+    EXPECT_NE(UserText(ViewFile()).find("\n0,Roads,Y,,"), std::string::npos);
+}
+
 TEST_F(ThemeViewFile, NumbersNoMemberHoldsReadAsZero) {
     OpenProject(Registered("Vazuv", 1));
     PutView("0,Vazuv,Y,,-5,Y,99999999999,Y,1e400,-1e300,1e39,99999999999,12abc,,,,,,,-1e39\n");

@@ -24,7 +24,7 @@ std::string mapThemeViewName(const char* dsn);
 // The theme's row, a value per column, commas in its texts made blanks.
 std::vector<std::string> mapThemeViewRow(const CTheme& theme);
 // What a row holds of the theme's legend and its default entry put in
-// place (the draw order aside).
+// place (the draw order aside); the row's range table loaded last.
 void mapApplyThemeView(CTheme& theme, const std::vector<std::string>& row);
 // Every further row of the open file applied to the listed theme it names,
 // which takes the next draw order from 0 in file order; rows naming no
