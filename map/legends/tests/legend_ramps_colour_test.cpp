@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
 
+#include "command_output.h"
 #include "core/colour_functions.h"
 #include "map/legends/colour_ramp_gen.h"
 #include "map/themes/legend.h"
@@ -128,4 +131,44 @@ TEST(LegendColourRamp, ReplacingTouchesOnlyAClassEntryThatExists) {
     legend.ReplaceColour(2, 120, 1, 0.5, 1, 0);
     EXPECT_EQ(legend.Entries[2]->BrushColor, RGB(0, 255, 0));
     EXPECT_EQ(legend.Entries[2]->PenColor, RGB(255, 0, 255));
+}
+
+TEST(LegendColourRamp, TheClassesFillsAgreeWithColorsysOnEndsRunningEitherWay) {
+    // colorsys interpolates the ends' hue, lightness and saturation (HSL) or
+    // their channels cut to whole values (RGB) and turns the result back into
+    // channels, the hue at a whole degree as the conversion takes it.
+    const struct {
+        COLORREF start;
+        COLORREF end;
+    } ends[] = {{RGB(0x20, 0x40, 0xC0), RGB(0xE0, 0xA0, 0x10)}, {RGB(0xE0, 0xA0, 0x10), RGB(0x20, 0x40, 0xC0)}};
+    for (const auto& end : ends) {
+        for (const int hsl : {1, 0}) {
+            const auto theme = RampThemeWithClasses(kRegionTheme, 5);
+            CLegend& legend = *theme->Legend;
+            legend.GenerateColourRamp(end.start, end.end, hsl, 1, 0);
+            std::ostringstream script;
+            script << "import colorsys\n"
+                   << "s=(" << int(GetRValue(end.start)) << "," << int(GetGValue(end.start)) << ","
+                   << int(GetBValue(end.start)) << ")\n"
+                   << "e=(" << int(GetRValue(end.end)) << "," << int(GetGValue(end.end)) << ","
+                   << int(GetBValue(end.end)) << ")\n"
+                   << "for i in range(5):\n t=i/4\n"
+                   << (hsl != 0 ? " a=colorsys.rgb_to_hls(*[v/255 for v in s])\n"
+                                  " b=colorsys.rgb_to_hls(*[v/255 for v in e])\n"
+                                  " h,l,c=[a[k]+t*(b[k]-a[k]) for k in range(3)]\n"
+                                : " h,l,c=colorsys.rgb_to_hls(*[int(s[k]+t*(e[k]-s[k]))/255 for k in range(3)])\n")
+                   << " r,g,b=colorsys.hls_to_rgb(round(h*360)%360/360,l,c)\n"
+                   << " print(int(r*255),int(g*255),int(b*255))\n";
+            std::istringstream lines(CommandOutput("/usr/bin/python3 -c \"" + script.str() + "\""));
+            for (int i = 1; i <= 5; ++i) {
+                int red = -1, green = -1, blue = -1;
+                ASSERT_TRUE(lines >> red >> green >> blue) << hsl;
+                const COLORREF fill = legend.Entries[i]->BrushColor;
+                EXPECT_NEAR(GetRValue(fill), red, 1) << hsl << " class " << i;
+                EXPECT_NEAR(GetGValue(fill), green, 1) << hsl << " class " << i;
+                EXPECT_NEAR(GetBValue(fill), blue, 1) << hsl << " class " << i;
+                EXPECT_EQ(legend.Entries[i]->PenColor, mapInverseColour(fill));
+            }
+        }
+    }
 }
