@@ -16,7 +16,7 @@ namespace {
 // 5000 objects, so the rows come in more than one block: heights from -40 to
 // 119.9 with every seventh one null, and kinds of three spellings with
 // trailing blanks on some.
-const char* const kZones =
+const char* const kFilledZones =
     "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE, Kind CHAR(20));"
     "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 5000)"
     " INSERT INTO Zones_Atr SELECT i, CASE WHEN i % 7 = 0 THEN NULL ELSE ((i * 37) % 1600) / 10.0 - 40 END,"
@@ -25,17 +25,10 @@ const char* const kZones =
 
 using LegendFillTest = LegendClassifyTest;
 
-int MaxIndex(const CLegend& legend) {
-    int largest = 0;
-    for (const auto& [id, item] : legend.ObjectEntries)
-        largest = std::max<int>(largest, item.Index);
-    return largest;
-}
-
 }  // namespace
 
 TEST_F(LegendFillTest, EveryObjectTakesTheClassOfItsRangeAsSqliteCountsIt) {
-    OpenZones(kZones);
+    OpenZones(kFilledZones);
     // Ordered bounds, bounds with a repeat, bounds out of order (as a user
     // may edit them), a single class; values below the first and above the
     // last bound and on the bounds themselves.
@@ -60,7 +53,7 @@ TEST_F(LegendFillTest, EveryObjectTakesTheClassOfItsRangeAsSqliteCountsIt) {
 }
 
 TEST_F(LegendFillTest, TextsMatchTheirClassExactlyAfterTheTrailingBlanks) {
-    OpenZones(kZones);
+    OpenZones(kFilledZones);
     SetClasses({"Rail", "Road", "Rail"});
     Legend().FillLegendTableIndexArray("Kind", 3, 0, 10, nullptr);
     EXPECT_EQ(ClassifiedObjects(), SqliteTextClasses("Kind"));
@@ -75,18 +68,18 @@ TEST_F(LegendFillTest, TextsMatchTheirClassExactlyAfterTheTrailingBlanks) {
 }
 
 TEST_F(LegendFillTest, ASecondClassificationWithFewerClassesLeavesNoIndexBeyondTheEntries) {
-    OpenZones(kZones);
+    OpenZones(kFilledZones);
     SetClasses({"-40", "-20", "0", "20", "40", "60", "80"});
     Legend().FillLegendTableIndexArray("Height", 7, 0, 10, nullptr);
-    ASSERT_EQ(MaxIndex(Legend()), 7);
+    ASSERT_EQ(MaxIndex(), 7);
     SetClasses({"0", "50"});
     Legend().FillLegendTableIndexArray("Height", 2, 0, 10, nullptr);
-    EXPECT_EQ(MaxIndex(Legend()), 2);
+    EXPECT_EQ(MaxIndex(), 2);
     EXPECT_EQ(ClassifiedObjects(), SqliteRangeClasses("Height"));
 
     SetClasses({"Road"});
     Legend().FillLegendTableIndexArray("Kind", 1, 0, 10, nullptr);
-    EXPECT_EQ(MaxIndex(Legend()), 1);
+    EXPECT_EQ(MaxIndex(), 1);
     EXPECT_EQ(ClassifiedObjects(), SqliteTextClasses("Kind"))
         << "objects of other kinds fall back to the default";
 }
@@ -149,7 +142,7 @@ TEST_F(LegendFillTest, FewDistinctValuesOrNoHistogramLeaveTheBoundsWhereTheyAre)
 }
 
 TEST_F(LegendFillTest, ALegendWithoutClassesKeepsEveryObjectOnTheDefaultEntryAndSaysSo) {
-    OpenZones(kZones);
+    OpenZones(kFilledZones);
     SetClasses({"0", "50"});
     Legend().FillLegendTableIndexArray("Height", 2, 0, 10, nullptr);
     ASSERT_FALSE(Legend().ObjectEntries.empty());
@@ -161,7 +154,7 @@ TEST_F(LegendFillTest, ALegendWithoutClassesKeepsEveryObjectOnTheDefaultEntryAnd
 }
 
 TEST_F(LegendFillTest, AMissingFieldOrAFailedStatementIsReportedAndClassifiesNothing) {
-    OpenZones(kZones);
+    OpenZones(kFilledZones);
     SetClasses({"0", "50"});
     Legend().FillLegendTableIndexArray("Height", 2, 0, 10, nullptr);
     Legend().FillLegendTableIndexArray("Depth", 2, 0, 10, nullptr);

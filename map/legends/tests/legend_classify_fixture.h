@@ -87,5 +87,19 @@ protected:
         return ProjectSqlite("SELECT GG_ID, " + rule + " AS c FROM Zones_Atr WHERE c <> 0 ORDER BY GG_ID;");
     }
 
+    // The largest entry index of the object map.
+    int MaxIndex() {
+        int largest = 0;
+        for (const auto& [id, item] : Legend().ObjectEntries)
+            largest = std::max<int>(largest, item.Index);
+        return largest;
+    }
+    std::vector<std::string> Labels() {
+        std::vector<std::string> labels;
+        for (std::size_t i = 1; i < Legend().Entries.size(); ++i)
+            labels.push_back(Legend().Entries[i]->PrettyClass);
+        return labels;
+    }
+
     std::unique_ptr<CTheme> m_theme;
 };

@@ -1,0 +1,102 @@
+// The class entries made from a field's values: one class per distinct value
+// when they are few enough, else equal ranges of a numeric field; the ramps
+// then colour, size and mark them and classify the objects.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/messages.h"
+#include "legend_classify_bounds.h"
+#include "map/database/map_app.h"
+#include "map/database/vl_database.h"
+#include "map/database/vl_field.h"
+#include "map/database/vl_table.h"
+#include "map/themes/legend.h"
+#include "map/themes/theme.h"
+
+namespace {
+
+void ReportTooManyTexts(int distinct) {
+    char text[160];
+    std::snprintf(
+        text, sizeof text,
+        "Too many unique Non-Numeric values to classify on this field!\nA minimum of %d is required",
+        distinct);
+    ErrorMessage(text, nullptr);
+}
+
+// The classes made from the field's distinct values, which the table has
+// just found: 0 when a text field has more of them than classes.
+int MakeClasses(CLegend& legend, CVLTable& table, const char* field, int nClasses, int histogram,
+                int precision) {
+    CVLField* described = nullptr;
+    table.GetFieldByName(field, &described);
+    const int distinct = described->m_uniqueCount;
+    const bool numeric = table.IsFieldNumeric(field) != 0;
+    legend.GetStartEndColours();
+    legend.RemoveRainbowColours();
+    if (distinct > nClasses && !numeric) {
+        ReportTooManyTexts(distinct);
+        table.SetUniqueDataNOT_OK(field);
+        legend.LegendType = "NotValid";
+        return 0;
+    }
+    if (distinct > nClasses) {
+        const double low = std::floor(described->m_minimum);
+        const double step = (std::ceil(described->m_maximum) - low) / nClasses;
+        double bound = low;
+        for (int c = 1; c <= nClasses; ++c) {
+            legend.CreateColour((nClasses - c - 1) * 240.0 / nClasses, 0.8, 0.5);
+            legend.Entries.back()->FieldValue = ClassBoundText(bound, precision);
+            bound += step;
+        }
+    } else {
+        legend.LegendType = numeric ? "NumericUnique" : "NonNumericUnique";
+        std::vector<std::string> values = described->m_uniqueValues;
+        // Numbers are classified by ranges whose lower bounds the class
+        // values are: in ascending order each value's range is its own.
+        if (numeric) {
+            std::stable_sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) {
+                return std::strtod(a.c_str(), nullptr) < std::strtod(b.c_str(), nullptr);
+            });
+        }
+        const int classes = std::min(distinct, static_cast<int>(values.size()));
+        for (int c = 1; c <= classes; ++c) {
+            legend.CreateColour((c - 1) * 240.0 / classes, 0.8, 0.5);
+            legend.Entries.back()->FieldValue = values[static_cast<std::size_t>(c - 1)];
+            legend.Entries.back()->PrettyClass = values[static_cast<std::size_t>(c - 1)];
+        }
+    }
+    // Each ramp classifies the objects as it ends.
+    legend.GenerateColourRamp(legend.RampStartColour, legend.RampEndColour, legend.RampHSL,
+                              legend.RampOutlineInverse, legend.RampOutlineColour, field, nClasses, histogram,
+                              precision);
+    legend.GenerateWidthAndSymbolRamp(field, nClasses, histogram, precision);
+    return 1;
+}
+
+}  // namespace
+
+int CLegend::AnalyseRangeStuff(const char* field, int nClasses, int histogram, int precision) {
+    ValuesEdited = 0;
+    CVLDatabase* database = mapGetDatabase();
+    if (database == nullptr) {
+        return 1;
+    }
+    CVLTable* table = nullptr;
+    int result = 1;
+    if (Theme != nullptr && database->GetTableByName(Theme->AttribTable.c_str(), &table) >= 0) {
+        table->FindUniqueFieldStuff(field, nClasses);
+        // Without the field's distinct values there is nothing to make
+        // classes of.
+        if (table->UniqueDataIsOK(field) != 0) {
+            result = MakeClasses(*this, *table, field, nClasses, histogram, precision);
+        }
+    }
+    database->UpdateLegendDisplay();
+    return result;
+}
