@@ -39,18 +39,34 @@ struct ObjectValues {
 
 ObjectValues ReadObjectValues(ObjectValueRows& rows, std::size_t expectedObjects) {
     ObjectValues objects;
-    std::unordered_map<int, std::size_t> slotOf;
-    slotOf.reserve(expectedObjects);
     objects.ids.reserve(expectedObjects);
     objects.values.reserve(expectedObjects);
+    // The rows come by key, so an ID seen before is the previous row's; only
+    // keys out of that order (texts among numbers) need each ID looked up.
+    bool ascending = true;
+    std::unordered_map<int, std::size_t> slotOf;
     rows.ForEachRow([&](std::size_t row) {
-        const auto [slot, added] = slotOf.try_emplace(rows.Id(row), objects.ids.size());
-        if (added) {
-            objects.ids.push_back(rows.Id(row));
-            objects.values.push_back(rows.Number(row));
-        } else {
-            objects.values[slot->second] = rows.Number(row);
+        const int id = rows.Id(row);
+        if (ascending && !objects.ids.empty() && id <= objects.ids.back()) {
+            if (id == objects.ids.back()) {
+                objects.values.back() = rows.Number(row);
+                return;
+            }
+            ascending = false;
+            slotOf.reserve(expectedObjects);
+            for (std::size_t slot = 0; slot < objects.ids.size(); ++slot) {
+                slotOf.emplace(objects.ids[slot], slot);
+            }
         }
+        if (!ascending) {
+            const auto [slot, added] = slotOf.try_emplace(id, objects.ids.size());
+            if (!added) {
+                objects.values[slot->second] = rows.Number(row);
+                return;
+            }
+        }
+        objects.ids.push_back(id);
+        objects.values.push_back(rows.Number(row));
     });
     return objects;
 }

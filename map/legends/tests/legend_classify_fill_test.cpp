@@ -120,6 +120,23 @@ TEST_F(LegendFillTest, ValuesNoBoundCanSplitEndTheHistogramAfterSevenPassesWithI
     EXPECT_EQ(ClassifiedObjects(), SqliteRangeClasses("Height")) << "the objects take the last bounds";
 }
 
+TEST_F(LegendFillTest, AnObjectOfTwoRowsIsCountedOnceWithItsLaterValue) {
+    // A key stored as text sorts after the numbers: object 1's second row
+    // comes last. Counted once with 95, the five objects crowd the second
+    // class (more than twice the share of 2) and no pass can move them;
+    // counted twice, six values would balance at once.
+    OpenZones(
+        "CREATE TABLE Zones_Atr (GG_ID, Height DOUBLE);"
+        "INSERT INTO Zones_Atr VALUES (1, 10), (2, 60), (3, 70), (4, 80), (5, 90), ('1', 95);");
+    Attributes()->FindUniqueFieldStuff("Height", 2);
+    SetClasses({"0", "50"});
+    Legend().FillLegendTableIndexArray("Height", 2, 1, 10, nullptr);
+    EXPECT_EQ(Legend().LegendType, "NumericRainbow");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Tried histogram 7 times without generating sufficient unique values"});
+    EXPECT_EQ(ClassifiedObjects(), "1|2\n2|2\n3|2\n4|2\n5|2\n");
+}
+
 TEST_F(LegendFillTest, FewDistinctValuesOrNoHistogramLeaveTheBoundsWhereTheyAre) {
     OpenZones(
         "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE);"
