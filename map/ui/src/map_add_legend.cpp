@@ -1,7 +1,13 @@
 #include "map/ui/map_add_legend.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "cad/base/cad_pt.h"
 #include "cad/engine/element_adding.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/pattern_walk.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/layer_commands.h"
 #include "core/ui_list.h"
@@ -12,6 +18,29 @@
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "map/ui/legend_list_wnd.h"
+
+namespace {
+
+// A legend too long for one object goes on in objects the CAD window opens
+// as each fills. The step records each as empty, as it recorded the group,
+// or undo would take away only the group's part.
+void RecordContinuations(tDrawingDocument& engine, std::int32_t group) {
+    if (tPatternHeader(engine.GetVirtualDrawing().CurrentObject()).GetSequence() == group)
+        return;
+    tPatternWalk walk;
+    walk.data = &group;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) {
+            if (tPatternHeader(w->object).GetSequence() <= *static_cast<std::int32_t*>(w->data))
+                return;
+            std::vector<std::uint8_t> bare(w->object, w->object + kPatternHeaderLength);
+            tPatternHeader(bare.data()).SetObjectLength(kPatternHeaderLength);
+            w->document->PushUndo(bare.data());
+        },
+        &walk);
+}
+
+}  // namespace
 
 void mapAddLegend(_CadPt* point, int layer, CCadWindow* window) {
     if (window == nullptr)
@@ -27,6 +56,8 @@ void mapAddLegend(_CadPt* point, int layer, CCadWindow* window) {
     window->gsStartGroup(group);
     // The empty group is the undo step: undoing takes every legend away at once.
     cadBeginCommand(window->Engine());
+    const std::int32_t sequence =
+        tPatternHeader(window->Engine().GetVirtualDrawing().CurrentObject()).GetSequence();
     if (UI_LIST* rows = list->GetRows()) {
         for (UI_ELEMENT* e = rows->First(); e != nullptr; e = e->Next()) {
             auto* row = static_cast<CThemeWidgets*>(e);
@@ -34,6 +65,7 @@ void mapAddLegend(_CadPt* point, int layer, CCadWindow* window) {
                 row->Theme->Legend->DrawLegendinCadWindow(window, row, point, layer);
         }
     }
+    RecordContinuations(window->Engine(), sequence);
     window->gsClearWorkSpace();
     window->gsSetViewDirty(true);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cad/edit/undo_redo.h"
+#include "cad/engine/element_adding.h"
 #include "cad/input/point_input.h"
 #include "click_feeder.h"
 #include "legend_draw_fixture.h"
@@ -108,6 +109,30 @@ TEST_F(AddLegend, EveryThemeOfTheListGoesBelowTheOneBeforeInOneGroupOnTheLayer) 
     EXPECT_EQ(Window().Engine().GetUndo().size(), 1u);
     EXPECT_EQ(cadUndo(Window().Engine()), 0);
     EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(AddLegend, ALegendLongerThanOneObjectIsTakenAwayByOneUndoAndBroughtBackByRedo) {
+    // A line drawn before, as a command of its own, which the undo leaves.
+    Window().gsClearWorkSpace();
+    cadBeginCommand(Window().Engine());
+    Window().gsSetPrimHeader(kRecLine, 0, 0, static_cast<short>(m_layer), 3, 1, 0, 0, 0);
+    Window().gsSetLine(0, 0, 10, 10);
+    Window().gsAddPrim();
+    // Some 1250 prims: the group goes on in further objects as each fills.
+    Theme(kRegionTheme, "Parcels", 0, 250);
+    Theme(kLineTheme, "Roads", 1, 250);
+    ShowList();
+    _CadPt at{0, 0};
+    mapAddLegend(&at, m_layer, nullptr);
+    const std::size_t drawn = Drawn().size();
+    ASSERT_EQ(drawn, 1u + 2 + 3 * 250 + 2 + 2 * 250);
+
+    EXPECT_EQ(cadUndo(Window().Engine()), 0);
+    const std::vector<tDrawnPrim> left = Drawn();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].type, kRecLine);
+    EXPECT_EQ(cadRedo(Window().Engine()), 0);
+    EXPECT_EQ(Drawn().size(), drawn);
 }
 
 TEST_F(AddLegend, WithoutAListWindowNothingIsDrawn) {
