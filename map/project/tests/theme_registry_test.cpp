@@ -90,6 +90,12 @@ TEST_F(ThemeRegistry, WithoutAThemesTableNothingLoadsAndEachCallSaysSo) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{"LoadTheme: Unable to open Themes recordset",
                                                     "LoadThemeByName: Unable to open theme recordset"}));
     EXPECT_TRUE(Names().empty());
+    // Registering reports the driver's error and makes no table.
+    uiClearAnswers();
+    Database().UpdateThemeTable("Wells", 0, "Wells Coords", "Wells Attributes", "GG_ID");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("Themes"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(ProjectSqlite(".mode list\nSELECT count(*) FROM sqlite_master WHERE name = 'Themes';"), "0\n");
 }
 
 TEST_F(ThemeRegistry, ANewRowIsAppendedWithEmptyExtentsAndNoRowsAndTheOldOnesStay) {
