@@ -198,17 +198,19 @@ void BM_LegendHistogramClassifyBesideSqliteAndSort(benchmark::State& state) {
         theirs();
         if (!check())
             break;
-        std::vector<double> oursSeconds, theirSeconds;
+        // The driver alone runs beside ours in each round, under the same load.
+        std::vector<double> oursSeconds, theirSeconds, driverSeconds;
+        std::size_t driverRows = 0;
         AlternateRounds(
-            kClassifyRounds, [&] { oursSeconds.push_back(ours()); },
+            kClassifyRounds,
+            [&] {
+                oursSeconds.push_back(ours());
+                driverSeconds.push_back(
+                    Seconds([&] { driverRows = ReadThroughDriver(mapGetDatabase()->Connection()); }));
+            },
             [&] { theirSeconds.push_back(theirs()); });
         if (!check())
             break;
-        std::vector<double> driverSeconds;
-        std::size_t driverRows = 0;
-        for (int round = 0; round < kClassifyRounds; ++round)
-            driverSeconds.push_back(
-                Seconds([&] { driverRows = ReadThroughDriver(mapGetDatabase()->Connection()); }));
         if (driverRows != reference.ids.size()) {
             error = "the driver alone fetched " + std::to_string(driverRows) + " rows";
             break;
