@@ -120,6 +120,25 @@ TEST_F(LegendFillTest, ValuesNoBoundCanSplitEndTheHistogramAfterSevenPassesWithI
     EXPECT_EQ(ClassifiedObjects(), SqliteRangeClasses("Height")) << "the objects take the last bounds";
 }
 
+TEST_F(LegendFillTest, ABalanceFoundOnlyOnTheSixthPassIsStillReported) {
+    // Fourteen objects of 2 among thirty: the bounds creep down to 0, 2, 3,
+    // 16, where no class holds more than twice the share of 7.
+    OpenZones(
+        "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE);"
+        "INSERT INTO Zones_Atr VALUES (1, 11), (2, 67), (3, 69), (4, 2), (5, 60), (6, 74), (7, 5), (8, 2), "
+        "(9, 6), (10, 21), (11, 89), (12, 2), (13, 0), (14, 56), (15, 39), (16, 2), (17, 2), (18, 2), (19, "
+        "2), (20, 2), (21, 2), (22, 2), (23, 2), (24, 2), (25, 59), (26, 3), (27, 2), (28, 5), (29, 2), (30, "
+        "1);");
+    Attributes()->FindUniqueFieldStuff("Height", 4);
+    SetClasses({"0", "16", "60", "93"});
+    Legend().FillLegendTableIndexArray("Height", 4, 1, 10, nullptr);
+    EXPECT_EQ(ClassValues(), (std::vector<std::string>{"0", "2", "3", "16"}));
+    EXPECT_EQ(Legend().LegendType, "NumericHistogram");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Tried histogram 6 times without generating sufficient unique values"});
+    EXPECT_EQ(ClassifiedObjects(), SqliteRangeClasses("Height"));
+}
+
 TEST_F(LegendFillTest, AnObjectOfTwoRowsIsCountedOnceWithItsLaterValue) {
     // A key stored as text sorts after the numbers: object 1's second row
     // comes last. Counted once with 95, the five objects crowd the second
