@@ -7,7 +7,6 @@
 #include "map/legends/theme_widgets.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
-#include "platform/odbc/odbc_database.h"
 #include "platform/ui/check_box_room.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/paint_dc.h"
@@ -204,13 +203,13 @@ bool CLegendListWnd::ShowBars() {
 void CLegendListWnd::UpdateScrollBars() {
     if (!ShowBars())
         return;
+    // The rows go back to where rows made at positions 0 stand. They are
+    // moved, not made again: this comes in as the window is sized, which
+    // may be while the toolkit walks its child controls to show them.
+    const int dx = m_HScrollPos, dy = m_VScrollPos;
     m_VScrollPos = m_HScrollPos = 0;
-    if (mapGetDatabase()->Connection().IsOpen()) {
-        Rebuild();
-        ShowBars();
-        return;
-    }
-    Invalidate();
+    ScrollRows(dx, dy);
+    ShowBars();
     SetRanges();
 }
 

@@ -112,4 +112,19 @@ TEST_F(LegendListScroll, TheBarsShowWhileTheRowsDoNotFitAndPutThePositionsBack) 
     EXPECT_EQ(PlaceOf(Rows()[1]->LegendButton), CRect(10, 65, 30, 85));
 }
 
+TEST_F(LegendListScroll, AWindowSizedWhileHiddenKeepsItsRowsAsItShows) {
+    ManyThemes();
+    Scroll(WM_VSCROLL, SB_THUMBPOSITION, 100);
+    // Sized while hidden, it hears of its size as it shows, while its
+    // controls are being shown.
+    m_frame.ShowWindow(SW_HIDE);
+    Resize(300, 2000);
+    m_frame.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(m_list->IsVScrollShown());
+    EXPECT_EQ(m_list->GetVScrollPos(), 0);
+    EXPECT_EQ(Rows()[0]->Area.top, 5);
+    EXPECT_EQ(PlaceOf(Rows()[0]->LegendButton).top, 5);
+    EXPECT_EQ(PlaceOf(Rows()[19]->CheckBox).top, 5 + 19 * 60);
+}
+
 }  // namespace
