@@ -154,17 +154,22 @@ TEST_F(AddLegend, TheCommandAsksForTheCornerAndTheLayer) {
 
     mapState().projectOpen = 1;
     const struct {
-        int answer;
+        bool clicked;  // false: the point prompt ended without a point
+        int answer;    // of the layer chooser; 0: not asked
         bool drawn;
-    } cases[] = {{IDCANCEL, false}, {IDOK, true}};
+    } cases[] = {{false, 0, false}, {true, IDCANCEL, false}, {true, IDOK, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        uiQueueAnswer(c.answer, "select 101 LEGENDS");
+        uiClearAnswers();
+        if (c.answer != 0)
+            uiQueueAnswer(c.answer, "select 101 LEGENDS");
         {
             // Pixel (230, 110) is world (30, 40) on the unit view.
-            ClickFeeder clicks(Window(), {CPoint(230, 110)});
+            ClickFeeder clicks(Window(),
+                               c.clicked ? std::vector<CPoint>{CPoint(230, 110)} : std::vector<CPoint>{});
             mapAddLegend();
         }
+        EXPECT_EQ(uiModalRecords().size(), c.answer != 0 ? 1u : 0u);
         const std::vector<tDrawnPrim> prims = Drawn();
         ASSERT_EQ(prims.empty(), !c.drawn);
         if (c.drawn) {
