@@ -1,9 +1,12 @@
 #include "map/database/vl_field.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 #include "platform/odbc/odbc_api.h"
 #include "vl_field_binding.h"
@@ -14,6 +17,20 @@ template <typename Value>
 void PutBytes(unsigned char* buffer, std::size_t bytes, Value value) {
     if (buffer != nullptr && bytes >= sizeof value)
         std::memcpy(buffer, &value, sizeof value);
+}
+
+// A whole number as Integer's bits hold it: values up to the unsigned range
+// (colours above 0x7FFFFFFF) keep their bits, so they read back the same;
+// anything beyond, or not a number, is clamped rather than left to chance.
+template <typename Integer>
+Integer WholeBits(double value) {
+    using Unsigned = std::make_unsigned_t<Integer>;
+    if (std::isnan(value))
+        return 0;
+    const double lowest = static_cast<double>(std::numeric_limits<Integer>::min());
+    const double highest = static_cast<double>(std::numeric_limits<Unsigned>::max());
+    const auto whole = static_cast<std::int64_t>(std::clamp(value, lowest, highest));
+    return static_cast<Integer>(static_cast<Unsigned>(whole));
 }
 
 }  // namespace
@@ -67,9 +84,9 @@ void CVLField::SetNumber(double value) {
     switch (m_type) {
         case SQL_INTEGER:
         case SQL_BIGINT:
-            return PutBytes(m_buffer.get(), m_bufferBytes, static_cast<std::int32_t>(value));
+            return PutBytes(m_buffer.get(), m_bufferBytes, WholeBits<std::int32_t>(value));
         case SQL_SMALLINT:
-            return PutBytes(m_buffer.get(), m_bufferBytes, static_cast<std::int16_t>(value));
+            return PutBytes(m_buffer.get(), m_bufferBytes, WholeBits<std::int16_t>(value));
         case SQL_REAL:
             return PutBytes(m_buffer.get(), m_bufferBytes, static_cast<float>(value));
         case SQL_FLOAT:

@@ -77,6 +77,11 @@ std::string mapNewRangeTableListName(const CTheme& theme) {
     return theme.AttribTable + "TORT";
 }
 
+bool mapIsRangeTableListName(const CTheme& theme, const std::string& name) {
+    return strcasecmp(name.c_str(), theme.RangeTables.c_str()) == 0 ||
+           strcasecmp(name.c_str(), mapNewRangeTableListName(theme).c_str()) == 0;
+}
+
 bool mapRecordRangeTableList(CTheme& theme, const std::string& listName) {
     const std::string update = "UPDATE Themes SET TableOfRangeTables = " + mapSqlLiteral(listName) +
                                " WHERE Name = " + mapSqlLiteral(theme.Name);

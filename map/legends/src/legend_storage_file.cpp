@@ -2,8 +2,6 @@
 // the project's data source, and the theme's table of range tables
 // "<attribute table>TORT.csv" listing them.
 
-#include <strings.h>
-
 #include <string>
 
 #include "core/messages.h"
@@ -81,8 +79,7 @@ int CLegend::SaveLegend(CWnd* wnd) {
     mapReplaceLegendCommas(*this);
     const std::string folder = mapGetDatabase()->GetDSN();
     const Existing existing = ExistingFile(folder, RangeTableName);
-    if (existing == Existing::other || strcasecmp(RangeTableName.c_str(), Theme->RangeTables.c_str()) == 0 ||
-        strcasecmp(RangeTableName.c_str(), mapNewRangeTableListName(*Theme).c_str()) == 0) {
+    if (existing == Existing::other || mapIsRangeTableListName(*Theme, RangeTableName)) {
         mapNotARangeTable(RangeTableName, wnd);
         return 0;
     }

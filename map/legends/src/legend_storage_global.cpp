@@ -88,12 +88,16 @@ bool WriteRangeTable(const CLegend& legend, CVLTable& table) {
     return written && transaction.Commit();
 }
 
-// The table of range tables' row of the range table, or an empty set.
+// The table of range tables' row of the range table, or an empty set. The
+// name is matched ignoring case, as the database matches table names and
+// the per-user list matches its rows: one table, one row.
 bool OpenListRow(CVLTableGeneric& set, const std::string& rangeTableName) {
     try {
-        std::string filter = kRangeTableListColumns[0];
-        filter += " = ";
+        std::string filter = "UPPER(";
+        filter += kRangeTableListColumns[0];
+        filter += ") = UPPER(";
         filter += mapSqlLiteral(rangeTableName);
+        filter += ")";
         set.m_strFilter = filter;
         return set.Open() && set.Requery();
     } catch (const CDBException&) {
@@ -114,7 +118,9 @@ bool ListRangeTable(const CLegend& legend, CVLTableGeneric& set) {
         }
         for (std::size_t i = 1; i < row.size() && i < set.m_FieldValues.size(); ++i)
             set.m_FieldValues[i] = row[i];
-        return set.Update() != 0;
+        // FALSE only says the row already held these names; a failure throws.
+        set.Update();
+        return true;
     } catch (const CDBException& failure) {
         failure.ReportError();
         return false;
@@ -128,7 +134,7 @@ int CLegend::SaveLegendGlobal(CWnd* wnd) {
     if (const int ended = mapBeginSave(*this); ended >= 0)
         return ended;
     CVLDatabase& database = *mapGetDatabase();
-    if (OtherTable(database, RangeTableName)) {
+    if (OtherTable(database, RangeTableName) || mapIsRangeTableListName(*Theme, RangeTableName)) {
         mapNotARangeTable(RangeTableName, wnd);
         return 0;
     }

@@ -134,3 +134,81 @@ TEST_F(LegendGlobalTest, ARowTheDatabaseRefusesFailsTheSaveAndKeepsTheOldRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Colours with the high byte set (no colour, a palette index) go into the
+// 32-bit column as their bits and come back the same.
+TEST_F(LegendGlobalTest, ColoursAboveTheSignedRangeKeepTheirBits) {
+    Classify(Legend(), {"1", "2", "3"});
+    const COLORREF colours[][2] = {{0xFFFFFFFFu, 0x80000000u}, {0xFF000000u, 0x7FFFFFFFu}, {0x00FFFFFFu, 0u}};
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        Legend().Entries[i + 1]->BrushColor = colours[i][0];
+        Legend().Entries[i + 1]->PenColor = colours[i][1];
+    }
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT BrushColor, PenColor FROM MyClasses;"),
+              "-1|-2147483648\n-16777216|2147483647\n16777215|0\n");
+    ASSERT_EQ(Legend().LoadLegendGlobal("MyClasses"), 1) << ::testing::PrintToString(Messages());
+    ASSERT_EQ(Legend().Entries.size(), 4u);
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        EXPECT_EQ(Legend().Entries[i + 1]->BrushColor, colours[i][0]) << i;
+        EXPECT_EQ(Legend().Entries[i + 1]->PenColor, colours[i][1]) << i;
+    }
+}
+
+// The theme's table of range tables, by the name it will take or has, is
+// never written over by the class rows.
+TEST_F(LegendGlobalTest, ARangeTableNamedAsTheTableOfRangeTablesIsRefused) {
+    for (const char* name : {"Roads_AtrTORT", "roads_atrtort"}) {
+        uiClearAnswers();
+        Classify(Legend(), {"10", "20"});
+        Legend().RangeTableName = name;
+        EXPECT_EQ(Legend().SaveLegendGlobal(nullptr), 0) << name;
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{std::string(name) + " is not a Range Table: it is not replaced"});
+        Classify(Legend(), {"10"});
+        ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1);
+    }
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Roads_AtrTORT;"), "MyClasses|CLASS|NumericRainbow|My Classes\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Only the classes changed: the list's row already holds the names.
+TEST_F(LegendGlobalTest, ASaveThatChangesOnlyTheClassesSucceeds) {
+    Classify(Legend(), {"10", "20"});
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1);
+    Legend().Entries[1]->BrushColor = RGB(1, 2, 3);
+    Legend().Modified = 1;
+    uiQueueAnswer(IDYES);
+    EXPECT_EQ(Legend().SaveLegendGlobal(nullptr), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Legend().Modified, 0);
+    EXPECT_EQ(ProjectSqlite("SELECT BrushColor FROM MyClasses;"), std::to_string(RGB(1, 2, 3)) + "\n1056817\n");
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Roads_AtrTORT;"), "MyClasses|CLASS|NumericRainbow|My Classes\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The database knows MyClasses and MYCLASSES as one table: the list keeps
+// one row for it, and either spelling loads it.
+TEST_F(LegendGlobalTest, RangeTableNamesDifferingInCaseShareOneListRow) {
+    Classify(Legend(), {"10"});
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1);
+    Classify(Legend(), {"20"});
+    Legend().RangeTableName = "MYCLASSES";
+    Legend().RangeDescription = "Shouting";
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Roads_AtrTORT;"), "MyClasses|CLASS|NumericRainbow|Shouting\n");
+    EXPECT_EQ(ProjectSqlite("SELECT FieldValue FROM MyClasses;"), "20\n");
+    Legend().RangeTableName = "";
+    ASSERT_EQ(Legend().LoadLegendGlobal("myclasses"), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Legend().RangeDescription, "Shouting");
+    EXPECT_EQ(Legend().Entries.at(1)->FieldValue, "20");
+}
+
+}  // namespace

@@ -29,7 +29,9 @@ public:
     std::size_t BufferBytes() const { return m_bufferBytes; }
     // The value put in the buffer as the column's type holds it: a number
     // in the binary form of an integer or floating code, else as text of
-    // all its digits; text cut to fit. Nothing without a buffer.
+    // all its digits; text cut to fit. Nothing without a buffer. A whole
+    // number up to the unsigned range keeps its bits (a colour of
+    // 0xFFFFFFFF goes in as -1); one beyond is clamped.
     void SetNumber(double value);
     void SetText(const std::string& text);
 
