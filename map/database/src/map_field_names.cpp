@@ -66,6 +66,10 @@ bool AlreadyQuoted(const std::string& name) {
 }  // namespace
 
 std::string mapQuotedName(const std::string& name) {
+    // The SQLite driver counts a statement's parameter markers knowing quotes
+    // but not brackets: a quote between brackets would hide the markers after it.
+    if (name.find('\'') != std::string::npos && name.find('"') == std::string::npos)
+        return '"' + name + '"';
     return name.find(']') == std::string::npos ? "[" + name + "]" : mapBackQuotedName(name);
 }
 

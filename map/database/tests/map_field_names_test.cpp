@@ -83,6 +83,7 @@ TEST(MapFieldNames, AreShownWithoutTheirQuotingCharacters) {
 TEST(MapFieldNames, QuotedAsOneIdentifierInBracketsOrBackQuotes) {
     EXPECT_EQ(mapQuotedName("Roads_Crd"), "[Roads_Crd]");
     EXPECT_EQ(mapQuotedName("odd]name"), "`odd]name`");
+    EXPECT_EQ(mapQuotedName("Bob's"), "\"Bob's\"");
     EXPECT_EQ(mapBackQuotedName("it`s"), "`it``s`");
 }
 

@@ -212,3 +212,19 @@ TEST_F(LegendGlobalTest, RangeTableNamesDifferingInCaseShareOneListRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LegendGlobalTest, ARangeTableNameWithAQuoteIsSavedAndLoaded) {
+    Classify(Legend(), {"10", "20"});
+    Legend().RangeTableName = "Bob'sClasses";
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT FieldValue FROM [Bob'sClasses];"), "10\n20\n");
+    EXPECT_EQ(ProjectSqlite("SELECT RangeTableName FROM Roads_AtrTORT;"), "Bob'sClasses\n");
+    Legend().RemoveRainbowColours();
+    ASSERT_EQ(Legend().LoadLegendGlobal("Bob'sClasses"), 1) << ::testing::PrintToString(Messages());
+    ASSERT_EQ(Legend().Entries.size(), 3u);
+    EXPECT_EQ(Legend().Entries[2]->FieldValue, "20");
+}
+
+}  // namespace

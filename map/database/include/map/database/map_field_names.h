@@ -13,7 +13,8 @@
 void mapCheckFieldName(std::string& name);
 // The name without its back quotes and square brackets, as users see it.
 std::string mapDisplayFieldName(const std::string& name);
-// The name as one quoted identifier: "[name]", or between back quotes (each
+// The name as one quoted identifier: "[name]", between double quotes when it
+// holds a single quote (and no double one), or between back quotes (each
 // back quote doubled) when it holds "]".
 std::string mapQuotedName(const std::string& name);
 // Between back quotes, each back quote of the name doubled.
