@@ -119,7 +119,8 @@ int CLegend::LoadLegend(const char* rangeTableName) {
         CCSVFile list;
         if (list.OpenForRead(folder.c_str(), Theme->RangeTables.c_str()) == 0)
             return 0;
-        if (list.ReadLegend(kListKey, rangeTableName) != 0)
+        // An empty name would take a blank line's empty names.
+        if (*rangeTableName != '\0' && list.ReadLegend(kListKey, rangeTableName) != 0)
             mapTakeRangeTableListRow(*this, list.m_row);
     }
     if (RangeTableName.empty())

@@ -51,8 +51,10 @@ BOOL CSelectRangeTableDlg::OnInitDialog() {
         return TRUE;
     }
     std::vector<std::string> names;
+    // A blank line names no range table; listed first, it would be chosen.
     while (list.ReadNextRow() != 0)
-        names.push_back(list.m_row.front());
+        if (!list.m_row.front().empty())
+            names.push_back(list.m_row.front());
     // Sorted as the list's resource asks, case aside.
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return strcasecmp(a.c_str(), b.c_str()) < 0;

@@ -63,6 +63,21 @@ TEST_F(SelectRangeTableTest, TheChosenRangeTableIsLoaded) {
     EXPECT_EQ(Legend().RangeTableName, "Beta") << "Cancel loads nothing";
 }
 
+// A list ending in a blank line (an editor's) offers no empty name, and
+// OK loads the first range table with its names.
+TEST_F(SelectRangeTableTest, ABlankLineOffersNoRangeTable) {
+    PutUserText("Roads_AtrTORT.csv", kRangeTableListHeader + "Beta,CLASS,NumericRainbow,Second\n\n");
+    m_theme->RangeTables = "Roads_AtrTORT";
+    uiQueueAnswer(IDOK);
+    Legend().PreLoadLegend(nullptr);
+    EXPECT_EQ(Legend().RangeTableName, "Beta");
+    EXPECT_EQ(Legend().RangeDescription, "Second");
+    ASSERT_EQ(Legend().Entries.size(), 2u);
+
+    EXPECT_EQ(Legend().LoadLegend(""), 1) << "no blank row taken: the legend's own table loads";
+    EXPECT_EQ(Legend().RangeDescription, "Second");
+}
+
 TEST_F(SelectRangeTableTest, AThemeWithoutATableOfRangeTablesSaysSo) {
     Legend().PreLoadLegend(nullptr);
     ASSERT_EQ(uiModalRecords().size(), 1u);

@@ -13,8 +13,8 @@ public:
     explicit CSelectRangeTableDlg(CWnd* parent);
 
     // Lists the first value of every row of the per-user table of range
-    // tables m_listName, sorted, the first selected; ends as cancelled when
-    // the file cannot be opened.
+    // tables m_listName (blank ones left out), sorted, the first selected;
+    // ends as cancelled when the file cannot be opened.
     BOOL OnInitDialog() override;
     // Without a selection nothing happens.
     void OnOK() override;
