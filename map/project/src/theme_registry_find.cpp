@@ -37,12 +37,15 @@ void CVLDatabase::RemoveThemeByName(const char* name) {
 
 namespace {
 
-bool ThemeRowNamed(CDatabase& connection, const char* theme) {
+// Blanks around either name do not tell two themes apart: the load finds a
+// row by its name without trailing blanks and names the theme without any.
+bool ThemeRowNamed(CDatabase& connection, const std::string& theme) {
+    const std::string wanted(coreTrimmedText(theme));
     CVLTableThemeList set(&connection);
     try {
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
-            if (strcasecmp(std::string(coreTrimmedText(set.m_Name)).c_str(), theme) == 0)
+            if (strcasecmp(std::string(coreTrimmedText(set.m_Name)).c_str(), wanted.c_str()) == 0)
                 return true;
     } catch (const CDBException& e) {
         e.ReportError();
@@ -60,7 +63,7 @@ int CVLDatabase::CheckIfNewThemeNamesAllowable(const char* theme, const char* co
     CVLTable* table = nullptr;
     int taken = 0;
     std::string message;
-    if (ThemeRowNamed(*m_database, themeName.c_str())) {
+    if (ThemeRowNamed(*m_database, themeName)) {
         taken = 1;
         message = "A theme by the name of " + themeName + " already exists in the database.\nChoose a new theme name.";
     } else if (GetTableByName(coords.c_str(), &table) >= 0) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/text_fields.h"
 #include "core/ui_list.h"
@@ -145,15 +147,21 @@ int CVLDatabase::LoadThemeByName(const char* name) {
 int CVLDatabase::AppendThemeByName(const char* name) {
     mapPumpMessages(kNewTablesSettleMs);
     FillTablesArray(0);
-    LoadThemeByName(name);
-    if (CTheme* theme = GetThemeByName(name); theme != nullptr) {
+    // The theme just loaded, not one found by the name: the row's name may
+    // differ from it in case or blanks, and an older theme may bear it.
+    const std::vector<CTheme*> before = mapThemesOf(*m_ThemeList);
+    CTheme* theme = nullptr;
+    if (LoadThemeByName(name) == 0)
+        for (CTheme* listed : mapThemesOf(*m_ThemeList))
+            if (std::find(before.begin(), before.end(), listed) == before.end())
+                theme = listed;
+    if (theme != nullptr) {
         theme->GetReservedFields();
-        long long highest = -1;
-        for (CTheme* other : mapThemesOf(*m_ThemeList))
-            if (other != theme && other->DrawOrder > highest)
-                highest = other->DrawOrder;
+        std::optional<long long> highest;
+        for (CTheme* other : before)
+            highest = std::max<long long>(highest.value_or(other->DrawOrder), other->DrawOrder);
         // Above a theme the view file has not placed yet there is no room.
-        theme->DrawOrder = static_cast<int>(std::min<long long>(highest + 1, INT_MAX));
+        theme->DrawOrder = highest ? static_cast<int>(std::min<long long>(*highest + 1, INT_MAX)) : 0;
         m_ThemeList->Sort();
     }
     UpdateLegendDisplay();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/ui/modal_answers.h"
@@ -27,6 +28,22 @@ TEST_F(ThemeRegistry, RegionThemesLoadFirstThenLinesThenPointsEachByNameAndTakeD
     EXPECT_EQ(Theme("Vazuv").Type, kLineTheme);
     EXPECT_EQ(Theme("Areas").Type, kRegionTheme);
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+TEST_F(ThemeRegistry, TheLoadOrderDoesNotDependOnTheOrderOfTheRows) {
+    std::vector<std::pair<std::string, int>> rows = {{"Areas", 2}, {"Bores", 0}, {"Parcels", 2}, {"Vazuv", 1}};
+    do {
+        std::string sql;
+        for (const auto& [name, type] : rows)
+            sql += Registered(name, type);
+        SCOPED_TRACE(sql);
+        Database().Close();
+        std::filesystem::remove(UserFile(ViewFile()));
+        OpenProject(sql);
+        Database().LoadThemes();
+        EXPECT_EQ(Names(), (std::vector<std::string>{"Areas", "Parcels", "Vazuv", "Bores"}));
+        EXPECT_EQ(DrawOrders(), (std::vector<int>{0, 1, 2, 3}));
+    } while (std::next_permutation(rows.begin(), rows.end()));
 }
 
 TEST_F(ThemeRegistry, ARowsValuesBecomeTheThemesMembersTrimmed) {
@@ -121,6 +138,25 @@ TEST_F(ThemeRegistry, ANewThemeGoesOnTopOfTheDrawOrderAndTheListWindowFollows) {
     EXPECT_EQ(DrawOrders(), (std::vector<int>{1, 5, 6}));
 }
 
+TEST_F(ThemeRegistry, TheAppendedThemeIsTheOneLoadedWhateverTheNamesCaseOrBlanks) {
+    OpenProject(Registered("Parcels", 2) + Registered("Vazuv", 1) + Tables("Wells"));
+    Database().LoadThemes();
+    // Nothing loads for a name whose tables are missing: no theme moves.
+    Database().UpdateThemeTable("Pumps", 0, "Pumps Coords", "Pumps Attributes", "GG_ID");
+    Database().AppendThemeByName("Pumps");
+    Database().AppendThemeByName("Parcels ");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Parcels", "Vazuv", "Parcels"}));
+    EXPECT_EQ(DrawOrders(), (std::vector<int>{0, 1, 2}));
+    Database().RemoveThemeByName("Parcels");
+    Database().UpdateThemeTable("Wells", 0, "Wells Coords", "Wells Attributes", "GG_ID");
+    Theme("Vazuv").DrawOrder = -4;
+    Theme("Parcels").DrawOrder = -9;
+    Database().m_ThemeList->Sort();
+    Database().AppendThemeByName("WELLS ");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Parcels", "Vazuv", "Wells"}));
+    EXPECT_EQ(DrawOrders(), (std::vector<int>{-9, -4, -3}));
+}
+
 TEST_F(ThemeRegistry, ATableMadeAfterOpeningIsFoundWhenTheThemeIsAppended) {
     OpenProject("");
     Database().LoadThemes();
@@ -159,6 +195,17 @@ TEST_F(ThemeRegistry, RemovingAThemeMovesTheThemesAfterItDownAndLeavesItsTables)
     EXPECT_EQ(Names(), (std::vector<std::string>{"Areas", "Bores"}));
 }
 
+TEST_F(ThemeRegistry, RemovingTheFirstOrTheLastThemeKeepsTheOrdersFromZero) {
+    OpenProject(Registered("Areas", 2) + Registered("Vazuv", 1) + Registered("Bores", 0) + Registered("Wells", 0));
+    Database().LoadThemes();
+    ASSERT_EQ(Names(), (std::vector<std::string>{"Areas", "Vazuv", "Bores", "Wells"}));
+    Database().RemoveThemeByName("Areas");
+    EXPECT_EQ(DrawOrders(), (std::vector<int>{0, 1, 2}));
+    Database().RemoveThemeByName("Wells");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Vazuv", "Bores"}));
+    EXPECT_EQ(DrawOrders(), (std::vector<int>{0, 1}));
+}
+
 struct tNamesCase {
     const char* theme;
     const char* coords;
@@ -177,6 +224,12 @@ TEST_F(ThemeRegistry, NewThemeNamesAreCheckedThemeFirstThenCoordinateThenAttribu
          "A table by the name of parcels coords already exists in the database.\nChoose a new Coord table name."},
         {"Wells", "Wells Coords", "SPARE", 3,
          "A table by the name of SPARE already exists in the database.\nChoose a new Attribute table name."},
+        // Blanks around the name are not part of it: its row would load
+        // Parcels twice, or a second theme named Parcels.
+        {"parcels  ", "Wells Coords", "Wells Attributes", 1,
+         "A theme by the name of parcels   already exists in the database.\nChoose a new theme name."},
+        {" Parcels", "Wells Coords", "Wells Attributes", 1,
+         "A theme by the name of  Parcels already exists in the database.\nChoose a new theme name."},
     };
     for (const tNamesCase& c : cases) {
         uiClearAnswers();
