@@ -95,6 +95,9 @@ TEST_F(MapRedraw, AThemeIsLeftOutWhenTheViewsWidthLiesBeyondItsZoomLimits) {
         {"upper limit below by its rounding", 0, 1 - 1e-13, false, true},
         {"upper limit below by more", 0, 1 - 1e-11, false, false},
         {"limits of about zero are none", 1e-13, 1e-13, true, true},
+        {"limits of 1e-12 are none", 1e-12, -1e-12, true, true},
+        {"an upper limit just past 1e-12 is one", 0, 1.5e-12, true, false},
+        {"a negative upper limit lies below every view", 0, -0.5, false, false},
         {"a negative lower limit", -2, 0, false, true},
         {"between both limits", 0.5, 2, false, true},
     };

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include "core/atomic_file.h"
 
 #include "map/project/theme_view_file.h"
 #include "platform/ui/modal_answers.h"
@@ -73,6 +77,32 @@ TEST_F(ThemeViewFile, ThemesTheFileListsComeFirstInItsOrderAndTheOthersFollowInL
     EXPECT_EQ(Names(), (std::vector<std::string>{"Vazuv", "Areas", "Parcels", "Bores"}));
     EXPECT_EQ(DrawOrders(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+TEST_F(ThemeViewFile, AThemeListedTwiceTakesItsLaterRowAndItsOrder) {
+    OpenFour();
+    PutView("0,Bores,Y,,0,Y,0,Y,0,0,0,1,167\n"
+            "0,Areas,Y,,0,Y,0,Y,0,0,0,1,167\n"
+            "0,Bores,N,,0,Y,0,Y,0,0,0,1,167\n"
+            "0,vazuv,Y,,0,Y,0,Y,0,0,0,1,167\n");
+    Database().LoadThemes();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Areas", "Bores", "Parcels", "Vazuv"}));
+    EXPECT_EQ(DrawOrders(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Theme("Bores").Legend->Visible, 0);
+}
+
+TEST_F(ThemeViewFile, ADamagedLineIsReportedAndEndsTheReading) {
+    OpenProject(Registered("Vazuv", 1) + Registered("Parcels", 2) + Registered("Bores", 0));
+    const std::string nul("0,Par\0cels,N,,0,Y,0,Y,0,0,0,1,167\n", 35);
+    PutView("0," + std::string(200000, 'x') + ",N,,0,Y,0,Y,0,0,0,1,167\n" + nul + "\n,\n" +
+            "0,Bores,N,,0,Y,0,Y,0,0,0,1,167,a,b,c,d,e,f,g,h,i,j,k,l,m,n\n" + "0,Vazuv,N,,0,Y,0,Y,0,0,0,1,167\n");
+    Database().LoadThemes();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Parcels", "Vazuv", "Bores"}));
+    EXPECT_EQ(DrawOrders(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Theme("Bores").Legend->Visible, 1);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("line 6 holds 27 values where the header names 23"), std::string::npos)
+        << Messages()[0];
 }
 
 TEST_F(ThemeViewFile, SavedThemesReadBackFieldByFieldAndSaveToTheSameFile) {
@@ -143,7 +173,7 @@ TEST_F(ThemeViewFile, SavedThemesReadBackFieldByFieldAndSaveToTheSameFile) {
 // What a row of an earlier file, ending after a column, leaves as it was.
 struct tShortRowCase {
     int columns;
-    bool symbolFont, textFont, hatch, cadLayer;
+    bool symbolFont, textFont, textSize, textColour, hatchName, hatch, cadLayer;
 };
 
 TEST_F(ThemeViewFile, RowsOfEarlierFilesSetWhatTheyHoldAndLeaveTheRest) {
@@ -151,11 +181,14 @@ TEST_F(ThemeViewFile, RowsOfEarlierFilesSetWhatTheyHoldAndLeaveTheRest) {
         "0,Bores,N,,65280,N,255,N,900.5,2.25,45,2,181,Courier,Arial Narrow,14,16711680,A very long hatch name "
         "beyond its 32 characters,6,2.5,Y,Y,Bore Holes";
     const tShortRowCase cases[] = {
-        {13, false, false, false, false},
-        {14, true, false, false, false},
-        {15, true, true, false, false},
-        {22, true, true, true, false},
-        {23, true, true, true, true},
+        {13, false, false, false, false, false, false, false},
+        {14, true, false, false, false, false, false, false},
+        {15, true, true, false, false, false, false, false},
+        {16, true, true, true, false, false, false, false},
+        {17, true, true, true, true, false, false, false},
+        {18, true, true, true, true, true, false, false},
+        {22, true, true, true, true, true, true, false},
+        {23, true, true, true, true, true, true, true},
     };
     OpenProject(Registered("Bores", 0));
     for (const tShortRowCase& c : cases) {
@@ -183,10 +216,14 @@ TEST_F(ThemeViewFile, RowsOfEarlierFilesSetWhatTheyHoldAndLeaveTheRest) {
         EXPECT_EQ(entry.SymChar, 181);
         EXPECT_EQ(SymFont(entry), c.symbolFont ? "Courier" : "WingDings");
         EXPECT_EQ(legend.TextFontName, c.textFont ? "Arial Narrow" : "");
-        EXPECT_EQ(legend.TextFontSize, c.columns > 15 ? 14 : 10);
-        EXPECT_EQ(entry.HatchName, c.hatch ? "A very long hatch name beyond it" : "No Hatch");
+        EXPECT_EQ(legend.TextFontSize, c.textSize ? 14 : 10);
+        EXPECT_EQ(legend.TextFontColor, c.textColour ? 16711680 : 0);
+        EXPECT_EQ(entry.HatchName, c.hatchName ? "A very long hatch name beyond it" : "No Hatch");
         EXPECT_EQ(entry.HatchColor, c.hatch ? 6 : 1);
+        EXPECT_EQ(entry.HatchScale, c.hatch ? 2.5f : 1.0f);
         EXPECT_EQ(entry.HatchScreenOn, c.hatch ? 1 : 0);
+        EXPECT_EQ(entry.HatchPlotOn, c.hatch ? 1 : 0);
+        EXPECT_EQ(entry.Initialised, 1);
         EXPECT_EQ(entry.CadLayer, c.cadLayer ? "Bore Holes" : "Theme_Bores");
     }
 }
@@ -303,6 +340,29 @@ TEST_F(ThemeViewFile, AViewThatCannotBeWrittenIsReportedAndTheOldFileStays) {
     Database().SaveThemesToPersistant();
     EXPECT_EQ(Messages().back(), "Unable to write data row while saving theme Areas\nSouth");
     EXPECT_EQ(UserText(ViewFile()), kHeader);
+}
+
+AtomicFileStep s_failingStep;
+
+TEST_F(ThemeViewFile, AViewThatCannotBePutInPlaceLeavesTheOldFileWhole) {
+    OpenProject(Registered("Areas", 2));
+    PutView("0,Areas,N,,0,Y,0,Y,0,0,0,1,167\n");
+    const std::string before = UserText(ViewFile());
+    Database().LoadThemes();
+    Theme("Areas").Legend->Visible = 1;
+    for (AtomicFileStep failing : {AtomicFileStep::Sync, AtomicFileStep::Replace}) {
+        s_failingStep = failing;
+        SetAtomicFileFault([](AtomicFileStep step) { return step == s_failingStep ? ENOSPC : 0; });
+        uiClearAnswers();
+        Database().SaveThemesToPersistant();
+        SetAtomicFileFault(nullptr);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), "Unable to save theme settings to persistant storage");
+        EXPECT_EQ(UserText(ViewFile()), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path() + "/" + m_dsn),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
 }
 
 }  // namespace
