@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/messages.h"
+#include "core/text_fields.h"
 #include "map/database/map_app.h"
 #include "map/database/map_field_names.h"
 #include "map/database/map_messages.h"
@@ -45,6 +46,7 @@ int mapEndSave(CLegend& legend) {
 
 void mapReplaceLegendCommas(CLegend& legend) {
     ReplaceCommas(legend.RangeTableName);
+    legend.RangeTableName = std::string(coreTrimmedText(legend.RangeTableName));
     ReplaceCommas(legend.FieldName);
     ReplaceCommas(legend.RangeDescription);
     for (std::size_t i = 1; i < legend.Entries.size(); ++i) {

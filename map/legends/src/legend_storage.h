@@ -22,7 +22,9 @@ int mapBeginSave(CLegend& legend);
 // How every save that stored the legend ends: saved, unmodified, 1.
 int mapEndSave(CLegend& legend);
 // Commas in the names and the class values and labels become blanks, in the
-// legend too: the files split at every comma.
+// legend too: the files split at every comma. The range table name, which
+// names its file, loses the blanks at its ends as the list's row does, so
+// the row still finds the file.
 void mapReplaceLegendCommas(CLegend& legend);
 // Columns that begin as the oldest range tables' eight (case aside): a
 // table or file of the range table's name that is not one is never

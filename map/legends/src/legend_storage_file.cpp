@@ -77,6 +77,8 @@ int CLegend::SaveLegend(CWnd* wnd) {
     if (const int ended = mapBeginSave(*this); ended >= 0)
         return ended;
     mapReplaceLegendCommas(*this);
+    if (RangeTableName.empty())
+        return 0;
     const std::string folder = mapGetDatabase()->GetDSN();
     const Existing existing = ExistingFile(folder, RangeTableName);
     if (existing == Existing::other || mapIsRangeTableListName(*Theme, RangeTableName)) {

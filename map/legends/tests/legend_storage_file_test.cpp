@@ -75,6 +75,23 @@ TEST_F(LegendFileTest, CommasBecomeBlanksInTheFilesAndInTheLegend) {
               kRangeTableListHeader + "MyClasses,CLASS,NumericRainbow,Mine new\n");
 }
 
+// A comma at an end of the range table name leaves a blank there that the
+// list's row loses: the file is named as the row, and loads.
+TEST_F(LegendFileTest, ARangeTableNameEndingInACommaStillFindsItsFile) {
+    Classify(Legend(), {"10"});
+    Legend().RangeTableName = ",Classes,";
+    ASSERT_EQ(Legend().SaveLegend(nullptr), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Legend().RangeTableName, "Classes");
+    EXPECT_TRUE(std::filesystem::exists(UserFile("Classes.csv")));
+    Legend().RemoveRainbowColours();
+    ASSERT_EQ(Legend().LoadLegend("Classes"), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Legend().Entries.size(), 2u);
+
+    Legend().RangeTableName = ",";
+    EXPECT_EQ(Legend().SaveLegend(nullptr), 0);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(LegendFileTest, WithClassificationOffNothingIsWritten) {
     Classify(Legend(), {"10"});
     Legend().AttributeActive = 0;
