@@ -60,10 +60,9 @@ bool CreateList(CVLDatabase& database, const std::string& name) {
     return CreateTable(database, name, columns, std::size(columns));
 }
 
-// The rows of the class entries in place of the table's rows, together or
-// not at all; a number goes in as its column holds numbers.
-bool WriteRangeTable(const CLegend& legend, CVLTable& table) {
-    MapTransaction transaction(mapGetDatabase()->Connection());
+// The rows of the class entries in place of the table's rows; a number goes
+// in as its column holds numbers.
+bool WriteRows(const CLegend& legend, CVLTable& table) {
     if (table.ClearTable() < 0)
         return false;
     void* cursor = table.InitWriteRow();
@@ -85,7 +84,38 @@ bool WriteRangeTable(const CLegend& legend, CVLTable& table) {
         written = table.WriteRow(cursor) >= 0;
     }
     table.CloseWriteRow(cursor);
-    return written && transaction.Commit();
+    return written;
+}
+
+// The range table the rows go into: an older version's table, without the
+// columns of the hatches or the label, is made anew with all of them, or
+// what the user set there would be dropped. Null when it cannot be.
+CVLTable* WholeRangeTable(CVLDatabase& database, const std::string& name, bool& remade) {
+    CVLTable* table = nullptr;
+    database.GetTableByName(name.c_str(), &table);
+    if (table == nullptr || table->m_fieldNames.size() >= std::size(kRangeTableColumns))
+        return table;
+    remade = true;
+    if (database.DropTableByName(name.c_str()) == 0 ||
+        !CreateTable(database, name, kRangeTableColumns, std::size(kRangeTableColumns)))
+        return nullptr;
+    database.GetTableByName(name.c_str(), &table);
+    return table;
+}
+
+// The range table's rows replaced together or not at all.
+bool WriteRangeTable(const CLegend& legend, CVLDatabase& database) {
+    bool remade = false, written = false;
+    {
+        MapTransaction transaction(database.Connection());
+        CVLTable* table = WholeRangeTable(database, legend.RangeTableName, remade);
+        written = table != nullptr && WriteRows(legend, *table) && transaction.Commit();
+    }
+    // Rolled back after the table was made anew: the descriptions follow the
+    // database again.
+    if (remade && !written)
+        database.FillTablesArray(0);
+    return written;
 }
 
 // The table of range tables' row of the range table, or an empty set. The
@@ -157,9 +187,7 @@ int CLegend::SaveLegendGlobal(CWnd* wnd) {
         ErrorMessage("Unable to create global legend table", mapStorageOwner(wnd));
         return 0;
     }
-    CVLTable* table = nullptr;
-    database.GetTableByName(RangeTableName.c_str(), &table);
-    if (!WriteRangeTable(*this, *table)) {
+    if (!WriteRangeTable(*this, database)) {
         ErrorMessage(("Unable to save Range Table " + RangeTableName).c_str(), mapStorageOwner(wnd));
         return 0;
     }

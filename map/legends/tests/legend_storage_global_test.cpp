@@ -228,3 +228,33 @@ TEST_F(LegendGlobalTest, ARangeTableNameWithAQuoteIsSavedAndLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+// An older version's table of eight columns saved again: the hatch and the
+// label the user set are kept, in a table of all fifteen columns.
+TEST_F(LegendGlobalTest, AnOlderTableSavedAgainKeepsTheHatchAndTheLabel) {
+    ProjectSqlite(
+        "CREATE TABLE Roads_AtrTORT (RangeTableName CHAR(254), FieldName CHAR(254), Type CHAR(254), "
+        "RangeDescription CHAR(254));"
+        "INSERT INTO Roads_AtrTORT VALUES ('Old', 'CLASS', 'NumericRainbow', 'Older');"
+        "CREATE TABLE Old (FieldValue CHAR(254), BrushColor INTEGER, BrushFillOn CHAR(1), PenColor "
+        "INTEGER, PenDrawOn CHAR(1), Width_Size DOUBLE, Linetype INTEGER, SymChar INTEGER);"
+        "INSERT INTO Old VALUES ('1', 255, 'Y', 0, 'N', 1.5, 1, 167);");
+    ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
+    m_theme->RangeTables = "Roads_AtrTORT";
+    ASSERT_EQ(Legend().LoadLegendGlobal("Old"), 1);
+    Legend().Entries[1]->HatchName = "BRICK";
+    Legend().Entries[1]->PrettyClass = "One";
+    Legend().Modified = 1;
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Old;"), "1|255|Y|0|N|1.5|1|167||BRICK|1|1.0|N|N|One\n");
+    Legend().RemoveRainbowColours();
+    ASSERT_EQ(Legend().LoadLegendGlobal("Old"), 1);
+    ASSERT_EQ(Legend().Entries.size(), 2u);
+    EXPECT_EQ(Legend().Entries[1]->HatchName, "BRICK");
+    EXPECT_EQ(Legend().Entries[1]->PrettyClass, "One");
+}
+
+}  // namespace
