@@ -14,6 +14,18 @@ namespace {
 
 using LegendGlobalTest = LegendStorageTest;
 
+// The theme's table of range tables listing "Old", an older version's range
+// table of eight columns holding these rows.
+std::string OlderRangeTable(const std::string& rows) {
+    return "CREATE TABLE Roads_AtrTORT (RangeTableName CHAR(254), FieldName CHAR(254), Type CHAR(254), "
+           "RangeDescription CHAR(254));"
+           "INSERT INTO Roads_AtrTORT VALUES ('Old', 'CLASS', 'NumericRainbow', 'Older');"
+           "CREATE TABLE Old (FieldValue CHAR(254), BrushColor INTEGER, BrushFillOn CHAR(1), PenColor "
+           "INTEGER, PenDrawOn CHAR(1), Width_Size DOUBLE, Linetype INTEGER, SymChar INTEGER);"
+           "INSERT INTO Old VALUES " +
+           rows + ";";
+}
+
 TEST_F(LegendGlobalTest, MyClassesMakesTheRangeTableAndTheListAndNamesTheList) {
     Classify(Legend(), {"10", "20"});
     ASSERT_EQ(Legend().SaveLegendGlobal(nullptr), 1) << ::testing::PrintToString(Messages());
@@ -79,14 +91,7 @@ TEST_F(LegendGlobalTest, OlderAndLongerTablesLoadAsFarAsTheirColumnsGo) {
     std::string rows;
     for (int i = 0; i < 300; ++i)
         rows += (i ? ", (" : "(") + std::to_string(i) + ", 255, 'Y', 0, 'N', 1.5, 1, 167)";
-    ProjectSqlite(
-        "CREATE TABLE Roads_AtrTORT (RangeTableName CHAR(254), FieldName CHAR(254), Type CHAR(254), "
-        "RangeDescription CHAR(254));"
-        "INSERT INTO Roads_AtrTORT VALUES ('Old', 'CLASS', 'NumericRainbow', 'Older');"
-        "CREATE TABLE Old (FieldValue CHAR(254), BrushColor INTEGER, BrushFillOn CHAR(1), PenColor "
-        "INTEGER, PenDrawOn CHAR(1), Width_Size DOUBLE, Linetype INTEGER, SymChar INTEGER);"
-        "INSERT INTO Old VALUES " +
-        rows + ";");
+    ProjectSqlite(OlderRangeTable(rows));
     m_theme->RangeTables = "Roads_AtrTORT";
     ASSERT_EQ(Legend().LoadLegendGlobal("Old"), 1) << ::testing::PrintToString(Messages());
     ASSERT_EQ(Legend().Entries.size(), 256u);
@@ -186,7 +191,8 @@ TEST_F(LegendGlobalTest, ASaveThatChangesOnlyTheClassesSucceeds) {
     uiQueueAnswer(IDYES);
     EXPECT_EQ(Legend().SaveLegendGlobal(nullptr), 1) << ::testing::PrintToString(Messages());
     EXPECT_EQ(Legend().Modified, 0);
-    EXPECT_EQ(ProjectSqlite("SELECT BrushColor FROM MyClasses;"), std::to_string(RGB(1, 2, 3)) + "\n1056817\n");
+    EXPECT_EQ(ProjectSqlite("SELECT BrushColor FROM MyClasses;"),
+              std::to_string(RGB(1, 2, 3)) + "\n1056817\n");
     EXPECT_EQ(ProjectSqlite("SELECT * FROM Roads_AtrTORT;"), "MyClasses|CLASS|NumericRainbow|My Classes\n");
 }
 
@@ -234,13 +240,7 @@ namespace {
 // An older version's table of eight columns saved again: the hatch and the
 // label the user set are kept, in a table of all fifteen columns.
 TEST_F(LegendGlobalTest, AnOlderTableSavedAgainKeepsTheHatchAndTheLabel) {
-    ProjectSqlite(
-        "CREATE TABLE Roads_AtrTORT (RangeTableName CHAR(254), FieldName CHAR(254), Type CHAR(254), "
-        "RangeDescription CHAR(254));"
-        "INSERT INTO Roads_AtrTORT VALUES ('Old', 'CLASS', 'NumericRainbow', 'Older');"
-        "CREATE TABLE Old (FieldValue CHAR(254), BrushColor INTEGER, BrushFillOn CHAR(1), PenColor "
-        "INTEGER, PenDrawOn CHAR(1), Width_Size DOUBLE, Linetype INTEGER, SymChar INTEGER);"
-        "INSERT INTO Old VALUES ('1', 255, 'Y', 0, 'N', 1.5, 1, 167);");
+    ProjectSqlite(OlderRangeTable("('1', 255, 'Y', 0, 'N', 1.5, 1, 167)"));
     ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
     m_theme->RangeTables = "Roads_AtrTORT";
     ASSERT_EQ(Legend().LoadLegendGlobal("Old"), 1);
