@@ -98,7 +98,7 @@ private:
 
     static std::string BoundText(double value, int precision) {
         std::string text;
-        mapFormatNumber(text, precision == 0 ? mapRoundTo(value, 0) : mapRoundToPrecision(value, precision));
+        mapFormatNumber(text, mapRoundToPrecision(value, precision));
         return text;
     }
 

@@ -23,12 +23,10 @@ double mapRoundTo(double value, int decimals) {
 }
 
 double mapRoundToPrecision(double value, double percent) {
-    if (value == 0.0)
-        return 0.0;
+    // No share to measure (a percent or a value of 0) rounds to a whole
+    // number, as the classes made at precision 0 are.
     const double digits = -std::log10(std::fabs(value * percent / 100.0));
-    if (!std::isfinite(digits))
-        return value;
-    return mapRoundTo(value, static_cast<int>(std::trunc(digits)));
+    return mapRoundTo(value, std::isfinite(digits) ? static_cast<int>(std::trunc(digits)) : 0);
 }
 
 double mapPointSegmentDistance(double x, double y, double startX, double startY, double endX, double endY) {

@@ -70,7 +70,9 @@ TEST(MapRoundToPrecision, RoundsAtTheDecimalsOfTheShareTruncatedTowardZero) {
         {0.012345, 10.0, 0.01},       // 0.0012: 2.9 decimals truncated to two
         {987654.0, 50.0, 1000000.0},  // 493827: hundred thousands
         {0.0, 5.0, 0.0},
-        {1234.5, 0.0, 1234.5},  // no share to round at
+        {1234.5, 0.0, 1235.0},   // no share to round at: a whole number
+        {-21.8, 0.0, -22.0},     // the same below zero
+        {0.4, 0.0, 0.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(mapRoundToPrecision(c.value, c.percent), c.rounded)

@@ -8,9 +8,8 @@
 #include "map/themes/legend.h"
 
 std::string ClassBoundText(double value, int precision) {
-    const double rounded = precision == 0 ? mapRoundTo(value, 0) : mapRoundToPrecision(value, precision);
     std::string text;
-    mapFormatNumber(text, rounded);
+    mapFormatNumber(text, mapRoundToPrecision(value, precision));
     return text;
 }
 

@@ -14,8 +14,8 @@ void mapFormatNumber(std::string& text, double value);
 double mapRoundTo(double value, int decimals);
 // Rounded (mapRoundTo) to −log10(|value × percent / 100|) decimals, truncated
 // toward zero, so that a value is shown only as finely as the share of it
-// matters: 1234.5678 at 1 percent gives 1230. 0 gives 0; a value that gives no
-// such count (percent 0, not finite) comes back as it is.
+// matters: 1234.5678 at 1 percent gives 1230. A value that gives no such
+// count (percent 0, a value of 0) is rounded to a whole number.
 double mapRoundToPrecision(double value, double percent);
 // Distance from the point to the segment from start to end; a segment of no
 // length gives the distance to its end.
