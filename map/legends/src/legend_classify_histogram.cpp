@@ -7,6 +7,12 @@
 
 int RebalanceByHistogram(CLegend& legend, const std::vector<double>& values, int nClasses, int precision) {
     const std::int64_t average = static_cast<std::int64_t>(values.size()) / nClasses;
+    // Fewer objects than classes (an object of several rows, rows without a
+    // key) leave no share: every class with an object would be crowded, and
+    // moving would pile every bound onto the first.
+    if (average == 0) {
+        return 0;
+    }
     auto counts = CountPerClass(ClassBounds(legend), values);
     int passes = 0;
     while (passes < kHistogramPasses) {

@@ -14,7 +14,8 @@ inline constexpr int kHistogramPasses = 7;
 // Rebalances the legend's class bounds over the objects' values (one per
 // object), nClasses shares: "NumericHistogram" when a pass finds the classes
 // balanced, else the legend's type is left as it is. The passes run, the
-// one that found the balance counted.
+// one that found the balance counted; none, the bounds kept, when there are
+// fewer objects than classes.
 int RebalanceByHistogram(CLegend& legend, const std::vector<double>& values, int nClasses, int precision);
 
 // Bounds 2 on written again into the legend's class entries (rounded to the

@@ -156,6 +156,22 @@ TEST_F(LegendFillTest, AnObjectOfTwoRowsIsCountedOnceWithItsLaterValue) {
     EXPECT_EQ(ClassifiedObjects(), "1|2\n2|2\n3|2\n4|2\n5|2\n");
 }
 
+TEST_F(LegendFillTest, FewerObjectsThanClassesLeaveTheHistogramNothingToBalance) {
+    // Ten distinct values but three objects (several rows each, two rows
+    // without a key) for five classes: no share to balance.
+    OpenZones(
+        "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE);"
+        "INSERT INTO Zones_Atr VALUES (1, 1), (1, 2), (1, 3), (2, 11), (2, 12), (2, 13), (3, 25), (3, 30),"
+        " (NULL, 40), (NULL, 50);");
+    Attributes()->FindUniqueFieldStuff("Height", 5);
+    SetClasses({"1", "11", "21", "31", "41"});
+    Legend().FillLegendTableIndexArray("Height", 5, 1, 10, nullptr);
+    EXPECT_EQ(ClassValues(), (std::vector<std::string>{"1", "11", "21", "31", "41"}));
+    EXPECT_EQ(Legend().LegendType, "NumericRainbow");
+    EXPECT_EQ(ClassifiedObjects(), "1|1\n2|2\n3|3\n") << "each object in the class of its rows";
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 TEST_F(LegendFillTest, FewDistinctValuesOrNoHistogramLeaveTheBoundsWhereTheyAre) {
     OpenZones(
         "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE);"
