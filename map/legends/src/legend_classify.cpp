@@ -12,13 +12,28 @@
 #include "core/messages.h"
 #include "legend_classify_bounds.h"
 #include "map/database/map_app.h"
+#include "map/database/map_messages.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_field.h"
 #include "map/database/vl_table.h"
+#include "map/legends/range_table.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 
 namespace {
+
+// The object map's entry index reaches entry 255 only: the classes past it
+// are not made, and the user is told how many.
+int ClassesToMake(const char* field, int classes) {
+    if (classes <= kMaxRangeTableClasses) {
+        return classes;
+    }
+    mapError(("Classifying on " + std::string(field) + " makes " + std::to_string(classes) +
+              " classes: the first " + std::to_string(kMaxRangeTableClasses) + " were made and " +
+              std::to_string(classes - kMaxRangeTableClasses) + " left out")
+                 .c_str());
+    return kMaxRangeTableClasses;
+}
 
 void ReportTooManyTexts(int distinct) {
     char text[160];
@@ -49,7 +64,8 @@ int MakeClasses(CLegend& legend, CVLTable& table, const char* field, int nClasse
         const double low = std::floor(described->m_minimum);
         const double step = (std::ceil(described->m_maximum) - low) / nClasses;
         double bound = low;
-        for (int c = 1; c <= nClasses; ++c) {
+        const int classes = ClassesToMake(field, nClasses);
+        for (int c = 1; c <= classes; ++c) {
             legend.CreateColour((nClasses - c - 1) * 240.0 / nClasses, 0.8, 0.5);
             legend.Entries.back()->FieldValue = ClassBoundText(bound, precision);
             bound += step;
@@ -64,7 +80,7 @@ int MakeClasses(CLegend& legend, CVLTable& table, const char* field, int nClasse
                 return std::strtod(a.c_str(), nullptr) < std::strtod(b.c_str(), nullptr);
             });
         }
-        const int classes = std::min(distinct, static_cast<int>(values.size()));
+        const int classes = ClassesToMake(field, std::min(distinct, static_cast<int>(values.size())));
         for (int c = 1; c <= classes; ++c) {
             legend.CreateColour((c - 1) * 240.0 / classes, 0.8, 0.5);
             legend.Entries.back()->FieldValue = values[static_cast<std::size_t>(c - 1)];
@@ -88,9 +104,14 @@ int CLegend::AnalyseRangeStuff(const char* field, int nClasses, int histogram, i
         return 1;
     }
     CVLTable* table = nullptr;
+    CVLField* described = nullptr;
     int result = 1;
-    if (Theme != nullptr && database->GetTableByName(Theme->AttribTable.c_str(), &table) >= 0) {
-        table->FindUniqueFieldStuff(field, nClasses);
+    if (Theme != nullptr && database->GetTableByName(Theme->AttribTable.c_str(), &table) >= 0 &&
+        table->GetFieldByName(field, &described) >= 0) {
+        // The search takes the field's own spelling only, while every other
+        // look-up ignores case: a name given in another case would find the
+        // values of an earlier search, or none.
+        table->FindUniqueFieldStuff(described->m_name.c_str(), nClasses);
         // Without the field's distinct values there is nothing to make
         // classes of.
         if (table->UniqueDataIsOK(field) != 0) {

@@ -132,6 +132,49 @@ TEST_F(LegendAnalyseTest, ValuesNoBoundCanPartKeepTheRainbowAndSayHowOftenTheyWe
     EXPECT_EQ(ClassifiedObjects(), SqliteRangeClasses("Height"));
 }
 
+TEST_F(LegendAnalyseTest, ClassesPastTheLastEntryAnObjectCanTakeAreLeftOutAndCounted) {
+    // 400 heights in 300 ranges, and 300 kinds one class each: the object
+    // map's index ends at entry 255.
+    OpenZones(
+        "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE, Kind CHAR(8));"
+        "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 400)"
+        " INSERT INTO Zones_Atr SELECT i, i, CASE WHEN i <= 300 THEN 'k' || i END FROM k;");
+    const struct {
+        const char* field;
+        std::string message;
+    } cases[] = {
+        {"Height", "Classifying on Height makes 300 classes: the first 255 were made and 45 left out"},
+        {"Kind", "Classifying on Kind makes 300 classes: the first 255 were made and 45 left out"},
+    };
+    for (const auto& c : cases) {
+        uiClearAnswers();
+        EXPECT_EQ(Legend().AnalyseRangeStuff(c.field, 300, 0, 0), 1);
+        EXPECT_EQ(Legend().GetColourArraySize(), 256) << c.field;
+        EXPECT_EQ(MaxIndex(), 255) << c.field;
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    }
+    EXPECT_EQ(ClassifiedObjects(), SqliteTextClasses("Kind")) << "kinds past the classes keep the default";
+    Legend().AnalyseRangeStuff("Height", 300, 0, 0);
+    EXPECT_EQ(ClassifiedObjects(), SqliteRangeClasses("Height"))
+        << "heights above the last range made are in it";
+    EXPECT_EQ(Legend().ObjectEntries[400].Index, 255);
+}
+
+TEST_F(LegendAnalyseTest, AFieldNamedInAnotherCaseIsSearchedAgain) {
+    OpenZones(kAnalysedZones);
+    // Never searched, then searched for too few classes to list its values:
+    // the name in the table's own case must not be needed to find them.
+    EXPECT_EQ(Legend().AnalyseRangeStuff("storeys", 5, 0, 10), 1);
+    EXPECT_EQ(ClassValues(), (std::vector<std::string>{"1", "2", "3"}));
+    ASSERT_EQ(Legend().AnalyseRangeStuff("Storeys", 2, 0, 10), 1);
+    EXPECT_EQ(Legend().AnalyseRangeStuff("STOREYS", 5, 0, 10), 1);
+    EXPECT_EQ(ClassValues(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Legend().LegendType, "NumericRainbow");
+    EXPECT_EQ(ClassifiedObjects(),
+              ProjectSqlite("SELECT GG_ID, Storeys FROM Zones_Atr WHERE Storeys IS NOT NULL ORDER BY GG_ID;"));
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 TEST_F(LegendAnalyseTest, AFieldWithoutDistinctValuesChangesNothing) {
     OpenZones(kAnalysedZones);
     ASSERT_EQ(Legend().AnalyseRangeStuff("Height", 5, 0, 10), 1);
