@@ -80,8 +80,19 @@ std::string mapNewRangeTableListName(const CTheme& theme) {
 }
 
 bool mapIsRangeTableListName(const CTheme& theme, const std::string& name) {
-    return strcasecmp(name.c_str(), theme.RangeTables.c_str()) == 0 ||
-           strcasecmp(name.c_str(), mapNewRangeTableListName(theme).c_str()) == 0;
+    const auto listedBy = [&name](const CTheme& owner) {
+        return strcasecmp(name.c_str(), owner.RangeTables.c_str()) == 0 ||
+               strcasecmp(name.c_str(), mapNewRangeTableListName(owner).c_str()) == 0;
+    };
+    if (listedBy(theme))
+        return true;
+    const CVLDatabase* database = mapGetDatabase();
+    if (database == nullptr || !database->m_ThemeList)
+        return false;
+    for (UI_ELEMENT* e = database->m_ThemeList->First(); e != nullptr; e = e->Next())
+        if (listedBy(*static_cast<const CTheme*>(e)))
+            return true;
+    return false;
 }
 
 bool mapRecordRangeTableList(CTheme& theme, const std::string& listName) {

@@ -35,9 +35,10 @@ void mapNotARangeTable(const std::string& name, CWnd* wnd);
 bool mapConfirmReplaceRangeTable(const CLegend& legend, CWnd* wnd);
 // The name a theme's first table of range tables takes.
 std::string mapNewRangeTableListName(const CTheme& theme);
-// A name of the theme's table of range tables, the one it has or the one its
-// first takes, ignoring case: a range table of that name would overwrite
-// the list.
+// A name of a table of range tables of the theme or of any theme of the
+// project, the one it has or the one its first takes, ignoring case: a
+// range table of that name would overwrite the list, or later be taken
+// for one.
 bool mapIsRangeTableListName(const CTheme& theme, const std::string& name);
 // The theme's THEMES row and RangeTables name the table of range tables;
 // false when the update failed (the database said why).

@@ -11,6 +11,8 @@
 
 #include "core/atomic_file.h"
 #include "legend_storage_fixture.h"
+#include "map/database/map_app.h"
+#include "map/database/vl_database.h"
 #include "map/legends/range_table.h"
 
 namespace {
@@ -353,6 +355,21 @@ TEST_F(LegendFileTest, ARangeTableNameOfAnotherFileReplacesNothing) {
 }  // namespace
 
 namespace {
+
+// Named as another theme's first table of range tables, the range table
+// would later be taken for that theme's list and its saves would fail.
+TEST_F(LegendFileTest, ARangeTableNamedAsAnotherThemesListIsRefused) {
+    auto rivers = NewTheme(kRegionTheme, "Rivers");
+    rivers->AttribTable = "Rivers_Atr";
+    mapGetDatabase()->m_ThemeList->Add(rivers.release());
+    Classify(Legend(), {"10"});
+    Legend().RangeTableName = "RIVERS_ATRTORT";
+    EXPECT_EQ(Legend().SaveLegend(nullptr), 0);
+    EXPECT_EQ(Legend().SaveLegendGlobal(nullptr), 0);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>(2, "RIVERS_ATRTORT is not a Range Table: it is not replaced"));
+    EXPECT_FALSE(std::filesystem::exists(UserFile("RIVERS_ATRTORT.csv")));
+}
 
 TEST_F(LegendFileTest, ANameTheListLacksLoadsTheLegendsOwnRangeTable) {
     Classify(Legend(), {"10", "20"});
