@@ -13,13 +13,29 @@ CMapDialog::CMapDialog(const DlgTemplate& table, CWnd* parent, const char* page,
 
 BOOL CMapDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    const bool on = mapState().toolTips != 0;
-    EnableToolTips(on ? TRUE : FALSE);
-    if (on)
-        for (const MapToolTip& tip : m_tips)
-            if (CWnd* control = GetDlgItem(tip.id))
-                control->SetToolTip(tip.text);
+    EnableToolTips(mapState().toolTips != 0 ? TRUE : FALSE);
     return TRUE;
+}
+
+// With its parent's tips on a control asks the parent for the text, so a
+// text set on the control itself would never show.
+BOOL CMapDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    return mapAnswerToolTip(*this, lParam, m_tips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
+}
+
+bool mapAnswerToolTip(const CWnd& owner, LPARAM lParam, std::span<const MapToolTip> tips) {
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header == nullptr || header->code != TTN_NEEDTEXT)
+        return false;
+    auto* request = reinterpret_cast<TOOLTIPTEXT*>(lParam);
+    const CWnd* control = (request->uFlags & TTF_IDISHWND) != 0
+                              ? CWnd::FromHandle(reinterpret_cast<HWND>(request->hdr.idFrom))
+                              : owner.GetDlgItem(static_cast<int>(request->hdr.idFrom));
+    request->lpszText = "";
+    for (const MapToolTip& tip : tips)
+        if (control != nullptr && control->GetDlgCtrlID() == tip.id)
+            request->lpszText = tip.text;
+    return true;
 }
 
 void mapShowDialogHelp(HWND owner, const char* page) {

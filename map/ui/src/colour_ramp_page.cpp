@@ -1,6 +1,6 @@
 #include "map/ui/colour_ramp_page.h"
 
-#include <iterator>
+#include <string>
 
 #include "map/database/map_dialog.h"
 #include "map/themes/legend.h"
@@ -114,21 +114,7 @@ void CColourRampPage::GenerateRamp() {
 }
 
 BOOL CColourRampPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header == nullptr || header->code != TTN_NEEDTEXT) {
-        return CPropertyPage::OnNotify(wParam, lParam, result);
-    }
-    auto* request = reinterpret_cast<TOOLTIPTEXT*>(lParam);
-    const CWnd* control = (request->uFlags & TTF_IDISHWND) != 0
-                              ? CWnd::FromHandle(reinterpret_cast<HWND>(request->hdr.idFrom))
-                              : GetDlgItem(static_cast<int>(request->hdr.idFrom));
-    request->lpszText = "";
-    for (const MapToolTip& tip : kColourRampTips) {
-        if (control != nullptr && control->GetDlgCtrlID() == tip.id) {
-            request->lpszText = tip.text;
-        }
-    }
-    return TRUE;
+    return mapAnswerToolTip(*this, lParam, kColourRampTips) ? TRUE : CPropertyPage::OnNotify(wParam, lParam, result);
 }
 
 BOOL CColourRampPage::OnHelpInfo(void* /*helpInfo*/) {

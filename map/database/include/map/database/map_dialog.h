@@ -16,12 +16,18 @@ struct MapToolTip {
     const char* text;
 };
 
+// A control's request for its tip (WM_NOTIFY TTN_NEEDTEXT to owner, the
+// control's parent, once owner's tips are on) answered from tips, "" for a
+// control without one; false when lParam is some other notification.
+bool mapAnswerToolTip(const CWnd& owner, LPARAM lParam, std::span<const MapToolTip> tips);
+
 class CMapDialog : public CDialog {
 public:
     // page: "Select_Theme_Dialog.htm"; tips must outlive the dialog.
     CMapDialog(const DlgTemplate& table, CWnd* parent, const char* page, std::span<const MapToolTip> tips);
 
     BOOL OnInitDialog() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL OnHelpInfo(void* helpInfo) override;
 
     const char* HelpPage() const { return m_page; }
