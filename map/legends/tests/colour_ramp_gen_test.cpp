@@ -26,7 +26,8 @@ RampHsl RampAt(const CColourRampGen& ramp, double t) {
     return colour;
 }
 
-// Ends whose hues rise and fall, with a grey end (hue 0, no saturation).
+// Ends whose hues rise and fall, with a grey at either end (hue 0, no
+// saturation).
 struct RampEnds {
     COLORREF start;
     COLORREF end;
@@ -36,6 +37,7 @@ const RampEnds kRampAsymmetricEnds[] = {
     {RGB(0xE0, 0xA0, 0x10), RGB(0x20, 0x40, 0xC0)},
     {RGB(0xF5, 0x10, 0x63), RGB(0x0C, 0x7D, 0x31)},
     {RGB(0x80, 0x80, 0x80), RGB(0x33, 0xCC, 0xF0)},
+    {RGB(0x33, 0xCC, 0xF0), RGB(0x80, 0x80, 0x80)},
 };
 const double kRampPositions[] = {0.0, 0.2, 0.37, 0.5, 0.81, 1.0};
 

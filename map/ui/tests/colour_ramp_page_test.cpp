@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "cad/base/all_paths.h"
+#include "command_output.h"
 #include "core/colour_functions.h"
 #include "map/legends/colour_ramp_gen.h"
 #include "map/themes/legend.h"
@@ -329,4 +331,88 @@ TEST_F(ColourRampPageTest, HelpOpensThePagesTopicOrSaysTheFileIsMissing) {
     }
     EXPECT_TRUE(opened);
     GetAllPaths()->programFolder = programFolder;
+}
+
+
+TEST_F(ColourRampPageTest, ASwatchOpensTheChooserUpToItsEdgesAndNotOnItsFrame) {
+    ShowPage();
+    const CRect s = m_page.GetSwatch(3097);
+    CRect frame;
+    m_page.GetDlgItem(3097)->GetWindowRect(&frame);
+    m_page.ScreenToClient(&frame);
+    const struct {
+        CPoint at;
+        int shown;
+    } clicks[] = {
+        {{s.left, s.top}, 1},      {{s.right - 1, s.bottom - 1}, 1}, {{s.left - 1, s.top}, 0},
+        {{s.left, s.top - 1}, 0},  {{s.right, s.top + 1}, 0},        {{s.left + 1, s.bottom}, 0},
+        {{frame.left + 1, frame.top + 1}, 0},
+    };
+    for (const auto& click : clicks) {
+        uiClearAnswers();
+        uiQueueAnswer(IDCANCEL);
+        uiClick(&m_page, click.at);
+        EXPECT_EQ(ChoosersShown(), click.shown) << click.at.x << "," << click.at.y;
+    }
+    // The ramp box is only shown.
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "#000001");
+    uiClick(&m_page, m_page.GetSwatch(3099).CenterPoint());
+    EXPECT_EQ(ChoosersShown(), 0);
+}
+
+TEST_F(ColourRampPageTest, EveryColumnOfTheRampBoxAgreesWithColorsys) {
+    // colorsys paints the same 50 bands: a band from each running position
+    // to the next, in the ramp's colour there, and nothing right of the box.
+    const std::pair<COLORREF, COLORREF> ends[] = {
+        {RGB(200, 30, 40), RGB(20, 90, 210)}, {RGB(20, 90, 210), RGB(200, 30, 40)}, {RGB(128, 128, 128), RGB(10, 200, 60)}};
+    for (const int hsl : {1, 0}) {
+        for (const auto& [start, end] : ends) {
+            auto theme = NewTheme(kRegionTheme, "Lots");
+            theme->Legend->RampStartColour = start;
+            theme->Legend->RampEndColour = end;
+            theme->Legend->RampHSL = hsl;
+            ShowPage(std::move(theme));
+            const CRect box = m_page.GetSwatch(3099);
+            CRect frame;
+            m_page.GetDlgItem(3099)->GetWindowRect(&frame);
+            m_page.ScreenToClient(&frame);
+            std::ostringstream script;
+            script << "import colorsys\n"
+                   << "s=(" << int(GetRValue(start)) << "," << int(GetGValue(start)) << "," << int(GetBValue(start))
+                   << ")\n"
+                   << "e=(" << int(GetRValue(end)) << "," << int(GetGValue(end)) << "," << int(GetBValue(end)) << ")\n"
+                   << "L,R=" << box.left << "," << box.right << "\nW=R-L\nstep=W/50\nx=L\ncols={}\n"
+                   << "while int(x)<R:\n t=(x-L)/W\n"
+                   << (hsl != 0 ? " a=colorsys.rgb_to_hls(*[v/255 for v in s])\n"
+                                  " b=colorsys.rgb_to_hls(*[v/255 for v in e])\n"
+                                  " h,l,c=[a[k]+t*(b[k]-a[k]) for k in range(3)]\n"
+                                : " h,l,c=colorsys.rgb_to_hls(*[int(s[k]+t*(e[k]-s[k]))/255 for k in range(3)])\n")
+                   << " r,g,b=colorsys.hls_to_rgb(round(h*360)%360/360,l,c)\n"
+                   << " for p in range(int(x),int(x+step)): cols[p]=(int(r*255),int(g*255),int(b*255))\n"
+                   << " x+=step\n"
+                   << "for p in range(L," << frame.right - 1 << "): print(p,*cols.get(p,(-1,-1,-1)))\n";
+            std::istringstream lines(CommandOutput("/usr/bin/python3 -c \"" + script.str() + "\""));
+            CBitmap pixels;
+            ASSERT_TRUE(uiCopyWindowPixels(m_page, pixels));
+            CDC dc;
+            dc.CreateCompatibleDC(nullptr);
+            dc.SelectObject(&pixels);
+            const COLORREF background = dc.GetPixel(frame.right - 2, box.top + 3);
+            int column = 0, red = 0, green = 0, blue = 0, columns = 0;
+            while (lines >> column >> red >> green >> blue) {
+                ++columns;
+                const COLORREF shown = dc.GetPixel(column, box.top + 3);
+                if (red < 0) {
+                    EXPECT_EQ(shown, background) << hsl << " column " << column;
+                    continue;
+                }
+                EXPECT_NEAR(GetRValue(shown), red, 1) << hsl << " column " << column;
+                EXPECT_NEAR(GetGValue(shown), green, 1) << hsl << " column " << column;
+                EXPECT_NEAR(GetBValue(shown), blue, 1) << hsl << " column " << column;
+            }
+            EXPECT_EQ(columns, frame.right - 1 - box.left) << hsl;
+            m_sheet->DestroyWindow();
+        }
+    }
 }
