@@ -8,9 +8,10 @@ double Between(double start, double end, double t) {
     return start + t * (end - start);
 }
 
-// Towards zero, as a colour channel is cut.
+// Towards zero, as a colour channel is cut; a whole value the ramp reaches at
+// t = 7 / 10 comes a hair short of itself (62.99... for 63), so the hair goes back first.
 BYTE Channel(double value) {
-    return static_cast<BYTE>(static_cast<int>(value));
+    return static_cast<BYTE>(static_cast<int>(value + 1e-9));
 }
 
 }  // namespace

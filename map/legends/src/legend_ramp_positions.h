@@ -10,13 +10,28 @@
 
 #include "map/themes/legend.h"
 
+// Class step of steps (the classes less one) along a ramp.
+struct MapRampPosition {
+    int step;
+    int steps;
+
+    double T() const { return static_cast<double>(step) / steps; }
+    // (1 - t) x first + t x last weighted by whole steps: whole ends give a
+    // half as a half, where t = step / steps (7 / 10, 5 / 6) already
+    // misses it and x.5 would round down.
+    double Between(double first, double last) const {
+        return (first * (steps - step) + last * step) / steps;
+    }
+};
+
 template <typename Apply>
 void mapForEachRampClass(const std::vector<std::unique_ptr<CLegendSettings>>& entries, Apply apply) {
     const std::size_t n = entries.size();
     if (n <= 2) {
         return;
     }
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        apply(static_cast<int>(i + 1), *entries[i + 1], static_cast<double>(i) / static_cast<double>(n - 2));
+    const int steps = static_cast<int>(n - 2);
+    for (int step = 0; step <= steps; ++step) {
+        apply(step + 1, *entries[static_cast<std::size_t>(step) + 1], MapRampPosition{step, steps});
     }
 }

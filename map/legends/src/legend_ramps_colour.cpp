@@ -8,11 +8,11 @@
 
 void CLegend::GenerateColourRamp(COLORREF start, COLORREF end, int hsl, int outlineInverse, COLORREF outline) {
     const CColourRampGen ramp(start, end, hsl);
-    mapForEachRampClass(Entries, [&](int i, CLegendSettings&, double t) {
+    mapForEachRampClass(Entries, [&](int i, CLegendSettings&, const MapRampPosition& position) {
         double hue = 0;
         double saturation = 0;
         double lightness = 0;
-        ramp.GetRampColour(t, hue, saturation, lightness);
+        ramp.GetRampColour(position.T(), hue, saturation, lightness);
         ReplaceColour(i, hue, saturation, lightness, outlineInverse, outline);
     });
     Modified = 1;

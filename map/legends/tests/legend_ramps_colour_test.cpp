@@ -172,3 +172,14 @@ TEST(LegendColourRamp, TheClassesFillsAgreeWithColorsysOnEndsRunningEitherWay) {
         }
     }
 }
+
+TEST(LegendColourRamp, RgbChannelsThatComeOutWholeAreNotCutBelowThemselves) {
+    // Eleven classes: class 8 stands at 7 / 10, where 0 to 90, 170 and 180
+    // reach exactly 63, 119 and 126.
+    const auto theme = RampThemeWithClasses(kRegionTheme, 11);
+    CLegend& legend = *theme->Legend;
+    legend.GenerateColourRamp(RGB(0, 0, 0), RGB(90, 170, 180), 0, 1, 0);
+    double hue = 0, saturation = 0, lightness = 0;
+    coreRGBtoHSL(RGB(63, 119, 126), hue, saturation, lightness);
+    EXPECT_EQ(legend.Entries[8]->BrushColor, coreHSLtoRGB(hue, saturation, lightness));
+}

@@ -137,3 +137,43 @@ TEST_F(LegendSizeRampTest, TheLongColourRampRecoloursThenClassifies) {
     EXPECT_EQ(legend.Entries[2]->PenColor, RGB(5, 5, 5));
     EXPECT_EQ(ObjectClasses(), (std::vector<int>{1, 1, 1, 2, 2}));
 }
+
+
+TEST_F(LegendSizeRampTest, HalvesRoundAwayFromZeroAndUpWhicheverWayTheRangeRuns) {
+    // Every class whose exact value is a half, though t = 5 / 6 or 1 / 4
+    // puts the sum a hair below it in binary (3 x 1/6 = 0.4999...).
+    const struct {
+        double first;
+        double last;
+        std::vector<float> widths;
+    } sizes[] = {
+        {0, 0.3, {0, 0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f}},
+        {0, -0.3, {0, -0.1f, -0.1f, -0.2f, -0.2f, -0.3f, -0.3f}},
+        {3, 0.3, {3, 2.6f, 2.1f, 1.7f, 1.2f, 0.8f, 0.3f}},
+        {-3, -0.3, {-3, -2.6f, -2.1f, -1.7f, -1.2f, -0.8f, -0.3f}},
+        {0.3, 0.1, {0.3f, 0.3f, 0.2f, 0.2f, 0.1f}},
+    };
+    for (const auto& c : sizes) {
+        OpenRoads(kLineTheme, std::vector<std::string>(c.widths.size(), "1"));
+        Legend().GenerateSizeRamp(c.first, c.last, "Lanes", static_cast<int>(c.widths.size()), 0, 10);
+        EXPECT_EQ(Widths(), c.widths) << c.first << " to " << c.last;
+    }
+    const struct {
+        int first;
+        int last;
+        std::vector<int> chars;
+    } symbols[] = {
+        {0, 3, {0, 1, 1, 2, 2, 3, 3}},
+        {3, 0, {3, 3, 2, 2, 1, 1, 0}},
+        {255, 0, {255, 213, 170, 128, 85, 43, 0}},
+    };
+    for (const auto& c : symbols) {
+        OpenRoads(kPointTheme, std::vector<std::string>(c.chars.size(), "1"));
+        Legend().GenerateSymbolRamp(Legend().SymbolFontName, c.first, c.last, "Lanes", 7, 0, 10);
+        std::vector<int> chars;
+        for (std::size_t i = 1; i < Legend().Entries.size(); ++i) {
+            chars.push_back(Legend().Entries[i]->SymChar);
+        }
+        EXPECT_EQ(chars, c.chars) << c.first << " to " << c.last;
+    }
+}

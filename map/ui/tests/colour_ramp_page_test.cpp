@@ -364,6 +364,7 @@ TEST_F(ColourRampPageTest, ASwatchOpensTheChooserUpToItsEdgesAndNotOnItsFrame) {
 TEST_F(ColourRampPageTest, EveryColumnOfTheRampBoxAgreesWithColorsys) {
     // colorsys paints the same 50 bands: a band from each running position
     // to the next, in the ramp's colour there, and nothing right of the box.
+    // Band k's channels in RGB mode are cut from k / 50 exactly (Fraction).
     const std::pair<COLORREF, COLORREF> ends[] = {
         {RGB(200, 30, 40), RGB(20, 90, 210)}, {RGB(20, 90, 210), RGB(200, 30, 40)}, {RGB(128, 128, 128), RGB(10, 200, 60)}};
     for (const int hsl : {1, 0}) {
@@ -378,19 +379,19 @@ TEST_F(ColourRampPageTest, EveryColumnOfTheRampBoxAgreesWithColorsys) {
             m_page.GetDlgItem(3099)->GetWindowRect(&frame);
             m_page.ScreenToClient(&frame);
             std::ostringstream script;
-            script << "import colorsys\n"
+            script << "import colorsys,math\nfrom fractions import Fraction as F\n"
                    << "s=(" << int(GetRValue(start)) << "," << int(GetGValue(start)) << "," << int(GetBValue(start))
                    << ")\n"
                    << "e=(" << int(GetRValue(end)) << "," << int(GetGValue(end)) << "," << int(GetBValue(end)) << ")\n"
-                   << "L,R=" << box.left << "," << box.right << "\nW=R-L\nstep=W/50\nx=L\ncols={}\n"
+                   << "L,R=" << box.left << "," << box.right << "\nW=R-L\nstep=W/50\nx=L\nband=0\ncols={}\n"
                    << "while int(x)<R:\n t=(x-L)/W\n"
                    << (hsl != 0 ? " a=colorsys.rgb_to_hls(*[v/255 for v in s])\n"
                                   " b=colorsys.rgb_to_hls(*[v/255 for v in e])\n"
                                   " h,l,c=[a[k]+t*(b[k]-a[k]) for k in range(3)]\n"
-                                : " h,l,c=colorsys.rgb_to_hls(*[int(s[k]+t*(e[k]-s[k]))/255 for k in range(3)])\n")
+                                : " h,l,c=colorsys.rgb_to_hls(*[math.trunc(s[k]+F(band,50)*(e[k]-s[k]))/255 for k in range(3)])\n")
                    << " r,g,b=colorsys.hls_to_rgb(round(h*360)%360/360,l,c)\n"
                    << " for p in range(int(x),int(x+step)): cols[p]=(int(r*255),int(g*255),int(b*255))\n"
-                   << " x+=step\n"
+                   << " x+=step\n band+=1\n"
                    << "for p in range(L," << frame.right - 1 << "): print(p,*cols.get(p,(-1,-1,-1)))\n";
             std::istringstream lines(CommandOutput("/usr/bin/python3 -c \"" + script.str() + "\""));
             CBitmap pixels;
