@@ -165,9 +165,19 @@ void CLegendListWnd::BuildList(UI_LIST* themes) {
 }
 
 void CLegendListWnd::SetRanges() {
-    SetScrollRange(SB_VERT, 0, std::max(0, m_TotalHeight - m_ClientHeight), FALSE);
+    const int vLimit = std::max(0, m_TotalHeight - m_ClientHeight);
+    const int hLimit = std::max(0, m_TotalWidth - m_ClientWidth);
+    // Fewer rows or a larger window: a position past the new end would leave
+    // the rows above a blank window, out of the thumb's reach.
+    const int v = std::min(m_VScrollPos, vLimit), h = std::min(m_HScrollPos, hLimit);
+    if (v != m_VScrollPos || h != m_HScrollPos) {
+        ScrollRows(m_HScrollPos - h, m_VScrollPos - v);
+        m_VScrollPos = v;
+        m_HScrollPos = h;
+    }
+    SetScrollRange(SB_VERT, 0, vLimit, FALSE);
     SetScrollPos(SB_VERT, m_VScrollPos);
-    SetScrollRange(SB_HORZ, 0, std::max(0, m_TotalWidth - m_ClientWidth), FALSE);
+    SetScrollRange(SB_HORZ, 0, hLimit, FALSE);
     SetScrollPos(SB_HORZ, m_HScrollPos);
 }
 
@@ -201,15 +211,16 @@ bool CLegendListWnd::ShowBars() {
 }
 
 void CLegendListWnd::UpdateScrollBars() {
-    if (!ShowBars())
-        return;
-    // The rows go back to where rows made at positions 0 stand. They are
-    // moved, not made again: this comes in as the window is sized, which
-    // may be while the toolkit walks its child controls to show them.
-    const int dx = m_HScrollPos, dy = m_VScrollPos;
-    m_VScrollPos = m_HScrollPos = 0;
-    ScrollRows(dx, dy);
-    ShowBars();
+    if (ShowBars()) {
+        // The rows go back to where rows made at positions 0 stand. They are
+        // moved, not made again: this comes in as the window is sized, which
+        // may be while the toolkit walks its child controls to show them.
+        const int dx = m_HScrollPos, dy = m_VScrollPos;
+        m_VScrollPos = m_HScrollPos = 0;
+        ScrollRows(dx, dy);
+        ShowBars();
+    }
+    // A new size changes the ranges even when no bar comes or goes.
     SetRanges();
 }
 

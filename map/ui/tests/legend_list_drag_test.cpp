@@ -152,6 +152,26 @@ TEST_F(LegendListDrag, TheWindowScrollsWhileTheMouseIsBeyondIt) {
     EXPECT_EQ(Order()[19], "T19:19");
 }
 
+TEST_F(LegendListDrag, WhileScrolledTheRowsAreFoundWhereTheyStand) {
+    for (int i = 0; i < 6; ++i)
+        AddTheme("T" + std::to_string(i));
+    Rebuild();
+    m_list->MoveWindow(0, 0, 200, 200);
+    m_list->SendMessage(WM_VSCROLL, MAKELONG(SB_THUMBPOSITION, 100), 0);
+    ASSERT_EQ(m_list->GetVScrollPos(), 100);
+    // Row k from 5 + 60k - 100: y 30 lies in the third row, y 150 in the fifth.
+    Drag({70, 30}, {70, 150});
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"T0", "T1", "T3", "T4", "T2", "T5"}));
+    EXPECT_EQ(m_list->GetVScrollPos(), 100);
+    EXPECT_EQ(Rows()[0]->Area.top, -95);
+    // Beside the rows and above y 5: the top.
+    Drag({70, 30}, {200, 2});
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"T3", "T0", "T1", "T4", "T2", "T5"}));
+    // At y 2 the second row, scrolled up to there: just after it.
+    Drag({70, 150}, {70, 2});
+    EXPECT_EQ(Order(), (std::vector<std::string>{"T3:0", "T0:1", "T2:2", "T1:3", "T4:4", "T5:5"}));
+}
+
 TEST_F(LegendListDrag, WithoutTheVerticalBarTheMouseBeyondScrollsNothing) {
     FourThemes();
     ASSERT_FALSE(m_list->IsVScrollShown());

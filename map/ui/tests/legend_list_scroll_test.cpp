@@ -2,7 +2,11 @@
 // fit, the positions each request gives, and the rows moving with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "legend_list_fixture.h"
+#include "map/ui/legend_list_commands.h"
 
 namespace {
 
@@ -110,6 +114,89 @@ TEST_F(LegendListScroll, TheBarsShowWhileTheRowsDoNotFitAndPutThePositionsBack) 
     EXPECT_EQ(m_list->GetVScrollPos(), 0);
     EXPECT_EQ(Rows()[0]->Area, CRect(0, 5, 140, 65));
     EXPECT_EQ(PlaceOf(Rows()[1]->LegendButton), CRect(10, 65, 30, 85));
+}
+
+TEST_F(LegendListScroll, RowsMadeWhileScrolledBothWaysStandWhereTheScrolledRowsDid) {
+    Classify(AddTheme("Parcels"), 2);
+    AddTheme("Roads", kLineTheme);
+    AddTheme("Wells", kPointTheme).Legend->Visible = 0;
+    Rebuild();
+    Resize(100, 80);
+    ASSERT_TRUE(m_list->IsHScrollShown() && m_list->IsVScrollShown());
+    Scroll(WM_HSCROLL, SB_THUMBPOSITION, 7);
+    Scroll(WM_VSCROLL, SB_THUMBPOSITION, 30);
+    struct Place {
+        CRect area, button, box;
+        std::vector<CRect> samples;
+    };
+    const auto places = [&] {
+        std::vector<Place> out;
+        for (CThemeWidgets* row : Rows())
+            out.push_back({row->Area, PlaceOf(row->LegendButton), PlaceOf(row->CheckBox), row->Rects});
+        return out;
+    };
+    const std::vector<Place> scrolled = places();
+    Rebuild();
+    const std::vector<Place> rebuilt = places();
+    ASSERT_EQ(rebuilt.size(), 3u);
+    for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rebuilt[i].area, scrolled[i].area);
+        EXPECT_EQ(rebuilt[i].button, scrolled[i].button);
+        EXPECT_EQ(rebuilt[i].box, scrolled[i].box);
+        EXPECT_EQ(rebuilt[i].samples, scrolled[i].samples);
+    }
+    // Parcels from (-7, -25): its button, box, and wider first sample.
+    EXPECT_EQ(rebuilt[0].area, CRect(-7, -25, 133, 75));
+    EXPECT_EQ(rebuilt[0].button, CRect(3, -25, 23, -5));
+    EXPECT_EQ(rebuilt[0].box.TopLeft(), CPoint(33, -25));
+    EXPECT_EQ(rebuilt[0].samples[0], CRect(5, -3, 51, 13));
+    EXPECT_EQ(rebuilt[0].samples[2], CRect(15, 37, 51, 53));
+    EXPECT_EQ(rebuilt[1].samples[0], CRect(15, 97, 51, 113));
+    EXPECT_EQ(m_list->GetVScrollPos(), 30);
+    EXPECT_EQ(m_list->GetHScrollPos(), 7);
+}
+
+// After each change the bars' ranges end where the rows do, and a position
+// past a shorter range's end has gone to it, the rows with it: no blank
+// window below the last row, no row the thumb cannot reach.
+TEST_F(LegendListScroll, APositionPastAShorterRangeGoesToItsEndWithTheRows) {
+    ManyThemes();
+    mapState().projectOpen = 1;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"at the bottom", [&] { Scroll(WM_VSCROLL, SB_BOTTOM); }},
+        {"every theme hidden", [] { mapHideAllThemes(); }},
+        {"shown again", [] { mapShowAllThemes(); }},
+        {"lower, at the bottom", [&] { Resize(200, 200), Scroll(WM_VSCROLL, SB_BOTTOM); }},
+        {"higher", [&] { Resize(200, 390); }},
+        {"narrow, at the right", [&] { Resize(100, 300), Scroll(WM_HSCROLL, SB_RIGHT); }},
+        {"wider", [&] { Resize(130, 300); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        ASSERT_TRUE(m_list->IsVScrollShown());
+        const int vLimit = m_list->GetTotalHeight() - Client().Height();
+        const int hLimit = std::max(0, m_list->GetTotalWidth() - Client().Width());
+        int low = -1, high = -1;
+        m_list->GetScrollRange(SB_VERT, &low, &high);
+        EXPECT_EQ(high, vLimit);
+        m_list->GetScrollRange(SB_HORZ, &low, &high);
+        EXPECT_EQ(high, hLimit);
+        const int v = m_list->GetVScrollPos(), h = m_list->GetHScrollPos();
+        EXPECT_LE(v, vLimit);
+        EXPECT_LE(h, hLimit);
+        EXPECT_EQ(m_list->GetScrollPos(SB_VERT), v);
+        EXPECT_EQ(m_list->GetScrollPos(SB_HORZ), h);
+        CThemeWidgets& first = *Rows().front();
+        EXPECT_EQ(first.Area.TopLeft(), CPoint(-h, 5 - v));
+        EXPECT_EQ(PlaceOf(first.LegendButton).TopLeft(), CPoint(10 - h, 5 - v));
+        EXPECT_GE(Rows().back()->Area.bottom, Client().bottom);
+    }
 }
 
 TEST_F(LegendListScroll, AWindowSizedWhileHiddenKeepsItsRowsAsItShows) {

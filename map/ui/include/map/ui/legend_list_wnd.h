@@ -38,7 +38,8 @@ public:
     // again. Nothing without rows.
     void ShowAllThemes(int show);
     // Each bar shown while its total reaches the client size; a bar that
-    // changed puts both positions back to 0 and lays the rows out again.
+    // changed puts both positions back to 0 and lays the rows out again;
+    // the ranges follow the totals and the client size.
     void UpdateScrollBars();
 
     // The rows (of CThemeWidgets), in list order; null when there are none.
