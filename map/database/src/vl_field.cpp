@@ -63,6 +63,7 @@ void CVLField::CopyIntoThis(const CVLField& other) {
     m_longText = nullptr;
     m_longValue = other.m_longValue;
     m_uniqueValues = other.m_uniqueValues;
+    m_uniqueNumbers = other.m_uniqueNumbers;
     m_uniqueCount = other.m_uniqueCount;
     m_bufferBytes = other.m_bufferBytes;
     m_buffer.reset();

@@ -79,6 +79,7 @@ bool ListDistinct(CVLDatabase& database, const std::string& column, const std::s
         std::string value;
         if (numeric) {
             mapFormatNumber(value, number);
+            field.m_uniqueNumbers.push_back(number);
         } else {
             value = text;
             value.erase(value.find_last_not_of(' ') + 1);
@@ -97,6 +98,7 @@ void CVLTable::FindUniqueFieldStuff(const char* name, int maxValues) {
     }
     field->m_uniqueCount = 0;
     field->m_uniqueValues.clear();
+    field->m_uniqueNumbers.clear();
     field->m_minimum = DBL_MAX;
     field->m_maximum = -DBL_MAX;
     std::string column = field->m_name;
@@ -111,6 +113,7 @@ void CVLTable::FindUniqueFieldStuff(const char* name, int maxValues) {
     if (!found) {
         field->m_uniqueCount = -1;
         field->m_uniqueValues.clear();
+        field->m_uniqueNumbers.clear();
         mapError("Error in finding the unique field values!");
     }
 }

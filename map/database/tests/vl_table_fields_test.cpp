@@ -183,6 +183,7 @@ TEST_F(TableFieldsTest, ACopiedTableOwnsCopiesOfItsFields) {
     *reinterpret_cast<double*>(area->m_buffer.get()) = 12.5;
     area->m_longText = "kept by the original";
     area->m_uniqueValues = {"1", "2"};
+    area->m_uniqueNumbers = {1.00000001, 2};
     area->m_uniqueCount = 2;
 
     CVLTable copy(*table);
@@ -203,6 +204,7 @@ TEST_F(TableFieldsTest, ACopiedTableOwnsCopiesOfItsFields) {
         EXPECT_EQ(*reinterpret_cast<const double*>(copied->m_buffer.get()), 12.5);
         EXPECT_EQ(copied->m_longText, nullptr);
         EXPECT_EQ(copied->m_uniqueValues, area->m_uniqueValues);
+        EXPECT_EQ(copied->m_uniqueNumbers, area->m_uniqueNumbers);
         EXPECT_EQ(copied->m_uniqueCount, 2);
         EXPECT_EQ(copied->BufferBytes(), area->BufferBytes());
     }

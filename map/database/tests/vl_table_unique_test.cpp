@@ -54,6 +54,12 @@ TEST_F(TableUniqueTest, DistinctNumbersAreFormattedAndBounded) {
         Sqlite3(
             "SELECT CASE WHEN abs(Height) < 1000000 THEN printf('%.7g', Height) ELSE printf('%.0f', Height)"
             " END FROM (SELECT DISTINCT Height FROM Zoning WHERE Height IS NOT NULL);"));
+    // Beside each text the number as read, every digit kept.
+    std::string numbers;
+    for (const double number : height->m_uniqueNumbers)
+        numbers += Ieee754(number) + "\n";
+    EXPECT_EQ(numbers, Sqlite3("SELECT ieee754(Height) FROM (SELECT DISTINCT Height FROM Zoning WHERE Height "
+                               "IS NOT NULL);"));
     EXPECT_EQ(
         Ieee754(height->m_minimum) + "|" + Ieee754(height->m_maximum) + "|" +
             std::to_string(height->m_uniqueCount) + "\n",
@@ -69,12 +75,13 @@ TEST_F(TableUniqueTest, MoreDistinctValuesThanWantedAreCountedNotListed) {
     const struct {
         int wanted;
         std::size_t listed;
-    } cases[] = {{10, 0}, {24, 0}, {25, 25}, {100, 25}};
+    } cases[] = {{10, 0}, {24, 0}, {25, 25}, {100, 25}, {10, 0}};
     for (const auto& c : cases) {
         counts->FindUniqueFieldStuff("`N`", c.wanted);
         const CVLField* n = counts->GetField(0);
         EXPECT_EQ(n->m_uniqueCount, 25) << c.wanted;
         EXPECT_EQ(n->m_uniqueValues.size(), c.listed) << c.wanted;
+        EXPECT_EQ(n->m_uniqueNumbers.size(), c.listed) << c.wanted;
         EXPECT_EQ(n->m_minimum, -40);
         EXPECT_EQ(n->m_maximum, 32);
     }

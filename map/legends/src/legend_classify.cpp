@@ -3,6 +3,7 @@
 // then colour, size and mark them and classify the objects.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,48 @@ void ReportTooManyTexts(int distinct) {
     ErrorMessage(text, nullptr);
 }
 
+struct UniqueClass {
+    std::string value;  // what the objects are matched by
+    std::string label;
+};
+
+// A number as its shortest text that reads back as the same number.
+std::string ExactNumberText(double number) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, number).ptr);
+}
+
+// One class per distinct value, labelled as the table lists it; texts that
+// differ in their trailing blanks only are listed alike and match the same
+// objects, so they make one class. Numbers are
+// classified by ranges whose lower bounds the class values are: ascending,
+// each value's range is its own, provided the bound is not above the value,
+// which a label of seven digits may be (3.141593 for 3.14159265 would put its
+// objects in the class below).
+std::vector<UniqueClass> UniqueClasses(const CVLField& field, bool numeric) {
+    std::vector<UniqueClass> classes;
+    if (!numeric) {
+        for (const std::string& value : field.m_uniqueValues) {
+            if (std::none_of(classes.begin(), classes.end(),
+                             [&value](const UniqueClass& made) { return made.value == value; })) {
+                classes.push_back({value, value});
+            }
+        }
+        return classes;
+    }
+    std::vector<std::pair<double, std::string>> numbers;
+    for (std::size_t i = 0; i < field.m_uniqueValues.size() && i < field.m_uniqueNumbers.size(); ++i) {
+        numbers.emplace_back(field.m_uniqueNumbers[i], field.m_uniqueValues[i]);
+    }
+    std::stable_sort(numbers.begin(), numbers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [number, label] : numbers) {
+        const bool exact = std::strtod(label.c_str(), nullptr) == number;
+        classes.push_back({exact ? label : ExactNumberText(number), label});
+    }
+    return classes;
+}
+
 // The classes made from the field's distinct values, which the table has
 // just found: 0 when a text field has more of them than classes.
 int MakeClasses(CLegend& legend, CVLTable& table, const char* field, int nClasses, int histogram,
@@ -72,19 +115,12 @@ int MakeClasses(CLegend& legend, CVLTable& table, const char* field, int nClasse
         }
     } else {
         legend.LegendType = numeric ? "NumericUnique" : "NonNumericUnique";
-        std::vector<std::string> values = described->m_uniqueValues;
-        // Numbers are classified by ranges whose lower bounds the class
-        // values are: in ascending order each value's range is its own.
-        if (numeric) {
-            std::stable_sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) {
-                return std::strtod(a.c_str(), nullptr) < std::strtod(b.c_str(), nullptr);
-            });
-        }
+        const std::vector<UniqueClass> values = UniqueClasses(*described, numeric);
         const int classes = ClassesToMake(field, std::min(distinct, static_cast<int>(values.size())));
         for (int c = 1; c <= classes; ++c) {
             legend.CreateColour((c - 1) * 240.0 / classes, 0.8, 0.5);
-            legend.Entries.back()->FieldValue = values[static_cast<std::size_t>(c - 1)];
-            legend.Entries.back()->PrettyClass = values[static_cast<std::size_t>(c - 1)];
+            legend.Entries.back()->FieldValue = values[static_cast<std::size_t>(c - 1)].value;
+            legend.Entries.back()->PrettyClass = values[static_cast<std::size_t>(c - 1)].label;
         }
     }
     // Each ramp classifies the objects as it ends.

@@ -101,6 +101,35 @@ TEST_F(LegendAnalyseTest, FewNumbersGetAClassEachInAscendingOrderThatTheirObject
         << "each object in the class of its own value";
 }
 
+TEST_F(LegendAnalyseTest, TextsDifferingInTrailingBlanksOnlyMakeOneClass) {
+    OpenZones(
+        "CREATE TABLE Zones_Atr (GG_ID LONG, Kind CHAR(20));"
+        "INSERT INTO Zones_Atr VALUES (1, 'Road'), (2, 'Road  '), (3, ' Road'), (4, 'Rail'), (5, 'Road ');");
+    EXPECT_EQ(Legend().AnalyseRangeStuff("Kind", 5, 0, 10), 1);
+    EXPECT_EQ(ClassValues(), SqliteLines(ProjectSqlite("SELECT DISTINCT rtrim(Kind, ' ') FROM Zones_Atr;")));
+    EXPECT_EQ(ClassifiedObjects(), SqliteTextClasses("Kind"));
+    EXPECT_EQ(Legend().ObjectEntries[2].Index, Legend().ObjectEntries[1].Index);
+}
+
+TEST_F(LegendAnalyseTest, NumbersOfMoreThanSevenDigitsTakeTheirOwnClass) {
+    // Shown with seven digits, 3.14159265 reads 3.141593, above itself, and
+    // 1.00000001 and 1.00000002 both read 1.
+    OpenZones(
+        "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE);"
+        "INSERT INTO Zones_Atr VALUES (1, 2.5), (2, 3.14159265), (3, 7), (4, 1234567.6), (5, 1234567.2),"
+        " (6, 1.00000002), (7, 1.00000001), (8, -0.123456789), (9, 3.14159265), (10, NULL);");
+    EXPECT_EQ(Legend().AnalyseRangeStuff("Height", 10, 0, 10), 1);
+    EXPECT_EQ(ClassifiedObjects(), ProjectSqlite("SELECT GG_ID, dense_rank() OVER (ORDER BY Height) FROM "
+                                                 "Zones_Atr WHERE Height IS NOT NULL ORDER BY GG_ID;"));
+    EXPECT_EQ(Labels(), SqliteLines(ProjectSqlite(
+                            "SELECT CASE WHEN abs(Height) < 1000000 THEN printf('%.7g', Height) ELSE "
+                            "printf('%.0f', Height) END FROM (SELECT DISTINCT Height FROM Zones_Atr WHERE "
+                            "Height IS NOT NULL) ORDER BY Height;")))
+        << "labelled with seven digits";
+    EXPECT_EQ(ClassValues()[3], "2.5") << "a value its label holds exactly keeps the label";
+    EXPECT_EQ(ClassValues()[5], "7");
+}
+
 TEST_F(LegendAnalyseTest, CrowdedValuesAreRebalancedByTheHistogram) {
     OpenZones(
         "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE);"

@@ -51,6 +51,9 @@ public:
     // holds its first size bytes.
     std::string m_longValue;
     std::vector<std::string> m_uniqueValues;
+    // A numeric field's distinct values as read, beside their texts, which
+    // hold only seven digits.
+    std::vector<double> m_uniqueNumbers;
     int m_uniqueCount = -1;  // -1: not counted or not usable
 
 private:
