@@ -1,0 +1,400 @@
+// A project as a user goes through it: opened by the library, a region theme
+// classified, ramped and its legend saved, a theme hidden and another
+// dragged to the top in the legend list window, closed and opened again;
+// everything the user did must come back, and nothing of one project may
+// stay with the next.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cad/edit/undo_redo.h"
+#include "legend_list_fixture.h"
+#include "map/database/map_app.h"
+#include "map/ui/map_add_legend.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/user_input.h"
+#include "registry_fixture.h"
+#include "theme_draw_fixture.h"
+
+namespace {
+
+// Forty parcels with values 1.5 to 98.5, two without a value, and five
+// crowded at 50 so the histogram has work to do.
+std::string ParcelValues() {
+    std::string sql = "CREATE TABLE [Parcels Attributes] (GG_ID LONG, WORTH DOUBLE);";
+    for (int id = 1; id <= 40; ++id) {
+        std::string value = std::to_string(1.5 + 97.0 * (id - 1) / 39);
+        if (id == 7 || id == 31)
+            value = "NULL";
+        if (id >= 12 && id <= 16)
+            value = "50";
+        sql += "INSERT INTO [Parcels Attributes] VALUES (" + std::to_string(id) + ", " + value + ");";
+    }
+    return sql;
+}
+
+class ProjectSession : public RegistryTest {
+protected:
+    void TearDown() override {
+        mapInit(0, nullptr);
+        RegistryTest::TearDown();
+    }
+    std::string ProjectSql() {
+        return CoordTable("Parcels Coords") + ParcelValues() +
+               ThemeRow("Parcels", kRegionTheme, "Parcels Coords", "Parcels Attributes") +
+               Registered("Roads", kLineTheme) + Registered("Wells", kPointTheme);
+    }
+    // The project made and opened as the program opens one.
+    void Start(const std::string& sql, const std::string& file = kProject) {
+        m_dsn = Project(file, GGDataTable() + ThemesTable() + sql);
+        // The project parameters' row, as a new project is given it.
+        ASSERT_EQ(Database().Open(m_dsn.c_str(), 1), 1);
+        ASSERT_EQ(Database().WriteGGData(), 1);
+        Database().Close();
+        uiClearAnswers();
+        // Shown, so that the bar lays the list window out.
+        m_frame.ShowWindow(SW_SHOW);
+        mapInit(1, m_dsn.c_str());
+        ASSERT_EQ(mapIsOpen(), 1) << ::testing::PrintToString(Messages());
+    }
+    void CloseAndOpen() {
+        mapInit(0, nullptr);
+        ASSERT_EQ(mapIsOpen(), 0);
+        mapInit(1, m_dsn.c_str());
+        ASSERT_EQ(mapIsOpen(), 1) << ::testing::PrintToString(Messages());
+    }
+
+    static CLegendListWnd* List() { return dynamic_cast<CLegendListWnd*>(mapLegendWindow()); }
+    static std::vector<CThemeWidgets*> Rows() {
+        std::vector<CThemeWidgets*> rows;
+        if (CLegendListWnd* list = List(); list != nullptr && list->GetRows() != nullptr)
+            for (UI_ELEMENT* e = list->GetRows()->First(); e != nullptr; e = e->Next())
+                rows.push_back(static_cast<CThemeWidgets*>(e));
+        return rows;
+    }
+    // Each row as the user sees it: name, tick, the sample rectangles.
+    static std::vector<std::string> RowsShown() {
+        std::vector<std::string> shown;
+        for (CThemeWidgets* row : Rows()) {
+            std::string text = row->Theme->Name + (row->CheckBox.GetCheck() == BST_CHECKED ? " [x]" : " [ ]");
+            for (const CRect& r : row->Rects)
+                text += " " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                        std::to_string(r.right) + "," + std::to_string(r.bottom);
+            shown.push_back(text);
+        }
+        return shown;
+    }
+    // The list window's pixels.
+    static std::vector<COLORREF> ListPixels() {
+        CLegendListWnd* list = List();
+        std::vector<COLORREF> pixels;
+        if (list == nullptr)
+            return pixels;
+        list->Invalidate();
+        list->UpdateWindow();
+        CRect client;
+        list->GetClientRect(&client);
+        CClientDC dc(list);
+        for (int y = 0; y < client.Height(); ++y)
+            for (int x = 0; x < client.Width(); ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    }
+    // Every class entry's stored members and every object's class.
+    static std::string Classes(const CLegend& legend) {
+        std::string text = legend.RangeTableName + "|" + legend.RangeDescription + "|" + legend.FieldName + "|" +
+                           std::to_string(legend.AttributeActive) + "\n";
+        for (std::size_t i = 1; i < legend.Entries.size(); ++i) {
+            const CLegendSettings& e = *legend.Entries[i];
+            text += e.FieldValue + "|" + std::to_string(e.BrushColor) + "|" + std::to_string(e.PenColor) + "|" +
+                    std::to_string(e.BrushFillOn) + "|" + std::to_string(e.Width_Size) + "|" + e.PrettyClass +
+                    "\n";
+        }
+        return text;
+    }
+    static std::string ObjectClasses(const CLegend& legend) {
+        std::map<int, int> sorted;
+        for (const auto& [id, item] : legend.ObjectEntries)
+            if (item.Index != 0)
+                sorted[id] = item.Index;
+        std::string text;
+        for (const auto& [id, entry] : sorted)
+            text += std::to_string(id) + "|" + std::to_string(entry) + "\n";
+        return text;
+    }
+    // The sqlite3 program's class of every valued parcel by the legend's
+    // lower bounds (below the first: the first; from the last up: the last).
+    std::string SqliteClasses(const CLegend& legend) {
+        std::vector<std::string> bounds;
+        for (std::size_t i = 1; i < legend.Entries.size(); ++i)
+            bounds.push_back(legend.Entries[i]->FieldValue);
+        std::string rule = "CASE WHEN WORTH < " + bounds.front() + " THEN 1 WHEN WORTH >= " + bounds.back() +
+                           " THEN " + std::to_string(bounds.size());
+        for (std::size_t i = 0; i + 1 < bounds.size(); ++i)
+            rule += " WHEN WORTH >= " + bounds[i] + " AND WORTH < " + bounds[i + 1] + " THEN " +
+                    std::to_string(i + 1);
+        return ProjectSqlite("SELECT GG_ID, " + rule +
+                             " END FROM [Parcels Attributes] WHERE WORTH IS NOT NULL ORDER BY GG_ID;");
+    }
+    static CRect PlaceOf(CWnd& control) {
+        CRect r;
+        control.GetWindowRect(&r);
+        control.GetParent()->ScreenToClient(&r);
+        return r;
+    }
+
+    // Parcels classified into five ranges with the histogram, ramped from
+    // straw to brick and saved as "Parcel Values".
+    void ClassifyAndSaveParcels() {
+        CLegend& legend = *Theme("Parcels").Legend;
+        ASSERT_EQ(legend.AnalyseRangeStuff("WORTH", 5, 1, 10), 1);
+        legend.GenerateColourRamp(RGB(255, 240, 170), RGB(170, 40, 30), 1, 0, RGB(90, 70, 40), "WORTH", 5, 1, 10);
+        legend.FieldName = "WORTH";
+        legend.AttributeActive = 1;
+        legend.RangeDescription = "Parcel Values";
+        legend.RangeTableName = "ParcelValues";
+        ASSERT_EQ(legend.SaveLegend(nullptr), 1) << ::testing::PrintToString(Messages());
+        ASSERT_GT(legend.GetColourArraySize(), 2);
+    }
+};
+
+TEST_F(ProjectSession, WhatTheUserDidComesBackWhenTheProjectOpensAgain) {
+    Start(ProjectSql());
+    ASSERT_EQ(Names(), (std::vector<std::string>{"Parcels", "Roads", "Wells"}));
+    ClassifyAndSaveParcels();
+    CLegend& parcels = *Theme("Parcels").Legend;
+    EXPECT_EQ(ObjectClasses(parcels), SqliteClasses(parcels));
+
+    // The roads' own look, the wells hidden by their box, the wells then
+    // dragged above every other row.
+    CLegendSettings& road = Entry("Roads");
+    road.PenColor = RGB(60, 60, 70);
+    road.Width_Size = 3;
+    road.BrushColor = RGB(10, 20, 30);
+    road.HatchName = "ANSI31";
+    mapGetDatabase()->UpdateLegendDisplay();
+    ASSERT_EQ(Rows().size(), 3u);
+    uiClick(List(), PlaceOf(Rows()[2]->CheckBox).CenterPoint());
+    ASSERT_EQ(Theme("Wells").Legend->Visible, 0);
+    const CRect wells = Rows()[2]->Area;
+    SendDrag(*List(), wells.CenterPoint(), {wells.CenterPoint().x, 2});
+    ASSERT_EQ(Names(), (std::vector<std::string>{"Wells", "Parcels", "Roads"}));
+
+    const std::vector<std::string> rows = RowsShown();
+    const std::vector<COLORREF> pixels = ListPixels();
+    const std::string classes = Classes(parcels);
+    const std::string objects = ObjectClasses(parcels);
+
+    CloseAndOpen();
+    EXPECT_TRUE(std::filesystem::exists(UserFile(ViewFile())));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Wells", "Parcels", "Roads"}));
+    EXPECT_EQ(DrawOrders(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Theme("Wells").Legend->Visible, 0);
+    EXPECT_EQ(Theme("Parcels").Legend->Visible, 1);
+    EXPECT_EQ(Entry("Roads").PenColor, RGB(60, 60, 70));
+    EXPECT_EQ(Entry("Roads").Width_Size, 3);
+    EXPECT_EQ(Entry("Roads").BrushColor, RGB(10, 20, 30));
+    EXPECT_EQ(Entry("Roads").HatchName, "ANSI31");
+    CLegend& again = *Theme("Parcels").Legend;
+    EXPECT_EQ(Classes(again), classes);
+    EXPECT_EQ(ObjectClasses(again), objects);
+    EXPECT_EQ(ObjectClasses(again), SqliteClasses(again));
+    EXPECT_EQ(RowsShown(), rows);
+    EXPECT_NE(std::find(pixels.begin(), pixels.end(), again.Entries[1]->BrushColor), pixels.end());
+    EXPECT_TRUE(ListPixels() == pixels);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+TEST_F(ProjectSession, ClassesSwitchedOffAndSavedOpenAgainUnclassifiedWithTheSavedTable) {
+    Start(ProjectSql());
+    ClassifyAndSaveParcels();
+    CLegend& legend = *Theme("Parcels").Legend;
+    // Ramped again from other ends by the page's "Generate Ramp".
+    legend.GenerateColourRamp(RGB(0, 90, 200), RGB(200, 220, 255), 0, 1, 0);
+    const COLORREF changed = legend.Entries[1]->BrushColor;
+    ASSERT_EQ(legend.Modified, 1);
+
+    // The legend page switches the classes off, then asks; Yes to both questions.
+    legend.AttributeActive = 0;
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDYES);
+    legend.TurnRangeOff(nullptr);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Save the Range Table?", "Replace Range Table Parcel Values?"}));
+    EXPECT_EQ(legend.GetColourArraySize(), 1);
+    for (int id = 1; id <= 40; ++id)
+        EXPECT_EQ(legend.GetColourForThemeDraw(id), legend.GetDefaultColour()) << id;
+    const std::string table = UserText("ParcelValues.csv");
+    EXPECT_NE(table.find("\n1," + std::to_string(changed) + ","), std::string::npos) << table;
+
+    uiClearAnswers();
+    CloseAndOpen();
+    CLegend& again = *Theme("Parcels").Legend;
+    EXPECT_EQ(again.AttributeActive, 0);
+    EXPECT_EQ(again.GetColourArraySize(), 1);
+    EXPECT_EQ(ObjectClasses(again), "");
+    ASSERT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Rows()[0]->Rects.size(), 1u);
+    EXPECT_EQ(UserText("ParcelValues.csv"), table);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+    // Loaded again, the saved classes classify as before.
+    ASSERT_EQ(again.LoadLegend("ParcelValues"), 1);
+    EXPECT_EQ(again.Entries[1]->BrushColor, changed);
+    EXPECT_EQ(ObjectClasses(again), SqliteClasses(again));
+}
+
+TEST_F(ProjectSession, ARemovedThemeComesBackLastWithItsRowButWithoutItsView) {
+    Start(ProjectSql());
+    ClassifyAndSaveParcels();
+    Theme("Roads").Legend->Visible = 0;
+    Database().RemoveThemeByName("Parcels");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Roads", "Wells"}));
+    EXPECT_EQ(DrawOrders(), (std::vector<int>{0, 1}));
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Rows()[0]->Theme->Name, "Roads");
+
+    CloseAndOpen();
+    EXPECT_EQ(UserText(ViewFile()).find("Parcels"), std::string::npos);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Roads", "Wells", "Parcels"}));
+    EXPECT_EQ(DrawOrders(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Theme("Roads").Legend->Visible, 0);
+    EXPECT_EQ(Theme("Parcels").Legend->AttributeActive, 0);
+    ASSERT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Rows()[2]->Theme->Name, "Parcels");
+}
+
+TEST_F(ProjectSession, TheSecondProjectOpenedShowsNothingOfTheFirst) {
+    Start(ProjectSql());
+    const std::string first = m_dsn;
+    ClassifyAndSaveParcels();
+    Theme("Wells").Legend->Visible = 0;
+    mapInit(0, nullptr);
+    const std::string firstView = UserText(ViewFile());
+    ASSERT_NE(firstView.find("Wells,N"), std::string::npos) << firstView;
+
+    Start(Registered("Lakes", kRegionTheme), "LakesProject");
+    ASSERT_NE(m_dsn, first);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Lakes"}));
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0]->Theme->Name, "Lakes");
+    EXPECT_EQ(Rows()[0]->Rects.size(), 1u);
+    EXPECT_EQ(m_bar.GetGroupCount(), 1);
+    EXPECT_EQ(Theme("Lakes").Legend->AttributeActive, 0);
+    mapInit(0, nullptr);
+    EXPECT_EQ(m_bar.GetGroupCount(), 0);
+    EXPECT_NE(UserText(ViewFile()).find("0,Lakes,Y,,"), std::string::npos) << UserText(ViewFile());
+    const std::string secondView = UserText(ViewFile());
+
+    // The first project's view is its own still.
+    std::swap(m_dsn, const_cast<std::string&>(first));
+    EXPECT_EQ(UserText(ViewFile()), firstView);
+    EXPECT_EQ(secondView.find("Wells"), std::string::npos);
+}
+
+TEST_F(ProjectSession, AThemeWithoutAttributeRowsClassifiesToNothingAndOpensAgain) {
+    Start(CoordTable("Empty Coords") + "CREATE TABLE [Empty Attributes] (GG_ID LONG, WORTH DOUBLE);" +
+          ThemeRow("Empty", kRegionTheme, "Empty Coords", "Empty Attributes"));
+    CLegend& legend = *Theme("Empty").Legend;
+    EXPECT_EQ(legend.AnalyseRangeStuff("WORTH", 5, 1, 10), 1);
+    EXPECT_EQ(legend.GetColourArraySize(), 1);
+    EXPECT_TRUE(legend.ObjectEntries.empty());
+    ASSERT_EQ(Rows().size(), 1u);
+    const std::vector<std::string> said = Messages();
+
+    CloseAndOpen();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Empty"}));
+    EXPECT_EQ(Theme("Empty").Legend->GetColourArraySize(), 1);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Messages(), said);
+}
+
+TEST_F(ProjectSession, ARangeTableDeletedBetweenSessionsIsSaidAndTheProjectStillOpens) {
+    Start(ProjectSql());
+    ClassifyAndSaveParcels();
+    mapInit(0, nullptr);
+    ASSERT_TRUE(std::filesystem::remove(UserFile("ParcelValues.csv")));
+    uiClearAnswers();
+
+    mapInit(1, m_dsn.c_str());
+    ASSERT_EQ(mapIsOpen(), 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Range Table ParcelValues is empty!"});
+    CLegend& legend = *Theme("Parcels").Legend;
+    EXPECT_EQ(legend.RangeTableName, "");
+    EXPECT_EQ(legend.RangeDescription, "");
+    EXPECT_EQ(legend.FieldName, "");
+    EXPECT_EQ(legend.AttributeActive, 0);
+    EXPECT_EQ(legend.GetColourArraySize(), 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Parcels", "Roads", "Wells"}));
+    ASSERT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Rows()[0]->Rects.size(), 1u);
+
+    // Said once: the view no longer names it.
+    uiClearAnswers();
+    CloseAndOpen();
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// The same project with the real CAD window the legends are placed in.
+class ProjectSessionDrawing : public ProjectSession {
+    struct tCad : ThemeDrawTest {
+        void TestBody() override {}
+        using ThemeDrawTest::Drawn;
+        using ThemeDrawTest::Layer;
+        using ThemeDrawTest::SetUp;
+        using ThemeDrawTest::TearDown;
+        using ThemeDrawTest::Window;
+    };
+
+protected:
+    void SetUp() override {
+        ProjectSession::SetUp();
+        m_cad.SetUp();
+        initMapAPI(&m_frame, &m_cad.Window(), &m_bar, nullptr);
+    }
+    void TearDown() override {
+        ProjectSession::TearDown();
+        m_cad.TearDown();
+    }
+    // The legends placed at one corner: every prim's kind, layer, object,
+    // text and points.
+    std::string Placed() {
+        _CadPt at{-20.5, 40.25};
+        mapAddLegend(&at, m_cad.Layer("LEGENDS"), &m_cad.Window());
+        std::string text;
+        for (const tDrawnPrim& p : m_cad.Drawn()) {
+            text += std::to_string(p.type) + " " + std::to_string(p.layer) + " " + p.object + " " +
+                    std::to_string(p.pen) + " " + std::to_string(p.fill) + " " + p.text;
+            for (double v : p.xy)
+                text += " " + std::to_string(v);
+            text += "\n";
+        }
+        return text;
+    }
+
+    tCad m_cad;
+};
+
+TEST_F(ProjectSessionDrawing, TheLegendsPlacedAfterReopeningAreTheOnesPlacedBefore) {
+    Start(ProjectSql());
+    ClassifyAndSaveParcels();
+    Entry("Roads").PenColor = RGB(60, 60, 70);
+    Theme("Wells").Legend->Visible = 0;
+    mapGetDatabase()->UpdateLegendDisplay();
+    const std::string before = Placed();
+    ASSERT_NE(before.find("Parcel Values"), std::string::npos) << before;
+    EXPECT_EQ(before.find("Wells"), std::string::npos) << before;
+    EXPECT_EQ(cadUndo(m_cad.Window().Engine()), 0);
+    EXPECT_TRUE(m_cad.Drawn().empty());
+
+    CloseAndOpen();
+    EXPECT_EQ(Placed(), before);
+    EXPECT_EQ(cadUndo(m_cad.Window().Engine()), 0);
+    EXPECT_TRUE(m_cad.Drawn().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+}  // namespace
