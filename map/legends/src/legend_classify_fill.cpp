@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "core/string_functions.h"
+#include "core/text_fields.h"
 #include "legend_classify_bounds.h"
 #include "legend_classify_histogram.h"
 #include "legend_classify_rows.h"
@@ -110,7 +112,18 @@ void CLegend::FillLegendTableIndexArray(const char* field, int nClasses, int his
             return;
         }
         rows.ForEachRow([&](std::size_t row) {
-            if (const auto found = entryOf.find(rows.Text(row)); found != entryOf.end()) {
+            const std::string_view value = rows.Text(row);
+            auto found = entryOf.find(value);
+            // Saving makes a class value's commas blanks, and its file keeps
+            // the value without blanks around it: a value with commas takes
+            // such a class when none holds it as it is.
+            if (found == entryOf.end() && value.find(',') != std::string_view::npos) {
+                const std::string blanked = coreStripComma(std::string(value));
+                found = entryOf.find(blanked);
+                if (found == entryOf.end())
+                    found = entryOf.find(coreTrimmedText(blanked));
+            }
+            if (found != entryOf.end()) {
                 ObjectEntries[rows.Id(row)] = InClass(found->second);
             }
         });

@@ -67,6 +67,25 @@ TEST_F(LegendFillTest, TextsMatchTheirClassExactlyAfterTheTrailingBlanks) {
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(LegendFillTest, AValueWithCommasTakesTheClassASavedTableWroteWithBlanks) {
+    OpenZones(
+        "CREATE TABLE Zones_Atr (GG_ID LONG, Kind TEXT);"
+        "INSERT INTO Zones_Atr VALUES (1, 'Ash, white'), (2, 'Ash  white'), (3, ',Elm,'), (4, 'Oak'),"
+        " (5, 'Ash; white');");
+    // As saved: commas made blanks; as loaded from the file: blanks around
+    // the value gone too.
+    SetClasses({"Ash  white", " Elm ", "Oak"});
+    Legend().FillLegendTableIndexArray("Kind", 3, 0, 10, nullptr);
+    EXPECT_EQ(ClassifiedObjects(), "1|1\n2|1\n3|2\n4|3\n");
+    SetClasses({"Ash  white", "Elm", "Oak"});
+    Legend().FillLegendTableIndexArray("Kind", 3, 0, 10, nullptr);
+    EXPECT_EQ(ClassifiedObjects(), "1|1\n2|1\n3|2\n4|3\n");
+    // A class holding the value as it is keeps its objects.
+    SetClasses({"Ash  white", "Ash, white"});
+    Legend().FillLegendTableIndexArray("Kind", 2, 0, 10, nullptr);
+    EXPECT_EQ(ClassifiedObjects(), "1|2\n2|1\n");
+}
+
 TEST_F(LegendFillTest, ASecondClassificationWithFewerClassesLeavesNoIndexBeyondTheEntries) {
     OpenZones(kFilledZones);
     SetClasses({"-40", "-20", "0", "20", "40", "60", "80"});

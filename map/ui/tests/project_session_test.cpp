@@ -338,6 +338,29 @@ TEST_F(ProjectSession, ARangeTableDeletedBetweenSessionsIsSaidAndTheProjectStill
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
+TEST_F(ProjectSession, ATextClassificationComesBackWithItsObjects) {
+    std::string sql = CoordTable("Trees Coords") + "CREATE TABLE [Trees Attributes] (GG_ID LONG, KIND TEXT);" +
+                      ThemeRow("Trees", kRegionTheme, "Trees Coords", "Trees Attributes");
+    const char* kinds[] = {"Oak", "Ash, white", "Elm", "oak", "Ash, white", "Elm"};
+    for (int id = 1; id <= 6; ++id)
+        sql += "INSERT INTO [Trees Attributes] VALUES (" + std::to_string(id) + ", '" + kinds[id - 1] + "');";
+    Start(sql);
+    CLegend& legend = *Theme("Trees").Legend;
+    ASSERT_EQ(legend.AnalyseRangeStuff("KIND", 5, 0, 10), 1);
+    legend.FieldName = "KIND";
+    legend.AttributeActive = 1;
+    legend.RangeDescription = "Tree kinds";
+    legend.RangeTableName = "TreeKinds";
+    const std::string objects = ObjectClasses(legend);
+    ASSERT_EQ(legend.SaveLegend(nullptr), 1);
+    EXPECT_EQ(ObjectClasses(legend), objects);
+
+    CloseAndOpen();
+    CLegend& again = *Theme("Trees").Legend;
+    EXPECT_EQ(again.LegendType, "NonNumericUnique");
+    EXPECT_EQ(ObjectClasses(again), objects);
+}
+
 // The same project with the real CAD window the legends are placed in.
 class ProjectSessionDrawing : public ProjectSession {
     struct tCad : ThemeDrawTest {
