@@ -96,8 +96,9 @@ bool mapIsRangeTableListName(const CTheme& theme, const std::string& name) {
 }
 
 bool mapRecordRangeTableList(CTheme& theme, const std::string& listName) {
+    // The theme's name is its row's trimmed: the row may hold blanks around it.
     const std::string update = "UPDATE Themes SET TableOfRangeTables = " + mapSqlLiteral(listName) +
-                               " WHERE Name = " + mapSqlLiteral(theme.Name);
+                               " WHERE TRIM(Name) = " + mapSqlLiteral(theme.Name);
     if (mapGetDatabase()->ExecSQL(update.c_str()) == 0)
         return false;
     theme.RangeTables = listName;

@@ -36,6 +36,14 @@ TEST_F(LegendFileTest, MyClassesWritesBothFilesInTheDataSourcesFolderAndNamesThe
     EXPECT_TRUE(Messages().empty()) << "a new range table is not a replacement to ask about";
 }
 
+TEST_F(LegendFileTest, TheListIsNamedInTheThemesRowWhoseNameHoldsBlanksAroundIt) {
+    // Loaded themes take their row's name trimmed.
+    ProjectSqlite("UPDATE Themes SET Name = ' Roads  ';");
+    Classify(Legend(), {"10", "20"});
+    ASSERT_EQ(Legend().SaveLegend(nullptr), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT Name || '|' || TableOfRangeTables FROM Themes;"), " Roads  |Roads_AtrTORT\n");
+}
+
 TEST_F(LegendFileTest, SavingAgainKeepsOneRowPerRangeTableNamedIgnoringCase) {
     Classify(Legend(), {"10"});
     ASSERT_EQ(Legend().SaveLegend(nullptr), 1);

@@ -361,6 +361,19 @@ TEST_F(ProjectSession, ATextClassificationComesBackWithItsObjects) {
     EXPECT_EQ(ObjectClasses(again), objects);
 }
 
+TEST_F(ProjectSession, AThemeRowNamedWithBlanksAroundKeepsItsSavedClasses) {
+    Start(CoordTable("Parcels Coords") + ParcelValues() +
+          ThemeRow(" Parcels  ", kRegionTheme, "Parcels Coords", "Parcels Attributes"));
+    ClassifyAndSaveParcels();
+    EXPECT_EQ(ProjectSqlite("SELECT TableOfRangeTables FROM Themes;"), "Parcels AttributesTORT\n");
+    const std::string classes = Classes(*Theme("Parcels").Legend);
+
+    CloseAndOpen();
+    CLegend& again = *Theme("Parcels").Legend;
+    EXPECT_EQ(Classes(again), classes);
+    EXPECT_EQ(ObjectClasses(again), SqliteClasses(again));
+}
+
 // The same project with the real CAD window the legends are placed in.
 class ProjectSessionDrawing : public ProjectSession {
     struct tCad : ThemeDrawTest {
