@@ -6,11 +6,13 @@
 // object map's 8-bit index reaches; the rows left out and the hatch names cut
 // each said once, beside what the file itself is said to be (damaged).
 // The same input read as a theme view file (range_table_view_file.h).
+#include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "core/text_fields.h"
 #include "fuzz_support.h"
 #include "map/database/csv_file.h"
 #include "map/legends/range_table.h"
@@ -29,10 +31,19 @@ void Check(bool sound) {
         std::abort();
 }
 
-// Alike to the bit: a value that reads as no number is one too.
-bool Same(float member, double read) {
-    const float value = static_cast<float>(read);
-    return std::memcmp(&member, &value, sizeof value) == 0;
+// A size read: a number a float holds, else 0; never one that is not finite.
+bool SameSize(float member, const std::string& text) {
+    const double read = coreTextNumber(text);
+    const float value = std::fabs(read) <= std::numeric_limits<float>::max() ? static_cast<float>(read) : 0.0f;
+    return std::isfinite(member) && member == value;
+}
+
+// A colour read: a whole number of the unsigned or signed 32-bit range as
+// its bits, else 0.
+bool SameColour(COLORREF member, const std::string& text) {
+    const double read = std::trunc(coreTextNumber(text));
+    const bool held = read >= -2147483648.0 && read <= 4294967295.0;
+    return member == (held ? static_cast<COLORREF>(static_cast<long long>(read)) : 0u);
 }
 
 // The rows as the file itself gives them, and how many messages reading it
@@ -55,19 +66,18 @@ void CheckEntry(const CLegendSettings& entry, const Values& row, bool& cut) {
     const auto has = [&](std::size_t i) { return i < row.size(); };
     Check(entry.FieldValue == (has(0) ? row[0] : std::string()));
     Check(entry.PrettyClass == (has(14) ? row[14] : entry.FieldValue));
-    Check(entry.BrushColor == (has(1) ? static_cast<COLORREF>(std::atol(row[1].c_str())) : fresh.BrushColor));
-    Check(entry.PenColor == (has(3) ? static_cast<COLORREF>(std::atol(row[3].c_str())) : fresh.PenColor));
+    Check(has(1) ? SameColour(entry.BrushColor, row[1]) : entry.BrushColor == fresh.BrushColor);
+    Check(has(3) ? SameColour(entry.PenColor, row[3]) : entry.PenColor == fresh.PenColor);
     const std::size_t switches[] = {2, 4, 12, 13};
     const int values[] = {entry.BrushFillOn, entry.PenDrawOn, entry.HatchScreenOn, entry.HatchPlotOn};
     const int defaults[] = {fresh.BrushFillOn, fresh.PenDrawOn, fresh.HatchScreenOn, fresh.HatchPlotOn};
     for (int i = 0; i < 4; ++i)
         Check(values[i] == (has(switches[i]) ? (row[switches[i]] == "Y" ? 1 : 0) : defaults[i]));
-    Check(has(5) ? Same(entry.Width_Size, std::atof(row[5].c_str())) : entry.Width_Size == fresh.Width_Size);
-    Check(has(11) ? Same(entry.HatchScale, std::atof(row[11].c_str()))
-                  : entry.HatchScale == fresh.HatchScale);
-    Check(entry.Linetype == (has(6) ? static_cast<int>(std::atol(row[6].c_str())) : fresh.Linetype));
-    Check(entry.SymChar == (has(7) ? static_cast<int>(std::atol(row[7].c_str())) : fresh.SymChar));
-    Check(entry.HatchColor == (has(10) ? static_cast<int>(std::atol(row[10].c_str())) : fresh.HatchColor));
+    Check(has(5) ? SameSize(entry.Width_Size, row[5]) : entry.Width_Size == fresh.Width_Size);
+    Check(has(11) ? SameSize(entry.HatchScale, row[11]) : entry.HatchScale == fresh.HatchScale);
+    Check(entry.Linetype == (has(6) ? coreTextInteger(row[6]) : fresh.Linetype));
+    Check(entry.SymChar == (has(7) ? coreTextInteger(row[7]) : fresh.SymChar));
+    Check(entry.HatchColor == (has(10) ? coreTextInteger(row[10]) : fresh.HatchColor));
     const std::string hatch = has(9) ? row[9] : fresh.HatchName;
     Check(entry.HatchName.size() <= kMaxHatchName && entry.HatchName == hatch.substr(0, kMaxHatchName));
     cut = cut || hatch.size() > kMaxHatchName;

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "core/geometry_lines.h"
 #include "core/numeric_functions.h"
+#include "core/text_fields.h"
 
 void mapFormatNumber(std::string& text, double value) {
     char buffer[400];  // "%12.0f" of the largest double: 309 digits and a sign
@@ -40,4 +42,18 @@ char* mapStrCopyN(char* destination, const char* source, std::size_t count) {
     std::memcpy(destination, source, length);
     destination[length] = '\0';
     return destination;
+}
+
+std::uint32_t mapStoredColour(std::string_view text) {
+    // The project's tables keep a colour as a signed 32-bit integer: a
+    // negative one is the same bits.
+    const double value = std::trunc(coreTextNumber(text));
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::uint32_t>::max())
+        return 0;
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+}
+
+float mapStoredSize(std::string_view text) {
+    const double value = coreTextNumber(text);
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0f;
 }

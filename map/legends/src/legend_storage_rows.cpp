@@ -1,12 +1,13 @@
 // A class entry as a range table row and back.
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "core/text_fields.h"
 #include "map/database/csv_file.h"
 #include "map/database/map_messages.h"
+#include "map/database/map_numbers.h"
 #include "map/legends/range_table.h"
 #include "map/themes/legend.h"
 
@@ -32,14 +33,17 @@ public:
         if (Has(i))
             member = m_row[i];
     }
-    template <typename Integer>
-    void Whole(std::size_t i, Integer& member) const {
+    void Colour(std::size_t i, COLORREF& member) const {
         if (Has(i))
-            member = static_cast<Integer>(std::atol(m_row[i].c_str()));
+            member = mapStoredColour(m_row[i]);
+    }
+    void Whole(std::size_t i, int& member) const {
+        if (Has(i))
+            member = coreTextInteger(m_row[i]);
     }
     void Real(std::size_t i, float& member) const {
         if (Has(i))
-            member = static_cast<float>(std::atof(m_row[i].c_str()));
+            member = mapStoredSize(m_row[i]);
     }
     // Only "Y" is on.
     void On(std::size_t i, int& member) const {
@@ -56,10 +60,10 @@ std::unique_ptr<CLegendSettings> EntryOfRow(const std::vector<std::string>& row,
     const RowValues values(row);
     auto entry = std::make_unique<CLegendSettings>();
     values.Text(0, entry->FieldValue);
-    values.Whole(1, entry->BrushColor);
+    values.Colour(1, entry->BrushColor);
     entry->pBrush = std::make_unique<CBrush>(entry->BrushColor);
     values.On(2, entry->BrushFillOn);
-    values.Whole(3, entry->PenColor);
+    values.Colour(3, entry->PenColor);
     entry->PenStyle = PS_SOLID;
     entry->pPen = std::make_unique<CPen>(PS_SOLID, 0, entry->PenColor);
     values.On(4, entry->PenDrawOn);

@@ -220,6 +220,25 @@ TEST_F(LegendFileTest, ShorterRowsReadTheValuesTheyHoldAndDefaultTheRest) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// Numbers no member can hold read as 0, as the view file reads them: a
+// width of "inf" would draw a pen a billion pixels wide.
+TEST_F(LegendFileTest, NumbersNoMemberCanHoldReadAsZero) {
+    PutUserText("Roads_AtrTORT.csv", kRangeTableListHeader + "Odd,CLASS,NumericRainbow,Odd\n");
+    m_theme->RangeTables = "Roads_AtrTORT";
+    PutUserText("Odd.csv", kRangeTableHeader + "7,1e40,Y,-5,N,inf,99999999999,nan,,BRICK,-3000000000,-inf,Y,N,Seven\n");
+    ASSERT_EQ(Legend().LoadLegend("Odd"), 1);
+    ASSERT_EQ(Legend().Entries.size(), 2u);
+    const CLegendSettings& e = *Legend().Entries[1];
+    EXPECT_EQ(e.BrushColor, 0u);
+    EXPECT_EQ(e.PenColor, 0xFFFFFFFBu) << "a colour stored signed keeps its bits";
+    EXPECT_EQ(e.Width_Size, 0.0f);
+    EXPECT_EQ(e.Linetype, 0);
+    EXPECT_EQ(e.SymChar, 0);
+    EXPECT_EQ(e.HatchColor, 0);
+    EXPECT_EQ(e.HatchScale, 0.0f);
+    EXPECT_EQ(e.PrettyClass, "Seven");
+}
+
 TEST_F(LegendFileTest, AMissingRangeTableFileIsSaidAndItsNamesGo) {
     PutUserText("Roads_AtrTORT.csv", kRangeTableListHeader + "Gone,CLASS,NumericRainbow,Gone away\n");
     m_theme->RangeTables = "Roads_AtrTORT";

@@ -1,14 +1,13 @@
 // One theme's row of the theme view file, written from the theme and put
 // back into it.
-#include <cmath>
 #include <cstdio>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/string_functions.h"
 #include "core/text_fields.h"
+#include "map/database/map_numbers.h"
 #include "map/project/theme_view_file.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
@@ -41,17 +40,6 @@ const char* YesNo(int on) {
 // A text value as the file holds it: no comma may split the row.
 std::string Text(const std::string& value) {
     return coreStripComma(value);
-}
-
-// A colour or a size no member can hold reads as 0, as text that is no
-// number does.
-COLORREF Colour(const std::string& text) {
-    const double value = coreTextNumber(text);
-    return value >= 0 && value <= std::numeric_limits<COLORREF>::max() ? static_cast<COLORREF>(value) : 0;
-}
-
-float Size(double value) {
-    return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0f;
 }
 
 }  // namespace
@@ -112,20 +100,20 @@ private:
 
 void TakeLook(CLegendSettings& entry, const tViewRow& row) {
     if (row.Has(kBrushColor)) {
-        entry.BrushColor = Colour(row.Text(kBrushColor));
+        entry.BrushColor = mapStoredColour(row.Text(kBrushColor));
         entry.pBrush = std::make_unique<CBrush>(entry.BrushColor);
     }
     if (row.Has(kBrushFillOn))
         entry.BrushFillOn = row.Flag(kBrushFillOn);
     if (row.Has(kPenColor)) {
-        entry.PenColor = Colour(row.Text(kPenColor));
+        entry.PenColor = mapStoredColour(row.Text(kPenColor));
         entry.PenStyle = PS_SOLID;
         entry.pPen = std::make_unique<CPen>(PS_SOLID, 0, entry.PenColor);
     }
     if (row.Has(kPenDrawOn))
         entry.PenDrawOn = row.Flag(kPenDrawOn);
     if (row.Has(kWidthSize))
-        entry.Width_Size = Size(row.Number(kWidthSize));
+        entry.Width_Size = mapStoredSize(row.Text(kWidthSize));
     if (row.Has(kLinetype))
         entry.Linetype = row.Integer(kLinetype);
     if (row.Has(kSymChar))
@@ -146,7 +134,7 @@ void TakeHatch(CLegendSettings& entry, const tViewRow& row) {
     if (row.Has(kHatchColor))
         entry.HatchColor = row.Integer(kHatchColor);
     if (row.Has(kHatchScale))
-        entry.HatchScale = Size(row.Number(kHatchScale));
+        entry.HatchScale = mapStoredSize(row.Text(kHatchScale));
     if (row.Has(kHatchScreenOn))
         entry.HatchScreenOn = row.Flag(kHatchScreenOn);
     if (row.Has(kHatchPlotOn))

@@ -257,7 +257,7 @@ TEST_F(ThemeViewFile, TheRangeTableInForceIsNamedAndLoadedAgain) {
 
 TEST_F(ThemeViewFile, NumbersNoMemberHoldsReadAsZero) {
     OpenProject(Registered("Vazuv", 1));
-    PutView("0,Vazuv,Y,,-5,Y,99999999999,Y,1e400,-1e300,1e39,99999999999,12abc,,,,,,,-1e39\n");
+    PutView("0,Vazuv,Y,,-3000000000,Y,99999999999,Y,1e400,-1e300,1e39,99999999999,12abc,,,,,,,-1e39\n");
     Database().LoadThemes();
     const CLegendSettings& entry = Entry("Vazuv");
     EXPECT_EQ(entry.BrushColor, 0u);

@@ -4,7 +4,9 @@
 // segment, and a bounded text copy.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 // "%.7g" below a magnitude of 1,000,000; above it the whole number ("%12.0f")
 // without the leading blanks, so large map values keep every digit.
@@ -23,3 +25,10 @@ double mapPointSegmentDistance(double x, double y, double startX, double startY,
 // Copies until the source ends or count characters are copied, then a
 // terminator: the destination holds count + 1 bytes. Returns the destination.
 char* mapStrCopyN(char* destination, const char* source, std::size_t count);
+
+// Numbers a stored file holds read into a legend's members: text that is no
+// number, or a value the member cannot hold (beyond its range, not finite),
+// reads as 0, so a damaged file never gives a pen a billion pixels wide. A
+// colour may be stored as a signed 32-bit integer.
+std::uint32_t mapStoredColour(std::string_view text);
+float mapStoredSize(std::string_view text);
