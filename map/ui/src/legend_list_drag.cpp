@@ -80,6 +80,17 @@ void CLegendListWnd::OnLButtonUp(UINT flags, CPoint point) {
     CWnd::OnLButtonUp(flags, point);
 }
 
+void CLegendListWnd::OnCaptureChanged(CWnd* window) {
+    // The mouse taken by another window mid-drag: the drop will not come
+    // here, and a later release beside the rows must not move the row.
+    if (m_bDragging) {
+        m_bDragging = false;
+        DrawDragRect();
+        m_pDragRow = nullptr;
+    }
+    CWnd::OnCaptureChanged(window);
+}
+
 void CLegendListWnd::Reorder(int dropY) {
     CTheme* dragged = m_pDragRow->Theme;
     if (m_pDropRow == nullptr && dropY >= kAboveFirstRow) {

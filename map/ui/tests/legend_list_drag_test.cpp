@@ -172,6 +172,23 @@ TEST_F(LegendListDrag, WhileScrolledTheRowsAreFoundWhereTheyStand) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"T3:0", "T0:1", "T2:2", "T1:3", "T4:4", "T5:5"}));
 }
 
+// The mouse taken by another window mid-drag: the drag is over, its
+// rectangle gone, and a later press and release beside the rows moves nothing.
+TEST_F(LegendListDrag, ADragWhoseMouseAnotherWindowTakesEndsWithoutAChange) {
+    FourThemes();
+    const std::vector<COLORREF> top = Line(65);
+    Mouse(WM_LBUTTONDOWN, 70, 90);
+    m_frame.SetCapture();
+    EXPECT_FALSE(m_list->IsDragging());
+    EXPECT_EQ(Changed(65, top), 0);
+    ReleaseCapture();
+    Mouse(WM_MOUSEMOVE, 70, 100);
+    EXPECT_EQ(Changed(65, top), 0);
+    Mouse(WM_LBUTTONDOWN, 70, 300);
+    Mouse(WM_LBUTTONUP, 70, 300);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"A:3", "B:5", "C:8", "D:9"}));
+}
+
 TEST_F(LegendListDrag, WithoutTheVerticalBarTheMouseBeyondScrollsNothing) {
     FourThemes();
     ASSERT_FALSE(m_list->IsVScrollShown());
