@@ -277,6 +277,11 @@ bool ShowAskedToolTip(CWnd& control, QHelpEvent* event) {
                         reinterpret_cast<LPARAM>(&request));
     request.szText[sizeof request.szText - 1] = '\0';
     const char* text = request.lpszText != nullptr ? request.lpszText : request.szText;
+    // A dialog that gives no text leaves the control's own tip, as the
+    // dialogs that set each control's tip and answer no request rely on.
+    if (*text == '\0' && !control.Data().widget->toolTip().isEmpty()) {
+        return false;
+    }
     if (*text == '\0') {
         QToolTip::hideText();
         event->ignore();

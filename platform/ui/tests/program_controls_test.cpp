@@ -132,6 +132,18 @@ TEST(ToolTips, ControlsAskTheirDialogForTheTextOnceEnabled) {
     EXPECT_EQ(dialog.asked, (std::vector<int>{2653, 2652, 2660}));
 }
 
+// A dialog that sets each control's tip and answers no request shows them.
+TEST(ToolTips, AControlsOwnTipShowsWhenItsDialogGivesNoText) {
+    TippedDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    dialog.EnableToolTips(TRUE);
+    dialog.GetDlgItem(2653)->SetToolTip("The description of the fileblock");
+    EXPECT_EQ(TipOf(dialog, 2653), "The description of the fileblock");
+    dialog.GetDlgItem(2652)->SetToolTip("Not shown: the dialog answers for this one");
+    EXPECT_EQ(TipOf(dialog, 2652), "Enter the name you want to give the fileblock here ");
+}
+
 }  // namespace
 
 TEST(ProgramControls, APictureControlShowsItsBitmap) {
