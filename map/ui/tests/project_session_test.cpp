@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -303,13 +304,28 @@ TEST_F(ProjectSession, AThemeWithoutAttributeRowsClassifiesToNothingAndOpensAgai
     EXPECT_EQ(legend.GetColourArraySize(), 1);
     EXPECT_TRUE(legend.ObjectEntries.empty());
     ASSERT_EQ(Rows().size(), 1u);
-    const std::vector<std::string> said = Messages();
+    const std::string kNoClasses = "The legend has no classes: every object keeps the default look.";
+    ASSERT_FALSE(Messages().empty());
+    for (const std::string& message : Messages())
+        EXPECT_EQ(message, kNoClasses);
 
+    // Switched on and saved as the legend page does with any result.
+    legend.FieldName = "WORTH";
+    legend.AttributeActive = 1;
+    legend.RangeDescription = "Nothing";
+    legend.RangeTableName = "Nothing";
+    EXPECT_EQ(legend.SaveLegend(nullptr), 1);
+    const std::string table = UserText("Nothing.csv");
+    EXPECT_EQ(table.find("FieldValue,BrushColor,"), 0u);
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 1) << "the header alone";
+
+    uiClearAnswers();
     CloseAndOpen();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Empty"}));
     EXPECT_EQ(Theme("Empty").Legend->GetColourArraySize(), 1);
+    EXPECT_EQ(Theme("Empty").Legend->RangeTableName, "Nothing");
     ASSERT_EQ(Rows().size(), 1u);
-    EXPECT_EQ(Messages(), said);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNoClasses});
 }
 
 TEST_F(ProjectSession, ARangeTableDeletedBetweenSessionsIsSaidAndTheProjectStillOpens) {
@@ -372,6 +388,65 @@ TEST_F(ProjectSession, AThemeRowNamedWithBlanksAroundKeepsItsSavedClasses) {
     CLegend& again = *Theme("Parcels").Legend;
     EXPECT_EQ(Classes(again), classes);
     EXPECT_EQ(ObjectClasses(again), SqliteClasses(again));
+}
+
+// The default entry's and the legend's members the view file keeps.
+std::string Look(const CLegend& legend) {
+    const CLegendSettings& e = *legend.GetDefaultColour();
+    std::string font;
+    BYTE charset = 0;
+    e.GetSymFontNameAndCharset(font, charset);
+    char text[512];
+    std::snprintf(text, sizeof text, "%d %g %g %u %d %u %d %g %d %d %s %s %g %d %s %d %g %d %d %s",
+                  legend.Visible, legend.LowerZoomLimit, legend.UpperZoomLimit, e.BrushColor, e.BrushFillOn,
+                  e.PenColor, e.PenDrawOn, e.Width_Size, e.Linetype, e.SymChar, font.c_str(),
+                  legend.TextFontName.c_str(), legend.TextFontSize, legend.TextFontColor, e.HatchName.c_str(),
+                  e.HatchColor, e.HatchScale, e.HatchScreenOn, e.HatchPlotOn, e.CadLayer.c_str());
+    return text;
+}
+
+TEST_F(ProjectSession, EveryKindsOwnLookComesBackAndShowsAlike) {
+    Start(ProjectSql());
+    CLegend& parcels = *Theme("Parcels").Legend;
+    CLegendSettings& parcel = *parcels.GetDefaultColour();
+    parcel.BrushColor = RGB(200, 180, 20);
+    parcel.pBrush = std::make_unique<CBrush>(parcel.BrushColor);
+    parcel.HatchName = "ANSI31";
+    parcel.HatchColor = 5;
+    parcel.HatchScale = 0.5f;
+    parcel.HatchScreenOn = 1;
+    parcels.UpperZoomLimit = 25000.5;
+    parcels.LowerZoomLimit = 10.25;
+    CLegendSettings& road = Entry("Roads");
+    road.PenColor = RGB(200, 20, 40);
+    road.pPen = std::make_unique<CPen>(PS_SOLID, 0, road.PenColor);
+    road.Width_Size = 2.5f;
+    road.Linetype = 3;
+    road.PenDrawOn = 0;
+    CLegend& wells = *Theme("Wells").Legend;
+    CLegendSettings& well = *wells.GetDefaultColour();
+    well.PenColor = RGB(20, 90, 200);
+    well.pPen = std::make_unique<CPen>(PS_SOLID, 0, well.PenColor);
+    well.SymChar = 'J';
+    well.pSymFont = new CFont;
+    well.pSymFont->CreatePointFont(120, "WingDings");
+    well.Width_Size = 12;
+    wells.TextFontName = "Courier";
+    wells.TextFontSize = 14;
+    wells.TextFontColor = 3;
+    well.CadLayer = "WELLS";
+    mapGetDatabase()->UpdateLegendDisplay();
+    const std::string looks[] = {Look(parcels), Look(*Theme("Roads").Legend), Look(wells)};
+    const std::vector<COLORREF> pixels = ListPixels();
+    EXPECT_NE(std::find(pixels.begin(), pixels.end(), RGB(200, 180, 20)), pixels.end());
+    EXPECT_NE(std::find(pixels.begin(), pixels.end(), RGB(20, 90, 200)), pixels.end());
+
+    CloseAndOpen();
+    EXPECT_EQ(Look(*Theme("Parcels").Legend), looks[0]);
+    EXPECT_EQ(Look(*Theme("Roads").Legend), looks[1]);
+    EXPECT_EQ(Look(*Theme("Wells").Legend), looks[2]);
+    EXPECT_TRUE(ListPixels() == pixels);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
 // The same project with the real CAD window the legends are placed in.
