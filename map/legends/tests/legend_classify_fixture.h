@@ -16,6 +16,32 @@
 #include "map/themes/theme.h"
 #include "theme_database_fixture.h"
 
+// "id|entry" per object of the object map with an entry other than the
+// default, by ID, as sqlite3 prints rows.
+inline std::string ClassifiedObjectsOf(const CLegend& legend) {
+    std::map<int, int> sorted;
+    for (const auto& [id, item] : legend.ObjectEntries)
+        if (item.Index != 0)
+            sorted[id] = item.Index;
+    std::string text;
+    for (const auto& [id, entry] : sorted)
+        text += std::to_string(id) + "|" + std::to_string(entry) + "\n";
+    return text;
+}
+// An SQL expression of each object's class under the rule of the classes'
+// lower bounds (the first class whose bounds hold it, from the last bound up
+// the last class, below the first the first), written as the tests of the
+// rule over the same bound texts; 0 for none.
+inline std::string RangeClassRule(const std::string& column, const std::vector<std::string>& bounds) {
+    const std::string last = std::to_string(bounds.size());
+    std::string rule = "CASE WHEN " + column + " < " + bounds.front() + " THEN 1 WHEN " + column +
+                       " >= " + bounds.back() + " THEN " + last;
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i)
+        rule += " WHEN " + column + " >= " + bounds[i] + " AND " + column + " < " + bounds[i + 1] + " THEN " +
+                std::to_string(i + 1);
+    return rule + " ELSE 0 END";
+}
+
 class LegendClassifyTest : public ThemeDatabaseTest {
 protected:
     // The project with the statements, and the theme "Zones" over the
@@ -48,32 +74,11 @@ protected:
         return values;
     }
 
-    // "id|entry" per object of the object map with an entry other than the
-    // default, by ID, as sqlite3 prints rows.
-    std::string ClassifiedObjects() {
-        std::map<int, int> sorted;
-        for (const auto& [id, item] : Legend().ObjectEntries)
-            if (item.Index != 0)
-                sorted[id] = item.Index;
-        std::string text;
-        for (const auto& [id, entry] : sorted)
-            text += std::to_string(id) + "|" + std::to_string(entry) + "\n";
-        return text;
-    }
-    // The same, by sqlite3: each object's class under the rule of the
-    // classes' lower bounds (the first class whose bounds hold it, from the
-    // last bound up the last class, below the first the first), written as
-    // the tests of the rule over the same bound texts.
+    std::string ClassifiedObjects() { return ClassifiedObjectsOf(Legend()); }
+    // The same, by sqlite3.
     std::string SqliteRangeClasses(const std::string& column) {
-        const std::vector<std::string> bounds = ClassValues();
-        const std::string last = std::to_string(bounds.size());
-        std::string rule = "CASE WHEN " + column + " < " + bounds.front() + " THEN 1 WHEN " + column +
-                           " >= " + bounds.back() + " THEN " + last;
-        for (std::size_t i = 0; i + 1 < bounds.size(); ++i)
-            rule += " WHEN " + column + " >= " + bounds[i] + " AND " + column + " < " + bounds[i + 1] +
-                    " THEN " + std::to_string(i + 1);
-        rule += " ELSE 0 END";
-        return ProjectSqlite("SELECT GG_ID, " + rule + " AS c FROM Zones_Atr WHERE " + column +
+        return ProjectSqlite("SELECT GG_ID, " + RangeClassRule(column, ClassValues()) +
+                             " AS c FROM Zones_Atr WHERE " + column +
                              " IS NOT NULL AND c <> 0 ORDER BY GG_ID;");
     }
     // Each object's entry by exact text: the first class of its value with

@@ -41,7 +41,8 @@ TEST_F(LegendFileTest, TheListIsNamedInTheThemesRowWhoseNameHoldsBlanksAroundIt)
     ProjectSqlite("UPDATE Themes SET Name = ' Roads  ';");
     Classify(Legend(), {"10", "20"});
     ASSERT_EQ(Legend().SaveLegend(nullptr), 1) << ::testing::PrintToString(Messages());
-    EXPECT_EQ(ProjectSqlite("SELECT Name || '|' || TableOfRangeTables FROM Themes;"), " Roads  |Roads_AtrTORT\n");
+    EXPECT_EQ(ProjectSqlite("SELECT Name || '|' || TableOfRangeTables FROM Themes;"),
+              " Roads  |Roads_AtrTORT\n");
 }
 
 TEST_F(LegendFileTest, SavingAgainKeepsOneRowPerRangeTableNamedIgnoringCase) {

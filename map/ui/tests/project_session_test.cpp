@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cad/edit/undo_redo.h"
+#include "legend_classify_fixture.h"
 #include "legend_list_fixture.h"
 #include "map/database/map_app.h"
 #include "map/ui/map_add_legend.h"
@@ -107,39 +108,24 @@ protected:
     }
     // Every class entry's stored members and every object's class.
     static std::string Classes(const CLegend& legend) {
-        std::string text = legend.RangeTableName + "|" + legend.RangeDescription + "|" + legend.FieldName + "|" +
-                           std::to_string(legend.AttributeActive) + "\n";
+        std::string text = legend.RangeTableName + "|" + legend.RangeDescription + "|" + legend.FieldName +
+                           "|" + std::to_string(legend.AttributeActive) + "\n";
         for (std::size_t i = 1; i < legend.Entries.size(); ++i) {
             const CLegendSettings& e = *legend.Entries[i];
-            text += e.FieldValue + "|" + std::to_string(e.BrushColor) + "|" + std::to_string(e.PenColor) + "|" +
-                    std::to_string(e.BrushFillOn) + "|" + std::to_string(e.Width_Size) + "|" + e.PrettyClass +
-                    "\n";
+            text += e.FieldValue + "|" + std::to_string(e.BrushColor) + "|" + std::to_string(e.PenColor) +
+                    "|" + std::to_string(e.BrushFillOn) + "|" + std::to_string(e.Width_Size) + "|" +
+                    e.PrettyClass + "\n";
         }
         return text;
     }
-    static std::string ObjectClasses(const CLegend& legend) {
-        std::map<int, int> sorted;
-        for (const auto& [id, item] : legend.ObjectEntries)
-            if (item.Index != 0)
-                sorted[id] = item.Index;
-        std::string text;
-        for (const auto& [id, entry] : sorted)
-            text += std::to_string(id) + "|" + std::to_string(entry) + "\n";
-        return text;
-    }
-    // The sqlite3 program's class of every valued parcel by the legend's
-    // lower bounds (below the first: the first; from the last up: the last).
+    static std::string ObjectClasses(const CLegend& legend) { return ClassifiedObjectsOf(legend); }
+    // The sqlite3 program's class of every valued parcel by the legend's bounds.
     std::string SqliteClasses(const CLegend& legend) {
         std::vector<std::string> bounds;
         for (std::size_t i = 1; i < legend.Entries.size(); ++i)
             bounds.push_back(legend.Entries[i]->FieldValue);
-        std::string rule = "CASE WHEN WORTH < " + bounds.front() + " THEN 1 WHEN WORTH >= " + bounds.back() +
-                           " THEN " + std::to_string(bounds.size());
-        for (std::size_t i = 0; i + 1 < bounds.size(); ++i)
-            rule += " WHEN WORTH >= " + bounds[i] + " AND WORTH < " + bounds[i + 1] + " THEN " +
-                    std::to_string(i + 1);
-        return ProjectSqlite("SELECT GG_ID, " + rule +
-                             " END FROM [Parcels Attributes] WHERE WORTH IS NOT NULL ORDER BY GG_ID;");
+        return ProjectSqlite("SELECT GG_ID, " + RangeClassRule("WORTH", bounds) +
+                             " FROM [Parcels Attributes] WHERE WORTH IS NOT NULL ORDER BY GG_ID;");
     }
     static CRect PlaceOf(CWnd& control) {
         CRect r;
@@ -153,7 +139,8 @@ protected:
     void ClassifyAndSaveParcels() {
         CLegend& legend = *Theme("Parcels").Legend;
         ASSERT_EQ(legend.AnalyseRangeStuff("WORTH", 5, 1, 10), 1);
-        legend.GenerateColourRamp(RGB(255, 240, 170), RGB(170, 40, 30), 1, 0, RGB(90, 70, 40), "WORTH", 5, 1, 10);
+        legend.GenerateColourRamp(RGB(255, 240, 170), RGB(170, 40, 30), 1, 0, RGB(90, 70, 40), "WORTH", 5, 1,
+                                  10);
         legend.FieldName = "WORTH";
         legend.AttributeActive = 1;
         legend.RangeDescription = "Parcel Values";
@@ -224,7 +211,8 @@ TEST_F(ProjectSession, ClassesSwitchedOffAndSavedOpenAgainUnclassifiedWithTheSav
     uiQueueAnswer(IDYES);
     uiQueueAnswer(IDYES);
     legend.TurnRangeOff(nullptr);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Save the Range Table?", "Replace Range Table Parcel Values?"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Save the Range Table?", "Replace Range Table Parcel Values?"}));
     EXPECT_EQ(legend.GetColourArraySize(), 1);
     for (int id = 1; id <= 40; ++id)
         EXPECT_EQ(legend.GetColourForThemeDraw(id), legend.GetDefaultColour()) << id;
@@ -355,7 +343,8 @@ TEST_F(ProjectSession, ARangeTableDeletedBetweenSessionsIsSaidAndTheProjectStill
 }
 
 TEST_F(ProjectSession, ATextClassificationComesBackWithItsObjects) {
-    std::string sql = CoordTable("Trees Coords") + "CREATE TABLE [Trees Attributes] (GG_ID LONG, KIND TEXT);" +
+    std::string sql = CoordTable("Trees Coords") +
+                      "CREATE TABLE [Trees Attributes] (GG_ID LONG, KIND TEXT);" +
                       ThemeRow("Trees", kRegionTheme, "Trees Coords", "Trees Attributes");
     const char* kinds[] = {"Oak", "Ash, white", "Elm", "oak", "Ash, white", "Elm"};
     for (int id = 1; id <= 6; ++id)
