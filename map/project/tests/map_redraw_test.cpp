@@ -6,64 +6,26 @@
 
 #include <cmath>
 
-#include "map/database/map_state.h"
-#include "map/project/map_redraw.h"
-#include "theme_walk_fixture.h"
+#include "two_region_themes_fixture.h"
 
 namespace {
 
-constexpr COLORREF kFirst = RGB(200, 40, 30), kSecond = RGB(30, 160, 60);
-
-class MapRedraw : public ThemeWalkTest {
+class MapRedraw : public TwoRegionThemesTest {
 protected:
-    void SetUp() override {
-        ThemeWalkTest::SetUp();
-        // Two region themes over one square.
-        const std::vector<double> square = {-50, -40, -20, -40, -20, -10, -50, -10};
-        OpenProject(ThemeTables("First") + ThemeTables("Second") + Object("First", 1, -35, -25, square) +
-                    Object("Second", 1, -35, -25, square));
-        m_first = Listed("First", kFirst, 0);
-        m_second = Listed("Second", kSecond, 1);
-        mapState().projectOpen = 1;
-    }
-    void TearDown() override {
-        mapState().projectOpen = 0;
-        mapGetDatabase()->m_ThemeList->Destroy();
-        ThemeWalkTest::TearDown();
-    }
-
-    CTheme* Listed(const std::string& name, COLORREF fill, int order) {
-        auto* theme = new CRegionTheme(name, name + "_Crd", name + "_Atr");
-        FixedLook(*theme).BrushColor = fill;
-        theme->Legend->GetDefaultColour()->pBrush = std::make_unique<CBrush>(fill);
-        theme->DrawOrder = order;
-        Index(*theme, {-60, -50, 60, 50});
-        mapGetDatabase()->m_ThemeList->Add(theme);
-        return theme;
-    }
-    // The square's colour after a paint over a white window.
-    COLORREF Redrawn() {
-        m_dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
-        Paint([] { mapRedraw(nullptr); });
-        return Pixel(-35, -25);
-    }
     double ViewWidth() {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         Window().gsGetZoomRect(&x1, &y1, &x2, &y2);
         return std::fabs(x2 - x1);
     }
-
-    CTheme* m_first = nullptr;
-    CTheme* m_second = nullptr;
 };
 
 TEST_F(MapRedraw, VisibleThemesDrawInDrawOrderTheLastOnTop) {
-    EXPECT_EQ(Redrawn(), kSecond);
+    EXPECT_EQ(Redrawn(), kSecondFill);
     m_first->DrawOrder = 2;
     mapGetDatabase()->m_ThemeList->Sort();
-    EXPECT_EQ(Redrawn(), kFirst);
+    EXPECT_EQ(Redrawn(), kFirstFill);
     m_first->Legend->Visible = 0;
-    EXPECT_EQ(Redrawn(), kSecond);
+    EXPECT_EQ(Redrawn(), kSecondFill);
     m_second->Legend->Visible = 0;
     EXPECT_EQ(Redrawn(), RGB(255, 255, 255));
 }
@@ -105,7 +67,7 @@ TEST_F(MapRedraw, AThemeIsLeftOutWhenTheViewsWidthLiesBeyondItsZoomLimits) {
         SCOPED_TRACE(c.what);
         m_first->Legend->LowerZoomLimit = c.absolute ? c.lower : c.lower * width;
         m_first->Legend->UpperZoomLimit = c.absolute ? c.upper : c.upper * width;
-        EXPECT_EQ(Redrawn() == kFirst, c.drawn);
+        EXPECT_EQ(Redrawn() == kFirstFill, c.drawn);
     }
 }
 
