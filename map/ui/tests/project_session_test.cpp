@@ -438,6 +438,32 @@ TEST_F(ProjectSession, EveryKindsOwnLookComesBackAndShowsAlike) {
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
+TEST_F(ProjectSession, AThemeNamedWithACommaAndAQuoteKeepsItsViewAndItsClasses) {
+    Start(CoordTable("Parcels Coords") + ParcelValues() +
+          ThemeRow("O''Brien, north", kRegionTheme, "Parcels Coords", "Parcels Attributes") +
+          Registered("Roads", kLineTheme));
+    CTheme* north = Database().GetThemeByName("O'Brien, north");
+    ASSERT_NE(north, nullptr);
+    CLegend& legend = *north->Legend;
+    ASSERT_EQ(legend.AnalyseRangeStuff("WORTH", 4, 0, 10), 1);
+    legend.FieldName = "WORTH";
+    legend.AttributeActive = 1;
+    legend.RangeDescription = "North values";
+    legend.RangeTableName = "NorthValues";
+    ASSERT_EQ(legend.SaveLegend(nullptr), 1);
+    legend.Visible = 0;
+    const std::string classes = Classes(legend);
+    const std::string objects = ObjectClasses(legend);
+
+    CloseAndOpen();
+    north = Database().GetThemeByName("O'Brien, north");
+    ASSERT_NE(north, nullptr);
+    EXPECT_EQ(north->Legend->Visible, 0);
+    EXPECT_EQ(Classes(*north->Legend), classes);
+    EXPECT_EQ(ObjectClasses(*north->Legend), objects);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
 // The same project with the real CAD window the legends are placed in.
 class ProjectSessionDrawing : public ProjectSession {
     struct tCad : ThemeDrawTest {
@@ -495,6 +521,23 @@ TEST_F(ProjectSessionDrawing, TheLegendsPlacedAfterReopeningAreTheOnesPlacedBefo
     EXPECT_EQ(cadUndo(m_cad.Window().Engine()), 0);
     EXPECT_TRUE(m_cad.Drawn().empty());
     EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+TEST_F(ProjectSessionDrawing, AClassificationOfNoRowsOpenedAgainPlacesItsNamesAlone) {
+    Start(CoordTable("Empty Coords") + "CREATE TABLE [Empty Attributes] (GG_ID LONG, WORTH DOUBLE);" +
+          ThemeRow("Empty", kRegionTheme, "Empty Coords", "Empty Attributes"));
+    CLegend& legend = *Theme("Empty").Legend;
+    legend.AnalyseRangeStuff("WORTH", 5, 1, 10);
+    legend.FieldName = "WORTH";
+    legend.AttributeActive = 1;
+    legend.RangeDescription = "Nothing yet";
+    legend.RangeTableName = "NothingYet";
+    ASSERT_EQ(legend.SaveLegend(nullptr), 1);
+    CloseAndOpen();
+    const std::string placed = Placed();
+    EXPECT_NE(placed.find("Nothing yet"), std::string::npos) << placed;
+    EXPECT_EQ(cadUndo(m_cad.Window().Engine()), 0);
+    EXPECT_TRUE(m_cad.Drawn().empty());
 }
 
 }  // namespace
