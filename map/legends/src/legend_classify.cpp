@@ -123,6 +123,13 @@ int MakeClasses(CLegend& legend, CVLTable& table, const char* field, int nClasse
             legend.Entries.back()->PrettyClass = values[static_cast<std::size_t>(c - 1)].label;
         }
     }
+    // Without classes the ramps have nothing to change: the objects are
+    // classified, and the user told so, once.
+    if (legend.GetColourArraySize() < 2) {
+        legend.Modified = 1;
+        legend.FillLegendTableIndexArray(field, nClasses, histogram, precision, nullptr);
+        return 1;
+    }
     // Each ramp classifies the objects as it ends.
     legend.GenerateColourRamp(legend.RampStartColour, legend.RampEndColour, legend.RampHSL,
                               legend.RampOutlineInverse, legend.RampOutlineColour, field, nClasses, histogram,

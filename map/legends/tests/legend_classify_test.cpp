@@ -214,6 +214,21 @@ TEST_F(LegendAnalyseTest, AFieldWithoutDistinctValuesChangesNothing) {
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(LegendAnalyseTest, AFieldOfNoValuesMakesNoClassAndSaysSoOnce) {
+    OpenZones(
+        "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE, Empty DOUBLE);"
+        "INSERT INTO Zones_Atr VALUES (1, 5, NULL), (2, 15, NULL), (3, 25, NULL);");
+    ASSERT_EQ(Legend().AnalyseRangeStuff("Height", 2, 0, 10), 1);
+    ASSERT_FALSE(ClassifiedObjects().empty());
+    Legend().Modified = 0;
+    EXPECT_EQ(Legend().AnalyseRangeStuff("Empty", 5, 1, 10), 1);
+    EXPECT_EQ(Legend().GetColourArraySize(), 1);
+    EXPECT_EQ(ClassifiedObjects(), "");
+    EXPECT_EQ(Legend().Modified, 1);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The legend has no classes: every object keeps the default look."});
+}
+
 TEST_F(LegendAnalyseTest, ASecondClassificationWithFewerClassesLeavesNoIndexBeyondTheEntries) {
     OpenZones(kAnalysedZones);
     ASSERT_EQ(Legend().AnalyseRangeStuff("Height", 7, 0, 10), 1);

@@ -293,9 +293,7 @@ TEST_F(ProjectSession, AThemeWithoutAttributeRowsClassifiesToNothingAndOpensAgai
     EXPECT_TRUE(legend.ObjectEntries.empty());
     ASSERT_EQ(Rows().size(), 1u);
     const std::string kNoClasses = "The legend has no classes: every object keeps the default look.";
-    ASSERT_FALSE(Messages().empty());
-    for (const std::string& message : Messages())
-        EXPECT_EQ(message, kNoClasses);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNoClasses});
 
     // Switched on and saved as the legend page does with any result.
     legend.FieldName = "WORTH";
