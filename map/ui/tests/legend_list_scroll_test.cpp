@@ -116,6 +116,37 @@ TEST_F(LegendListScroll, TheBarsShowWhileTheRowsDoNotFitAndPutThePositionsBack) 
     EXPECT_EQ(PlaceOf(Rows()[1]->LegendButton), CRect(10, 65, 30, 85));
 }
 
+// A bar shows once its total reaches the client size, equal included.
+TEST_F(LegendListScroll, ABarShowsWhenItsTotalIsTheClientSizeAndNotBelow) {
+    AddTheme("A").Legend->Visible = 0;
+    AddTheme("B").Legend->Visible = 0;
+    Rebuild();
+    ASSERT_EQ(m_list->GetTotalHeight(), 85);
+    ASSERT_EQ(m_list->GetTotalWidth(), 145);
+    Resize(300, 300);
+    ASSERT_FALSE(m_list->IsVScrollShown() || m_list->IsHScrollShown());
+    const int borderX = 300 - Client().Width(), borderY = 300 - Client().Height();
+    struct Case {
+        bool vertical;
+        int more;  // client size less the total
+        bool shown;
+    };
+    const Case cases[] = {{true, 0, true}, {true, 1, false}, {false, 0, true}, {false, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.vertical ? "vertical" : "horizontal") << " " << c.more);
+        Resize(300, 300);
+        if (c.vertical)
+            Resize(300, 85 + c.more + borderY);
+        else
+            Resize(145 + c.more + borderX, 300);
+        EXPECT_EQ(c.vertical ? Client().Height() : Client().Width(), (c.vertical ? 85 : 145) + c.more);
+        EXPECT_EQ(c.vertical ? m_list->IsVScrollShown() : m_list->IsHScrollShown(), c.shown);
+        int low = -1, high = -1;
+        m_list->GetScrollRange(c.vertical ? SB_VERT : SB_HORZ, &low, &high);
+        EXPECT_EQ(high, 0);
+    }
+}
+
 TEST_F(LegendListScroll, RowsMadeWhileScrolledBothWaysStandWhereTheScrolledRowsDid) {
     Classify(AddTheme("Parcels"), 2);
     AddTheme("Roads", kLineTheme);
