@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "map/database/map_field_names.h"
 #include "map/database/vl_field.h"
 
 CVLTable::CVLTable() : m_fields(std::make_unique<UI_LIST>()) {}
@@ -54,6 +55,24 @@ int CVLTable::GetFieldByName(const char* name, CVLField** field) {
         }
     }
     *field = nullptr;
+    return -1;
+}
+
+int CVLTable::GetFieldByShownName(const char* name, CVLField** field) {
+    const int position = GetFieldByName(name, field);
+    if (position >= 0) {
+        return position;
+    }
+    const std::string shown = mapDisplayFieldName(name);
+    int candidatePosition = 0;
+    for (UI_ELEMENT* element = m_fields->First(); element != nullptr;
+         element = element->Next(), ++candidatePosition) {
+        auto* candidate = static_cast<CVLField*>(element);
+        if (strcasecmp(mapDisplayFieldName(candidate->m_name).c_str(), shown.c_str()) == 0) {
+            *field = candidate;
+            return candidatePosition;
+        }
+    }
     return -1;
 }
 

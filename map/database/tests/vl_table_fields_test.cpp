@@ -116,6 +116,21 @@ TEST_F(TableFieldsTest, ReservedNamesAreBackQuotedAndFoundOnlySo) {
     EXPECT_EQ(table->GetFieldByName("Depth", &field), 3);
 }
 
+TEST_F(TableFieldsTest, AFieldIsFoundByTheNameUsersSeeWithoutItsBackQuotes) {
+    Sqlite3("CREATE TABLE Heights (ID LONG, [Land Value] DOUBLE, Code SHORT, [`Depth`] DOUBLE, Depth LONG);");
+    auto table = Table("Heights");
+    // name given, position found (-1 none)
+    const std::pair<const char*, int> cases[] = {
+        {"ID", 0},    {"id", 0},         {"`ID`", 0},    {"[ID]", 0},     {"Land Value", 1}, {"CODE", 2},
+        {"`Depth`", 3}, {"Depth", 4},    {"IDENT", -1},  {"Land", -1},    {"", -1},
+    };
+    for (const auto& [name, position] : cases) {
+        CVLField* field = nullptr;
+        EXPECT_EQ(table->GetFieldByShownName(name, &field), position) << name;
+        EXPECT_EQ(field, table->GetField(position)) << name;
+    }
+}
+
 TEST_F(TableFieldsTest, OnlyTheTablesOwnColumnsAreListedThoughItsNameHoldsAPatternCharacter) {
     Sqlite3(
         "CREATE TABLE Road_Crd (Sequence LONG); CREATE TABLE RoadXCrd (Other LONG, Extra LONG);"

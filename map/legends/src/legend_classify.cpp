@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "legend_classify_bounds.h"
 #include "map/database/map_app.h"
+#include "map/database/map_field_names.h"
 #include "map/database/map_messages.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_field.h"
@@ -87,19 +88,17 @@ std::vector<UniqueClass> UniqueClasses(const CVLField& field, bool numeric) {
     return classes;
 }
 
-// The classes made from the field's distinct values, which the table has
-// just found: 0 when a text field has more of them than classes.
-int MakeClasses(CLegend& legend, CVLTable& table, const char* field, int nClasses, int histogram,
-                int precision) {
-    CVLField* described = nullptr;
-    table.GetFieldByName(field, &described);
+// The classes made from the described field's distinct values, which the
+// table has just found: 0 when a text field has more of them than classes.
+int MakeClasses(CLegend& legend, CVLTable& table, CVLField* described, const char* field, int nClasses,
+                int histogram, int precision) {
     const int distinct = described->m_uniqueCount;
-    const bool numeric = table.IsFieldNumeric(field) != 0;
+    const bool numeric = table.IsFieldNumeric(described->m_name.c_str()) != 0;
     legend.GetStartEndColours();
     legend.RemoveRainbowColours();
     if (distinct > nClasses && !numeric) {
         ReportTooManyTexts(distinct);
-        table.SetUniqueDataNOT_OK(field);
+        table.SetUniqueDataNOT_OK(described->m_name.c_str());
         legend.LegendType = "NotValid";
         return 0;
     }
@@ -138,6 +137,12 @@ int MakeClasses(CLegend& legend, CVLTable& table, const char* field, int nClasse
     return 1;
 }
 
+// Otherwise nothing would change and the user not know why.
+void ReportMissingField(const CVLTable& table, const char* field) {
+    mapError(("The table " + table.m_name + " has no field " + mapDisplayFieldName(field) + " to classify by.")
+                 .c_str());
+}
+
 }  // namespace
 
 int CLegend::AnalyseRangeStuff(const char* field, int nClasses, int histogram, int precision) {
@@ -149,16 +154,19 @@ int CLegend::AnalyseRangeStuff(const char* field, int nClasses, int histogram, i
     CVLTable* table = nullptr;
     CVLField* described = nullptr;
     int result = 1;
-    if (Theme != nullptr && database->GetTableByName(Theme->AttribTable.c_str(), &table) >= 0 &&
-        table->GetFieldByName(field, &described) >= 0) {
-        // The search takes the field's own spelling only, while every other
-        // look-up ignores case: a name given in another case would find the
-        // values of an earlier search, or none.
-        table->FindUniqueFieldStuff(described->m_name.c_str(), nClasses);
-        // Without the field's distinct values there is nothing to make
-        // classes of.
-        if (table->UniqueDataIsOK(field) != 0) {
-            result = MakeClasses(*this, *table, field, nClasses, histogram, precision);
+    if (Theme != nullptr && database->GetTableByName(Theme->AttribTable.c_str(), &table) >= 0) {
+        if (table->GetFieldByShownName(field, &described) < 0) {
+            ReportMissingField(*table, field);
+        } else {
+            // The search takes the field's own spelling only, while every
+            // other look-up ignores case: a name given in another case would
+            // find the values of an earlier search, or none.
+            table->FindUniqueFieldStuff(described->m_name.c_str(), nClasses);
+            // Without the field's distinct values there is nothing to make
+            // classes of.
+            if (table->UniqueDataIsOK(described->m_name.c_str()) != 0) {
+                result = MakeClasses(*this, *table, described, field, nClasses, histogram, precision);
+            }
         }
     }
     database->UpdateLegendDisplay();

@@ -89,18 +89,20 @@ void CLegend::FillLegendTableIndexArray(const char* field, int nClasses, int his
     CVLField* described = nullptr;
     if (Theme == nullptr || database == nullptr ||
         database->GetTableByName(Theme->AttribTable.c_str(), &table) < 0 ||
-        table->GetFieldByName(field, &described) < 0) {
+        table->GetFieldByShownName(field, &described) < 0) {
         ErrorMessage(kFillError, owner);
         return;
     }
-    std::string column = field;
+    // The description's spelling: a reserved word given as the user sees it
+    // ("Group") would reach the statement bare.
+    std::string column = described->m_name;
     mapCheckFieldName(column);
     const std::string key = mapQuotedName(Theme->KeyName);
     const std::string sql = "SELECT " + key + ", " + column + " FROM " + mapQuotedName(table->m_name) +
                             " WHERE " + column + " IS NOT NULL ORDER BY " + key;
     const int entries = GetColourArraySize();
 
-    if (table->IsFieldNumeric(field) == 0) {
+    if (table->IsFieldNumeric(described->m_name.c_str()) == 0) {
         // The first entry of each value wins.
         std::unordered_map<std::string_view, int> entryOf;
         for (int i = entries - 1; i >= 1; --i) {

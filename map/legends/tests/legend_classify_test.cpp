@@ -211,7 +211,7 @@ TEST_F(LegendAnalyseTest, AFieldWithoutDistinctValuesChangesNothing) {
     EXPECT_EQ(Legend().AnalyseRangeStuff("Depth", 3, 0, 10), 1);
     EXPECT_EQ(ClassValues(), before);
     EXPECT_EQ(Legend().LegendType, "NumericRainbow");
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The table Zones_Atr has no field Depth to classify by."});
 }
 
 TEST_F(LegendAnalyseTest, AFieldOfNoValuesMakesNoClassAndSaysSoOnce) {

@@ -38,6 +38,10 @@ public:
     // Position of the first field of that name (case ignored) with field
     // set; -1 and null when none.
     int GetFieldByName(const char* name, CVLField** field);
+    // The same, else the first field whose name as users see it (without the
+    // back quotes a reserved word is kept in) is that name shown alike:
+    // users name ID, not `ID`.
+    int GetFieldByShownName(const char* name, CVLField** field);
     // The field at a position, null outside the list.
     CVLField* GetField(int position) const;
     // 1 when the field exists and its type is NUMERIC to DOUBLE (2 to 8).
