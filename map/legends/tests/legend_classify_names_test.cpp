@@ -109,3 +109,23 @@ TEST_F(LegendFieldNamesTest, AFieldTheTableLacksIsReportedAndClassifiesNothing) 
         uiClearAnswers();
     }
 }
+
+TEST_F(LegendFieldNamesTest, ASavedClassificationByAShownNameLoadsAndClassifiesAgain) {
+    OpenZones(kNamedZones);
+    ASSERT_EQ(Legend().AnalyseRangeStuff("ID", 3, 0, 10), 1);
+    Legend().FieldName = "ID";
+    Legend().RangeTableName = "ById";
+    Legend().RangeDescription = "By ID";
+    Legend().AttributeActive = 1;  // as the legend page leaves it
+    const std::string classified = ClassifiedObjects();
+    ASSERT_EQ(classified, SqliteRangeClasses("\"ID\""));
+    ASSERT_EQ(Legend().SaveLegend(nullptr), 1) << ::testing::PrintToString(Messages());
+
+    CRegionTheme loaded("Zones", "Zones_Crd", "Zones_Atr");
+    loaded.KeyName = "GG_ID";
+    loaded.RangeTables = m_theme->RangeTables;
+    ASSERT_EQ(loaded.Legend->LoadLegend("ById"), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(loaded.Legend->FieldName, "ID");
+    EXPECT_EQ(ClassifiedObjectsOf(*loaded.Legend), classified);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
