@@ -19,6 +19,7 @@
 class CCoordIterator;
 class CLegend;
 class CVLTableGeneric;
+struct gpc_polygon;
 
 // Theme kinds, as the Type column of THEMES stores them.
 inline constexpr int kPointTheme = 0;
@@ -45,6 +46,15 @@ public:
     // NumAttribRows; a count above a million is taken as damaged and reset to 0.
     virtual int GetNumAttribRows();
     virtual int Draw(int layer, int clip, CadRect* rect);
+    // Buffers (the project layer builds them). CalculateBuffer puts the
+    // buffer of object id in the vertex buffer, slot 0 its first vertex, and
+    // gives the slots filled in count; 0 when the object cannot be read.
+    // Each kind buffers by its Type: a circle, or the union of sausages.
+    virtual int CalculateBuffer(int id, double distance, int segments, int& count);
+    // Adds the contour of 2n vertices around the segment with rounded ends;
+    // nothing without result.
+    static void CalcLineSausage(double x1, double y1, double x2, double y2, double radius, int n,
+                                gpc_polygon* result);
 
     // Counts and identifiers. GetAndCalcLargestID reads the largest ID of the
     // coordinate table and GG_ID of the attribute table; the commands that
