@@ -256,4 +256,19 @@ TEST_F(SymbolPickerTest, PreviewAboveTheGridWhileHovering) {
     EXPECT_NE(CWnd::GetCapture(), &m_picker);
 }
 
+// Near the screen's top right corner the view is moved onto the screen.
+TEST_F(SymbolPickerTest, PreviewStaysOnTheScreen) {
+    Open(kFace);
+    CRect outer;
+    m_picker.GetWindowRect(&outer);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    m_picker.MoveWindow(screenWidth - outer.Width() / 3, 0, outer.Width(), outer.Height());
+    m_picker.SendMessage(WM_MOUSEMOVE, 0, At(CellMiddle(m_picker, 0, 0)));
+    ASSERT_NE(m_picker.GetPreviewWindow(), nullptr);
+    CRect at;
+    m_picker.GetPreviewWindow()->GetWindowRect(&at);
+    EXPECT_EQ(at.top, 0);
+    EXPECT_EQ(at.right, screenWidth);
+}
+
 }  // namespace
