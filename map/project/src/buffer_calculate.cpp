@@ -7,18 +7,12 @@
 #include "map/database/vertex_buffer.h"
 #include "map/themes/theme.h"
 
-namespace {
-
-constexpr double kNoDistance = 1e-12;
-
-}  // namespace
-
 int CTheme::CalculateBuffer(int id, double distance, int segments, int& count) {
     count = 0;
     int read = 0;
     if (!GetPolygonByID(id, read) || read == 0)
         return 0;
-    if (distance <= kNoDistance) {
+    if (distance <= kBufferNoDistance) {
         count = read;
         return 1;
     }

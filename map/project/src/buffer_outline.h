@@ -6,6 +6,9 @@
 
 #include "cad/base/cad_pt.h"
 
+// A distance at or below which an object is its own buffer.
+inline constexpr double kBufferNoDistance = 1e-12;
+
 // segments vertices counterclockwise from the x axis.
 std::vector<_CadPt> mapCircleOutline(_CadPt centre, double distance, int segments);
 

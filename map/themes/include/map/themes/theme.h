@@ -46,10 +46,14 @@ public:
     // NumAttribRows; a count above a million is taken as damaged and reset to 0.
     virtual int GetNumAttribRows();
     virtual int Draw(int layer, int clip, CadRect* rect);
-    // Buffers (the project layer builds them). CalculateBuffer puts the
-    // buffer of object id in the vertex buffer, slot 0 its first vertex, and
-    // gives the slots filled in count; 0 when the object cannot be read.
-    // Each kind buffers by its Type: a circle, or the union of sausages.
+    // Buffers (the project layer builds them). ConstructBuffer makes the
+    // buffer theme: in a bare theme its tables and THEMES row, in the kinds
+    // the buffer of every object too; 1 on success, and on failure nothing
+    // it made is left. CalculateBuffer puts the buffer of object id in the
+    // vertex buffer, slot 0 its first vertex, and gives the slots filled in
+    // count; 0 when the object cannot be read. Each kind buffers by its
+    // Type: a circle, or the union of sausages.
+    virtual int ConstructBuffer(const std::string& name, double distance, int segments);
     virtual int CalculateBuffer(int id, double distance, int segments, int& count);
     // Adds the contour of 2n vertices around the segment with rounded ends;
     // nothing without result.
@@ -149,6 +153,7 @@ public:
     int DrawOne(int layer, int count, int id, int mode, CVLTableGeneric* attributes, int clip,
                 CadRect* rect) override;
     int Draw(int layer, int clip, CadRect* rect) override;
+    int ConstructBuffer(const std::string& name, double distance, int segments) override;
     // 1 when DrawRefPoint lies strictly inside rect.
     int ClipPoint(CadRect* rect);
 
@@ -165,6 +170,7 @@ public:
     int DrawOne(int layer, int count, int id, int mode, CVLTableGeneric* attributes, int clip,
                 CadRect* rect) override;
     int Draw(int layer, int clip, CadRect* rect) override;
+    int ConstructBuffer(const std::string& name, double distance, int segments) override;
 
 private:
     void CommonConstructor();
@@ -179,6 +185,7 @@ public:
     int DrawOne(int layer, int count, int id, int mode, CVLTableGeneric* attributes, int clip,
                 CadRect* rect) override;
     int Draw(int layer, int clip, CadRect* rect) override;
+    int ConstructBuffer(const std::string& name, double distance, int segments) override;
     // Each prepares the buffered object for drawing inside rect and returns
     // the vertex count left for the caller's DrawOne; pieces drawn on the way
     // add their results to drawn.

@@ -1,0 +1,188 @@
+// A buffer theme: a new region theme holding the buffer of every object of
+// a theme, its attributes a view of the theme's; with no distance a pair of
+// views of the theme's tables.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buffer_outline.h"
+#include "cad/base/cad_library.h"
+#include "map/database/map_app.h"
+#include "map/database/map_field_names.h"
+#include "map/database/map_messages.h"
+#include "map/database/map_transaction.h"
+#include "map/database/recordset_coords.h"
+#include "map/database/recordset_theme_list.h"
+#include "map/database/vertex_buffer.h"
+#include "map/database/vl_database.h"
+#include "map/themes/coord_iterator.h"
+#include "map/themes/theme.h"
+#include "platform/ui/wait_cursor.h"
+
+namespace {
+
+std::string BufferName(const CTheme& theme, const std::string& name) {
+    return name.empty() ? theme.Name + "_Buffer" : name;
+}
+
+// What one construction made, dropped again unless it succeeds: a name left
+// behind would make the same name fail next time.
+class tMadeTables {
+public:
+    explicit tMadeTables(CVLDatabase& database) : m_database(database) {}
+    ~tMadeTables() {
+        if (m_kept)
+            return;
+        for (auto view = m_views.rbegin(); view != m_views.rend(); ++view)
+            m_database.ExecSQL(("DROP VIEW " + mapBackQuotedName(*view)).c_str());
+        if (!m_table.empty())
+            m_database.DropTableByName(m_table.c_str());
+    }
+    tMadeTables(const tMadeTables&) = delete;
+    tMadeTables& operator=(const tMadeTables&) = delete;
+
+    bool Table(const std::string& name) {
+        if (!m_database.CreateNewCoordTable(name.c_str()))
+            return false;
+        m_table = name;
+        return true;
+    }
+    bool View(const std::string& name, const std::string& source) {
+        const std::string sql =
+            "CREATE VIEW " + mapBackQuotedName(name) + " AS SELECT * FROM " + mapQuotedName(source);
+        if (!m_database.ExecSQL(sql.c_str()))
+            return false;
+        m_views.push_back(name);
+        return true;
+    }
+    void Keep() { m_kept = true; }
+
+private:
+    CVLDatabase& m_database;
+    std::string m_table;
+    std::vector<std::string> m_views;
+    bool m_kept = false;
+};
+
+// The outline of the object gathered in the vertex buffer (slot = SEQUENCE,
+// longitude and latitude) in longitude and latitude.
+std::vector<_CadPt> OutlineOf(const CTheme& theme, int count, double distance, int segments) {
+    CVLDatabase* database = mapGetDatabase();
+    const double* slots = mapVertexBuffer().Slots();
+    std::vector<_CadPt> vertices;
+    for (int s = 1; s < count; ++s) {
+        _CadPt p;
+        database->MapFromLonLat(slots[2 * s], slots[2 * s + 1], p.x, p.y);
+        vertices.push_back(p);
+    }
+    if (vertices.empty())
+        return {};
+    std::vector<_CadPt> outline =
+        theme.Type == kPointTheme
+            ? mapCircleOutline(vertices.front(), distance, segments)
+            : mapSausageOutline(vertices, theme.Type == kRegionTheme, distance, segments);
+    for (_CadPt& p : outline)
+        database->MapToLonLat(p.x, p.y, p.x, p.y);
+    return outline;
+}
+
+// Every object's buffer written to the buffer theme's coordinate table; the
+// rows written.
+int WriteBuffers(CTheme& theme, const std::string& name, double distance, int segments,
+                 tProgressIndicator& progress) {
+    CVLDatabase* database = mapGetDatabase();
+    std::string coordTable, attribTable;
+    {
+        CVLTableThemeList themes(&database->Connection());
+        if (!themes.GetCoordAndAttribTableNames(name, coordTable, attribTable))
+            return 0;
+    }
+    CVLTableCoords rows(coordTable, &database->Connection(), CRecordset::dynaset);
+    MapTransaction transaction(database->Connection());
+    int written = 0;
+    try {
+        rows.Open(CRecordset::dynaset, mapQuotedName(coordTable), CRecordset::appendOnly);
+        CadRect whole = theme.Extents;
+        const std::unique_ptr<CCoordIterator> walk(theme.StartLatLonPolygonGet(&whole));
+        int count = 0, id = 0, done = 0;
+        while (theme.GetNextLatLonPolygon(walk.get(), count, id) > 0) {
+            const double reference[2] = {mapVertexBuffer().Slots()[0], mapVertexBuffer().Slots()[1]};
+            const std::vector<_CadPt> outline = OutlineOf(theme, count, distance, segments);
+            for (int s = 0; s <= static_cast<int>(outline.size()); ++s) {
+                rows.AddNew();
+                rows.m_ID = id;
+                rows.m_SEQUENCE = s;
+                rows.m_LONGITUDE = s == 0 ? reference[0] : outline[s - 1].x;
+                rows.m_LATITUDE = s == 0 ? reference[1] : outline[s - 1].y;
+                rows.m_STARTMASK = 0;
+                rows.m_ENDMASK = 0;
+                rows.Update();
+            }
+            written += static_cast<int>(outline.size()) + 1;
+            progress.Step(++done, theme.NumAttribRows);
+        }
+        rows.Close();
+    } catch (const CDBException& failure) {
+        failure.ReportError();
+    }
+    if (!transaction.Commit())
+        return 0;
+    return written;
+}
+
+// The kinds' construction: the tables, then with a distance the buffers.
+int ConstructKindBuffer(CTheme& theme, const std::string& requested, double distance, int segments) {
+    const CWaitCursor wait;
+    if (theme.Type != kPointTheme)
+        segments /= 2;  // each end of a sausage takes half
+    const std::string name = BufferName(theme, requested);
+    tProgressIndicator progress;
+    progress.Show(("Creating Buffer Theme " + name).c_str());
+    if (!theme.CTheme::ConstructBuffer(name, distance, segments))
+        return 0;
+    if (distance <= kBufferNoDistance)
+        return 1;
+    const int written = WriteBuffers(theme, name, distance, segments, progress);
+    if (CTheme* buffer = mapGetDatabase()->GetThemeByName(name.c_str())) {
+        buffer->WriteExtentsToThemeTable(theme.NumAttribRows, written);
+        buffer->ReGraphicIndex();
+    }
+    return 1;
+}
+
+}  // namespace
+
+int CTheme::ConstructBuffer(const std::string& requested, double distance, int /*segments*/) {
+    CVLDatabase* database = mapGetDatabase();
+    if (database == nullptr)
+        return 0;
+    const std::string name = BufferName(*this, requested), coords = name + "_Crd", attributes = name + "_Atr";
+    tMadeTables made(*database);
+    const int kind = distance > kBufferNoDistance ? kRegionTheme : Type;
+    const bool coordsMade = distance > kBufferNoDistance ? made.Table(coords) : made.View(coords, CoordTable);
+    if (!coordsMade || !made.View(attributes, AttribTable))
+        return 0;
+    made.Keep();
+    database->UpdateThemeTable(name.c_str(), kind, coords.c_str(), attributes.c_str(), KeyName.c_str());
+    database->AppendThemeByName(name.c_str());
+    if (CTheme* buffer = database->GetThemeByName(name.c_str())) {
+        buffer->Extents = Extents;
+        buffer->WriteExtentsToThemeTable(NumAttribRows, NumCoordRows);
+    }
+    database->AddAttribCoordConstraints(name.c_str(), attributes.c_str(), coords.c_str());
+    return 1;
+}
+
+int CPointTheme::ConstructBuffer(const std::string& name, double distance, int segments) {
+    return ConstructKindBuffer(*this, name, distance, segments);
+}
+
+int CLineTheme::ConstructBuffer(const std::string& name, double distance, int segments) {
+    return ConstructKindBuffer(*this, name, distance, segments);
+}
+
+int CRegionTheme::ConstructBuffer(const std::string& name, double distance, int segments) {
+    return ConstructKindBuffer(*this, name, distance, segments);
+}
