@@ -106,7 +106,13 @@ void CVLDatabase::LoadThemes() {
     set.Close();
     UpdateThemesFromPersistant();
     m_viewRead = m_project;
+    RegenAnnotation();
     UpdateLegendDisplay();
+}
+
+void CVLDatabase::RegenAnnotation() {
+    for (UI_ELEMENT* e = m_ThemeList->First(); e != nullptr; e = e->Next())
+        static_cast<CTheme*>(e)->RegenAnnotation();
 }
 
 int CVLDatabase::LoadThemeByName(const char* name) {

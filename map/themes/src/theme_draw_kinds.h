@@ -20,3 +20,6 @@ int mapClipPolyline(CTheme& theme, int count, const CadRect& rect, int& drawn, i
 int mapClipPoint(int count, const CadRect& rect);
 // Left at most right, bottom at most top.
 CadRect mapNormalised(const CadRect& rect);
+// The object's chart when attributes are given and the legend is a
+// classified pie or bar legend.
+void mapDrawCharts(CTheme& theme, int layer, int id, CVLTableGeneric* attributes);

@@ -39,6 +39,7 @@ int CPointTheme::DrawOne(int layer, int count, int id, int mode, CVLTableGeneric
         prims.Symbol(font.c_str(), text.c_str(), xy[0], xy[1], colour, entry->Width_Size);
         drawn = 1;
     }
+    mapDrawCharts(*this, layer, id, attributes);
     mapDrawReferenceMarker(prims, DrawRefPoint);
     window.gsSetDrawMode(kCadDrawNormal);
     return drawn;

@@ -123,6 +123,7 @@ int mapDrawLineOrRegion(CTheme& theme, int layer, int count, int id, int mode, C
             prims.FilledRings(1, &count, xy, look);
         prims.Outline(count, xy, region, look);
     }
+    mapDrawCharts(theme, layer, id, attributes);
     mapDrawReferenceMarker(prims, theme.DrawRefPoint);
     window.gsSetDrawMode(kCadDrawNormal);
     return 1;

@@ -72,7 +72,7 @@ void CTheme::SaveSelectedToDisk() {
     file.Close();
 }
 
-void CTheme::ReadSelectedFromDisk(int, int) {
+void CTheme::ReadSelectedFromDisk(int, int regenerate) {
     const CVLTable* table = LinkedAttributes(AttribTable);
     if (table == nullptr) {
         return;
@@ -84,6 +84,8 @@ void CTheme::ReadSelectedFromDisk(int, int) {
     CCSVFile file;
     const std::string fileName = Name + kMarkedSuffix;
     if (file.OpenForRead(mapGetDatabase()->GetDSN(), fileName.c_str()) == 0) {
+        if (regenerate != 0)
+            RebuildAnnotation();
         return;
     }
     int annotated = 0;
@@ -104,4 +106,6 @@ void CTheme::ReadSelectedFromDisk(int, int) {
         AnnotationCount = annotated;
     }
     file.Close();
+    if (regenerate != 0)
+        RebuildAnnotation();
 }

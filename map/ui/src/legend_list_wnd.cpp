@@ -192,6 +192,7 @@ void CLegendListWnd::ShowAllThemes(int show) {
         CTheme* theme = static_cast<CThemeWidgets*>(e)->Theme;
         if (theme->Legend != nullptr)
             theme->Legend->Visible = show;
+        theme->ShowAnnotationLayer();
     }
     Rebuild();
     UpdateScrollBars();
@@ -286,6 +287,7 @@ BOOL CLegendListWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (row == nullptr || kind != 0 || row->Theme->Legend == nullptr)
         return CWnd::OnCommand(wParam, lParam);
     row->Theme->Legend->Visible = row->CheckBox.GetCheck() == BST_CHECKED ? 1 : 0;
+    row->Theme->ShowAnnotationLayer();
     Rebuild();
     UpdateScrollBars();
     return TRUE;

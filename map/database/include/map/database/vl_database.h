@@ -148,6 +148,8 @@ public:
     void SaveThemesToPersistant();
     // The legend list window's rows built again, when it exists.
     void UpdateLegendDisplay();
+    // Every listed theme's annotation layer made or deleted as its marked fields ask.
+    void RegenAnnotation();
     // The object nearest to the map point over the visible themes; with
     // several themes finding one, the user picks the theme. 1 with the
     // outputs set, 0 when none was found or the choice was cancelled.

@@ -82,10 +82,33 @@ public:
     // The marked-fields file ("<Name>_Marked.csv" in the project's per-user
     // folder): per attribute column its shown flags and browser width.
     void SaveSelectedToDisk();
-    // Every column shown, not annotated, width 0, then what the file says.
-    // regenerate asks for the annotation layer's rebuild, which comes with
-    // the annotation layers; nothing is rebuilt yet.
+    // Every column shown, not annotated, width 0, then what the file says;
+    // regenerate non-zero rebuilds the annotation layer from what was read.
     void ReadSelectedFromDisk(int ignored, int regenerate);
+
+    // The annotation layer (theme_annotation.cpp): the fields marked for
+    // annotation as CAD texts in a layer named after the theme, visible
+    // while the theme is. Nothing happens without the CAD window.
+    std::string AnnotationLayerName() const;
+    // Every object's marked fields as texts in CAD layer layer.
+    void GenerateAnnotation(short layer);
+    // The layer's visibility set to the theme's; never left current.
+    void ShowAnnotationLayer();
+    // The layer made when fields are marked and it is missing, deleted when none are.
+    void RegenAnnotation();
+    // The layer deleted and, when fields are marked, made again.
+    void RebuildAnnotation();
+
+    // Charts of a classified pie or bar legend (theme_charts.cpp): entries
+    // 1 ... E - 1 name the fields; layer -1 paints on paintLayer.
+    void DrawPieOrBar(int layer, int id, CVLTableGeneric* attributes, int pie, const std::string& paintLayer);
+    // Angles in degrees counterclockwise from the first axis; the centre is
+    // a vertex when the pie has more than one field.
+    void FillWedge(int layer, const std::string& paintLayer, int entry, double from, double to, double cx,
+                   double cy, double r, int fields);
+    // The bar (x, y), (x + s h, y - c h), (x + s h - c w, y - c h + s w), (x - c w, y + s w).
+    void FillBarGraph(int layer, const std::string& paintLayer, int entry, double x, double y, double h,
+                      double w, double s, double c);
 
     // Spatial access (gindex*.cpp). Rectangles in longitude and latitude;
     // points in map units.
@@ -140,6 +163,8 @@ public:
 
 protected:
     void CommonConstructor();
+    // Adds the annotation layer and fills it, the current layer kept.
+    void AddAnnotationLayer();
     // The kinds' common constructors: their kind, then their legend.
     void TakeKind(int type);
 };
