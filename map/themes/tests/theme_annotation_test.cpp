@@ -101,27 +101,41 @@ TEST_F(Annotation, TheLayerFollowsTheThemesVisibilityAndGoesWithItsMarks) {
     theme->RegenAnnotation();
     const int layer = Window().gsGetLayerIndexFromName("PARCELS_ANN");
     ASSERT_GE(layer, 0);
-    const auto visible = [&] {
-        char name[64] = {};
-        short visibility = 0, lock = 0, lineType = 0;
-        long pen = 0;
-        float width = 0, magnification = 0, second = 0;
-        Window().gsGetLayerDefIndex(static_cast<short>(layer), name, &visibility, &lock, &pen, &lineType, &width,
-                                    &magnification, &second);
-        return visibility;
-    };
-    EXPECT_EQ(0, visible());
+    EXPECT_EQ(0, LayerVisibility("PARCELS_ANN"));
     theme->Legend->Visible = 1;
     Window().gsSetCurrentLayer(layer);
     theme->ShowAnnotationLayer();
-    EXPECT_NE(0, visible());
+    EXPECT_EQ(1, LayerVisibility("PARCELS_ANN"));
     EXPECT_EQ(0, Window().gsGetCurrentLayer());
     // A second regeneration keeps the layer as it is.
     theme->RegenAnnotation();
     EXPECT_EQ(2u, Texts().size());
     theme->AnnotationCount = 0;
     theme->RegenAnnotation();
-    EXPECT_LT(Window().gsGetLayerIndexFromName("PARCELS_ANN"), 0);
+    EXPECT_EQ(-1, LayerVisibility("PARCELS_ANN"));
+}
+
+TEST_F(Annotation, MarksReadWithRegenerationRebuildTheLayerWhole) {
+    OpenParcels(Parcel(1, 10, 20, "'Smith', 'A1', NULL, NULL, 0, 0, 0"));
+    auto theme = Theme();
+    theme->RegenAnnotation();
+    ASSERT_EQ(2u, Texts().size());
+    theme->WantedDraw = {0, 0, 1, 0, 0, 0, 0, 0};
+    theme->SaveSelectedToDisk();
+    // Read without regeneration the layer keeps its texts.
+    theme->ReadSelectedFromDisk(0, 0);
+    EXPECT_EQ(1, theme->AnnotationCount);
+    EXPECT_EQ(2u, Texts().size());
+    theme->ReadSelectedFromDisk(0, 1);
+    const std::vector<tDrawnPrim> texts = Texts();
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_EQ("A1", texts[0].text);
+    EXPECT_EQ(1, LayerVisibility("PARCELS_ANN"));
+    // With no mark left the layer goes.
+    theme->WantedDraw.assign(8, 0);
+    theme->SaveSelectedToDisk();
+    theme->ReadSelectedFromDisk(0, 1);
+    EXPECT_EQ(-1, LayerVisibility("PARCELS_ANN"));
 }
 
 TEST_F(Annotation, AnUnopenableTableIsReportedAndWritesNothing) {

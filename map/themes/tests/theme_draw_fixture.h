@@ -161,6 +161,19 @@ public:
         w.gsFreeListHandle(list);
         return out;
     }
+    // The visibility of the layer of that name; -1 when there is none.
+    int LayerVisibility(const char* name) {
+        const int layer = Window().gsGetLayerIndexFromName(name);
+        if (layer < 0)
+            return -1;
+        char layerName[64] = {};
+        short visibility = 0, lock = 0, lineType = 0;
+        long pen = 0;
+        float width = 0, magnification = 0, second = 0;
+        Window().gsGetLayerDefIndex(static_cast<short>(layer), layerName, &visibility, &lock, &pen, &lineType,
+                                    &width, &magnification, &second);
+        return visibility != 0 ? 1 : 0;
+    }
     // A layer of the drawing to add to.
     int Layer(const char* name = "THEME_TEST") { return Window().gsAddLayer(name); }
     // An empty drawing again, with its layer to add to.

@@ -55,4 +55,22 @@ TEST_F(LegendListMap, AnUntickedThemeIsLeftOutOfTheMapAndTheDraggedOrderDecidesT
     EXPECT_EQ(Redrawn(), kWhite);
 }
 
+TEST_F(LegendListMap, AThemesAnnotationLayerIsShownAndHiddenWithIt) {
+    for (CTheme* theme : {m_first, m_second}) {
+        theme->WantedDraw = {0, 0, 1};  // OWNER
+        theme->AnnotationCount = 1;
+    }
+    mapGetDatabase()->RegenAnnotation();
+    EXPECT_EQ(1, LayerVisibility("FIRST_ANN"));
+    EXPECT_EQ(1, LayerVisibility("SECOND_ANN"));
+    Tick(1);
+    EXPECT_EQ(1, LayerVisibility("FIRST_ANN"));
+    EXPECT_EQ(0, LayerVisibility("SECOND_ANN"));
+    mapHideAllThemes();
+    EXPECT_EQ(0, LayerVisibility("FIRST_ANN"));
+    mapShowAllThemes();
+    EXPECT_EQ(1, LayerVisibility("FIRST_ANN"));
+    EXPECT_EQ(1, LayerVisibility("SECOND_ANN"));
+}
+
 }  // namespace
