@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "coord_cache_folder.h"
 #include "coord_cache_table_count.h"
@@ -60,10 +61,41 @@ CCoordIterator::CCoordIterator(const char* table, const CadRect* rect) : TableNa
 }
 
 CCoordIterator::~CCoordIterator() {
-    if (Writing && Statement != nullptr)
-        Table->CloseRead(Statement);
+    CloseStatement();
     // An uncommitted copy removes itself: a walk cancelled or left before
     // the table's end leaves no cache file.
+}
+
+CCoordIterator::CCoordIterator(CCoordIterator&& other) noexcept : Rect(other.Rect) {
+    *this = std::move(other);
+}
+
+CCoordIterator& CCoordIterator::operator=(CCoordIterator&& other) noexcept {
+    if (this == &other)
+        return *this;
+    CloseStatement();
+    DSN = std::exchange(other.DSN, {});
+    TableName = std::exchange(other.TableName, {});
+    CacheFile = std::exchange(other.CacheFile, {});
+    File = std::move(other.File);
+    Copy = std::move(other.Copy);
+    Table = std::exchange(other.Table, nullptr);
+    Index = other.Index;
+    Rect = other.Rect;
+    Statement = std::exchange(other.Statement, nullptr);
+    RowsRead = other.RowsRead;
+    RowsWanted = other.RowsWanted;
+    Writing = std::exchange(other.Writing, 0);
+    Cancelled = other.Cancelled;
+    Kept = other.Kept;
+    HasKept = std::exchange(other.HasKept, false);
+    return *this;
+}
+
+void CCoordIterator::CloseStatement() {
+    if (Writing && Statement != nullptr)
+        Table->CloseRead(Statement);
+    Statement = nullptr;
 }
 
 bool CCoordIterator::CacheMatchesTable(const tCoordCacheReader& cache) {

@@ -26,8 +26,10 @@ public:
     // A walk that reached the table's end leaves the cache file; any other
     // leaves none.
     virtual ~CCoordIterator();
-    CCoordIterator(const CCoordIterator&) = delete;
-    CCoordIterator& operator=(const CCoordIterator&) = delete;
+    // Moved, not copied: one walk owns the cache file and the read
+    // statement; the walk moved from holds neither and ends as at the end.
+    CCoordIterator(CCoordIterator&& other) noexcept;
+    CCoordIterator& operator=(CCoordIterator&& other) noexcept;
 
     // The next row whose mask passes the index: 0 with its fields; -1 at the
     // end of the cache or on a failure; 100 at the end of the table; another
@@ -63,6 +65,7 @@ public:
     int IsWriting() const { return Writing; }
 
 private:
+    void CloseStatement();
     bool CacheMatchesTable(const tCoordCacheReader& cache);
     void StartReadingTable();
     // The next row whose mask passes: 0; otherwise GetNextRow's result.

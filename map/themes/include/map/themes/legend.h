@@ -27,13 +27,14 @@ inline COLORREF mapInverseColour(COLORREF colour) {
 }
 
 // One legend entry. A pen, brush and font exist only where the entry draws
-// with them; the font may belong to another entry (SymFontShared).
+// with them; the font may belong to another entry (SymFontShared). A copy
+// has every setting and drawing objects of its own made like the original's.
 class CLegendSettings {
 public:
     CLegendSettings();
     virtual ~CLegendSettings();
-    CLegendSettings(const CLegendSettings&) = delete;
-    CLegendSettings& operator=(const CLegendSettings&) = delete;
+    CLegendSettings(const CLegendSettings& other);
+    CLegendSettings& operator=(const CLegendSettings& other);
 
     // The symbol font's face and character set; both untouched without a font.
     void GetSymFontNameAndCharset(std::string& name, BYTE& charset) const;
