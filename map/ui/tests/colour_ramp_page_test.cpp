@@ -33,6 +33,7 @@ const DlgTemplate kRampTestLegendTable{135, "Legend", {{1000, DlgKind::Static, "
 class RampTestLegendPage : public CPropertyPage, public CLegendPageLink {
 public:
     explicit RampTestLegendPage(CTheme& theme) : CPropertyPage(kRampTestLegendTable), m_theme(theme) {}
+    CTheme* GetTheme() const override { return &m_theme; }
     CLegend& GetLegend() override { return *m_theme.Legend; }
     std::string GetClassField() const override { return field; }
     int GetClassCount() const override { return classes; }

@@ -7,11 +7,14 @@
 #include <string>
 
 class CLegend;
+class CTheme;
 
 class CLegendPageLink {
 public:
     virtual ~CLegendPageLink() = default;
 
+    // The theme whose legend the sheet edits.
+    virtual CTheme* GetTheme() const = 0;
     virtual CLegend& GetLegend() = 0;
     // The attribute field classified by.
     virtual std::string GetClassField() const = 0;
