@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "theme_database_fixture.h"
 
