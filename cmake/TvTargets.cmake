@@ -110,6 +110,9 @@ function(tv_add_layered_library)
     set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/tests)
     list(APPEND fixtures ${dir})
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+      continue()
+    endif()
     tv_add_test_program(${TV_NAME}_${layer}_tests SOURCES ${sources}
                         INCLUDES ${includes_of_${layer}} ${fixtures} ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/src
                                  ${TV_TEST_INCLUDES}
