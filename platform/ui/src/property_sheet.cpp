@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/ui/tab_ctrl.h"
+#include "sheet_rows.h"
 #include "window_impl.h"
 
 namespace {
@@ -19,6 +20,18 @@ QStackedWidget* PageStackOf(const CWnd& sheet) {
 }
 
 }  // namespace
+
+QLayout* tvui::LayoutHolding(QLayout* layout, QWidget* widget) {
+    if (layout == nullptr || layout->indexOf(widget) >= 0) {
+        return layout;
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* found = LayoutHolding(layout->itemAt(i)->layout(), widget)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 CPropertyPage::CPropertyPage(const DlgTemplate& pageTemplate) : CDialog(pageTemplate) {}
 
@@ -38,6 +51,17 @@ LRESULT CPropertyPage::OnWizardNext() {
 }
 BOOL CPropertyPage::OnWizardFinish() {
     return TRUE;
+}
+BOOL CPropertyPage::OnApply() {
+    OnOK();
+    return TRUE;
+}
+
+void CPropertyPage::SetModified(BOOL changed) {
+    m_modified = changed != FALSE;
+    if (m_sheet != nullptr) {
+        m_sheet->EnableApplyForModified();
+    }
 }
 
 BOOL CPropertyPage::CreatePage(CPropertySheet* sheet) {
@@ -63,6 +87,14 @@ CPropertySheet::CPropertySheet(const char* caption, CWnd* parent, UINT selectPag
     : tvui::SheetTable(caption), CDialog(table, parent), m_selectPage(selectPage) {}
 
 CPropertySheet::~CPropertySheet() = default;
+
+void CPropertySheet::EnableApplyButton() {
+    if (m_applyButton || m_hWnd != nullptr) {
+        return;
+    }
+    m_applyButton = true;
+    table.controls.push_back({ID_APPLY_NOW, DlgKind::PushButton, "&Apply", nullptr, 0, 0, 0, 0, WS_DISABLED});
+}
 
 void CPropertySheet::AddPage(CPropertyPage* page) {
     m_pages.push_back(page);
@@ -108,6 +140,17 @@ BOOL CPropertySheet::OnInitDialog() {
         // What would end the sheet is the dialog's it lies in.
         for (int id : {IDOK, IDCANCEL}) {
             GetDlgItem(id)->ShowWindow(SW_HIDE);
+        }
+    }
+    if (CWnd* apply = GetDlgItem(ID_APPLY_NOW)) {
+        // The row puts push buttons before OK; Apply belongs after Cancel.
+        QWidget* button = apply->Data().widget.data();
+        if (QLayout* row = tvui::LayoutHolding(Data().widget.data()->layout(), button)) {
+            row->removeWidget(button);
+            row->addWidget(button);
+        }
+        if (m_wizard) {
+            apply->ShowWindow(SW_HIDE);
         }
     }
     if (!m_stackedTabs) {
@@ -217,6 +260,15 @@ void CPropertySheet::SetWizardButtons(DWORD flags) {
 BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     CPropertyPage* shown = GetActivePage();
+    if (id == ID_APPLY_NOW && HIWORD(wParam) == BN_CLICKED && m_applyButton) {
+        if ((shown == nullptr || shown->OnKillActive()) && ApplyPages(CPropertyPage::ApplyForm::Apply)) {
+            for (CPropertyPage* page : m_pages) {
+                page->m_modified = false;
+            }
+            EnableApplyForModified();
+        }
+        return TRUE;
+    }
     if (!m_wizard || HIWORD(wParam) != BN_CLICKED || shown == nullptr ||
         (id != ID_WIZBACK && id != ID_WIZNEXT && id != ID_WIZFINISH)) {
         return CDialog::OnCommand(wParam, lParam);
@@ -265,12 +317,45 @@ void CPropertySheet::OnOK() {
     if (CPropertyPage* shown = GetActivePage(); shown != nullptr && !shown->OnKillActive()) {
         return;
     }
-    for (CPropertyPage* page : m_pages) {
-        if (page->m_hWnd != nullptr) {
-            page->OnOK();
+    if (m_applyButton) {
+        if (!ApplyPages(CPropertyPage::ApplyForm::OK)) {
+            return;
+        }
+    } else {
+        for (CPropertyPage* page : m_pages) {
+            if (page->m_hWnd != nullptr) {
+                page->OnOK();
+            }
         }
     }
     EndDialog(IDOK);
+}
+
+bool CPropertySheet::ApplyPages(CPropertyPage::ApplyForm form) {
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CPropertyPage* page = m_pages[static_cast<std::size_t>(i)];
+        if (page->m_hWnd == nullptr) {
+            continue;
+        }
+        page->m_applyForm = form;
+        if (!page->OnApply()) {
+            SetActivePage(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CPropertySheet::EnableApplyForModified() {
+    CWnd* apply = GetDlgItem(ID_APPLY_NOW);
+    if (apply == nullptr) {
+        return;
+    }
+    bool modified = false;
+    for (const CPropertyPage* page : m_pages) {
+        modified = modified || page->m_modified;
+    }
+    apply->EnableWindow(modified ? TRUE : FALSE);
 }
 
 void CPropertySheet::OnCancel() {

@@ -11,13 +11,13 @@
 #include "map/ui/legend_page_link.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image_list.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/resizable_sheet.h"
 
 class CTheme;
 class CLegendGrid;
 class CLegendPieBarGrid;
 
-class CLegendPage : public CPropertyPage, public CLegendPageLink {
+class CLegendPage : public CResizablePage, public CLegendPageLink {
 public:
     static constexpr int IDD = 135;
     static constexpr int kTableType = 3140, kFieldsList = 3141, kReset = 3094, kSave = 3095, kCreate = 3093,
@@ -53,7 +53,8 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnOK() override;
+    // Apply and OK alike: typed bounds reassign the objects, a modified legend is stored.
+    BOOL OnApply() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -4,7 +4,10 @@
 // as a child of the sheet, made the first time it is shown. Leaving a page
 // asks its OnKillActive (FALSE keeps it shown), showing one calls its
 // OnSetActive; OK first asks the shown page to let go, then calls OnOK of
-// every page made. Queued answers drive the sheet as a dialog: "select
+// every page made. A sheet given an Apply button (EnableApplyButton) applies
+// instead: OK and Apply both call OnApply of every page made (a page that
+// refuses keeps the sheet open), OK then ends the sheet; the page can ask
+// which of the two it was (LastApplyForm). Queued answers drive the sheet as a dialog: "select
 // AFX_IDC_TAB_CONTROL Caption" chooses a page, and the other steps name the
 // controls of the page shown (then the sheet's own). A sheet may also lie in
 // a dialog of its own (Create): it then has no OK or Cancel, and what would
@@ -23,6 +26,7 @@
 inline constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
 inline constexpr int ID_WIZBACK = 12323, ID_WIZNEXT = 12324, ID_WIZFINISH = 12325;
 inline constexpr DWORD PSWIZB_BACK = 1, PSWIZB_NEXT = 2, PSWIZB_FINISH = 4;
+inline constexpr int ID_APPLY_NOW = 0x3021;
 
 class CPropertySheet;
 
@@ -42,6 +46,16 @@ public:
     virtual LRESULT OnWizardNext();
     // TRUE lets Finish end the wizard.
     virtual BOOL OnWizardFinish();
+    // A sheet with an Apply button: the page's values take effect; FALSE
+    // keeps the sheet open. By default the page's OnOK.
+    virtual BOOL OnApply();
+    // Enables the sheet's Apply button while any page is modified.
+    void SetModified(BOOL changed = TRUE);
+    bool IsModified() const { return m_modified; }
+
+    // How the page's last OnApply was reached.
+    enum class ApplyForm { None, OK, Apply };
+    ApplyForm LastApplyForm() const { return m_applyForm; }
 
     CPropertySheet* GetParentSheet() const { return m_sheet; }
 
@@ -50,6 +64,8 @@ private:
     BOOL CreatePage(CPropertySheet* sheet);
 
     CPropertySheet* m_sheet = nullptr;
+    bool m_modified = false;
+    ApplyForm m_applyForm = ApplyForm::None;
 };
 
 namespace tvui {
@@ -88,6 +104,10 @@ public:
     bool IsWizard() const { return m_wizard; }
     // PSWIZB_BACK enables Back; PSWIZB_FINISH shows Finish in place of Next.
     void SetWizardButtons(DWORD flags);
+    // Before the sheet is made: an Apply button (ID_APPLY_NOW) right of
+    // Cancel, enabled while a page is modified.
+    void EnableApplyButton();
+    bool HasApplyButton() const { return m_applyButton; }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -108,15 +128,21 @@ protected:
     void PlacePagesBeside(CWnd* navigator, int width, CWnd* separator);
 
 private:
+    friend class CPropertyPage;  // its SetModified updates Apply
     // Shows the page, making it first; the shown page must have let go.
     void Show(int index);
     // A sheet in a dialog of its own: the button id clicked on that dialog.
     void EndParent(int id);
+    // OnApply of every page made, each told the form; false when one refused
+    // (it is then shown).
+    bool ApplyPages(CPropertyPage::ApplyForm form);
+    void EnableApplyForModified();
 
     std::vector<CPropertyPage*> m_pages;
     int m_active = -1;
     bool m_child = false;
     bool m_wizard = false;
     bool m_stackedTabs = true;
+    bool m_applyButton = false;
     UINT m_selectPage;
 };
