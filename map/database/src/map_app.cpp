@@ -4,8 +4,11 @@
 #include "core/defaults.h"
 #include "map/database/map_display_settings.h"
 #include "map/database/map_messages.h"
+#include "map/database/map_modeless_windows.h"
 #include "map/database/map_state.h"
+#include "map/database/map_status.h"
 #include "map/database/map_theme_hooks.h"
+#include "map/database/map_window_hooks.h"
 #include "map/database/vertex_buffer.h"
 #include "map/database/vl_database.h"
 
@@ -36,7 +39,10 @@ void OpenProject(const char* project) {
     MapState& s = mapState();
     if (s.projectOpen != 0 || s.database == nullptr)
         return;
-    if (s.database->Open(project != nullptr ? project : "", 1) == 0)
+    mapDispStatus("Loading map project", 4);
+    const int connected = s.database->Open(project != nullptr ? project : "", 1);
+    mapDispStatus(nullptr, 5);
+    if (connected == 0)
         return;
     if (s.database->ReadGGData() == 0) {
         mapError("NOT a valid MAP project database!");
@@ -48,14 +54,34 @@ void OpenProject(const char* project) {
     s.projectOpen = 1;
     mapVertexBuffer().Allocate(s.vertexStep);
     mapGetDisplaySettings();
+    if (s.cad != nullptr) {
+        s.cad->MapPaintHook(mapWindowHooks().paint);
+        s.cad->MapSnapHook(mapWindowHooks().snap);
+        s.cad->gsSetViewDirty(true);
+    }
 }
 
 void CloseProject() {
     MapState& s = mapState();
     if (s.projectOpen == 0)
         return;
+    if (CCadWindow* cad = s.cad) {
+        // A paint in progress lies below this call on the one UI thread and
+        // cannot end while it waits: it is stopped at its next Escape test
+        // and the project stays open until a later close.
+        cad->SetAbortFlag(true);
+        if (s.drawingBusy != 0)
+            return;
+        cad->SetAbortFlag(false);
+        cad->MapPaintHook(nullptr);
+        cad->MapSnapHook(nullptr);
+    }
+    mapCloseAllModalDialogs();
     s.database->Close();
     s.projectOpen = 0;
+    s.display.showMap = 0;
+    s.display.showIndex = 0;
+    s.display.showReference = 0;
     mapVertexBuffer().Free();
 }
 

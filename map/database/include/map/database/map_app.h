@@ -20,9 +20,11 @@ CVLDatabase* mapGetDatabase();
 // Non-zero while a map project is open.
 int mapIsOpen();
 // open non-zero: opens the project of that data source name when none is
-// open (the database, its parameters row, the vertex buffer and the display
-// settings); 0: closes the open project, writing the vertex buffer's
-// capacity back to the project file.
+// open (the database, its parameters row, the themes, the vertex buffer, the
+// display settings and the CAD window's paint and snap hooks); 0: closes the
+// open project, writing the vertex buffer's capacity back to the project
+// file. A close from within the map's own paint (it pumps messages) only
+// stops that paint: the project stays open.
 void mapInit(int open, const char* project);
 
 // The file version of the MAP library, "Unknown" when it has none.

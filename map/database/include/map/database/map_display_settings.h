@@ -3,11 +3,15 @@
 // project file), held library-wide.
 
 struct MapDisplaySettings {
+    // The spatial index's grid drawn over the map.
+    int showIndex = 0;
     int showReference = 0;
     int referenceType = 1;
     int referencePen = 255;
     double referenceSize = 5.0;
     int slowPolys = 0;
+    // The map drawn at all, and its legend group on the shortcut bar.
+    int showMap = 1;
 };
 
 // Reads them from the project as it opens (defaults without a project).

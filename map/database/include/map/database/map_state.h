@@ -29,6 +29,8 @@ struct MapState {
     int vertexStep = 2100;
     int toolTips = 1;
     MapDisplaySettings display;
+    // 1 while the paint hook draws; closing a project waits for it to fall.
+    int drawingBusy = 0;
 };
 
 MapState& mapState();
