@@ -9,6 +9,7 @@
 #include "database/points/site_display.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
+#include "map/database/map_app.h"
 #include "output/output_wnd.h"
 #include "project_support.h"
 #include "shell/ide_frame.h"
@@ -67,10 +68,12 @@ bool CMainFrame::CloseProject(int newDrawing) {
         if (COutputWnd* output = m_outputBar->GetOutputWnd(index))
             output->Clear();
 
-    if (cad != nullptr) {
+    if (cad != nullptr)
         RemovePaintHooks(*cad);
+    // Before the project file goes: the map project writes its settings there.
+    mapInit(0, nullptr);
+    if (cad != nullptr)
         cad->SetAbortFlag(true);
-    }
     // The road's command and window go before its work copies are closed.
     dbfRoadChangeOrExit();
     if (cad != nullptr && newDrawing != 0)

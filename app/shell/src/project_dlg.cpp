@@ -13,6 +13,7 @@
 #include "core/number_edit.h"
 #include "core/string_functions.h"
 #include "database/points/dialog_help.h"
+#include "map/shell/map_lifecycle.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "project_dlg_parts.h"
@@ -433,9 +434,39 @@ void CProjectDlg::OnComponentCheck(int component) {
 }
 
 void CProjectDlg::Browse(int component) {
-    // The water database and the GIS project are chosen by their own libraries.
-    if (kProjectComponents[component].extension != nullptr)
+    // The water database is chosen by its own library.
+    if (component == kMapComponent)
+        BrowseMap();
+    else if (kProjectComponents[component].extension != nullptr)
         BrowseFile(component);
+}
+
+void CProjectDlg::DropComponent(int component) {
+    m_paths[component] = kNoComponent;
+    if (component == kDrawingComponent)
+        m_drawingType = 0;
+    m_checked[component] = false;
+    EnableComponent(component, false);
+    ShowValues();
+    // No box left checked: nothing to confirm.
+    ApplyControlRules();
+}
+
+// A data source name as the project database keeps one.
+constexpr std::size_t kMapNameSize = 256;
+
+// A data source named here that is not yet registered is made at OK.
+void CProjectDlg::BrowseMap() {
+    TakeValues();
+    char name[kMapNameSize];
+    int isNew = 0;
+    if (mapGetProjectName(name, sizeof name, isNew) != 1) {
+        DropComponent(kMapComponent);
+        return;
+    }
+    m_paths[kMapComponent] = name;
+    m_newMapProject = isNew;
+    ShowValues();
 }
 
 void CProjectDlg::BrowseFile(int component) {
@@ -446,14 +477,7 @@ void CProjectDlg::BrowseFile(int component) {
     CFileDialog dialog(TRUE, spec.extension, nullptr, kBrowseFlags, spec.filter, this);
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK) {
-        m_paths[component] = kNoComponent;
-        if (component == kDrawingComponent)
-            m_drawingType = 0;
-        m_checked[component] = false;
-        EnableComponent(component, false);
-        ShowValues();
-        // No box left checked: nothing to confirm.
-        ApplyControlRules();
+        DropComponent(component);
         return;
     }
     coreSetDefault("File Paths", spec.extension, dialog.GetFolderPath().c_str());

@@ -11,6 +11,7 @@
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
+#include "map/shell/map_lifecycle.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "project_dlg_parts.h"
@@ -160,6 +161,9 @@ void CProjectDlg::WriteComponents() {
     coreSetJobDefaultInt("Global", "WaterFormat", m_waterFormat);
     coreFlushJobDefault();
 
+    if (m_checked[kMapComponent] && m_newMapProject != 0 &&
+        mapNewFile(m_paths[kMapComponent].c_str(), 0) != 1)
+        m_checked[kMapComponent] = false;
     coreSetJobDefault("Global", "MAP", keyValue(kMapComponent));
     if (!m_checked[kDrawingComponent])
         AskCentreAndScale();

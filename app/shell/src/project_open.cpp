@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
+#include "map/shell/map_lifecycle.h"
 #include "output/output_wnd.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/common_dialogs.h"
@@ -134,6 +135,20 @@ void CMainFrame::OpenProject() {
             SetComponentOpen(tComponent::kTerrain, true);
         }
         dbfGetDisplaySettings();
+        ShowProjectPrompt(cad, "");
+    }
+
+    coreGetJobDefault("Global", "MAP", kNoComponent, path, sizeof path);
+    if (std::string(path) != kNoComponent) {
+        ShowProjectPrompt(cad, "Opening map project...Please wait");
+        // A source that does not open as a map project leaves the project.
+        if (mapOpenFile(path) != 0) {
+            SetComponentOpen(tComponent::kMap, true);
+        } else {
+            coreSetJobDefault("Global", "MAP", kNoComponent);
+            coreFlushJobDefault();
+        }
+        wait.Restore();
         ShowProjectPrompt(cad, "");
     }
 

@@ -62,6 +62,9 @@ private:
     void OnHemisphere();
     void Browse(int component);
     void BrowseFile(int component);
+    void BrowseMap();
+    // The component taken out of the project: unchecked, no name.
+    void DropComponent(int component);
     // The OK steps after the checks: false to stay in the dialog.
     bool ChooseNewProjectFile();
     void WriteLocale();
@@ -77,6 +80,7 @@ private:
     std::string m_title;
     int m_drawingType = 0;
     int m_waterFormat = 1;
+    // The chosen GIS data source is not registered yet: made at OK.
     int m_newMapProject = 0;
     int m_newZealandDatum = 189;
     bool m_southern = true;

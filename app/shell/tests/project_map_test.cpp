@@ -1,0 +1,119 @@
+// A project file's GIS project, as the main program handles it: chosen and
+// made from the project dialog's MAP browse button, opened with the project
+// file and closed with it; a source that does not open leaves the project.
+// The GIS project is a SQLite file reached through unixODBC under the
+// test's own ODBC files.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "map/database/map_app.h"
+#include "map/database/vl_database.h"
+#include "map/shell/map_display.h"
+#include "odbc_fixture.h"
+#include "platform/odbc/odbc_database.h"
+#include "project_fixture.h"
+#include "shell/project_dlg.h"
+
+namespace {
+
+class ProjectMap : public ProjectTest {
+    // The ODBC layer's own set-up, held beside the main frame.
+    struct tOdbc : OdbcFixture {
+        void TestBody() override {}
+        using OdbcFixture::File;
+        using OdbcFixture::Sqlite;
+    };
+
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        m_odbc = std::make_unique<tOdbc>();
+        initMapAPI(&Frame(), &Cad(), &Frame().LegendBar().GetShortcutBar(),
+                   Frame().OutputBar().GetOutputWnd(0));
+    }
+    void TearDown() override {
+        ProjectTest::TearDown();
+        // The library must not keep this test's windows for the next one.
+        initMapAPI(nullptr, nullptr, nullptr, nullptr);
+        m_odbc.reset();
+    }
+    // The GIS project "Parcels" made from the project dialog's MAP browse
+    // button while the project file is made.
+    std::string MakeProjectWithMap() {
+        const std::string project = Job("Site.tvp");
+        CProjectDlg dialog(&Frame(), false, "");
+        uiQueueAnswer(IDOK, "check 1316");  // the box asks for the source at once
+        uiQueueAnswer(IDOK, "type 3085 Parcels");
+        uiQueueAnswer(IDOK, project);  // the project file
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDOK, m_odbc->File("Parcels.sqlite"));  // the GIS project's database file
+        uiQueueAnswer(IDYES);                                 // a user data source
+        uiQueueAnswer(IDCANCEL);                              // the centre point
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(mapIsOpen(), 0);
+        Frame().CloseProjectFile();
+        uiClearAnswers();
+        return project;
+    }
+
+    std::unique_ptr<tOdbc> m_odbc;
+};
+
+TEST_F(ProjectMap, TheBrowseButtonMakesTheProjectThatOpensAndClosesWithTheProjectFile) {
+    const std::string project = MakeProjectWithMap();
+    EXPECT_EQ(Key(project, "Global", "MAP"), "Parcels");
+    EXPECT_NE(CommandOutput("odbcinst -q -s").find("[Parcels]"), std::string::npos);
+    EXPECT_EQ(m_odbc->Sqlite("Parcels.sqlite",
+                             "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;"
+                             "SELECT DBVersion FROM GGData;"),
+              "GGData\nThemes\n3.2\n");
+
+    ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+    EXPECT_EQ(mapIsOpen(), 1) << ::testing::PrintToString(uiModalRecords().size());
+    EXPECT_TRUE(Frame().IsComponentOpen(tComponent::kMap));
+    EXPECT_EQ(Cad().GetSnapHook(4), &MAPNearest);
+
+    Frame().CloseProjectFile();
+    EXPECT_EQ(mapIsOpen(), 0);
+    EXPECT_FALSE(mapGetDatabase()->Connection().IsOpen());
+    EXPECT_EQ(Cad().GetSnapHook(4), nullptr);
+    // Written before the project file was: the vertex space of the next opening.
+    EXPECT_EQ(Key(project, "MAP", "AllocateVertexSpace"), std::to_string(Cad().gsGetEffectiveVertexCount()));
+    EXPECT_EQ(Key(project, "Global", "MAP"), "Parcels");
+}
+
+TEST_F(ProjectMap, ASourceThatDoesNotOpenLeavesTheProject) {
+    const std::string project = WriteProject("Site.tvp", "Drawing=<none>\nMAP=Nowhere\n");
+    uiQueueAnswer(IDOK);
+    ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+    EXPECT_EQ(mapIsOpen(), 0);
+    EXPECT_FALSE(Frame().IsComponentOpen(tComponent::kMap));
+    EXPECT_EQ(Cad().GetSnapHook(4), nullptr);
+    bool told = false;
+    for (const ModalRecord& record : uiModalRecords())
+        told = told || record.text.find("Data source name not found") != std::string::npos;
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Key(project, "Global", "MAP"), "<none>");
+}
+
+TEST_F(ProjectMap, CancellingTheChooserTakesTheMapBoxBack) {
+    // A second component, so that the dialog can still be confirmed.
+    std::ofstream(Job("Site.dtm")) << "x";
+    const std::string project =
+        WriteProject("Site.tvp", "Drawing=<none>\nQuorvale=" + Job("Site.dtm") + "\nMAP=Kept\n");
+    dbfNewProject(project.c_str());
+    CProjectDlg dialog(&Frame(), true, project);
+    uiQueueAnswer(IDOK, "press 1318");
+    uiQueueAnswer(IDCANCEL, "type 3085 Parcels");
+    uiQueueAnswer(IDCANCEL);  // the centre point
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    coreFlushJobDefault();
+    EXPECT_EQ(Key(project, "Global", "MAP"), "<none>");
+    EXPECT_EQ(CommandOutput("odbcinst -q -s").find("[Parcels]"), std::string::npos);
+}
+
+}  // namespace
