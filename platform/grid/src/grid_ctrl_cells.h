@@ -2,6 +2,8 @@
 // The cells of a grid, kept compactly: a row holds cells only up to the last
 // one set, so a grid of many rows costs little until its cells are filled.
 
+#include <QFont>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,23 @@ namespace tvgridctrl {
 
 inline constexpr UINT kDefaultFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
+// A cell's own font: as given, and as the view draws it.
+struct CellFont {
+    LOGFONT description;
+    QFont font;
+};
+
 struct Cell {
     std::string text;
     UINT format = kDefaultFormat;
     bool modified = false;
     bool hasBkColour = false;  // else the grid's text background
     COLORREF bkColour = 0;
+    bool hasFgColour = false;  // else the window text colour
+    COLORREF fgColour = 0;
+    std::shared_ptr<const CellFont> font;  // null: the grid's
+    int image = -1;
+    bool readOnly = false;
 };
 
 class CellStore {

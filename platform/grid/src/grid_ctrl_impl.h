@@ -75,6 +75,8 @@ struct CGridCtrl::Grid {
     bool headerSort = false;
     bool handleTab = true;
     COLORREF textBk;
+    bool gridLines = true;
+    CImageList* images = nullptr;
     bool redraw = true;
     bool dirty = false;  // cells changed while painting was off
     bool modified = false;

@@ -1,6 +1,11 @@
 #include "grid_ctrl_model.h"
 
 #include <QColor>
+#include <QPainter>
+
+#include "gdi_private.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/image_list.h"
 
 namespace tvgridctrl {
 
@@ -35,6 +40,15 @@ QVariant GridModel::CellData(int row, int col, int role) const {
             if (cell != nullptr && cell->hasBkColour)
                 return QColor(GetRValue(cell->bkColour), GetGValue(cell->bkColour),
                               GetBValue(cell->bkColour));
+            return {};
+        case Qt::ForegroundRole:
+            if (cell != nullptr && cell->hasFgColour)
+                return QColor(GetRValue(cell->fgColour), GetGValue(cell->fgColour),
+                              GetBValue(cell->fgColour));
+            return {};
+        case Qt::FontRole:
+            if (cell != nullptr && cell->font)
+                return cell->font->font;
             return {};
         default:
             return {};
@@ -121,6 +135,47 @@ void GridModel::EndCols(bool insert) {
     } else {
         endRemoveColumns();
     }
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    const int row = index.row() + m_grid.fixedRows;
+    const int col = index.column() + m_grid.fixedCols;
+    const QRect& rect = option.rect;
+    if (rect.isEmpty()) {
+        return;
+    }
+    // The cell is drawn on a picture of its own, which the grid's DrawCell
+    // then draws over as on a device context.
+    QImage surface(rect.size(), QImage::Format_RGB32);
+    const int image = m_grid.owner.GetItemImage(row, col);
+    CSize imageSize(0, 0);
+    if (image >= 0 && m_grid.images != nullptr) {
+        m_grid.images->GetImageSize(&imageSize);
+    }
+    {
+        QPainter picture(&surface);
+        picture.translate(-rect.topLeft());
+        picture.fillRect(rect, index.data(Qt::BackgroundRole).value<QColor>());
+        QStyleOptionViewItem text(option);
+        if (imageSize.cx > 0) {
+            text.rect.setLeft(rect.left() + imageSize.cx + kCellMargin);
+        }
+        QStyledItemDelegate::paint(&picture, text, index);
+    }
+    {
+        CDC dc;
+        tvgdi::AttachSurface(dc, &surface, nullptr);
+        dc.SetViewportOrg(-rect.left(), -rect.top());
+        if (imageSize.cx > 0) {
+            m_grid.images->Draw(&dc, image,
+                                CPoint(rect.left() + 1, rect.top() + (rect.height() - imageSize.cy) / 2),
+                                ILD_TRANSPARENT);
+        }
+        m_grid.owner.DrawCell(&dc, row, col, CRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1));
+        dc.Data().End();
+    }
+    painter->drawImage(rect.topLeft(), surface);
 }
 
 void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

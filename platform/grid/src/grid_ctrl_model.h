@@ -1,7 +1,8 @@
 #pragma once
 // The Qt model over a grid's cells: the rows and columns after the fixed
 // ones are its items; the fixed row and column are its header data. The
-// delegate wraps the text of cells whose format asks for it.
+// delegate draws a cell's image before its text, wraps the text of cells
+// whose format asks for it and lets the grid draw over each cell.
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
@@ -36,10 +37,14 @@ private:
 
 class GridDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    GridDelegate(CGridCtrl::Grid& grid, QObject* parent) : QStyledItemDelegate(parent), m_grid(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    CGridCtrl::Grid& m_grid;
 };
 
 Qt::Alignment AlignmentOf(UINT format);

@@ -11,6 +11,7 @@
 #include "platform/grid/in_place_edit.h"
 #include "platform/grid/in_place_list.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/popup_menu.h"
 #include "window_impl.h"
 
 LRESULT CGridCtrl::Grid::Notify(UINT code, int row, int col) {
@@ -152,7 +153,7 @@ void CGridCtrl::Grid::EndEditNow() {
 
 BOOL CGridCtrl::EditCell(int row, int col, UINT firstChar) {
     Grid& g = *m_grid;
-    if (!g.editable || !g.view || !g.IsDataCell(row, col)) {
+    if (!g.editable || !g.view || !g.IsDataCell(row, col) || IsItemReadOnly(row, col)) {
         return FALSE;
     }
     g.EndEditNow();
@@ -372,12 +373,31 @@ void CGridCtrl::OnLButtonUp(UINT /*flags*/, CPoint point) {
             g.ChangeFocus(cell, true);  // a click without a drag picks the cell
             g.SelectFrom(cell, cell);
         }
-        return;
-    }
-    if (mode == Grid::Mouse::None && !g.IsDataCell(cell)) {
+    } else if (mode == Grid::Mouse::None && !g.IsDataCell(cell)) {
         Default();
     }
+    // Posted, so that what the release does over a heading is heard first.
+    if (CWnd* parent = GetParent(); parent != nullptr && m_hWnd != nullptr) {
+        parent->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), BN_CLICKED),
+                            reinterpret_cast<LPARAM>(m_hWnd));
+    }
 }
+
+void CGridCtrl::OnFixedRowClick(const CCellID& cell) {
+    Grid& g = *m_grid;
+    if (!g.IsCell(cell.row, cell.col)) {
+        return;
+    }
+    if (g.headerSort) {
+        const bool ascending = cell.col == g.sortColumn ? !g.sortAscending : true;
+        SortTextItems(cell.col, ascending ? TRUE : FALSE);
+    } else if (g.selectable && g.Rows() > g.fixedRows) {
+        g.ChangeFocus(CCellID(g.fixedRows, cell.col), true);
+        g.SelectFrom(CCellID(g.fixedRows, cell.col), CCellID(g.Rows() - 1, cell.col));
+    }
+}
+
+void CGridCtrl::DrawCell(CDC* /*dc*/, int /*row*/, int /*col*/, const CRect& /*rect*/) {}
 
 void CGridCtrl::OnLButtonDblClk(UINT /*flags*/, CPoint point) {
     const CCellID cell = GetCellFromPt(point);
@@ -449,7 +469,7 @@ void CGridCtrl::Grid::DropText(CCellID at, const std::string& text) {
         for (size_t j = 0; j < lines[i].size(); ++j) {
             const int row = at.row + static_cast<int>(i);
             const int col = at.col + static_cast<int>(j);
-            if (IsDataCell(row, col)) {
+            if (IsDataCell(row, col) && !owner.IsItemReadOnly(row, col)) {
                 owner.OnEndEditCell(row, col, lines[i][j]);
                 last = CCellID(std::max(last.row, row), std::max(last.col, col));
             }

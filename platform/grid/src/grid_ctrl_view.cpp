@@ -78,7 +78,7 @@ GridView::GridView(CGridCtrl::Grid& grid, QWidget* parent) : QTableView(parent),
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setItemDelegate(new GridDelegate(this));
+    setItemDelegate(new GridDelegate(grid, this));
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(0);
@@ -180,14 +180,7 @@ void CGridCtrl::Grid::Attach(tvgridctrl::GridView* table) {
         }
     });
     QObject::connect(across, &QHeaderView::sectionClicked, table, [this](int section) {
-        const int col = section + fixedCols;
-        if (headerSort) {
-            const bool ascending = col == sortColumn ? !sortAscending : true;
-            owner.SortTextItems(col, ascending ? TRUE : FALSE);
-        } else if (selectable && Rows() > fixedRows) {
-            ChangeFocus(CCellID(fixedRows, col), true);
-            SelectFrom(CCellID(fixedRows, col), CCellID(Rows() - 1, col));
-        }
+        owner.OnFixedRowClick(CCellID(0, section + fixedCols));
     });
     QObject::connect(down, &QHeaderView::sectionClicked, table, [this](int section) {
         const int row = section + fixedRows;
@@ -196,6 +189,7 @@ void CGridCtrl::Grid::Attach(tvgridctrl::GridView* table) {
             SelectFrom(CCellID(row, fixedCols), CCellID(row, Cols() - 1));
         }
     });
+    table->setShowGrid(gridLines);
     ApplySizes();
     ApplyResizeModes();
     ApplyFocus();

@@ -103,15 +103,17 @@ BOOL CImageList::Draw(CDC* dc, int index, POINT point, UINT style) const {
     if (painter == nullptr) {
         return FALSE;
     }
-    const QRectF target = d.ToDevice(QRectF(point.x, point.y, m_impl->size.width(), m_impl->size.height()));
+    // The painter maps logical units itself; the device box is what was touched.
+    const QRectF box(point.x, point.y, m_impl->size.width(), m_impl->size.height());
+    const QRectF target = d.ToDevice(box);
     if (!(style & ILD_TRANSPARENT) && m_impl->background != CLR_NONE) {
-        painter->fillRect(target, QtColorOf(m_impl->background));
+        painter->fillRect(box, QtColorOf(m_impl->background));
     }
     const qreal opacity = painter->opacity();
     if (style & ILD_BLEND50) {
         painter->setOpacity(opacity / 2);
     }
-    painter->drawImage(target, m_impl->images[static_cast<std::size_t>(index)]);
+    painter->drawImage(box, m_impl->images[static_cast<std::size_t>(index)]);
     painter->setOpacity(opacity);
     d.Touched(target);
     return TRUE;

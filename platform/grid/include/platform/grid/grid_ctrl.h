@@ -7,13 +7,18 @@
 // cancels, Ctrl+C and Ctrl+V copy and paste a block as tab-separated text.
 // Points are in client coordinates: the cell area, so the fixed cells lie at
 // negative coordinates above and left of it. The parent hears of edits and
-// focus moves by WM_NOTIFY with an NM_GRIDVIEW.
+// focus moves by WM_NOTIFY with an NM_GRIDVIEW, and of every release of the
+// left button over the grid by a click command (WM_COMMAND, BN_CLICKED with
+// the grid's id) posted to it.
 
 #include <memory>
 #include <string>
 
 #include "platform/gdi/gdi_defs.h"
 #include "platform/ui/wnd.h"
+
+class CDC;
+class CImageList;
 
 struct CCellID {
     int row = -1;
@@ -81,6 +86,22 @@ public:
     // the text background.
     BOOL SetItemBkColour(int row, int col, COLORREF colour);
     COLORREF GetItemBkColour(int row, int col) const;
+    // A cell's own text colour; without one it has the window text colour.
+    BOOL SetItemFgColour(int row, int col, COLORREF colour);
+    COLORREF GetItemFgColour(int row, int col) const;
+    // A cell's own font (null: the grid's again); without one the grid's
+    // font is answered.
+    BOOL SetItemFont(int row, int col, const LOGFONT* font);
+    LOGFONT GetItemFont(int row, int col) const;
+    // The image list the cells' images come from; not owned.
+    void SetImageList(CImageList* images);
+    CImageList* GetImageList() const;
+    // A cell's image (-1: none), drawn at its left with the text after it.
+    BOOL SetItemImage(int row, int col, int image);
+    int GetItemImage(int row, int col) const;
+    // A read-only cell opens no editor and takes no paste or drop.
+    BOOL SetItemReadOnly(int row, int col, BOOL readOnly = TRUE);
+    BOOL IsItemReadOnly(int row, int col) const;
     BOOL IsValid(int row, int col) const;
     BOOL IsValid(const CCellID& cell) const { return IsValid(cell.row, cell.col); }
     // The size of text in a cell of the grid's font, its margins included.
@@ -107,6 +128,9 @@ public:
     void SetHandleTabKey(BOOL handle = TRUE);
     void SetTextBkColor(COLORREF color);
     COLORREF GetTextBkColor() const;
+    // The lines between the cells (shown by default).
+    void SetGridLines(BOOL show);
+    BOOL GetGridLines() const;
 
     // Painting.
     void SetRedraw(BOOL allowDraw, BOOL resetScrollBars = FALSE);
@@ -150,7 +174,15 @@ public:
                                                            int col, const std::string& initText,
                                                            UINT firstChar);
 
+    // A click on a cell of the heading row: sorts by its column or selects
+    // the column, as the switches say.
+    virtual void OnFixedRowClick(const CCellID& cell);
+    // Called after the grid drew a cell outside the fixed row and column, to
+    // draw over it; rect is the cell in client coordinates, which dc takes.
+    virtual void DrawCell(CDC* dc, int row, int col, const CRect& rect);
+
     void OnLButtonDown(UINT flags, CPoint point) override;
+    // Then posts the parent the click command.
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
