@@ -23,12 +23,7 @@ void CLegend::GenerateSymbolRamp(std::string& fontName, int firstChar, int lastC
                                  int nClasses, int histogram, int precision) {
     mapForEachRampClass(Entries, [&](int, CLegendSettings& entry, const MapRampPosition& position) {
         entry.SymChar = static_cast<int>(position.Between(firstChar, lastChar) + 0.5);
-        if (entry.SymFontShared == 0) {
-            delete entry.pSymFont;
-        }
-        entry.pSymFont = new CFont;
-        entry.pSymFont->CreatePointFont(120, fontName.c_str());
-        entry.SymFontShared = 0;
+        entry.SetSymFontFace(fontName);
     });
     Modified = 1;
     FillLegendTableIndexArray(field, nClasses, histogram, precision, nullptr);

@@ -71,8 +71,7 @@ std::unique_ptr<CLegendSettings> EntryOfRow(const std::vector<std::string>& row,
     values.Whole(6, entry->Linetype);
     values.Whole(7, entry->SymChar);
     if (values.Has(8) && !row[8].empty()) {
-        entry->pSymFont = new CFont;
-        entry->pSymFont->CreatePointFont(120, row[8].c_str());
+        entry->SetSymFontFace(row[8]);
     }
     values.Text(9, entry->HatchName);
     hatchCut = entry->HatchName.size() > kMaxHatchName;

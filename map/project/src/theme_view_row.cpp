@@ -24,8 +24,6 @@ enum : std::size_t {
 // What the entry and the legend hold of their texts.
 constexpr std::size_t kHatchNameChars = 32;
 constexpr std::size_t kTextFontNameChars = 31;
-// The symbol font a view row names, in tenths of a point.
-constexpr int kSymFontTenths = 120;
 
 std::string Formatted(const char* format, double value) {
     char text[512];
@@ -120,15 +118,6 @@ void TakeLook(CLegendSettings& entry, const tViewRow& row) {
         entry.SymChar = row.Integer(kSymChar);
 }
 
-void TakeSymbolFont(CLegendSettings& entry, const std::string& face) {
-    auto font = std::make_unique<CFont>();
-    font->CreatePointFont(kSymFontTenths, face.c_str());
-    if (entry.SymFontShared == 0)
-        delete entry.pSymFont;
-    entry.pSymFont = font.release();
-    entry.SymFontShared = 0;
-}
-
 void TakeHatch(CLegendSettings& entry, const tViewRow& row) {
     entry.HatchName = row.Text(kHatchName).substr(0, kHatchNameChars);
     if (row.Has(kHatchColor))
@@ -157,7 +146,7 @@ void mapApplyThemeView(CTheme& theme, const std::vector<std::string>& values) {
         legend->LowerZoomLimit = row.Number(kLowerZoom);
     TakeLook(*entry, row);
     if (row.Has(kSymFont) && !row.Text(kSymFont).empty())
-        TakeSymbolFont(*entry, row.Text(kSymFont));
+        entry->SetSymFontFace(row.Text(kSymFont));
     if (row.Has(kTextFontName))
         legend->TextFontName = row.Text(kTextFontName).substr(0, kTextFontNameChars);
     if (row.Has(kTextFontSize))

@@ -93,3 +93,13 @@ void CLegendSettings::GetSymFontNameAndCharset(std::string& name, BYTE& charset)
     name = font.lfFaceName;
     charset = font.lfCharSet;
 }
+
+void CLegendSettings::SetSymFontFace(const std::string& face) {
+    auto font = std::make_unique<CFont>();
+    font->CreatePointFont(120, face.c_str());
+    if (SymFontShared == 0) {
+        delete pSymFont;
+    }
+    pSymFont = font.release();
+    SymFontShared = 0;
+}

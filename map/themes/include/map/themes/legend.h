@@ -38,6 +38,9 @@ public:
 
     // The symbol font's face and character set; both untouched without a font.
     void GetSymFontNameAndCharset(std::string& name, BYTE& charset) const;
+    // A 12-point symbol font of that face of the entry's own in place of the
+    // one it had (a borrowed one is left to its owner).
+    void SetSymFontFace(const std::string& face);
 
     std::unique_ptr<CPen> pPen;
     COLORREF PenColor = RGB(250, 180, 240);  // region outline, line, point symbol
