@@ -244,7 +244,17 @@ int CEdit::GetLineCount() const {
 
 // Combo boxes: the list's changes made by the program send no notification.
 int CComboBox::AddString(LPCSTR text) {
-    return InsertString(-1, text);
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr || (GetStyle() & CBS_SORT) == 0) {
+        return InsertString(-1, text);
+    }
+    // After the items it equals, as a sorted list adds.
+    const QString added = QString::fromUtf8(text != nullptr ? text : "");
+    int at = 0;
+    while (at < c->count() && c->itemText(at).compare(added, Qt::CaseInsensitive) <= 0) {
+        ++at;
+    }
+    return InsertString(at, text);
 }
 
 int CComboBox::InsertString(int index, LPCSTR text) {

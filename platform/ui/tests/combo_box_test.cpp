@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -20,6 +21,7 @@ const DlgTemplate kCombos{700,
                               {701, DlgKind::ComboDropList, nullptr, nullptr, 0, 0, 0, 0, CBS_OWNERDRAWFIXED},
                               {702, DlgKind::ComboDropDown, nullptr},
                               {703, DlgKind::ComboDropDown, nullptr, nullptr, 0, 0, 0, 0, CBS_UPPERCASE},
+                              {704, DlgKind::ComboDropList, nullptr, nullptr, 0, 0, 0, 0, CBS_SORT},
                           }};
 
 // Paints each item in the colour its data holds and notes what it was asked.
@@ -153,6 +155,37 @@ TEST(ComboBoxes, FillingTheListLeavesTheFieldsText) {
         names.GetWindowText(text);
         EXPECT_EQ(text, shown);
     }
+    dialog.DestroyWindow();
+}
+
+// A sorted list places what is added without regard to case, after the
+// items it equals; an insertion at an index stays where it is put.
+TEST(ComboBoxes, ASortedComboAddsInOrderAndAnUnsortedOneAtTheEnd) {
+    Dialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    CComboBox sorted, unsorted;
+    ASSERT_TRUE(sorted.SubclassDlgItem(704, &dialog));
+    ASSERT_TRUE(unsorted.SubclassDlgItem(702, &dialog));
+    const struct {
+        const char* text;
+        int sortedAt;
+    } added[] = {{"Times", 0}, {"arial", 0}, {"Courier", 1}, {"ARIAL", 1}, {"zapf", 4}, {"", 0}};
+    for (const auto& a : added) {
+        EXPECT_EQ(sorted.AddString(a.text), a.sortedAt) << a.text;
+        const int at = unsorted.AddString(a.text);
+        EXPECT_EQ(at, unsorted.GetCount() - 1) << a.text;
+    }
+    EXPECT_EQ(sorted.InsertString(1, "Wingdings"), 1);
+    const char* order[] = {"", "Wingdings", "arial", "ARIAL", "Courier", "Times", "zapf"};
+    ASSERT_EQ(sorted.GetCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        std::string text;
+        sorted.GetLBText(i, text);
+        EXPECT_EQ(text, order[i]) << i;
+    }
+    std::string first;
+    unsorted.GetLBText(0, first);
+    EXPECT_EQ(first, "Times");
     dialog.DestroyWindow();
 }
 

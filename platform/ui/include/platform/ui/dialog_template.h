@@ -81,6 +81,8 @@ inline constexpr DWORD ES_WANTRETURN = 0x1000;
 inline constexpr DWORD ES_NUMBER = 0x2000;
 // The edit field of a drop-down combo turns what is typed into upper case.
 inline constexpr DWORD CBS_UPPERCASE = 0x2000;
+// AddString puts the item in the list's order, without regard to case.
+inline constexpr DWORD CBS_SORT = 0x0100;
 // List-box styles: a click toggles a line / shift and control extend.
 inline constexpr DWORD LBS_MULTIPLESEL = 0x0008;
 inline constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
