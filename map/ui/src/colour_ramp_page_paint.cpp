@@ -3,6 +3,7 @@
 // the colour chooser on its colour.
 
 #include "core/colour_functions.h"
+#include "frame_swatch.h"
 #include "map/legends/colour_ramp_gen.h"
 #include "map/themes/legend.h"
 #include "map/ui/colour_ramp_page.h"
@@ -18,11 +19,7 @@ constexpr int kSwatchFrames[] = {CColourRampPage::kStartColour, CColourRampPage:
 
 // Below the frame's top edge and clear of its lines.
 CRect CColourRampPage::GetSwatch(int id) const {
-    CRect swatch;
-    GetDlgItem(id)->GetWindowRect(&swatch);
-    ScreenToClient(&swatch);
-    swatch.top += 5;
-    swatch.DeflateRect(4, 4);
+    CRect swatch = mapFrameSwatch(*this, id);
     if (id == kRampBox) {
         swatch.right -= 3;
     }

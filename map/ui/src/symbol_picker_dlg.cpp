@@ -1,8 +1,5 @@
 #include "map/ui/symbol_picker_dlg.h"
 
-#include <strings.h>
-
-#include "platform/gdi/font_enum.h"
 #include "platform/ui/controls.h"
 #include "symbol_picker_windows.h"
 
@@ -27,16 +24,6 @@ const MapToolTip kSymbolPickerTips[] = {
     {P::kFontCombo, "Select the font to be displayed"},
     {P::kGridFrame, "Select the symbol to be used"},
 };
-
-// One report per family: the enumeration gives a family once for each of its
-// character sets, one after the other, and the first stands for it.
-int AddFamily(const LOGFONT* font, const TEXTMETRIC* /*metrics*/, DWORD /*fontType*/, LPARAM lParam) {
-    auto* fonts = reinterpret_cast<std::vector<FontSaver>*>(lParam);
-    if (fonts->empty() || fonts->back().faceName != font->lfFaceName) {
-        fonts->push_back(FontSaver{font->lfFaceName, font->lfCharSet, font->lfPitchAndFamily});
-    }
-    return 1;
-}
 
 CComboBox* FontCombo(const CDialog& dialog) {
     return static_cast<CComboBox*>(dialog.GetDlgItem(P::kFontCombo));
@@ -75,29 +62,15 @@ void CSymbolPickerDlg::SizeGridFrame() {
 }
 
 void CSymbolPickerDlg::ListFonts() {
-    m_fonts.clear();
-    LOGFONT every{};
-    every.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesEx(nullptr, &every, &AddFamily, reinterpret_cast<LPARAM>(&m_fonts), 0);
+    m_fonts = mapListFontFamilies();
     CComboBox* combo = FontCombo(*this);
     for (const FontSaver& font : m_fonts) {
         combo->AddString(font.faceName.c_str());
     }
-    m_chosenFont = FontIndex(m_fontName);
+    m_chosenFont = mapFontIndex(m_fonts, m_fontName);
     if (m_chosenFont >= 0) {
         combo->SetCurSel(combo->FindStringExact(-1, m_fonts[m_chosenFont].faceName.c_str()));
     }
-}
-
-// Faces differ in case between systems: the last family of the name counts.
-int CSymbolPickerDlg::FontIndex(const std::string& face) const {
-    int found = -1;
-    for (int i = 0; i < static_cast<int>(m_fonts.size()); ++i) {
-        if (strcasecmp(m_fonts[i].faceName.c_str(), face.c_str()) == 0) {
-            found = i;
-        }
-    }
-    return found;
 }
 
 BOOL CSymbolPickerDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -115,7 +88,7 @@ void CSymbolPickerDlg::ChooseComboFont() {
         return;
     }
     combo->GetLBText(line, m_fontName);
-    m_chosenFont = FontIndex(m_fontName);
+    m_chosenFont = mapFontIndex(m_fonts, m_fontName);
     ShowGrid();
 }
 

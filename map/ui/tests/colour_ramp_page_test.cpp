@@ -22,44 +22,10 @@
 #include "platform/ui/user_input.h"
 #include "platform/ui/window_pixels.h"
 #include "theme_database_fixture.h"
+#include "test_legend_page.h"
 #include "theme_fixture.h"
 
 namespace {
-
-const DlgTemplate kRampTestLegendTable{135, "Legend", {{1000, DlgKind::Static, "Classes"}}};
-
-// The sheet's first page as the ramp page sees it: a theme's legend and the
-// classification settings it shows.
-class RampTestLegendPage : public CPropertyPage, public CLegendPageLink {
-public:
-    explicit RampTestLegendPage(CTheme& theme) : CPropertyPage(kRampTestLegendTable), m_theme(theme) {}
-    CTheme* GetTheme() const override { return &m_theme; }
-    CLegend& GetLegend() override { return *m_theme.Legend; }
-    std::string GetClassField() const override { return field; }
-    int GetClassCount() const override { return classes; }
-    int GetHistogram() const override { return histogram; }
-    int GetPrecision() const override { return precision; }
-    bool IsThematicTable() const override { return thematic; }
-
-    std::string field = "Area";
-    int classes = 3;
-    int histogram = 0;
-    int precision = 10;
-    bool thematic = false;
-
-private:
-    CTheme& m_theme;
-};
-
-// The tip the page gives for its control as the mouse rests on it.
-std::string RampPageTip(CWnd& page, int id) {
-    TOOLTIPTEXT tip;
-    tip.hdr.code = TTN_NEEDTEXT;
-    tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(page.GetDlgItem(id)->m_hWnd);
-    tip.uFlags = TTF_IDISHWND;
-    page.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
-    return tip.lpszText != nullptr ? tip.lpszText : "";
-}
 
 class ColourRampPageTest : public ThemeDatabaseTest {
 protected:
@@ -81,7 +47,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             Legend().CreateColour(0, 0, 0.5);
         }
-        m_legendPage = std::make_unique<RampTestLegendPage>(*m_theme);
+        m_legendPage = std::make_unique<TestLegendPage>(*m_theme);
         m_page.SetLegendPage(m_legendPage.get());
         m_sheet = std::make_unique<CPropertySheet>("Legend Sheet");
         m_sheet->AddPage(m_legendPage.get());
@@ -117,7 +83,7 @@ protected:
     }
 
     std::unique_ptr<CTheme> m_theme;
-    std::unique_ptr<RampTestLegendPage> m_legendPage;
+    std::unique_ptr<TestLegendPage> m_legendPage;
     CColourRampPage m_page;
     std::unique_ptr<CPropertySheet> m_sheet;
 };
@@ -148,7 +114,7 @@ TEST_F(ColourRampPageTest, ThePageShowsItsControlsAndTheirTips) {
         std::string text;
         m_page.GetDlgItemText(c.id, text);
         EXPECT_EQ(text, c.text) << c.id;
-        EXPECT_EQ(RampPageTip(m_page, c.id), c.tip) << c.id;
+        EXPECT_EQ(PageTip(m_page, c.id), c.tip) << c.id;
     }
     for (const char* label : {"Fill Colours", "Start Colour", "End Colour", "OutLine Colours"}) {
         bool found = false;

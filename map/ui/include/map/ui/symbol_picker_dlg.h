@@ -9,14 +9,8 @@
 #include <vector>
 
 #include "map/database/map_dialog.h"
+#include "map/ui/font_families.h"
 #include "platform/gdi/mfc_types.h"
-
-// One installed font family as the font list reports it.
-struct FontSaver {
-    std::string faceName;
-    BYTE charSet = 0;
-    BYTE pitchAndFamily = 0;
-};
 
 class CSymbolPickerDlg : public CMapDialog {
 public:
@@ -58,7 +52,6 @@ private:
 
     void SizeGridFrame();
     void ListFonts();
-    int FontIndex(const std::string& face) const;
     void ShowGrid();
     void ChooseComboFont();
     // The font's face from the chosen font list entry, height in logical units.
