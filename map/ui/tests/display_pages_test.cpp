@@ -14,6 +14,8 @@
 #include "map/ui/legend_text_page.h"
 #include "map/ui/size_width_ramp_page.h"
 #include "map/ui/zoom_limits_page.h"
+#include "platform/ui/resizable_sheet.h"
+#include "platform/ui/win_app.h"
 
 namespace {
 
@@ -123,6 +125,63 @@ TEST_F(DisplayPagesTest, EachPageShowsItsTableCaptionTextsAndTipsAndOpensItsHelp
                         {3111, "&Generate size ramp", "Click this button to generate the size/width ramp"}});
         ExpectHelp(page, "Size_Width_Ramp_Page.htm");
     });
+}
+
+// Grown by its frame, each page's lists, edits and notes take the width it
+// grows by, the fields list the height too; the rest stays.
+TEST_F(DisplayPagesTest, GrownByTheFrameThePagesWiderControlsFollowIt) {
+    CLegendTextPage text;
+    CLegendLayerPage layer;
+    CZoomLimitsPage zoom;
+    CSizeWidthRampPage ramp;
+    TestLegendPage legendPage(*m_theme);
+    text.SetLegendPage(&legendPage);
+    layer.SetLegendPage(&legendPage);
+    zoom.SetLegendPage(&legendPage);
+    ramp.SetLegendPage(&legendPage);
+    CResizableSheet sheet("Legend for Parcels");
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&legendPage, &text, &layer, &zoom, &ramp})
+        sheet.AddPage(page);
+    ASSERT_TRUE(sheet.Create());
+    sheet.ShowWindow(SW_SHOW);
+    PeekAndPump();
+    const struct {
+        int index;
+        int id;
+        bool wider, taller;
+    } controls[] = {
+        {1, CLegendTextPage::kFields, true, true},      {1, CLegendTextPage::kFieldsGroup, true, true},
+        {1, CLegendTextPage::kFontCombo, false, false}, {1, CLegendTextPage::kHeight, false, false},
+        {2, CLegendLayerPage::kLayer, true, false},     {2, CLegendLayerPage::kNote, true, false},
+        {3, CZoomLimitsPage::kUpperNote, true, false},  {3, CZoomLimitsPage::kLowerNote, true, false},
+        {3, CZoomLimitsPage::kUpper, false, false},     {4, CSizeWidthRampPage::kGenerate, false, false},
+    };
+    auto place = [&](int index, int id) {
+        CWnd& page = *sheet.GetPage(index);
+        CRect rect;
+        page.GetDlgItem(id)->GetWindowRect(&rect);
+        page.ScreenToClient(&rect);
+        return rect;
+    };
+    std::vector<CRect> before;
+    for (const auto& c : controls) {
+        ASSERT_TRUE(sheet.SetActivePage(c.index));
+        before.push_back(place(c.index, c.id));
+    }
+    CRect outer;
+    sheet.GetWindowRect(&outer);
+    sheet.MoveWindow(outer.left, outer.top, outer.Width() + 100, outer.Height() + 60);
+    PeekAndPump();
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        const auto& c = controls[i];
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(sheet.SetActivePage(c.index));
+        const CRect now = place(c.index, c.id);
+        EXPECT_EQ(now.TopLeft(), before[i].TopLeft());
+        EXPECT_EQ(now.Width(), before[i].Width() + (c.wider ? 100 : 0));
+        EXPECT_EQ(now.Height(), before[i].Height() + (c.taller ? 60 : 0));
+    }
+    sheet.DestroyWindow();
 }
 
 }  // namespace

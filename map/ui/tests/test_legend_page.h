@@ -10,7 +10,9 @@
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/ui_defs.h"
 
-inline const DlgTemplate kTestLegendPageTable{135, "Legend", {{1000, DlgKind::Static, "Classes"}}};
+// As large as the display pages, which a resizable sheet fits to its first page.
+inline const DlgTemplate kTestLegendPageTable{
+    135, "Legend", {{1000, DlgKind::Static, "Classes", nullptr, 7, 7, 60, 8}}, 226, 150};
 
 class TestLegendPage : public CPropertyPage, public CLegendPageLink {
 public:
