@@ -48,8 +48,8 @@ Values Split(const std::string& line) {
     for (;;) {
         const std::size_t comma = line.find(',', start);
         std::string value = line.substr(start, comma - start);
-        value.erase(0, value.find_first_not_of(' '));
-        value.erase(value.find_last_not_of(' ') + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        value.erase(value.find_last_not_of(" \t") + 1);
         values.push_back(value);
         if (comma == std::string::npos)
             return values;

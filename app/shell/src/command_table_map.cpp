@@ -1,6 +1,7 @@
 // Rows of the map commands.
 
 #include "command_table_groups.h"
+#include "map/exchange/csv_commands.h"
 #include "map/themes/gindex_commands.h"
 #include "map/ui/legend_list_commands.h"
 #include "map/ui/map_add_legend.h"
@@ -10,10 +11,10 @@ using enum tCommandModule;
 constexpr tCommandRow kMapCommandRows[] = {
     {"GISIMPORTFROMCAD", nullptr, kMap, "mapImportFromCAD"},
     {"GISIMPORT", nullptr, kMap, "mapImport"},
-    {"GISIMPORTCSV", nullptr, kMap, "mapImportCSV"},
+    {"GISIMPORTCSV", mapImportCSV, kMap, "mapImportCSV"},
     {"GISEXPORTTOCAD", nullptr, kMap, "mapExportToCAD"},
     {"GISEXPORT", nullptr, kMap, "mapExport"},
-    {"GISEXPORTCSV", nullptr, kMap, "mapExportCSV"},
+    {"GISEXPORTCSV", mapExportCSV, kMap, "mapExportCSV"},
     {"GISPROPERTIES", nullptr, kMap, "mapProperties"},
     {"GISGINDEXPROJECT", mapGindexProject, kMap, "mapGindexProject"},
     {"GISGINDEXTHEME", mapGindexTheme, kMap, "mapGindexTheme"},

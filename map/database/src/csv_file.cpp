@@ -15,10 +15,15 @@
 
 namespace {
 
+// Blanks and tabs: what other programs pad their columns with.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -77,6 +82,12 @@ int CCSVFile::OpenForRead(const char* folder, const char* name) {
     return m_path.empty() ? 0 : OpenPath();
 }
 
+int CCSVFile::OpenPathForRead(const char* path) {
+    Close();
+    m_path = path != nullptr ? path : "";
+    return m_path.empty() ? 0 : OpenPath();
+}
+
 int CCSVFile::OpenPath() {
     Close();
     if ((m_file = std::fopen(m_path.c_str(), "rb")) == nullptr)
@@ -103,6 +114,16 @@ int CCSVFile::Create(const char* folder, const char* name) {
         mapError(("CCSVFile::Create. Unable to create directory " + folderPath.string()).c_str());
         return 0;
     }
+    return CreateAtPath();
+}
+
+int CCSVFile::CreatePath(const char* path) {
+    Close();
+    m_path = path != nullptr ? path : "";
+    return m_path.empty() ? 0 : CreateAtPath();
+}
+
+int CCSVFile::CreateAtPath() {
     m_newFile = std::make_unique<AtomicFile>(m_path);
     m_file = m_newFile->Open();
     // No column names, no header line: the file reads back as it was made.
@@ -177,4 +198,13 @@ void CCSVFile::Abandon() {
         m_newFile.reset();
     }
     Close();
+}
+
+int mapDeleteCSVFile(const char* folder, const char* name) {
+    const std::string path = CCSVFile::PathOf(folder, name);
+    return path.empty() ? -1 : std::remove(path.c_str());
+}
+
+int mapDeleteCSVPath(const char* path) {
+    return path != nullptr ? std::remove(path) : -1;
 }

@@ -310,4 +310,65 @@ TEST_F(CsvFileTest, ACreatedFileThatCannotBePutInPlaceIsSaidAndTheOldKept) {
     EXPECT_EQ(Messages(), Values{"Unable to write file " + PathOf("View").string()});
 }
 
+TEST_F(CsvFileTest, LinesAreCutAtEveryCommaAndTrimmedOfBlanksAndTabs) {
+    struct Case {
+        const char* text;
+        std::vector<Values> rows;
+    };
+    const Case cases[] = {
+        {"H\nlast line kept", {{"last line kept"}}},
+        {"H\n\t a \t, b\t\n", {{"a", "b"}}},
+        {"H\na,,b\n", {{"a", "", "b"}}},
+        {"H\nsingle\n", {{"single"}}},
+        {"H\na,b,\n", {{"a", "b", ""}}},
+        {"H\n\nx\n", {{""}, {"x"}}},
+    };
+    for (const Case& c : cases) {
+        Put("Cases", c.text);
+        CCSVFile file;
+        ASSERT_EQ(file.OpenPathForRead(PathOf("Cases").c_str()), 1) << c.text;
+        std::vector<Values> rows;
+        file.m_header.assign(3, "H");  // rows up to three values
+        while (file.ReadNextRow())
+            rows.push_back(file.m_row);
+        EXPECT_EQ(rows, c.rows) << c.text;
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CsvFileTest, AFileNamedByItsPathIsCreatedWhereItSaysAndDeleted) {
+    const fs::path elsewhere = m_user / "elsewhere";
+    fs::create_directories(elsewhere);
+    const std::string path = (elsewhere / "Points.txt").string();
+    CCSVFile file;
+    file.m_header = {"Lat", "Lon"};
+    ASSERT_EQ(file.CreatePath(path.c_str()), 1);
+    file.m_row = {" 1.5", "2 "};
+    ASSERT_EQ(file.WriteNextRow(), 1);
+    file.m_row = {};
+    ASSERT_EQ(file.WriteNextRow(), 1);
+    ASSERT_EQ(file.Close(), 1);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Lat,Lon\n1.5,2\n\n");
+    // No folder is made for a path.
+    EXPECT_EQ(file.CreatePath((m_user / "missing" / "x.csv").c_str()), 0);
+    EXPECT_FALSE(fs::exists(m_user / "missing"));
+
+    EXPECT_EQ(mapDeleteCSVPath(path.c_str()), 0);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(mapDeleteCSVPath(path.c_str()), -1);
+    EXPECT_EQ(errno, ENOENT);
+}
+
+TEST_F(CsvFileTest, DeletingByFolderAndNameStaysInTheUsersFolder) {
+    Put("View", "A\n");
+    std::ofstream(m_user / "Outside.csv") << "A\n";
+    EXPECT_EQ(mapDeleteCSVFile("Survey", "../../Outside"), -1);
+    EXPECT_EQ(mapDeleteCSVFile("..", "Outside"), -1);
+    EXPECT_TRUE(fs::exists(m_user / "Outside.csv"));
+    EXPECT_EQ(mapDeleteCSVFile("Survey", "View"), 0);
+    EXPECT_FALSE(fs::exists(PathOf("View")));
+    EXPECT_EQ(mapDeleteCSVFile("Survey", "View"), -1);
+}
+
 }  // namespace

@@ -4,7 +4,8 @@
 // row. Values are split at every comma, without quoting, and trimmed of
 // blanks; a value may not hold a comma or a line break. Files lie in the
 // folder named after the project's data source below the user's defaults
-// folder, as "<name>.csv". Lines are of any length, and each line is one row.
+// folder, as "<name>.csv", or wherever a full path names them (the CSV
+// import's files). Lines are of any length, and each line is one row.
 
 #include <cstdio>
 #include <memory>
@@ -25,11 +26,15 @@ public:
     // folder or name that would lead elsewhere (a separator, "..") opens
     // nothing.
     int OpenForRead(const char* folder, const char* name);
+    // The same for a file named by its full path, used as given.
+    int OpenPathForRead(const char* path);
     // Makes the folder when missing ("CCSVFile::Create. Unable to create
     // directory %s", 0, when it cannot) and begins folder/name.csv anew with
     // m_header as its first line (none when it is empty); 1 when open. The old file stays as it was
     // until Close puts the new one in its place whole.
     int Create(const char* folder, const char* name);
+    // The same for a full path, used as given; no folder is made.
+    int CreatePath(const char* path);
     // The next line into m_row, as many values as it holds; 0 at the end, and
     // 0 with a message naming the file and the line for a line of more values
     // than the header names (a damaged file).
@@ -58,15 +63,18 @@ public:
     // failed. The file is closed afterwards, m_row still the new row.
     int WriteLegend(const char* column, const char* value);
 
+    // The path of folder/name.csv below the defaults folder, empty when
+    // folder or name would lead out of it.
+    static std::string PathOf(const char* folder, const char* name);
+
     std::vector<std::string> m_header;
     std::vector<std::string> m_row;
 
 private:
-    // The path of folder/name.csv below the defaults folder, empty when
-    // folder or name would lead out of it.
-    static std::string PathOf(const char* folder, const char* name);
     // Opens m_path for reading, its first line the header.
     int OpenPath();
+    // Begins m_path anew, m_header its first line.
+    int CreateAtPath();
     // Reads the next line split into values; false at the end.
     bool ReadLine(std::vector<std::string>& values);
     bool WriteLine(std::FILE* stream, const std::vector<std::string>& values) const;
@@ -79,3 +87,9 @@ private:
     int m_lineNumber = 0;    // lines read so far, the header included
     bool m_damaged = false;  // reading stopped at a damaged line
 };
+
+// Deletes folder/name.csv below the defaults folder, or the file of that full
+// path: 0 when deleted, else remove()'s failure value (-1, errno telling why).
+// A folder or name that would lead out of the defaults folder deletes nothing.
+int mapDeleteCSVFile(const char* folder, const char* name);
+int mapDeleteCSVPath(const char* path);

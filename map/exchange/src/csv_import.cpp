@@ -1,0 +1,235 @@
+// GISIMPORTCSV: a file of points read into a new point theme. The run is
+// one transaction, so that a million rows reach the disk once; what it made
+// is dropped unless the theme was registered over it.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cad/base/cad_library.h"
+#include "core/ui_list.h"
+#include "map/database/csv_file.h"
+#include "map/database/map_app.h"
+#include "map/database/map_command_start.h"
+#include "map/database/map_messages.h"
+#include "map/database/map_modeless_windows.h"
+#include "map/database/map_state.h"
+#include "map/database/map_transaction.h"
+#include "map/database/recordset_coords.h"
+#include "map/database/recordset_generic.h"
+#include "map/database/vl_database.h"
+#include "map/database/vl_field.h"
+#include "map/database/vl_table.h"
+#include "map/exchange/csv_commands.h"
+#include "map/exchange/csv_point_columns.h"
+#include "map/themes/gindex.h"
+#include "platform/ui/common_dialogs.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/wait_cursor.h"
+
+namespace {
+
+constexpr const char* kKeyField = "GG_ID";
+constexpr int kPointTheme = 0;
+
+std::string AskPointFile() {
+    CFileDialog dialog(TRUE, "csv", nullptr,
+                       OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                       "CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", mapState().frame);
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+}
+
+// The file and what it becomes: the theme named after the file, its tables
+// after the theme.
+struct ImportNames {
+    explicit ImportNames(const std::string& file)
+        : path(file),
+          theme(std::filesystem::path(file).stem().string()),
+          coords(theme + "_Crd"),
+          attributes(theme + "_Atr") {}
+    std::string path, theme, coords, attributes;
+};
+
+// The tables one run made, dropped again unless a theme is registered over
+// them: left behind they would make the next import of the file fail.
+class tNewTables {
+public:
+    explicit tNewTables(CVLDatabase& database) : m_database(database) {}
+    ~tNewTables() {
+        if (m_kept)
+            return;
+        for (auto name = m_names.rbegin(); name != m_names.rend(); ++name)
+            m_database.DropTableByName(name->c_str());
+    }
+    tNewTables(const tNewTables&) = delete;
+    tNewTables& operator=(const tNewTables&) = delete;
+
+    void Made(const std::string& name) { m_names.push_back(name); }
+    void Keep() { m_kept = true; }
+
+private:
+    CVLDatabase& m_database;
+    std::vector<std::string> m_names;
+    bool m_kept = false;
+};
+
+void AddField(CVLTable& table, const std::string& name, int type, int size) {
+    auto* field = new CVLField;
+    field->m_name = name;
+    field->m_type = type;
+    field->m_size = size;
+    table.m_fields->Add(field);
+}
+
+// The key, then a text field per attribute column, named as its header.
+bool MakeAttributeTable(CVLDatabase& database, const std::string& name, const std::vector<std::string>& header,
+                        const CsvPointColumns& columns) {
+    auto* table = new CVLTable;
+    table->m_name = name;
+    AddField(*table, kKeyField, 4, 4);
+    for (int column : columns.attributes)
+        AddField(*table, header[column], 1, 32);
+    const std::int16_t created = database.CreateTable(table);
+    if (created != 0 && created != 1) {
+        delete table;  // still the caller's; the database has said why
+        return false;
+    }
+    return true;
+}
+
+// Both tables made and the attribute table seen open; false when a step
+// failed (said), whatever was made then listed in made.
+bool MakeTables(CVLDatabase& database, const ImportNames& names, const CCSVFile& file,
+                const CsvPointColumns& columns, tNewTables& made) {
+    if (!database.CreateNewCoordTable(names.coords.c_str()))
+        return false;
+    made.Made(names.coords);
+    if (!MakeAttributeTable(database, names.attributes, file.m_header, columns))
+        return false;
+    made.Made(names.attributes);
+    if (!database.WaitForCreatedTableToOpen(names.attributes.c_str())) {
+        mapError("Timed out waiting for table creation");
+        return false;
+    }
+    return true;
+}
+
+// The attribute row of object id; false, after the database's message, when
+// the row was refused.
+bool WriteAttributes(CVLTableGeneric& rows, int id, const std::vector<std::string>& values) {
+    try {
+        rows.AddNew();
+        rows.SetFieldNull(nullptr, FALSE);  // an empty value is empty, not NULL
+        rows.m_FieldValues[0] = std::to_string(id);
+        for (std::size_t i = 0; i < values.size() && i + 1 < rows.m_FieldValues.size(); ++i)
+            rows.m_FieldValues[i + 1] = values[i];
+        rows.Update();
+        return true;
+    } catch (const CDBException& refused) {
+        refused.ReportError();
+        rows.CancelUpdate();
+        return false;
+    }
+}
+
+// A point object: its reference point and its one vertex, both the point.
+void WritePoint(CVLTableCoords& rows, int id, const CsvPoint& point) {
+    for (int sequence = 0; sequence < 2; ++sequence) {
+        rows.AddNew();
+        rows.m_ID = id;
+        rows.m_SEQUENCE = sequence;
+        rows.m_LONGITUDE = point.longitude;
+        rows.m_LATITUDE = point.latitude;
+        rows.Update();
+    }
+}
+
+// Every further line of the file as an object with its attribute row, the
+// objects numbered from 1; the lines read. A refused attribute row leaves
+// no object: a point drawn without a record could not be queried.
+int WriteObjects(CVLDatabase& database, const ImportNames& names, CCSVFile& file, const CsvPointColumns& columns) {
+    // Rows are only added: forward-only sets keep none of them in memory.
+    CVLTableCoords coords(names.coords, &database.Connection(), CRecordset::forwardOnly);
+    CVLTableGeneric attributes(names.attributes, &database.Connection(), CRecordset::forwardOnly);
+    int lines = 0;
+    try {
+        coords.Open();
+        attributes.Open();
+        tProgressIndicator progress;
+        progress.Show(("Converting CSV file " + names.path).c_str());
+        const CWaitCursor wait;
+        for (int id = 1; file.ReadNextRow(); ++id) {
+            ++lines;
+            const CsvPoint point = mapCsvPoint(file.m_row, columns);
+            if (WriteAttributes(attributes, id, point.attributes))
+                WritePoint(coords, id, point);
+        }
+    } catch (const CDBException& failure) {
+        failure.ReportError();
+    }
+    coords.Close();
+    attributes.Close();
+    return lines;
+}
+
+void ImportPoints(const std::string& path) {
+    CVLDatabase& database = *mapGetDatabase();
+    const ImportNames names(path);
+    CCSVFile file;
+    if (!file.OpenPathForRead(path.c_str())) {
+        mapError(("Unable to open CSV file " + path).c_str());
+        return;
+    }
+    CsvPointColumns columns;
+    if (!mapFindPointColumns(file.m_header, columns)) {
+        file.Close();
+        mapError("Unable to index required coordinate fields");
+        return;
+    }
+    // A coordinate table of another theme would take this file's points.
+    if (database.CheckIfNewThemeNamesAllowable(names.theme.c_str(), names.coords.c_str(),
+                                               names.attributes.c_str(), 1) != 0)
+        return;
+
+    int lines = 0;
+    {
+        MapTransaction transaction(database.Connection());
+        tNewTables made(database);
+        if (!MakeTables(database, names, file, columns, made))
+            return;
+        database.UpdateThemeTable(names.theme.c_str(), kPointTheme, names.coords.c_str(),
+                                  names.attributes.c_str(), kKeyField);
+        database.AppendThemeByName(names.theme.c_str());
+        if (database.GetThemeByName(names.theme.c_str()) == nullptr)
+            return;  // the theme table has said why
+        made.Keep();
+        lines = WriteObjects(database, names, file, columns);
+        file.Close();
+        if (!transaction.Commit()) {
+            // The database holds nothing of the run: nor may the lists.
+            database.RemoveThemeByName(names.theme.c_str());
+            database.FillTablesArray(0);
+            mapError(("Unable to save theme " + names.theme).c_str());
+            return;
+        }
+    }
+    if (lines > 0) {
+        if (database.m_ThemeList->Count() == 1)
+            database.m_pIndex->Reindex();
+        else
+            database.m_pIndex->ReindexThemeByName(names.theme.c_str());
+    }
+    database.AddAttribCoordConstraints(names.coords.c_str(), kKeyField, names.attributes.c_str());
+}
+
+}  // namespace
+
+void mapImportCSV() {
+    if (mapStartCommand() == 0)
+        return;
+    mapCloseAllModalDialogs();
+    const std::string path = AskPointFile();
+    if (!path.empty())
+        ImportPoints(path);
+}
