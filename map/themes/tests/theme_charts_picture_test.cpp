@@ -23,10 +23,6 @@ public:
     static void DrawTheme(_bsRECT*) { s_theme->Draw(-1, 0, nullptr); }
 };
 
-std::vector<double> Box(double x, double y, double w, double h) {
-    return {x, y, x + w, y, x + w, y + h, x, y + h};
-}
-
 TEST_F(PieChartPicture, ParcelsWithPieChartsOfTheirLandUse) {
     // Six parcels in two rows; homes, shops and parks share each one.
     const double use[6][3] = {{60, 25, 15}, {20, 60, 20}, {10, 10, 80},

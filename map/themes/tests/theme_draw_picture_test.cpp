@@ -20,10 +20,6 @@ public:
     }
 };
 
-std::vector<double> Box(double x, double y, double w, double h) {
-    return {x, y, x + w, y, x + w, y + h, x, y + h};
-}
-
 TEST_F(ThemePicture, PointLineAndRegionThemesDrawnByTheCadWindow) {
     constexpr int kWidth = 640, kHeight = 400;
     std::string sql = ThemeTables("Parcels") + ThemeTables("Roads") + ThemeTables("Wells");

@@ -73,6 +73,10 @@ public:
         return sql + "INSERT INTO " + name + "_Atr VALUES (" + std::to_string(id) + ", " +
                std::to_string(prevPart) + ", 'owner " + std::to_string(id) + "');";
     }
+    // The vertices of a rectangle from its corner (x, y), w wide and h high.
+    static std::vector<double> Box(double x, double y, double w, double h) {
+        return {x, y, x + w, y, x + w, y + h, x, y + h};
+    }
     // The index three times the area (map units) about its centre, and the theme's masks.
     static void Index(CTheme& theme, const CadRect& area) {
         CVLDatabase& database = *mapGetDatabase();

@@ -68,10 +68,6 @@ protected:
     }
 };
 
-std::vector<double> Box(double x, double y, double w, double h) {
-    return {x, y, x + w, y, x + w, y + h, x, y + h};
-}
-
 TEST_F(LegendListPicture, TheLegendListBesideAClassifiedRegionTheme) {
     // Twelve parcels in three rows of four, between two roads; their values
     // rise from the south-west corner.
