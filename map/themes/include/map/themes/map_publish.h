@@ -1,0 +1,35 @@
+#pragma once
+// The text work of map publishing: a template line filled with the publishing
+// values, and one symbol of the map server's symbol set.
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+// Where each of the publishing values stands.
+enum MapPublishValue {
+    kPublishName,
+    kPublishExtents,  // four numbers, "%.3f %.3f %.3f %.3f"
+    kPublishOutputFolder,
+    kPublishDataFolder,
+    kPublishTemplateFile,
+    kPublishImageType,
+    kPublishImageSize,
+    kPublishRefImageSize,
+    kPublishMinScale,
+    kPublishMaxScale,
+    kPublishValueCount
+};
+
+using MapPublishValues = std::array<std::string, kPublishValueCount>;
+
+// Every placeholder of the line ([NAME], [EXTENTS], [IMAGESIZE],
+// [REFIMAGESIZE], [IMAGETYPE], [MINSCALE], [MAXSCALE], in that order) replaced
+// by its value; the line grows as it needs. A line of one character or none
+// stays as it is.
+void mapPublishFillTemplate(std::string& line, const MapPublishValues& values);
+
+// The symbol of a point legend entry drawn with the character of the font;
+// the map's font set must list the font by this name. 0 when written, -1 when
+// a line could not be (the writer has told the user).
+int mapPublishWriteSymbol(FILE* file, const std::string& fontName, int character);

@@ -1,0 +1,61 @@
+// Map publishing's template lines and symbol definitions.
+
+#include "map/themes/map_publish.h"
+
+#include <string_view>
+
+#include "core/file_functions.h"
+
+namespace {
+
+struct Placeholder {
+    std::string_view text;
+    MapPublishValue value;
+};
+
+// The order matters: a value may hold a placeholder replaced after it.
+constexpr Placeholder kPlaceholders[] = {
+    {"[NAME]", kPublishName},           {"[EXTENTS]", kPublishExtents},
+    {"[IMAGESIZE]", kPublishImageSize}, {"[REFIMAGESIZE]", kPublishRefImageSize},
+    {"[IMAGETYPE]", kPublishImageType}, {"[MINSCALE]", kPublishMinScale},
+    {"[MAXSCALE]", kPublishMaxScale},
+};
+
+// The symbol font's characters are reached through the private-use range.
+constexpr int kSymbolCharacterBase = 0xF000;
+
+// Searching on after each inserted value, so a value holding its own
+// placeholder is not replaced again.
+void ReplaceEvery(std::string& line, std::string_view placeholder, const std::string& value) {
+    for (std::size_t at = line.find(placeholder); at != std::string::npos;
+         at = line.find(placeholder, at + value.size()))
+        line.replace(at, placeholder.size(), value);
+}
+
+}  // namespace
+
+void mapPublishFillTemplate(std::string& line, const MapPublishValues& values) {
+    if (line.size() <= 1)
+        return;
+    for (const Placeholder& placeholder : kPlaceholders)
+        ReplaceEvery(line, placeholder.text, values[placeholder.value]);
+}
+
+int mapPublishWriteSymbol(FILE* file, const std::string& fontName, int character) {
+    // The symbol's own font, quoted so a name with blanks stays one word.
+    const std::string lines[] = {
+        "SYMBOL",
+        "    NAME \"" + fontName + "_" + std::to_string(character) + "\"",
+        "    TYPE truetype",
+        "    FONT \"" + fontName + "\"",
+        "    FILLED true",
+        "    ANTIALIAS true",
+        "    CHARACTER \"&#" + std::to_string(character + kSymbolCharacterBase) + ";\"",
+        "END",
+        "",
+    };
+    for (const std::string& line : lines)
+        if (!coreFileTxtWrite(line.c_str(), file))
+            return -1;
+    return 0;
+}
