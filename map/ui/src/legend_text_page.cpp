@@ -1,7 +1,6 @@
 #include "map/ui/legend_text_page.h"
 
 #include <string>
-#include <utility>
 
 #include "cad/window/cad_window.h"
 #include "frame_swatch.h"
@@ -85,12 +84,10 @@ BOOL CLegendTextPage::OnInitDialog() {
     AddAnchor(kFields, kAnchorTopLeft, kAnchorBottomRight);
     AddAnchor(kFieldsGroup, kAnchorTopLeft, kAnchorBottomRight);
     const CLegend& legend = Legend();
-    {
-        const bool setting = std::exchange(m_settingHeight, true);
-        m_height.SetParameters(0.1, 10000, "%.3lf");
-        m_height.SetValue(legend.TextFontSize);
-        m_settingHeight = setting;
-    }
+    m_settingHeight = true;
+    m_height.SetParameters(0.1, 10000, "%.3lf");
+    m_height.SetValue(legend.TextFontSize);
+    m_settingHeight = false;
     m_fontName = legend.TextFontName;
     ListFonts();
     if (!ListFields()) {
@@ -150,14 +147,14 @@ void CLegendTextPage::MarkTextChanged() {
 
 // A font the combo does not show is kept: leaving the page loses no name.
 void CLegendTextPage::StoreValues() {
-    const bool setting = std::exchange(m_settingHeight, true);
+    m_settingHeight = true;
     CLegend& legend = Legend();
     const int line = m_fontCombo.GetCurSel();
     if (line != CB_ERR) {
         m_fontCombo.GetLBText(line, legend.TextFontName);
     }
     legend.TextFontSize = m_height.GetValue();
-    m_settingHeight = setting;
+    m_settingHeight = false;
 
     CTheme& theme = Theme();
     const int lines = m_fieldsList.GetCount();
