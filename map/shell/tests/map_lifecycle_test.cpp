@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +154,11 @@ TEST_F(MapLifecycle, ANewProjectIsChosenMadeOpenedAndClosed) {
     mapInit(0, nullptr);
     ASSERT_EQ(mapOpenFile("Parcels"), 1);
     EXPECT_EQ(mapVertexBuffer().Capacity(), 2 * mapState().vertexStep);
+    // Reopened with no name, the driver would ask which source: none is
+    // given here, so the project is left closed.
+    mapRecentFile("Parcels");
+    EXPECT_EQ(mapIsOpen(), 0);
+    EXPECT_FALSE(SnapHookInstalled());
 }
 
 TEST_F(MapLifecycle, CancellingTheChooserChoosesNothingAndMakingCancelledMakesNothing) {
@@ -175,28 +182,39 @@ TEST_F(MapLifecycle, AChosenNameLongerThanTheCallersBufferIsCut) {
     EXPECT_STREQ(name, "Riversi");
 }
 
+// A user source of the driver that names its kind "Flatfile".
+std::string ForeignSource() {
+    std::ofstream(std::string(std::getenv("ODBCSYSINI")) + "/odbcinst.ini", std::ios::app)
+        << "[Flatfile]\nDriver=" TV_FOREIGN_ODBC_DRIVER "\n";
+    std::ofstream(std::getenv("ODBCINI"), std::ios::app) << "[Foreign]\nDriver=Flatfile\n";
+    return "Foreign";
+}
+
 struct RefusedCase {
     const char* what;
-    std::string tables;  // empty: no source of that name
+    std::string dsn;
     std::vector<std::string> told;
 };
 
 TEST_F(MapLifecycle, ASourceThatIsNoMapProjectIsRefusedWithoutHooks) {
     const RefusedCase cases[] = {
         {"missing",
-         "",
+         "Nowhere",
          {"[unixODBC][Driver Manager]Data source name not found and no default driver specified"}},
+        {"another kind",
+         ForeignSource(),
+         {"Database type \"Flatfile\" is not supported", "Error opening the database."}},
         {"another version",
-         m_project->ThemesTable() + "CREATE TABLE GGData (Description CHAR(254), DBVersion DOUBLE);"
-                                    "INSERT INTO GGData VALUES ('old', 2.0);",
+         m_project->Project("Refused", m_project->ThemesTable() +
+                                           "CREATE TABLE GGData (Description CHAR(254), DBVersion DOUBLE);"
+                                           "INSERT INTO GGData VALUES ('old', 2.0);"),
          {"Very old version of a MAP project.\nYou will need to recreate your database.",
           "NOT a valid MAP project database!"}},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
         uiClearAnswers();
-        const std::string dsn = c.tables.empty() ? "Nowhere" : m_project->Project("Refused", c.tables);
-        EXPECT_EQ(mapOpenFile(dsn.c_str()), 0);
+        EXPECT_EQ(mapOpenFile(c.dsn.c_str()), 0);
         EXPECT_EQ(mapIsOpen(), 0);
         EXPECT_FALSE(mapGetDatabase()->Connection().IsOpen());
         EXPECT_FALSE(SnapHookInstalled());
