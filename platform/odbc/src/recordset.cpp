@@ -127,7 +127,7 @@ void CRecordset::Run(bool rebuild) {
     cursor.rows.clear();
     CachedRow row;
     while (cursor.Fetch(m_hstmt, fields, row)) {
-        cursor.rows.push_back(std::move(row));
+        cursor.Keep(std::move(row));
         if (!cursor.scrollable)
             break;
     }

@@ -15,6 +15,8 @@ namespace tvodbc {
 struct CachedRow {
     std::vector<Cell> cells;
     std::int64_t rowid = 0;
+    // Its bookmark, unique within the set.
+    long mark = 0;
 };
 
 struct RecordsetCursor {
@@ -37,6 +39,12 @@ struct RecordsetCursor {
     // The next row of the statement's result; false at its end.
     bool Fetch(SQLHSTMT statement, const std::vector<ExchangedField>& fields, CachedRow& row) const;
     CachedRow& Current() { return rows[static_cast<std::size_t>(position)]; }
+    // Keeps a row read for a set that scrolls, with a mark of its own.
+    void Keep(CachedRow row) {
+        row.mark = nextMark++;
+        rows.push_back(std::move(row));
+    }
+    long nextMark = 1;
 };
 
 // True when the connection is SQLite's and name is one of its tables (not a

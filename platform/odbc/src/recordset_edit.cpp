@@ -175,7 +175,7 @@ BOOL CRecordset::Update() {
     if (mode == addnew) {
         statement.Run(tvodbc::InsertStatement(m_strTableName, names), writtenFields, cells, nullptr);
         if (cursor.scrollable && m_nOpenType != snapshot) {
-            cursor.rows.push_back(StoredRow(fields, statement.LastRowid()));
+            cursor.Keep(StoredRow(fields, statement.LastRowid()));
             ++m_lRecordCount;
             // A set that was empty now has a row after its end: moves reach it.
             if (m_bEOF) {

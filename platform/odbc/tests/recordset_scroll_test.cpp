@@ -147,3 +147,64 @@ TEST_F(RecordsetScrollTest, FieldsMadeFromTheResultReadEveryColumnAsText) {
 }
 
 }  // namespace
+
+namespace {
+
+class RecordsetBookmarkTest : public LotsTest {};
+
+TEST_F(RecordsetBookmarkTest, AMarkFindsItsRowAfterMovesAdditionsAndDeletions) {
+    LotSet lots(&m_database);
+    lots.m_strSort = "[ID]";
+    ASSERT_TRUE(lots.Open(CRecordset::dynaset));
+    ASSERT_TRUE(lots.CanBookmark());
+    lots.MoveNext();
+    CDBVariant second;
+    lots.GetBookmark(second);
+    EXPECT_EQ(second.m_dwType, DBVT_LONG);
+    CDBVariant first;
+    lots.MoveFirst();
+    lots.GetBookmark(first);
+    EXPECT_NE(first.m_lVal, second.m_lVal);
+
+    lots.MoveLast();
+    lots.SetBookmark(second);
+    EXPECT_EQ(lots.m_id, 2);
+    EXPECT_EQ(lots.CurrentRecord(), 1);
+
+    // An added row gets a mark of its own; the first row's deletion moves
+    // the second up a place, and its mark still finds it.
+    lots.AddNew();
+    lots.m_id = 9;
+    ASSERT_TRUE(lots.Update());
+    lots.MoveLast();
+    ASSERT_EQ(lots.m_id, 9);
+    CDBVariant added;
+    lots.GetBookmark(added);
+    lots.SetBookmark(first);
+    lots.Delete();
+    lots.SetBookmark(second);
+    EXPECT_EQ(lots.m_id, 2);
+    EXPECT_EQ(lots.CurrentRecord(), 0);
+    lots.SetBookmark(added);
+    EXPECT_EQ(lots.m_id, 9);
+
+    // A deleted row's mark, a mark of none and a mark of the last run find nothing.
+    EXPECT_THROW(lots.SetBookmark(first), CDBException);
+    CDBVariant none;
+    EXPECT_THROW(lots.SetBookmark(none), CDBException);
+    ASSERT_TRUE(lots.Requery());
+    EXPECT_THROW(lots.SetBookmark(second), CDBException);
+    EXPECT_EQ(lots.m_id, 2);
+}
+
+TEST_F(RecordsetBookmarkTest, AForwardOnlySetHasNone) {
+    LotSet lots(&m_database);
+    ASSERT_TRUE(lots.Open(CRecordset::forwardOnly));
+    EXPECT_FALSE(lots.CanBookmark());
+    CDBVariant mark;
+    EXPECT_THROW(lots.GetBookmark(mark), CDBException);
+    EXPECT_THROW(lots.SetBookmark(mark), CDBException);
+    EXPECT_EQ(mark.m_dwType, DBVT_NULL);
+}
+
+}  // namespace

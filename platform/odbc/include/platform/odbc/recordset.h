@@ -25,6 +25,15 @@
 // Open's type argument asking for the record set's m_nDefaultType.
 inline constexpr UINT AFX_DB_USE_DEFAULT_TYPE = 0xFFFFFFFF;
 
+// A value of a variable type, as a bookmark is handed out: here a row's
+// mark (DBVT_LONG) or nothing (DBVT_NULL).
+inline constexpr DWORD DBVT_NULL = 0, DBVT_LONG = 4;
+struct CDBVariant {
+    DWORD m_dwType = DBVT_NULL;
+    long m_lVal = 0;
+    void Clear() { *this = CDBVariant(); }
+};
+
 // A result column as the driver describes it.
 struct CODBCFieldInfo {
     std::string m_strName;
@@ -140,6 +149,13 @@ public:
     BOOL CanAppend() const;
     BOOL CanScroll() const;
     BOOL CanRestart() const;
+    // A set that scrolls marks its rows: a mark taken from the current row
+    // brings that row back after any moves, while it is not deleted and
+    // until the set is requeried. A forward-only set, a row that is not
+    // there or a mark of none throw CDBException.
+    BOOL CanBookmark() const;
+    void GetBookmark(CDBVariant& mark);
+    void SetBookmark(const CDBVariant& mark);
 
     // A field by its member's address; nullptr means every field.
     void SetFieldNull(void* field, BOOL null = TRUE);
