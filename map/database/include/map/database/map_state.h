@@ -29,7 +29,7 @@ struct MapState {
     int vertexStep = 2100;
     int toolTips = 1;
     MapDisplaySettings display;
-    // 1 while the paint hook draws; closing a project waits for it to fall.
+    // 1 while the paint hook draws: a close made meanwhile only stops the paint.
     int drawingBusy = 0;
 };
 
