@@ -36,7 +36,11 @@ protected:
     }
     void WriteBytes(const std::vector<unsigned char>& bytes) const {
         FILE* f = std::fopen(m_path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        ASSERT_NE(f, nullptr);
+        // An empty vector's data() may be null, which fwrite must not get.
+        if (!bytes.empty()) {
+            EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        }
         std::fclose(f);
     }
     void WriteCache(const std::vector<tCoordCacheRecord>& records) const {
