@@ -38,18 +38,18 @@ std::vector<_CadPt> mapCircleOutline(_CadPt centre, double distance, int segment
 
 std::vector<_CadPt> mapSausageOutline(const std::vector<_CadPt>& vertices, bool closed, double distance,
                                       int n) {
-    gpc_polygon joined;
+    std::vector<gpc_polygon> sausages;
     const auto add = [&](const _CadPt& a, const _CadPt& b) {
-        gpc_polygon sausage, result;
-        CTheme::CalcLineSausage(a.x, a.y, b.x, b.y, distance, n, &sausage);
-        // A failed union skips this sausage, as an allocation failure would.
-        if (gpc_polygon_clip(GPC_UNION, &joined, &sausage, &result) == 0)
-            joined = std::move(result);
+        CTheme::CalcLineSausage(a.x, a.y, b.x, b.y, distance, n, &sausages.emplace_back());
     };
     for (std::size_t i = 1; i < vertices.size(); ++i)
         add(vertices[i - 1], vertices[i]);
     if (closed && vertices.size() > 1)
         add(vertices.back(), vertices.front());
+    // One union of them all: folded in one at a time, every union read the
+    // growing outline again. A failed union ends the object.
+    gpc_polygon joined;
+    gpc_polygon_union(sausages, &joined);
     const gpc_vertex_list* kept = nullptr;
     for (const gpc_vertex_list& contour : joined.contour) {
         if (kept == nullptr || (closed && contour.num_vertices() > kept->num_vertices()))

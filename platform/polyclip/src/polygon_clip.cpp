@@ -89,21 +89,21 @@ tGeom ContourArea(GEOSContextHandle_t h, const gpc_vertex_list& contour) {
 
 // Every contour combined by the even-odd rule; an empty polygon for none.
 tGeom PolygonArea(GEOSContextHandle_t h, const gpc_polygon& polygon, bool& failed) {
-    tGeom area = Own(h, GEOSGeom_createEmptyPolygon_r(h));
-    if (!area) {
-        failed = true;
-        return area;
-    }
+    tGeom area = Own(h, nullptr);
     for (const gpc_vertex_list& contour : polygon.contour) {
         tGeom part = ContourArea(h, contour);
         if (!part)
             continue;
-        area = Own(h, GEOSSymDifference_r(h, area.get(), part.get()));
+        // The first area is taken as it is: most polygons have one contour.
+        area = area ? Own(h, GEOSSymDifference_r(h, area.get(), part.get())) : std::move(part);
         if (!area) {
             failed = true;
             return area;
         }
     }
+    if (!area)
+        area = Own(h, GEOSGeom_createEmptyPolygon_r(h));
+    failed = failed || !area;
     return area;
 }
 
@@ -182,6 +182,43 @@ int gpc_polygon_clip(gpc_op op, const gpc_polygon* subject, const gpc_polygon* c
         return -1;
     }
     AppendAreas(h, c.get(), out);
+    *result = std::move(out);
+    return 0;
+}
+
+int gpc_polygon_union(const std::vector<gpc_polygon>& polygons, gpc_polygon* result) {
+    if (result == nullptr)
+        return -1;
+    gpc_polygon out;
+    tGeosContext context;
+    GEOSContextHandle_t h = context.Get();
+    if (h == nullptr) {
+        *result = std::move(out);
+        return -1;
+    }
+    std::vector<tGeom> areas;
+    bool failed = false;
+    for (const gpc_polygon& polygon : polygons) {
+        tGeom area = PolygonArea(h, polygon, failed);
+        if (failed) {
+            *result = std::move(out);
+            return -1;
+        }
+        if (GEOSisEmpty_r(h, area.get()) == 0)
+            areas.push_back(std::move(area));
+    }
+    // The collection takes the areas over, as the polygon takes its ring.
+    std::vector<GEOSGeometry*> parts;
+    for (tGeom& area : areas)
+        parts.push_back(area.release());
+    const tGeom all = Own(h, GEOSGeom_createCollection_r(h, GEOS_GEOMETRYCOLLECTION, parts.data(),
+                                                         static_cast<unsigned>(parts.size())));
+    const tGeom joined = all ? Own(h, GEOSUnaryUnion_r(h, all.get())) : Own(h, nullptr);
+    if (!joined) {
+        *result = std::move(out);
+        return -1;
+    }
+    AppendAreas(h, joined.get(), out);
     *result = std::move(out);
     return 0;
 }

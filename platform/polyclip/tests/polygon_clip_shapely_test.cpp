@@ -174,6 +174,94 @@ TEST(PolygonClipShapely, EveryOperationKeepsShapelysAreaWithHoles) {
     }
 }
 
+// Per line of polygons (WKT, "|" between them) and our union of them:
+// shapely's area, the area between its union and ours, its separate areas
+// and holes.
+const char* kUnionScript = R"(
+import sys
+from shapely import wkt
+from shapely.ops import unary_union
+from shapely.validation import make_valid
+for line in open(sys.argv[1]):
+    *inputs, ours = line.rstrip('\n').split('|')
+    theirs = unary_union([make_valid(wkt.loads(p)) for p in inputs])
+    ours = wkt.loads(ours)
+    parts = [g for g in getattr(theirs, 'geoms', [theirs]) if g.geom_type == 'Polygon' and not g.is_empty]
+    print(repr(theirs.area), repr(theirs.symmetric_difference(ours).area), len(parts),
+          sum(len(g.interiors) for g in parts))
+)";
+
+TEST(PolygonClipShapely, TheUnionOfManyIsShapelysUnaryUnion) {
+    const gpc_polygon frame =
+        WithHoles({Ring({{0, 0}, {11, 0}, {12.5, 7}, {0, 9}}), Ring({{2, 2}, {5, 2.5}, {4, 6}, {1.5, 5}})});
+    const gpc_polygon wedge =
+        WithHoles({Ring({{3, -2}, {15, 1}, {9, 12}}), Ring({{8, 2}, {11, 3}, {9.5, 6}})});
+    const gpc_polygon island = WithHoles({Ring({{2.5, 3}, {4, 3.2}, {3.3, 4.8}})});
+    const gpc_polygon far = WithHoles({Ring({{40, 40}, {47, 41}, {44, 46}})});
+    const gpc_polygon bowtie = WithHoles({Ring({{1, 1}, {9, 7}, {9, 1}, {1, 8}})});
+    // Four slanted bars overlapping at the corners close a hole none has.
+    const std::vector<gpc_polygon> bars = {WithHoles({Ring({{0, 0}, {10, 0.5}, {10, 2}, {0, 1.5}})}),
+                                           WithHoles({Ring({{9, 0}, {10.5, 0}, {11, 10}, {9.5, 10}})}),
+                                           WithHoles({Ring({{11, 9}, {11, 10.5}, {0, 10}, {0, 8.5}})}),
+                                           WithHoles({Ring({{1, 11}, {-0.5, 11}, {-1, 1}, {0.5, 1}})})};
+    const struct {
+        const char* name;
+        std::vector<gpc_polygon> polygons;
+    } cases[] = {
+        {"overlapping with holes, an island and one apart", {frame, wedge, island, far}},
+        {"a hole closed by four", bars},
+        {"one crossing itself beside one it overlaps", {bowtie, wedge}},
+        {"a hole filled by its own island and another", {And(frame, island), frame}},
+        {"one alone", {wedge}},
+    };
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("polyclip_union_" + std::to_string(::getpid()) + ".txt");
+    {
+        std::ofstream out(file);
+        for (const auto& c : cases) {
+            gpc_polygon result;
+            ASSERT_EQ(0, gpc_polygon_union(c.polygons, &result)) << c.name;
+            for (const gpc_polygon& p : c.polygons)
+                out << Wkt(p) << "|";
+            out << Wkt(result) << "\n";
+        }
+    }
+    const std::filesystem::path script = file.string() + ".py";
+    std::ofstream(script) << kUnionScript;
+    const std::string answer = CommandOutput("/usr/bin/python3 " + script.string() + " " + file.string());
+    std::filesystem::remove(file);
+    std::filesystem::remove(script);
+
+    std::istringstream lines(answer);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gpc_polygon result;
+        ASSERT_EQ(0, gpc_polygon_union(c.polygons, &result));
+        double area = -1, apart = -1;
+        int pieces = -1, holes = -1;
+        ASSERT_TRUE(lines >> area >> apart >> pieces >> holes) << answer;
+        EXPECT_LE(apart, 1e-9 * std::max(area, 1.0));
+        int ourHoles = 0;
+        for (int h : result.hole)
+            ourHoles += h;
+        EXPECT_EQ(pieces, result.num_contours() - ourHoles);
+        EXPECT_EQ(holes, ourHoles);
+    }
+}
+
+TEST(PolygonClip, TheUnionOfNothingIsEmpty) {
+    gpc_polygon result;
+    result.contour.push_back(Ring({{0, 0}, {1, 0}, {0, 1}}));
+    result.hole.push_back(0);
+    EXPECT_EQ(0, gpc_polygon_union({}, &result));
+    EXPECT_EQ(0, result.num_contours());
+    // Contours of no area add nothing, as in a clip.
+    const std::vector<gpc_polygon> flat = {WithHoles({Ring({{0, 0}, {5, 5}, {10, 10}})}), gpc_polygon{}};
+    EXPECT_EQ(0, gpc_polygon_union(flat, &result));
+    EXPECT_EQ(0, result.num_contours());
+    EXPECT_EQ(-1, gpc_polygon_union(flat, nullptr));
+}
+
 // The operations on known figures, the holes kept: two squares overlapping
 // by a quarter, the first with a hole the second covers part of.
 TEST(PolygonClip, UnionAndExclusiveOrKeepHoles) {

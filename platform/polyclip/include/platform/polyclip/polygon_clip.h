@@ -44,5 +44,11 @@ void gpc_add_contour(gpc_polygon* polygon, const gpc_vertex_list* contour, int h
 // of no area, add nothing.
 int gpc_polygon_clip(gpc_op op, const gpc_polygon* subject, const gpc_polygon* clip, gpc_polygon* result);
 
+// The union of every polygon at once, each polygon's own contours by the
+// even-odd rule; the result as gpc_polygon_clip gives it. Far quicker than
+// folding the polygons in one clip at a time, which reads the growing union
+// again at every clip. 0, or -1 (result empty) when the clipper failed.
+int gpc_polygon_union(const std::vector<gpc_polygon>& polygons, gpc_polygon* result);
+
 // Empties the polygon.
 void gpc_free_polygon(gpc_polygon* polygon);
