@@ -23,6 +23,22 @@ LegendWindow& Legend() {
     return legend;
 }
 
+// "P\" orders the group among the bar's others and is not shown.
+void InsertGroup(LegendWindow& legend, COXShortcutBar& bar) {
+    legend.group = bar.InsertGroup({"P\\MAP Legend", legend.window, GetSysColor(COLOR_MENU)});
+    bar.SetGroupMargin(0);
+    bar.ExpandGroup(legend.group);
+    bar.RedrawBar();
+}
+
+void DeleteGroup(LegendWindow& legend, COXShortcutBar* bar) {
+    if (legend.group != 0 && bar != nullptr) {
+        bar->DeleteGroup(legend.group);
+        bar->RedrawBar();
+    }
+    legend.group = 0;
+}
+
 }  // namespace
 
 void mapSetLegendWindowHooks(const MapLegendWindowHooks& hooks) {
@@ -35,23 +51,24 @@ void mapMakeLegendWindow() {
     if (bar == nullptr || Hooks().create == nullptr || legend.window != nullptr)
         return;
     legend.window = Hooks().create(bar, kLegendWindowId);
-    if (legend.window == nullptr)
+    if (legend.window != nullptr)
+        InsertGroup(legend, *bar);
+}
+
+void mapShowLegendGroup(int show) {
+    COXShortcutBar* bar = mapState().shortcutBar;
+    LegendWindow& legend = Legend();
+    if (bar == nullptr || legend.window == nullptr)
         return;
-    // "P\" orders the group among the bar's others and is not shown.
-    legend.group = bar->InsertGroup({"P\\MAP Legend", legend.window, GetSysColor(COLOR_MENU)});
-    bar->SetGroupMargin(0);
-    bar->ExpandGroup(legend.group);
-    bar->RedrawBar();
+    if (show != 0 && legend.group == 0)
+        InsertGroup(legend, *bar);
+    else if (show == 0)
+        DeleteGroup(legend, bar);
 }
 
 void mapRemoveLegendWindow() {
     LegendWindow& legend = Legend();
-    COXShortcutBar* bar = mapState().shortcutBar;
-    if (legend.group != 0 && bar != nullptr) {
-        bar->DeleteGroup(legend.group);
-        bar->RedrawBar();
-    }
-    legend.group = 0;
+    DeleteGroup(legend, mapState().shortcutBar);
     if (legend.window != nullptr && Hooks().destroy != nullptr)
         Hooks().destroy(legend.window);
     legend.window = nullptr;

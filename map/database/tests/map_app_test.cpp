@@ -96,7 +96,7 @@ TEST_F(MapProject, TheProjectFileSizesTheVertexBufferKeepsItsGrowthAndGivesTheDi
     MapProjectFiles files;
     coreSetJobDefaultInt("MAP", "AllocateVertexSpace", 5000);
     for (const auto& [key, value] : {std::pair{"ShowReference", "1"}, {"ReferenceType", "3"}, {"ReferencePen", "12"},
-                                     {"ReferenceSize", "2.5"}, {"SlowPolys", "1"}})
+                                     {"ReferenceSize", "2.5"}, {"SlowPolys", "1"}, {"ShowIndex", "1"}})
         coreSetJobDefault("MapDisplay", key, value);
     uiQueueAnswer(IDOK, File("Sized.sqlite"));
     uiQueueAnswer(IDYES);
@@ -113,12 +113,46 @@ TEST_F(MapProject, TheProjectFileSizesTheVertexBufferKeepsItsGrowthAndGivesTheDi
     EXPECT_EQ(shown.referencePen, 12);
     EXPECT_EQ(shown.referenceSize, 2.5);
     EXPECT_EQ(shown.slowPolys, 1);
+    EXPECT_EQ(shown.showIndex, 1);
+    EXPECT_EQ(shown.showMap, 1);
     // An object larger than the buffer grows it by the vertex step; the
     // project remembers the size at the close.
     ASSERT_TRUE(mapVertexBuffer().Fit(5010));
     EXPECT_EQ(mapVertexBuffer().Capacity(), 5000 + mapState().vertexStep);
     mapInit(0, nullptr);
     EXPECT_EQ(coreGetJobDefaultInt("MAP", "AllocateVertexSpace", 0), 5000 + mapState().vertexStep);
+}
+
+TEST_F(MapProject, HidingTheMapTakesTheLegendGroupOffTheBarAndShowingItPutsItBack) {
+    MapProjectFiles files;
+    coreSetJobDefaultInt("MapDisplay", "ShowMap", 0);
+    uiQueueAnswer(IDOK, File("Hidden.sqlite"));
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(mapGetDatabase()->CreateDatabase("Hidden"), 1);
+    mapGetDatabase()->Close();
+    uiClearAnswers();
+
+    mapInit(1, "Hidden");
+    ASSERT_EQ(mapIsOpen(), 1);
+    EXPECT_EQ(mapDisplaySettings().showMap, 0);
+    EXPECT_EQ(m_bar.GetGroupCount(), 0);
+    ASSERT_NE(mapLegendWindow(), nullptr);
+    mapGetDisplaySettings();
+    EXPECT_EQ(m_bar.GetGroupCount(), 0);
+
+    coreSetJobDefaultInt("MapDisplay", "ShowMap", 1);
+    mapGetDisplaySettings();
+    ASSERT_EQ(m_bar.GetGroupCount(), 1);
+    const ShortcutGroup group = m_bar.GetGroup(0);
+    EXPECT_EQ(m_bar.GetGroupChild(group), LegendStandIn::made);
+    EXPECT_EQ(m_bar.GetExpandedGroup(), group);
+    mapGetDisplaySettings();
+    EXPECT_EQ(m_bar.GetGroupCount(), 1);
+
+    // Closing removes the group that was put back, and the window.
+    mapInit(0, nullptr);
+    EXPECT_EQ(m_bar.GetGroupCount(), 0);
+    EXPECT_TRUE(LegendStandIn::destroyed);
 }
 
 TEST_F(MapProject, AProjectThatDoesNotOpenStaysClosedWithoutALegendGroup) {

@@ -14,6 +14,8 @@ struct MapDisplaySettings {
     int showMap = 1;
 };
 
-// Reads them from the project as it opens (defaults without a project).
+// Reads them from the project (defaults without one), as it opens and after
+// the main program changed them, and shows or removes the legend group by
+// showMap.
 void mapGetDisplaySettings();
 const MapDisplaySettings& mapDisplaySettings();

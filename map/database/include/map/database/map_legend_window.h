@@ -22,6 +22,9 @@ struct MapLegendWindowHooks {
 void mapSetLegendWindowHooks(const MapLegendWindowHooks& hooks);
 // Makes the window and its group on the library's shortcut bar, expanded.
 void mapMakeLegendWindow();
+// The window's group put back on the bar (show non-zero) or taken off it,
+// the window kept; nothing without the window.
+void mapShowLegendGroup(int show);
 // Removes the group and destroys the window (what is left of either).
 void mapRemoveLegendWindow();
 // The window while a project shows it, else null.
