@@ -36,6 +36,13 @@ gpc_polygon WithHoles(std::initializer_list<gpc_vertex_list> rings) {
     return p;
 }
 
+// Off-centre holes and slanted edges, so that no result is symmetric; an
+// island that fits the frame's hole.
+const gpc_polygon kFrame =
+    WithHoles({Ring({{0, 0}, {11, 0}, {12.5, 7}, {0, 9}}), Ring({{2, 2}, {5, 2.5}, {4, 6}, {1.5, 5}})});
+const gpc_polygon kWedge = WithHoles({Ring({{3, -2}, {15, 1}, {9, 12}}), Ring({{8, 2}, {11, 3}, {9.5, 6}})});
+const gpc_polygon kIsland = WithHoles({Ring({{2.5, 3}, {4, 3.2}, {3.3, 4.8}})});
+
 // Adds the contours of another polygon (a second area, or an island).
 gpc_polygon And(gpc_polygon p, const gpc_polygon& more) {
     for (int i = 0; i < more.num_contours(); ++i)
@@ -81,6 +88,20 @@ for line in open(sys.argv[1]):
     print(repr(theirs.area), repr(theirs.symmetric_difference(ours).area), areas)
 )";
 
+// The script's output for the lines, run by /usr/bin/python3 over files of
+// their own.
+std::string Shapely(const char* script, const std::string& lines) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("polyclip_shapely_" + std::to_string(::getpid()) + ".txt");
+    const std::filesystem::path program = file.string() + ".py";
+    std::ofstream(file) << lines;
+    std::ofstream(program) << script;
+    const std::string answer = CommandOutput("/usr/bin/python3 " + program.string() + " " + file.string());
+    std::filesystem::remove(file);
+    std::filesystem::remove(program);
+    return answer;
+}
+
 struct tPair {
     const char* name;
     gpc_polygon a;
@@ -93,12 +114,7 @@ struct tOp {
 };
 
 TEST(PolygonClipShapely, EveryOperationKeepsShapelysAreaWithHoles) {
-    // Off-centre holes and slanted edges, so that no result is symmetric.
-    const gpc_polygon frame =
-        WithHoles({Ring({{0, 0}, {11, 0}, {12.5, 7}, {0, 9}}), Ring({{2, 2}, {5, 2.5}, {4, 6}, {1.5, 5}})});
-    const gpc_polygon wedge =
-        WithHoles({Ring({{3, -2}, {15, 1}, {9, 12}}), Ring({{8, 2}, {11, 3}, {9.5, 6}})});
-    const gpc_polygon island = WithHoles({Ring({{2.5, 3}, {4, 3.2}, {3.3, 4.8}})});
+    const gpc_polygon &frame = kFrame, &wedge = kWedge, &island = kIsland;
     const gpc_polygon far =
         WithHoles({Ring({{40, 40}, {47, 41}, {44, 46}}), Ring({{43, 42}, {45, 42.5}, {44, 44}})});
     const double ox = -384512.25, oy = 6204877.5;  // map units far from the origin, negative x
@@ -132,32 +148,23 @@ TEST(PolygonClipShapely, EveryOperationKeepsShapelysAreaWithHoles) {
     };
     const tOp ops[] = {{GPC_DIFF, "diff"}, {GPC_INT, "int"}, {GPC_XOR, "xor"}, {GPC_UNION, "union"}};
 
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("polyclip_shapely_" + std::to_string(::getpid()) + ".txt");
     std::vector<std::string> labels;
     std::vector<gpc_polygon> results;
-    {
-        std::ofstream out(file);
-        for (const tPair& pair : pairs) {
-            for (int way = 0; way < 2; ++way) {
-                const gpc_polygon& s = way == 0 ? pair.a : pair.b;
-                const gpc_polygon& c = way == 0 ? pair.b : pair.a;
-                for (const tOp& op : ops) {
-                    gpc_polygon result;
-                    ASSERT_EQ(0, gpc_polygon_clip(op.op, &s, &c, &result)) << pair.name << " " << op.word;
-                    out << op.word << "|" << Wkt(s) << "|" << Wkt(c) << "|" << Wkt(result) << "\n";
-                    labels.push_back(std::string(pair.name) + (way == 0 ? " " : " (turned round) ") +
-                                     op.word);
-                    results.push_back(std::move(result));
-                }
+    std::ostringstream out;
+    for (const tPair& pair : pairs) {
+        for (int way = 0; way < 2; ++way) {
+            const gpc_polygon& s = way == 0 ? pair.a : pair.b;
+            const gpc_polygon& c = way == 0 ? pair.b : pair.a;
+            for (const tOp& op : ops) {
+                gpc_polygon result;
+                ASSERT_EQ(0, gpc_polygon_clip(op.op, &s, &c, &result)) << pair.name << " " << op.word;
+                out << op.word << "|" << Wkt(s) << "|" << Wkt(c) << "|" << Wkt(result) << "\n";
+                labels.push_back(std::string(pair.name) + (way == 0 ? " " : " (turned round) ") + op.word);
+                results.push_back(std::move(result));
             }
         }
     }
-    const std::filesystem::path script = file.string() + ".py";
-    std::ofstream(script) << kScript;
-    const std::string answer = CommandOutput("/usr/bin/python3 " + script.string() + " " + file.string());
-    std::filesystem::remove(file);
-    std::filesystem::remove(script);
+    const std::string answer = Shapely(kScript, out.str());
 
     std::istringstream lines(answer);
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -192,11 +199,7 @@ for line in open(sys.argv[1]):
 )";
 
 TEST(PolygonClipShapely, TheUnionOfManyIsShapelysUnaryUnion) {
-    const gpc_polygon frame =
-        WithHoles({Ring({{0, 0}, {11, 0}, {12.5, 7}, {0, 9}}), Ring({{2, 2}, {5, 2.5}, {4, 6}, {1.5, 5}})});
-    const gpc_polygon wedge =
-        WithHoles({Ring({{3, -2}, {15, 1}, {9, 12}}), Ring({{8, 2}, {11, 3}, {9.5, 6}})});
-    const gpc_polygon island = WithHoles({Ring({{2.5, 3}, {4, 3.2}, {3.3, 4.8}})});
+    const gpc_polygon &frame = kFrame, &wedge = kWedge, &island = kIsland;
     const gpc_polygon far = WithHoles({Ring({{40, 40}, {47, 41}, {44, 46}})});
     const gpc_polygon bowtie = WithHoles({Ring({{1, 1}, {9, 7}, {9, 1}, {1, 8}})});
     // Four slanted bars overlapping at the corners close a hole none has.
@@ -214,29 +217,21 @@ TEST(PolygonClipShapely, TheUnionOfManyIsShapelysUnaryUnion) {
         {"a hole filled by its own island and another", {And(frame, island), frame}},
         {"one alone", {wedge}},
     };
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("polyclip_union_" + std::to_string(::getpid()) + ".txt");
-    {
-        std::ofstream out(file);
-        for (const auto& c : cases) {
-            gpc_polygon result;
-            ASSERT_EQ(0, gpc_polygon_union(c.polygons, &result)) << c.name;
-            for (const gpc_polygon& p : c.polygons)
-                out << Wkt(p) << "|";
-            out << Wkt(result) << "\n";
-        }
+    std::vector<gpc_polygon> results;
+    std::ostringstream out;
+    for (const auto& c : cases) {
+        gpc_polygon& result = results.emplace_back();
+        ASSERT_EQ(0, gpc_polygon_union(c.polygons, &result)) << c.name;
+        for (const gpc_polygon& p : c.polygons)
+            out << Wkt(p) << "|";
+        out << Wkt(result) << "\n";
     }
-    const std::filesystem::path script = file.string() + ".py";
-    std::ofstream(script) << kUnionScript;
-    const std::string answer = CommandOutput("/usr/bin/python3 " + script.string() + " " + file.string());
-    std::filesystem::remove(file);
-    std::filesystem::remove(script);
+    const std::string answer = Shapely(kUnionScript, out.str());
 
     std::istringstream lines(answer);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        gpc_polygon result;
-        ASSERT_EQ(0, gpc_polygon_union(c.polygons, &result));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const gpc_polygon& result = results[i];
         double area = -1, apart = -1;
         int pieces = -1, holes = -1;
         ASSERT_TRUE(lines >> area >> apart >> pieces >> holes) << answer;
