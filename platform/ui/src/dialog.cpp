@@ -408,7 +408,10 @@ void CDialog::RunScript(const std::string& script) {
         // The rest of the step as written, line breaks and all.
         std::string rest(std::istreambuf_iterator<char>(in), {});
         rest = Trim(rest);
-        CWnd* control = ScriptItem(id);
+        // The mouse steps take id 0 as the dialog itself: the window lying at
+        // the point gets the input, as where controls lie over one another.
+        const bool mouse = verb == "click" || verb == "rclick" || verb == "move";
+        CWnd* control = mouse && id == 0 ? this : ScriptItem(id);
         QWidget* widget = control != nullptr ? control->Data().widget.data() : nullptr;
         if (verb == "press") {
             PressButton(id);
@@ -422,17 +425,20 @@ void CDialog::RunScript(const std::string& script) {
         } else if (widget == nullptr) {
             std::fprintf(stderr, "Dialog %d has no control %d (step \"%s\")\n", m_template.id, id,
                          step.c_str());
-        } else if (verb == "click" || verb == "rclick") {
-            // The mouse pressed and let go at the point of the control's client
-            // area, its middle when none is given, as the user does: a control
-            // that handles the press itself sees it.
+        } else if (mouse) {
+            // The mouse pressed and let go (or only moved) at the point of the
+            // control's client area, its middle when none is given, as the user
+            // does: a control that handles the press itself sees it.
             RECT area{};
             control->GetClientRect(&area);
             POINT at{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
             std::istringstream point(rest);
             if (int x = 0, y = 0; point >> x >> y)
                 at = POINT{x, y};
-            uiClick(control, at, verb == "click" ? MK_LBUTTON : MK_RBUTTON);
+            if (verb == "move")
+                uiMouseMove(control, at);
+            else
+                uiClick(control, at, verb == "click" ? MK_LBUTTON : MK_RBUTTON);
         } else if (auto* lines = qobject_cast<QListWidget*>(widget);
                    lines != nullptr && (verb == "check" || verb == "uncheck")) {
             // A line of a multiple-selection list, named by its text without the blanks around it.

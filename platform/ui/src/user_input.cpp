@@ -82,7 +82,7 @@ void SendMouse(CWnd* wnd, QEvent::Type type, POINT point, UINT button, UINT keys
     QPointer<QWidget> target = MouseTarget(wnd, point, &local);
     if (target.isNull())
         return;
-    const Qt::MouseButton pressed = ButtonOf(button);
+    const Qt::MouseButton pressed = type == QEvent::MouseMove ? Qt::NoButton : ButtonOf(button);
     const Qt::MouseButtons held =
         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(pressed);
     QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), pressed, held,
@@ -151,6 +151,11 @@ void uiTypeText(CWnd* wnd, const char* text) {
 void uiMouseDown(CWnd* wnd, POINT point, UINT button, UINT keys) {
     if (wnd != nullptr)
         SendMouse(wnd, QEvent::MouseButtonPress, point, button, keys);
+}
+
+void uiMouseMove(CWnd* wnd, POINT point) {
+    if (wnd != nullptr)
+        SendMouse(wnd, QEvent::MouseMove, point, 0, 0);
 }
 
 void uiMouseUp(CWnd* wnd, POINT point, UINT button, UINT keys) {

@@ -306,3 +306,44 @@ TEST(ProgramControls, EdgesAndFocusFramesDrawInTheSystemsColours) {
     EXPECT_EQ(dc.GetPixel(4, 4), RGB(10, 20, 30)) << "drawn twice, it is gone";
     EXPECT_FALSE(DrawFocusRect(dc.GetSafeHdc(), nullptr));
 }
+
+namespace {
+
+// A window of the dialog's own laid over its control: notes the mouse it hears.
+class Tracker : public CWnd {
+public:
+    std::vector<std::pair<char, POINT>> heard;
+    void OnMouseMove(UINT flags, CPoint point) override {
+        heard.push_back({(flags & MK_LBUTTON) != 0 ? 'D' : 'M', POINT{point.x, point.y}});
+    }
+    void OnLButtonUp(UINT, CPoint point) override { heard.push_back({'U', POINT{point.x, point.y}}); }
+};
+
+class CoveredDialog : public CDialog {
+public:
+    CoveredDialog() : CDialog(kPressDialog) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        tracker.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{origin.x, origin.y, 140, 90}, this, 7003);
+        return TRUE;
+    }
+    Tracker tracker;
+    POINT origin{20, 25};
+};
+
+}  // namespace
+
+TEST(ProgramControls, AScriptMovesAndClicksTheMouseAtAPointOfTheDialogOnTheWindowLyingThere) {
+    CoveredDialog dialog;
+    // The list and the window over it share their id: only a point of the
+    // dialog reaches the window the user sees there.
+    uiQueueAnswer(IDOK, "move 0 45 40; click 0 47 41");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    const POINT at{45 - dialog.origin.x, 40 - dialog.origin.y};
+    ASSERT_GE(dialog.tracker.heard.size(), 2u);
+    EXPECT_EQ(dialog.tracker.heard.front().first, 'M');
+    EXPECT_EQ(dialog.tracker.heard.front().second.x, at.x);
+    EXPECT_EQ(dialog.tracker.heard.front().second.y, at.y);
+    EXPECT_EQ(dialog.tracker.heard.back().first, 'U');
+    EXPECT_EQ(dialog.tracker.heard.back().second.x, at.x + 2);
+}

@@ -5,7 +5,8 @@
 // after OnInitDialog, steps separated by ';':
 //   check ID | uncheck ID | type ID text | paste ID text | key ID name |
 //   focus ID | select ID text | press ID | up ID | down ID | wait MS | heading ID column |
-//   scroll ID lineup|linedown|pageup|pagedown|thumb POS | click ID [x y] | rclick ID [x y]
+//   scroll ID lineup|linedown|pageup|pagedown|thumb POS | click ID [x y] | rclick ID [x y] |
+//   move ID [x y]
 // ("type" replaces the field's text, line breaks and all, and then leaves the
 // field, so its kill-focus handling runs; "paste" puts text at the field's
 // selection as the user's paste does, within its text limit; "key" presses
@@ -19,7 +20,8 @@
 // and clear a line of a multiple-selection list box, or click a check list's box of that line when it has to
 // change); "heading" clicks a list view's column heading; "click" and "rclick"
 // press and release the left or right mouse button at x y of the control's
-// client area (its middle without them); "scroll" clicks a scroll bar's arrow or
+// client area (its middle without them), "move" moves the mouse there; with ID 0
+// the point is the dialog's and the window lying there takes the input; "scroll" clicks a scroll bar's arrow or
 // its track beside the thumb, or drags the thumb to POS and lets it go. When the script leaves the dialog open, a nonzero answer result is pressed after it; with result 0
 // the dialog waits for the next queued answer. Without answers, headless, the dialog is cancelled.
 

@@ -19,6 +19,8 @@ void uiTypeText(CWnd* wnd, const char* text);
 // point of wnd's client area, in the child window or control that lies there.
 void uiMouseDown(CWnd* wnd, POINT point, UINT button = MK_LBUTTON, UINT keys = 0);
 void uiMouseUp(CWnd* wnd, POINT point, UINT button = MK_LBUTTON, UINT keys = 0);
+// The mouse moved to a point of wnd's client area with no button held.
+void uiMouseMove(CWnd* wnd, POINT point);
 // Press and release; a double click is press, release, double click, release.
 void uiClick(CWnd* wnd, POINT point, UINT button = MK_LBUTTON, UINT keys = 0);
 void uiDoubleClick(CWnd* wnd, POINT point);
