@@ -7,6 +7,7 @@
 #include "map/legends/theme_widgets.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
+#include "map/ui/legend_sheet.h"
 #include "platform/ui/check_box_room.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/paint_dc.h"
@@ -283,8 +284,16 @@ BOOL CLegendListWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int kind = (id - static_cast<int>(kLegendCheckBoxId)) % static_cast<int>(kLegendRowStride);
     auto* row =
         id >= static_cast<int>(kLegendCheckBoxId) ? static_cast<CThemeWidgets*>(m_pRows->Get(i)) : nullptr;
-    // The "..." button's legend sheet comes with the legend pages.
-    if (row == nullptr || kind != 0 || row->Theme->Legend == nullptr)
+    if (row == nullptr || row->Theme->Legend == nullptr)
+        return CWnd::OnCommand(wParam, lParam);
+    if (kind == static_cast<int>(kLegendButtonId - kLegendCheckBoxId)) {
+        mapRunLegendSheet(*row->Theme, this);
+        // The rows and the theme the sheet changed are gone over again.
+        Rebuild();
+        UpdateScrollBars();
+        return TRUE;
+    }
+    if (kind != 0)
         return CWnd::OnCommand(wParam, lParam);
     row->Theme->Legend->Visible = row->CheckBox.GetCheck() == BST_CHECKED ? 1 : 0;
     row->Theme->ShowAnnotationLayer();

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/resizable_sheet.h"
+#include "platform/ui/runtime_class.h"
 
 class CTheme;
 class CLegendGrid;
@@ -33,6 +34,8 @@ public:
 
     CLegendPage();
     ~CLegendPage() override;
+    static CWnd* CreateObject();
+    static const CRuntimeClass kRuntimeClass;
 
     // The theme edited; not owned. Set before the sheet is shown.
     void SetTheme(CTheme* theme) { m_theme = theme; }
@@ -99,8 +102,9 @@ private:
     CComboBox m_fieldCombo;
     std::unique_ptr<CLegendGrid> m_thematicGrid;
     std::unique_ptr<CLegendPieBarGrid> m_pieBarGrid;
-    CIntEdit m_intervals;
-    CIntEdit m_round;
+    // Read by the other pages, and reading checks the range.
+    mutable CIntEdit m_intervals;
+    mutable CIntEdit m_round;
     int m_headerClicked = 0;
     int m_boundsEdited = 0;
     int m_nameWanted = 0;
