@@ -89,7 +89,8 @@ private:
     void OnThematicGridClick();
     void OnPieBarGridClick();
     void OnGridEndEdit(int gridId, int row, int col);
-    void TypeText(int row, const std::string& text);
+    // false when the text changed nothing (a bound typed as it was).
+    bool TypeText(int row, const std::string& text);
     // The legend entry a grid row shows.
     int EntryOfRow(int row) const;
 
