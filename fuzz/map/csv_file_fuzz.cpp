@@ -6,9 +6,14 @@
 // (a value holding a carriage return refused on writing); the row of the
 // first key is replaced (`WriteLegend`), which either rewrites the file with
 // that row in place of the first equal one and none of the others, or leaves
-// it byte for byte as it was.
+// it byte for byte as it was. The CSV import's reading of the same file: its
+// coordinate columns found exactly when the header names both, at the last
+// of each name before the scan could stop, every other column an attribute,
+// and each row's point and values taken from its own columns only.
 #include <strings.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -16,6 +21,7 @@
 
 #include "fuzz_support.h"
 #include "map/database/csv_file.h"
+#include "map/exchange/csv_point_columns.h"
 #include "map/map_user_file.h"
 #include "platform/ui/modal_answers.h"
 
@@ -80,6 +86,64 @@ Reading ReadAll(const char* name) {
     return reading;
 }
 
+bool Named(const std::string& value, const char* name) {
+    return strcasecmp(value.c_str(), name) == 0;
+}
+
+bool SameNumber(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+void CheckPointColumns(const Reading& read) {
+    const Values& header = read.header;
+    // Where the scan stops: the first column by which both names were seen.
+    int stop = -1;
+    bool lat = false, lon = false;
+    for (int i = 0; i < static_cast<int>(header.size()) && stop < 0; ++i) {
+        lat = lat || Named(header[i], "Lat");
+        lon = lon || Named(header[i], "Lon");
+        if (lat && lon)
+            stop = i;
+    }
+    CsvPointColumns columns;
+    if (mapFindPointColumns(header, columns) != (stop >= 0))
+        std::abort();  // a file of points refused, or one without them taken
+    if (stop < 0)
+        return;
+    if (std::max(columns.latitude, columns.longitude) != stop || !Named(header[columns.latitude], "Lat") ||
+        !Named(header[columns.longitude], "Lon"))
+        std::abort();  // a coordinate at a column of another name, or found past the stop
+    for (int i = columns.latitude + 1; i < stop; ++i)
+        if (Named(header[i], "Lat"))
+            std::abort();  // not the last latitude before the stop
+    for (int i = columns.longitude + 1; i < stop; ++i)
+        if (Named(header[i], "Lon"))
+            std::abort();
+    if (columns.attributes.size() + 2 != header.size())
+        std::abort();  // a column neither coordinate nor attribute, or both
+    for (std::size_t k = 0; k < columns.attributes.size(); ++k) {
+        const int column = columns.attributes[k];
+        if (column == columns.latitude || column == columns.longitude ||
+            (k > 0 && column <= columns.attributes[k - 1]))
+            std::abort();  // attributes not the other columns in header order
+    }
+    for (const Values& row : read.rows) {
+        const CsvPoint point = mapCsvPoint(row, columns);
+        const auto value = [&row](int column) {
+            return column < static_cast<int>(row.size()) ? row[column] : std::string();
+        };
+        if (point.attributes.size() != columns.attributes.size())
+            std::abort();
+        for (std::size_t k = 0; k < columns.attributes.size(); ++k)
+            if (point.attributes[k] != value(columns.attributes[k]))
+                std::abort();  // a value from another column, or one made up for a short row
+        const double longitude = std::atof(value(columns.longitude).c_str());
+        const double latitude = std::atof(value(columns.latitude).c_str());
+        if (!SameNumber(point.longitude, longitude) || !SameNumber(point.latitude, latitude))
+            std::abort();  // a coordinate not its column's number
+    }
+}
+
 std::size_t MessageCount() {
     return uiModalRecords().size();
 }
@@ -107,6 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();  // a row not its own line's values
     if (MessageCount() != (damaged ? 1u : 0u))
         std::abort();  // a damaged line not told, or a sound file told damaged
+    CheckPointColumns(read);
 
     // Written out and read again.
     const bool headerUnwritable = HoldsReturn(read.header);

@@ -3,7 +3,7 @@
 // CCSVFile writes them (a table of range tables, a range table, the marked
 // fields, a row of thousands of characters), beside the files of other
 // programs it must read: Windows line ends and no last line end, a damaged
-// line, a zero byte, an empty file.
+// line, a zero byte, an empty file; and files of points for the CSV import.
 
 #include <filesystem>
 #include <fstream>
@@ -63,6 +63,10 @@ inline bool MapCsvSeeds(const std::filesystem::path& userFolder,
     keep("damaged.csv", "Name,Type\nA,1\nB,2,extra\nC,3\n");
     keep("zero_byte.csv", std::string("Name,Type\nA\0B,1\n", 16));
     keep("empty.csv", "");
+    // Files of points as the CSV import reads them: the coordinates in any
+    // order and case, a name seen twice, a short row, tabs around values.
+    keep("wells_points.csv", "lon,NAME,lat\n-122.5,Dry well,37.75\n18.25\t, Spring ,-33.5\n19.5\n");
+    keep("twice_points.csv", "Lat,LAT,Elev,Lon,lon\n1,2,3,4,5\n-1e-3,nan,,inf\n");
     return written;
 }
 
