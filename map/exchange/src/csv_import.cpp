@@ -12,6 +12,7 @@
 #include "map/database/csv_file.h"
 #include "map/database/map_app.h"
 #include "map/database/map_command_start.h"
+#include "map/database/map_made_tables.h"
 #include "map/database/map_messages.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/database/map_state.h"
@@ -51,29 +52,6 @@ struct ImportNames {
     std::string path, theme, coords, attributes;
 };
 
-// The tables one run made, dropped again unless a theme is registered over
-// them: left behind they would make the next import of the file fail.
-class tNewTables {
-public:
-    explicit tNewTables(CVLDatabase& database) : m_database(database) {}
-    ~tNewTables() {
-        if (m_kept)
-            return;
-        for (auto name = m_names.rbegin(); name != m_names.rend(); ++name)
-            m_database.DropTableByName(name->c_str());
-    }
-    tNewTables(const tNewTables&) = delete;
-    tNewTables& operator=(const tNewTables&) = delete;
-
-    void Made(const std::string& name) { m_names.push_back(name); }
-    void Keep() { m_kept = true; }
-
-private:
-    CVLDatabase& m_database;
-    std::vector<std::string> m_names;
-    bool m_kept = false;
-};
-
 void AddField(CVLTable& table, const std::string& name, int type, int size) {
     auto* field = new CVLField;
     field->m_name = name;
@@ -101,13 +79,13 @@ bool MakeAttributeTable(CVLDatabase& database, const std::string& name, const st
 // Both tables made and the attribute table seen open; false when a step
 // failed (said), whatever was made then listed in made.
 bool MakeTables(CVLDatabase& database, const ImportNames& names, const CCSVFile& file,
-                const CsvPointColumns& columns, tNewTables& made) {
+                const CsvPointColumns& columns, MapMadeTables& made) {
     if (!database.CreateNewCoordTable(names.coords.c_str()))
         return false;
-    made.Made(names.coords);
+    made.Table(names.coords);
     if (!MakeAttributeTable(database, names.attributes, file.m_header, columns))
         return false;
-    made.Made(names.attributes);
+    made.Table(names.attributes);
     if (!database.WaitForCreatedTableToOpen(names.attributes.c_str())) {
         mapError("Timed out waiting for table creation");
         return false;
@@ -195,7 +173,7 @@ void ImportPoints(const std::string& path) {
     int lines = 0;
     {
         MapTransaction transaction(database.Connection());
-        tNewTables made(database);
+        MapMadeTables made(database);
         if (!MakeTables(database, names, file, columns, made))
             return;
         database.UpdateThemeTable(names.theme.c_str(), kPointTheme, names.coords.c_str(),

@@ -11,6 +11,7 @@
 #include "cad/base/cad_library.h"
 #include "map/database/map_app.h"
 #include "map/database/map_field_names.h"
+#include "map/database/map_made_tables.h"
 #include "map/database/map_messages.h"
 #include "map/database/map_transaction.h"
 #include "map/database/recordset_coords.h"
@@ -27,44 +28,20 @@ std::string BufferName(const CTheme& theme, const std::string& name) {
     return name.empty() ? theme.Name + "_Buffer" : name;
 }
 
-// What one construction made, dropped again unless it succeeds: a name left
-// behind would make the same name fail next time.
-class tMadeTables {
-public:
-    explicit tMadeTables(CVLDatabase& database) : m_database(database) {}
-    ~tMadeTables() {
-        if (m_kept)
-            return;
-        for (auto view = m_views.rbegin(); view != m_views.rend(); ++view)
-            m_database.ExecSQL(("DROP VIEW " + mapBackQuotedName(*view)).c_str());
-        if (!m_table.empty())
-            m_database.DropTableByName(m_table.c_str());
-    }
-    tMadeTables(const tMadeTables&) = delete;
-    tMadeTables& operator=(const tMadeTables&) = delete;
+bool MadeTable(MapMadeTables& made, const std::string& name) {
+    if (!mapGetDatabase()->CreateNewCoordTable(name.c_str()))
+        return false;
+    made.Table(name);
+    return true;
+}
 
-    bool Table(const std::string& name) {
-        if (!m_database.CreateNewCoordTable(name.c_str()))
-            return false;
-        m_table = name;
-        return true;
-    }
-    bool View(const std::string& name, const std::string& source) {
-        const std::string sql =
-            "CREATE VIEW " + mapBackQuotedName(name) + " AS SELECT * FROM " + mapQuotedName(source);
-        if (!m_database.ExecSQL(sql.c_str()))
-            return false;
-        m_views.push_back(name);
-        return true;
-    }
-    void Keep() { m_kept = true; }
-
-private:
-    CVLDatabase& m_database;
-    std::string m_table;
-    std::vector<std::string> m_views;
-    bool m_kept = false;
-};
+bool MadeView(MapMadeTables& made, const std::string& name, const std::string& source) {
+    const std::string sql = "CREATE VIEW " + mapBackQuotedName(name) + " AS SELECT * FROM " + mapQuotedName(source);
+    if (!mapGetDatabase()->ExecSQL(sql.c_str()))
+        return false;
+    made.View(name);
+    return true;
+}
 
 // The outline of the object gathered in the vertex buffer (slot = SEQUENCE,
 // longitude and latitude) in longitude and latitude.
@@ -159,10 +136,11 @@ int CTheme::ConstructBuffer(const std::string& requested, double distance, int /
     if (database == nullptr)
         return 0;
     const std::string name = BufferName(*this, requested), coords = name + "_Crd", attributes = name + "_Atr";
-    tMadeTables made(*database);
+    MapMadeTables made(*database);
     const int kind = distance > kBufferNoDistance ? kRegionTheme : Type;
-    const bool coordsMade = distance > kBufferNoDistance ? made.Table(coords) : made.View(coords, CoordTable);
-    if (!coordsMade || !made.View(attributes, AttribTable))
+    const bool coordsMade =
+        distance > kBufferNoDistance ? MadeTable(made, coords) : MadeView(made, coords, CoordTable);
+    if (!coordsMade || !MadeView(made, attributes, AttribTable))
         return 0;
     made.Keep();
     database->UpdateThemeTable(name.c_str(), kind, coords.c_str(), attributes.c_str(), KeyName.c_str());
