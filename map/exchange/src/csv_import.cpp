@@ -25,6 +25,7 @@
 #include "map/exchange/csv_commands.h"
 #include "map/exchange/csv_point_columns.h"
 #include "map/themes/gindex.h"
+#include "map/themes/theme.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/wait_cursor.h"
@@ -32,7 +33,6 @@
 namespace {
 
 constexpr const char* kKeyField = "GG_ID";
-constexpr int kPointTheme = 0;
 
 std::string AskPointFile() {
     CFileDialog dialog(TRUE, "csv", nullptr,
