@@ -17,6 +17,8 @@ struct Placeholder {
     MapPublishValue value;
 };
 
+constexpr std::size_t kLargestLine = 1 << 20;
+
 constexpr Placeholder kTable[] = {
     {"[NAME]", kPublishName},           {"[EXTENTS]", kPublishExtents},
     {"[IMAGESIZE]", kPublishImageSize}, {"[REFIMAGESIZE]", kPublishRefImageSize},
@@ -24,12 +26,23 @@ constexpr Placeholder kTable[] = {
     {"[MAXSCALE]", kPublishMaxScale},
 };
 
+// Whether the placeholder starts at the line's position, compared a
+// character at a time.
+bool StartsAt(const std::string& line, std::size_t i, std::string_view placeholder) {
+    if (line.size() - i < placeholder.size())
+        return false;
+    for (std::size_t k = 0; k < placeholder.size(); ++k)
+        if (line[i + k] != placeholder[k])
+            return false;
+    return true;
+}
+
 // The line copied left to right, each occurrence of the placeholder met on
-// the way given as the value.
+// the way given as the value; given up past the largest line.
 std::string Replaced(const std::string& line, std::string_view placeholder, const std::string& value) {
     std::string out;
-    for (std::size_t i = 0; i < line.size();) {
-        if (std::string_view(line).substr(i, placeholder.size()) == placeholder) {
+    for (std::size_t i = 0; i < line.size() && out.size() <= kLargestLine;) {
+        if (line[i] == '[' && StartsAt(line, i, placeholder)) {
             out += value;
             i += placeholder.size();
         } else {
@@ -54,10 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& value : values)
         value = nextLine();
 
+    // Values holding placeholders multiply a line's size at each step;
+    // lines past a megabyte are no template's and are left unchecked.
     std::string expected = original;
     if (original.size() > 1)
-        for (const Placeholder& p : kTable)
+        for (const Placeholder& p : kTable) {
             expected = Replaced(expected, p.text, values[p.value]);
+            if (expected.size() > kLargestLine)
+                return 0;
+        }
 
     std::string line = original;
     mapPublishFillTemplate(line, values);

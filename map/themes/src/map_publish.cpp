@@ -24,12 +24,16 @@ constexpr Placeholder kPlaceholders[] = {
 // The symbol font's characters are reached through the private-use range.
 constexpr int kSymbolCharacterBase = 0xF000;
 
-// Searching on after each inserted value, so a value holding its own
-// placeholder is not replaced again.
-void ReplaceEvery(std::string& line, std::string_view placeholder, const std::string& value) {
-    for (std::size_t at = line.find(placeholder); at != std::string::npos;
-         at = line.find(placeholder, at + value.size()))
-        line.replace(at, placeholder.size(), value);
+// A new line rather than replacing in place, which moves the rest of the
+// line at every occurrence; searching on after each occurrence, so a value
+// holding its own placeholder is not replaced again.
+std::string Replaced(const std::string& line, std::string_view placeholder, const std::string& value) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = line.find(placeholder, from)) != std::string::npos;
+         from = at + placeholder.size())
+        out.append(line, from, at - from).append(value);
+    return out.append(line, from);
 }
 
 }  // namespace
@@ -38,7 +42,7 @@ void mapPublishFillTemplate(std::string& line, const MapPublishValues& values) {
     if (line.size() <= 1)
         return;
     for (const Placeholder& placeholder : kPlaceholders)
-        ReplaceEvery(line, placeholder.text, values[placeholder.value]);
+        line = Replaced(line, placeholder.text, values[placeholder.value]);
 }
 
 int mapPublishWriteSymbol(FILE* file, const std::string& fontName, int character) {
