@@ -2,6 +2,9 @@
 // the rows the entries fill, header selections lasting one click, switches
 // and colours, and texts typed as numbers, labels and class bounds.
 
+#include <sstream>
+
+#include "command_output.h"
 #include "legend_grid_fixture.h"
 
 namespace {
@@ -250,6 +253,34 @@ TEST_F(LegendGridTest, WhatTheGridChangedIsInTheRangeTableSavedAndLoadedAgain) {
     EXPECT_EQ(loaded->Legend->Entries[5]->HatchName, "BRICKS");
     EXPECT_EQ(loaded->Legend->Entries[1]->HatchScreenOn, 1);
     EXPECT_EQ(loaded->Legend->Entries[2]->HatchScreenOn, 0);
+}
+
+// The bounds as Python clamps and writes them, from the field's smallest and
+// largest values as the sqlite3 program finds them.
+TEST_F(LegendGridTest, TypedBoundsAgreeWithPythonsClampingAndFormatting) {
+    const std::vector<std::string> typed = {"2500000.4", "1e7",       "-5",        "1234.56789",
+                                            "999999.96", "7654321.5", "-2.5e6",    "3.14159265e6"};
+    const std::string range = m_project->ProjectSqlite("SELECT min(VALUE) || ' ' || max(VALUE) FROM Zones_Atr;");
+    std::string values;
+    for (const std::string& text : typed)
+        values += "'" + text + "',";
+    const std::string script =
+        "lo, hi = map(float, '" + range.substr(0, range.find_last_not_of("\n") + 1) +
+        "'.split())\n"
+        "for t in [" + values + "]:\n"
+        "    v = min(max(float(t), lo), hi)\n"
+        "    print('%.7g' % v if abs(v) < 1e6 else ('%12.0f' % v).strip())\n";
+    std::ofstream(m_folder / "bounds.py") << script;
+    std::istringstream expected(CommandOutput("/usr/bin/python3 '" + (m_folder / "bounds.py").string() + "'"));
+
+    MakeTheme(kRegionTheme, "VALUE");
+    OpenSheet();
+    for (const std::string& text : typed) {
+        std::string wanted;
+        ASSERT_TRUE(std::getline(expected, wanted)) << range;
+        TypeInto(Grid(), 3, Grid().m_textCol, text);
+        EXPECT_EQ(Legend().Entries[3]->FieldValue, wanted) << text;
+    }
 }
 
 }  // namespace
