@@ -5,6 +5,7 @@
 #include "map/themes/gindex_commands.h"
 #include "map/ui/legend_list_commands.h"
 #include "map/ui/map_add_legend.h"
+#include "shell/map_display_commands.h"
 
 using enum tCommandModule;
 
@@ -41,9 +42,9 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISRBLOADBW", nullptr, kMap, "mapLoadBWForRB"},
     {"GISRBLOADCOL", nullptr, kMap, "mapLoadColForRB"},
     {"GISFINDLATLONG", nullptr, kMap, "mapFindByLatLong"},
-    {"GISSHOWREFERENCE", nullptr, kShell, "GisShowReferenceCommand"},
-    {"GISIDMODE", nullptr, kShell, "GisIdModeCommand"},
-    {"GISSHOWINDEX", nullptr, kShell, "GisShowIndexCommand"},
+    {"GISSHOWREFERENCE", GisShowReferenceCommand, kShell, "GisShowReferenceCommand"},
+    {"GISIDMODE", GisIdModeCommand, kShell, "GisIdModeCommand"},
+    {"GISSHOWINDEX", GisShowIndexCommand, kShell, "GisShowIndexCommand"},
 };
 
 std::span<const tCommandRow> MapCommandRows() {

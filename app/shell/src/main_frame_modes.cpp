@@ -14,6 +14,7 @@
 #include "shell/command_engine.h"
 #include "shell/ide_frame.h"
 #include "shell/main_frame.h"
+#include "shell/map_display_commands.h"
 #include "shell/menu_file.h"
 #include "shell/menu_files.h"
 #include "shell/pm_toolbar_list.h"
@@ -180,6 +181,8 @@ void CMainFrame::UpdateModeMenus() {
         for (const tToggle& toggle : kTerrainToggles)
             SetMenuItemState(toggle.word, terrainOpen, toggle.state() != 0);
     }
+    if (m_mode == kModeMap)
+        CheckMapDisplayItems(*this);
 
     MDISetMenu(menu, nullptr);
     DrawMenuBar();

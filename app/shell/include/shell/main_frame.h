@@ -25,6 +25,7 @@ class tMenuFiles;
 // Modes, as the mode switches number them.
 inline constexpr int kModeOrvanta = 1;
 inline constexpr int kModeTerrain = 5;
+inline constexpr int kModeMap = 8;
 inline constexpr int kModeCount = 8;
 // The mode's name in captions ("Orvanta" ... "Map"), mode 1 to 8.
 const char* ModeName(int mode);
