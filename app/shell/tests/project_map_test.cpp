@@ -10,12 +10,18 @@
 #include <memory>
 #include <string>
 
+#include "core/defaults.h"
+
 #include "map/database/map_app.h"
 #include "map/database/vl_database.h"
 #include "map/shell/map_display.h"
+#include "map/shell/map_toggles.h"
 #include "odbc_fixture.h"
 #include "platform/odbc/odbc_database.h"
 #include "project_fixture.h"
+#include "shell/menu_file.h"
+#include "shell/menu_files.h"
+#include "shell/mode_commands.h"
 #include "shell/project_dlg.h"
 
 namespace {
@@ -117,3 +123,49 @@ TEST_F(ProjectMap, CancellingTheChooserTakesTheMapBoxBack) {
 }
 
 }  // namespace
+
+// The map display words in the map mode's menus: each flips its switch,
+// checked as it now reads; greyed and unchecked once the project closes.
+class ProjectMapDisplay : public ProjectMap {
+protected:
+    UINT ItemState(const char* word) {
+        const MenuFile& file = *Frame().Menus().Current();
+        for (std::size_t i = 0; i < file.items.size(); ++i)
+            if (file.items[i]->command && file.items[i]->command->rfind(word, 0) == 0)
+                return file.menu.GetMenuState(kFirstMenuCommand + static_cast<UINT>(i), MF_BYCOMMAND);
+        ADD_FAILURE() << word << " is not in " << file.name;
+        return 0;
+    }
+};
+
+TEST_F(ProjectMapDisplay, TheDisplayWordsFlipTheirSwitchesAndCheckTheirItems) {
+    CopyShippedUserFiles();
+    const std::string project = MakeProjectWithMap();
+    ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+    ASSERT_EQ(mapIsOpen(), 1);
+    Cad().gsSetGisIDMode(0);
+    MapModeCommand();
+    struct tWord {
+        const char* word;
+        int (*state)();
+    };
+    for (const tWord w : {tWord{"GISSHOWREFERENCE", mapIsShowReference}, tWord{"GISIDMODE", mapIsIDMode},
+                          tWord{"GISSHOWINDEX", mapIsShowIndex}}) {
+        SCOPED_TRACE(w.word);
+        EXPECT_EQ(ItemState(w.word) & (MF_CHECKED | MF_GRAYED), 0u);
+        Frame().Engine().ExecuteLine(w.word, nullptr);
+        EXPECT_EQ(w.state(), 1);
+        EXPECT_EQ(ItemState(w.word) & (MF_CHECKED | MF_GRAYED), static_cast<UINT>(MF_CHECKED));
+    }
+    EXPECT_EQ(Cad().gsGetGisIDMode(), 1);
+    EXPECT_EQ(coreGetJobDefaultInt("MapDisplay", "ShowReference", 0), 1);
+    EXPECT_EQ(coreGetJobDefaultInt("MapDisplay", "ShowIndex", 0), 1);
+    Frame().Engine().ExecuteLine("GISIDMODE", nullptr);
+    EXPECT_EQ(ItemState("GISIDMODE") & MF_CHECKED, 0u);
+
+    Frame().CloseProjectFile();
+    EXPECT_EQ(Key(project, "MapDisplay", "ShowIndex"), "1");
+    for (const char* word : {"GISSHOWREFERENCE", "GISSHOWINDEX"})
+        EXPECT_EQ(ItemState(word) & (MF_CHECKED | MF_GRAYED), static_cast<UINT>(MF_GRAYED)) << word;
+    Cad().gsSetGisIDMode(0);
+}
