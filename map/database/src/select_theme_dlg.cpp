@@ -11,7 +11,6 @@
 #include "map/database/map_state.h"
 #include "map/database/map_theme_hooks.h"
 #include "map/database/vl_database.h"
-#include "map/database/vl_table.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
@@ -40,15 +39,9 @@ CListBox* Themes(CDialog& dialog) {
     return static_cast<CListBox*>(dialog.GetDlgItem(S::kThemes));
 }
 
-// Bit of the mask a catalogue table type answers to, 0 for none.
-int TableKindBit(const std::string& type) {
-    if (type == "TABLE")
-        return 1;
-    if (type == "VIEW")
-        return 2;
-    if (type == "SYNONYM")
-        return 4;
-    return 0;
+// Bit 1 point, 2 line, 4 region; a damaged THEMES type selects nothing.
+int KindBit(int type) {
+    return type >= 0 && type <= 2 ? 1 << type : 0;
 }
 
 bool BeginsWithIgnoringCase(const std::string& text, const std::string& start) {
@@ -65,23 +58,14 @@ void CSelectThemeDlg::ListProjectThemes() {
     CVLDatabase* database = mapState().database.get();
     if (database == nullptr || hooks.themeOf == nullptr || hooks.themeName == nullptr)
         return;
-    const bool filtered = m_themeKinds != 0 || m_tableKinds != 0 || m_visibleOnly;
     for (UI_ELEMENT* e = database->m_ThemeList->First(); e != nullptr; e = e->Next()) {
         const CTheme* theme = hooks.themeOf(e);
-        if (filtered) {
-            if (m_tableKinds != 0) {
-                CVLTable* table = nullptr;
-                const char* attributes = hooks.themeAttribTable != nullptr ? hooks.themeAttribTable(theme) : "";
-                if (database->GetTableByName(attributes, &table) < 0 ||
-                    (TableKindBit(table->m_type) & m_tableKinds) == 0)
-                    continue;
-            }
-            if (m_themeKinds != 0 &&
-                (hooks.themeType == nullptr || ((1 << hooks.themeType(theme)) & m_themeKinds) == 0))
-                continue;
-            if (m_visibleOnly && (hooks.themeVisible == nullptr || !hooks.themeVisible(theme)))
-                continue;
-        }
+        if (!mapThemeTableKindSelected(*database, theme, m_tableKinds))
+            continue;
+        if (m_themeKinds != 0 && (hooks.themeType == nullptr || (KindBit(hooks.themeType(theme)) & m_themeKinds) == 0))
+            continue;
+        if (m_visibleOnly && (hooks.themeVisible == nullptr || !hooks.themeVisible(theme)))
+            continue;
         Themes(*this)->AddString(hooks.themeName(theme));
     }
 }
@@ -144,6 +128,7 @@ void CSelectThemeDlg::OnOK() {
 
 void CSelectThemeDlg::Choose(const std::string& name) {
     m_chosen = name;
+    mapThemeTablesByName(name, m_tables);
     coreSetJobDefault("MAP", "LastSelectedTheme", name.c_str());
     EndDialog(IDOK);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Themes as the database layer sees them, through the hooks the themes
-// layer sets: stand-ins with a name, a kind and a visibility, set as the
+// layer sets: stand-ins with a name, a kind, a visibility and tables, set as the
 // hooks for one test and the themes layer's own hooks put back after it.
 
 #include <string>
@@ -11,12 +11,13 @@
 class CTheme;
 
 struct ThemeStandIn : UI_ELEMENT {
-    ThemeStandIn(std::string n, int t, bool v, std::string a)
-        : name(std::move(n)), type(t), visible(v), attributes(std::move(a)) {}
+    ThemeStandIn(std::string n, int t, bool v, std::string a, std::string c = "")
+        : name(std::move(n)), type(t), visible(v), attributes(std::move(a)), coordinates(std::move(c)) {}
     std::string name;
     int type;
     bool visible;
     std::string attributes;
+    std::string coordinates;
 };
 
 class ThemeStandIns {
@@ -28,6 +29,7 @@ public:
         hooks.themeType = [](const CTheme* t) { return Of(t)->type; };
         hooks.themeVisible = [](const CTheme* t) { return Of(t)->visible; };
         hooks.themeAttribTable = [](const CTheme* t) { return Of(t)->attributes.c_str(); };
+        hooks.themeCoordTable = [](const CTheme* t) { return Of(t)->coordinates.c_str(); };
         mapSetThemeHooks(hooks);
     }
     ~ThemeStandIns() { mapSetThemeHooks(m_saved); }

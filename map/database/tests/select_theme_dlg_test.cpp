@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/defaults.h"
 #include "map/database/select_theme_dlg.h"
 #include "map/database/vl_database.h"
 #include "map_database_fixture.h"
+#include "map_project_fixture.h"
 #include "map_theme_stand_ins.h"
 #include "platform/ui/controls.h"
 
@@ -24,8 +26,10 @@ protected:
         // stand-in does not have.
         database.Close();
         ASSERT_EQ(database.Open(dsn.c_str(), 1), 1);
-        for (auto* theme : {new ThemeStandIn("Wells", 0, true, "Wells_Atr"), new ThemeStandIn("Roads", 1, false, "Roads_Atr"),
-                            new ThemeStandIn("Zones", 2, true, "Zones_Atr"), new ThemeStandIn("Lost", 2, true, "Gone_Atr")})
+        for (auto* theme : {new ThemeStandIn("Wells", 0, true, "Wells_Atr", "Wells_Crd"),
+                            new ThemeStandIn("Roads", 1, false, "Roads_Atr", "Roads_Crd"),
+                            new ThemeStandIn("Zones", 2, true, "Zones_Atr", "Zones_Crd"),
+                            new ThemeStandIn("Lost", 2, true, "Gone_Atr", "Gone_Crd")})
             database.m_ThemeList->Add(theme);
         uiClearAnswers();
     }
@@ -55,6 +59,16 @@ protected:
         return names;
     }
 
+    // [MAP] LastSelectedTheme as the project file holds it.
+    std::string LastSelected() const {
+        coreFlushJobDefault();
+        const std::string text = m_files.Text();
+        const std::string key = "LastSelectedTheme=";
+        const auto at = text.find(key);
+        return at == std::string::npos ? "" : text.substr(at + key.size(), text.find('\n', at) - at - key.size());
+    }
+
+    MapProjectFiles m_files;
     ThemeStandIns m_standIns;
 };
 
@@ -69,9 +83,13 @@ TEST_F(SelectTheme, ListsTheProjectsThemesThatPassEveryFilterSet) {
     const FilterCase cases[] = {
         {0, 0, false, {"Wells", "Roads", "Zones", "Lost"}},
         {1, 0, false, {"Wells"}},
+        {2, 0, false, {"Roads"}},
+        {4, 0, false, {"Zones", "Lost"}},
         {2 | 4, 0, false, {"Roads", "Zones", "Lost"}},
         {0, 1, false, {"Wells", "Roads"}},  // an attribute table the database does not list is left out
         {0, 2, false, {"Zones"}},
+        {0, 4, false, {}},  // SQLite has no synonyms
+        {0, 1 | 2 | 4, false, {"Wells", "Roads", "Zones"}},
         {0, 0, true, {"Wells", "Zones", "Lost"}},
         {4, 1 | 2, true, {"Zones"}},
     };
@@ -98,6 +116,78 @@ TEST_F(SelectTheme, ASingleThemeIsTakenWithoutAskingWhenTheCallerSaysSo) {
     EXPECT_EQ(mapSelectTheme("Select theme to index", "", 1, 0, chosen, false, true), 1);
     EXPECT_EQ(chosen, "Wells");
     EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(LastSelected(), "Wells");
+
+    // One visible line or region theme with a listed table: Zones.
+    CSelectThemeDlg dialog(&m_frame);
+    dialog.SetThemeKinds(2 | 4);
+    dialog.SetTableKinds(1 | 2);
+    dialog.SetVisibleOnly(true);
+    dialog.SetAutoSelectSingle(true);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.Chosen(), "Zones");
+    EXPECT_EQ(dialog.CoordinateTable(), "Zones_Crd");
+    EXPECT_EQ(LastSelected(), "Zones");
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SelectTheme, OkHandsBackTheThemesTablesAndTheAttributeTablesType) {
+    struct Case {
+        const char* theme;
+        const char* attributes;
+        const char* coordinates;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"Zones", "Zones_Atr", "Zones_Crd", "VIEW"},
+        {"Wells", "Wells_Atr", "Wells_Crd", "TABLE"},
+        {"Lost", "Gone_Atr", "Gone_Crd", ""},  // its attribute table is not in the database
+        {"Vazuv", "", "", ""},                 // a listed name that is no loaded theme
+    };
+    for (const Case& c : cases) {
+        CSelectThemeDlg dialog(&m_frame);
+        dialog.SetThemeList("Vazuv;Zones;Wells;Lost;");
+        uiQueueAnswer(IDOK, std::string("select 3031 ") + c.theme);
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.theme;
+        EXPECT_EQ(dialog.Chosen(), c.theme);
+        EXPECT_EQ(dialog.AttributeTable(), c.attributes) << c.theme;
+        EXPECT_EQ(dialog.CoordinateTable(), c.coordinates) << c.theme;
+        EXPECT_EQ(dialog.AttributeTableType(), c.type) << c.theme;
+        EXPECT_EQ(LastSelected(), c.theme);
+    }
+}
+
+// The stored name is a start, in any case; the first listed theme that
+// begins with it is offered, and OK as it stands takes that one.
+TEST_F(SelectTheme, TheLastChosenThemeIsOfferedByItsStart) {
+    struct Case {
+        const char* stored;
+        const char* offered;
+    };
+    const Case cases[] = {{"Road", "roadside"}, {"RIV", "Rivers"}, {"", "Main"}, {"Lakes", "Main"}};
+    for (const Case& c : cases) {
+        coreSetJobDefault("MAP", "LastSelectedTheme", c.stored);
+        std::string chosen;
+        uiQueueAnswer(IDOK);
+        EXPECT_EQ(mapSelectTheme("Select Theme", "Main;Rivers;roadside;Roads;", 0, 0, chosen, false, false), 1);
+        EXPECT_EQ(chosen, c.offered) << c.stored;
+    }
+}
+
+TEST_F(SelectTheme, OkWithNoThemeSelectedSaysSoAndWaits) {
+    std::string chosen;
+    CSelectThemeDlg dialog(&m_frame);
+    dialog.SetCaption("Theme to check");
+    ASSERT_TRUE(dialog.Create(&m_frame));
+    static_cast<CListBox*>(dialog.GetDlgItem(CSelectThemeDlg::kThemes))->SetCurSel(-1);
+    dialog.OnOK();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"You MUST select a theme!"});
+    EXPECT_TRUE(dialog.IsWindowVisible()) << "the dialog stays";
+    EXPECT_EQ(dialog.Chosen(), "");
+    std::string caption;
+    dialog.GetWindowText(caption);
+    EXPECT_EQ(caption, "Theme to check");
+    dialog.DestroyWindow();
 }
 
 TEST_F(SelectTheme, NoThemeToChooseIsReportedAndChoosesNothing) {

@@ -33,13 +33,17 @@ const char* ThemeAttribTable(const CTheme* theme) {
     return theme->AttribTable.c_str();
 }
 
+const char* ThemeCoordTable(const CTheme* theme) {
+    return theme->CoordTable.c_str();
+}
+
 CadRect CalcExtents(CTheme* theme) {
     return theme->CalcExtents();
 }
 
 [[maybe_unused]] const bool kThemeHooksSet =
     (mapSetThemeHooks({&CompareDrawOrder, &ThemeOf, &ThemeName, &ThemeType, &ThemeVisible, &ThemeAttribTable,
-                       &CalcExtents}),
+                       &ThemeCoordTable, &CalcExtents}),
      true);
 
 }  // namespace

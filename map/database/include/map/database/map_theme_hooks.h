@@ -31,11 +31,12 @@ struct MapThemeHooks {
     // UI_ELEMENT), and its name.
     CTheme* (*themeOf)(UI_ELEMENT* element) = nullptr;
     const char* (*themeName)(const CTheme* theme) = nullptr;
-    // What the theme chooser filters by: the kind (0 point, 1 line, 2
-    // region), whether it is shown, its attribute table's name.
+    // What the theme choosers filter by and hand back: the kind (0 point,
+    // 1 line, 2 region), whether it is shown, its two tables' names.
     int (*themeType)(const CTheme* theme) = nullptr;
     bool (*themeVisible)(const CTheme* theme) = nullptr;
     const char* (*themeAttribTable)(const CTheme* theme) = nullptr;
+    const char* (*themeCoordTable)(const CTheme* theme) = nullptr;
     // The theme's extents computed from its coordinates (and kept with it).
     CadRect (*calcExtents)(CTheme* theme) = nullptr;
 };

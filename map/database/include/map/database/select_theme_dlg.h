@@ -6,6 +6,7 @@
 #include <string>
 
 #include "map/database/map_dialog.h"
+#include "map/database/map_theme_choice.h"
 
 class CSelectThemeDlg : public CMapDialog {
 public:
@@ -28,8 +29,12 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
 
-    // The theme chosen on OK.
+    // The theme chosen on OK, and its tables (empty for a listed name that
+    // is no loaded theme).
     const std::string& Chosen() const { return m_chosen; }
+    const std::string& AttributeTable() const { return m_tables.attributeTable; }
+    const std::string& CoordinateTable() const { return m_tables.coordinateTable; }
+    const std::string& AttributeTableType() const { return m_tables.attributeTableType; }
 
 private:
     void ListProjectThemes();
@@ -42,6 +47,7 @@ private:
     bool m_visibleOnly = false;
     bool m_autoSelectSingle = false;
     std::string m_chosen;
+    MapThemeTables m_tables;
 };
 
 // The chooser over the main frame: 1 on OK with chosen set; 0 on Cancel or
