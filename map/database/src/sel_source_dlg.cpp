@@ -1,9 +1,7 @@
 #include "map/database/sel_source_dlg.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
 #include "platform/odbc/odbc_data_sources.h"
 #include "platform/ui/controls.h"
@@ -18,7 +16,7 @@ const DlgTemplate kTemplate{
     "Select ODBC Project",
     {
         {-1, DlgKind::Static, "ODBC data source", nullptr, 7, 7, 180, 8},
-        {S::kSources, DlgKind::ComboDropDown, "", nullptr, 7, 18, 180, 120},
+        {S::kSources, DlgKind::ComboDropDown, "", nullptr, 7, 18, 180, 120, CBS_SORT},
         {IDOK, DlgKind::DefPushButton, "OK", nullptr, 60, 40, 50, 14},
         {IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 137, 40, 50, 14},
     },
@@ -48,14 +46,9 @@ CSelSourceDlg::CSelSourceDlg(CWnd* parent)
 BOOL CSelSourceDlg::OnInitDialog() {
     CMapDialog::OnInitDialog();
     SetWindowText(m_caption);
-    std::vector<std::string> names;
-    for (const OdbcDataSourceEntry& source : OdbcListDataSources())
-        names.push_back(source.name);
-    // The list is sorted, as the combo's resource asks.
-    std::sort(names.begin(), names.end());
     CComboBox* combo = Sources(*this);
-    for (const std::string& name : names)
-        combo->AddString(name.c_str());
+    for (const OdbcDataSourceEntry& source : OdbcListDataSources())
+        combo->AddString(source.name.c_str());
     combo->SetCurSel(-1);
     return TRUE;
 }

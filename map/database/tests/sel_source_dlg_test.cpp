@@ -48,17 +48,18 @@ TEST_F(SelectSource, HandsBackTheListedOrTypedNameAndWhetherItIsNew) {
     }
 }
 
+// Sorted as the user reads them, case aside.
 TEST_F(SelectSource, ListsTheMachinesSourcesSortedUnderTheCallersCaption) {
+    AddSource("alpha", "alpha.sqlite");
     CSelSourceDlg dialog(&m_frame);
     dialog.m_caption = "Pick one";
     ASSERT_TRUE(dialog.Create(&m_frame));
     auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(CSelSourceDlg::kSources));
-    ASSERT_EQ(combo->GetCount(), 2);
-    std::string first, second, caption;
-    combo->GetLBText(0, first);
-    combo->GetLBText(1, second);
-    EXPECT_EQ(first, "MyProj");
-    EXPECT_EQ(second, "Other");
+    std::vector<std::string> listed(static_cast<std::size_t>(combo->GetCount()));
+    for (int i = 0; i < combo->GetCount(); ++i)
+        combo->GetLBText(i, listed[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(listed, (std::vector<std::string>{"alpha", "MyProj", "Other"}));
+    std::string caption;
     EXPECT_EQ(combo->GetCurSel(), -1);
     dialog.GetWindowText(caption);
     EXPECT_EQ(caption, "Pick one");
