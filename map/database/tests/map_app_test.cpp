@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/defaults.h"
 
 #include "map/database/map_app.h"
@@ -46,6 +48,14 @@ protected:
         mapSetLegendWindowHooks({});
         MapDatabaseTest::TearDown();
     }
+    // A project made as the program makes one, and closed.
+    void Make(const std::string& name) {
+        uiQueueAnswer(IDOK, File(name + ".sqlite"));
+        uiQueueAnswer(IDYES);
+        ASSERT_EQ(mapGetDatabase()->CreateDatabase(name.c_str()), 1);
+        mapGetDatabase()->Close();
+        uiClearAnswers();
+    }
 };
 
 TEST_F(MapProject, StartUpMakesTheOneDatabaseOnce) {
@@ -57,12 +67,7 @@ TEST_F(MapProject, StartUpMakesTheOneDatabaseOnce) {
 }
 
 TEST_F(MapProject, OpeningAValidProjectAllocatesTheVertexBufferAndShowsTheLegendGroup) {
-    // A project made as the program makes one.
-    uiQueueAnswer(IDOK, File("Valid.sqlite"));
-    uiQueueAnswer(IDYES);
-    ASSERT_EQ(mapGetDatabase()->CreateDatabase("Valid"), 1);
-    mapGetDatabase()->Close();
-    uiClearAnswers();
+    ASSERT_NO_FATAL_FAILURE(Make("Valid"));
 
     mapInit(1, "Valid");
     ASSERT_EQ(mapIsOpen(), 1);
@@ -98,11 +103,7 @@ TEST_F(MapProject, TheProjectFileSizesTheVertexBufferKeepsItsGrowthAndGivesTheDi
     for (const auto& [key, value] : {std::pair{"ShowReference", "1"}, {"ReferenceType", "3"}, {"ReferencePen", "12"},
                                      {"ReferenceSize", "2.5"}, {"SlowPolys", "1"}, {"ShowIndex", "1"}})
         coreSetJobDefault("MapDisplay", key, value);
-    uiQueueAnswer(IDOK, File("Sized.sqlite"));
-    uiQueueAnswer(IDYES);
-    ASSERT_EQ(mapGetDatabase()->CreateDatabase("Sized"), 1);
-    mapGetDatabase()->Close();
-    uiClearAnswers();
+    ASSERT_NO_FATAL_FAILURE(Make("Sized"));
 
     mapInit(1, "Sized");
     ASSERT_EQ(mapIsOpen(), 1) << (Messages().empty() ? "" : Messages()[0]);
@@ -126,11 +127,7 @@ TEST_F(MapProject, TheProjectFileSizesTheVertexBufferKeepsItsGrowthAndGivesTheDi
 TEST_F(MapProject, HidingTheMapTakesTheLegendGroupOffTheBarAndShowingItPutsItBack) {
     MapProjectFiles files;
     coreSetJobDefaultInt("MapDisplay", "ShowMap", 0);
-    uiQueueAnswer(IDOK, File("Hidden.sqlite"));
-    uiQueueAnswer(IDYES);
-    ASSERT_EQ(mapGetDatabase()->CreateDatabase("Hidden"), 1);
-    mapGetDatabase()->Close();
-    uiClearAnswers();
+    ASSERT_NO_FATAL_FAILURE(Make("Hidden"));
 
     mapInit(1, "Hidden");
     ASSERT_EQ(mapIsOpen(), 1);
