@@ -3,12 +3,6 @@
 #include <string>
 
 #include "map/themes/theme.h"
-#include "map/ui/colour_ramp_page.h"
-#include "map/ui/legend_layer_page.h"
-#include "map/ui/legend_page.h"
-#include "map/ui/legend_text_page.h"
-#include "map/ui/size_width_ramp_page.h"
-#include "map/ui/zoom_limits_page.h"
 
 const CRuntimeClass CLegendSheet::kRuntimeClass{"CLegendSheet", nullptr};
 
@@ -23,25 +17,22 @@ BOOL CLegendSheet::OnInitDialog() {
     return result;
 }
 
+CThemeLegendSheet::CThemeLegendSheet(CTheme& theme, CWnd* parent)
+    : m_sheet(("Legend for " + theme.Name).c_str(), parent) {
+    m_legendPage.SetTheme(&theme);
+    m_rampPage.SetLegendPage(&m_legendPage);
+    m_sizePage.SetLegendPage(&m_legendPage);
+    m_textPage.SetLegendPage(&m_legendPage);
+    m_zoomPage.SetLegendPage(&m_legendPage);
+    m_layerPage.SetLegendPage(&m_legendPage);
+    m_sheet.AddPage(&m_legendPage);
+    m_sheet.AddPage(&m_rampPage);
+    m_sheet.AddPage(&m_sizePage);
+    m_sheet.AddPage(&m_textPage);
+    m_sheet.AddPage(&m_zoomPage);
+    m_sheet.AddPage(&m_layerPage);
+}
+
 void mapRunLegendSheet(CTheme& theme, CWnd* parent) {
-    CLegendSheet sheet(("Legend for " + theme.Name).c_str(), parent);
-    CLegendPage legendPage;
-    CColourRampPage rampPage;
-    CSizeWidthRampPage sizePage;
-    CLegendTextPage textPage;
-    CZoomLimitsPage zoomPage;
-    CLegendLayerPage layerPage;
-    legendPage.SetTheme(&theme);
-    rampPage.SetLegendPage(&legendPage);
-    sizePage.SetLegendPage(&legendPage);
-    textPage.SetLegendPage(&legendPage);
-    zoomPage.SetLegendPage(&legendPage);
-    layerPage.SetLegendPage(&legendPage);
-    sheet.AddPage(&legendPage);
-    sheet.AddPage(&rampPage);
-    sheet.AddPage(&sizePage);
-    sheet.AddPage(&textPage);
-    sheet.AddPage(&zoomPage);
-    sheet.AddPage(&layerPage);
-    sheet.DoModal();
+    CThemeLegendSheet(theme, parent).Sheet().DoModal();
 }

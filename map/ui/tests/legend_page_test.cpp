@@ -642,18 +642,26 @@ TEST_F(LegendSheetTest, TheListWindowsButtonRunsTheSheetAndShowsTheLegendItLeave
     EXPECT_GT(row->Rects.size(), samplesBefore);
 }
 
-// The sheet on its Legend page with a region theme classified by area in
-// five classes, for the documentation.
+// The theme's sheet of six pages on its Legend page, the region theme
+// classified by area in five classes, for the documentation.
 TEST_F(LegendSheetTest, ThePictureOfTheSheetWithAClassifiedThemesGrid) {
-    Show();
-    Choose(P::kField, "AREA");
-    Page().SetDlgItemText(P::kIntervals, "5");
+    OpenZones(kZones);
+    CThemeLegendSheet full(*m_theme, nullptr);
+    CLegendSheet& sheet = full.Sheet();
+    ASSERT_TRUE(sheet.CDialog::Create());
+    sheet.ShowWindow(SW_SHOW);
+    CLegendPage& page = full.LegendPage();
+    auto& field = *static_cast<CComboBox*>(page.GetDlgItem(P::kField));
+    field.SetCurSel(field.FindStringExact(-1, "AREA"));
+    page.SendMessage(WM_COMMAND, MAKELONG(P::kField, CBN_SELCHANGE), reinterpret_cast<LPARAM>(field.m_hWnd));
+    page.SetDlgItemText(P::kIntervals, "5");
     uiQueueAnswer(IDOK, "type 3148 Zone Areas");
-    Press(P::kCreate);
+    page.SendMessage(WM_COMMAND, MAKELONG(P::kCreate, BN_CLICKED), 0);
     ASSERT_EQ(Legend().GetColourArraySize(), 6);
     RECT outer{};
-    m_sheet->GetWindowRect(&outer);
-    m_sheet->MoveWindow(outer.left, outer.top, outer.right - outer.left + 120, outer.bottom - outer.top + 40);
+    sheet.GetWindowRect(&outer);
+    sheet.MoveWindow(outer.left, outer.top, outer.right - outer.left + 120, outer.bottom - outer.top + 40);
     PeekAndPump();
-    tKeepPicture(*m_sheet, "map_legend_sheet_grid.png");
+    tKeepPicture(sheet, "map_legend_sheet_grid.png");
+    sheet.DestroyWindow();
 }
