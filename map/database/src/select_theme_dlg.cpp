@@ -62,7 +62,8 @@ void CSelectThemeDlg::ListProjectThemes() {
         const CTheme* theme = hooks.themeOf(e);
         if (!mapThemeTableKindSelected(*database, theme, m_tableKinds))
             continue;
-        if (m_themeKinds != 0 && (hooks.themeType == nullptr || (KindBit(hooks.themeType(theme)) & m_themeKinds) == 0))
+        if (m_themeKinds != 0 &&
+            (hooks.themeType == nullptr || (KindBit(hooks.themeType(theme)) & m_themeKinds) == 0))
             continue;
         if (m_visibleOnly && (hooks.themeVisible == nullptr || !hooks.themeVisible(theme)))
             continue;

@@ -5,43 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "map/database/multi_select_theme_dlg.h"
-#include "map/database/vl_database.h"
-#include "map_database_fixture.h"
 #include "map_theme_stand_ins.h"
 #include "platform/ui/controls.h"
 
 namespace {
 
-class MultiSelectTheme : public MapDatabaseTest {
+class MultiSelectTheme : public StandInThemesTest {
 protected:
-    void SetUp() override {
-        MapDatabaseTest::SetUp();
-        const std::string dsn = Project("Several", ThemesTable() + GGDataTable() +
-                                                       "CREATE TABLE Roads_Atr (GG_ID LONG); CREATE TABLE Wells_Atr (GG_ID LONG);"
-                                                       "CREATE VIEW Zones_Atr AS SELECT * FROM Roads_Atr;");
-        CVLDatabase& database = *mapGetDatabase();
-        // Remade under the stand-ins' hooks, which have no draw order.
-        database.Close();
-        ASSERT_EQ(database.Open(dsn.c_str(), 1), 1);
-        for (auto* theme : {new ThemeStandIn("Wells", 0, false, "Wells_Atr", "Wells_Crd"),
-                            new ThemeStandIn("Roads", 1, true, "Roads_Atr", "Roads_Crd"),
-                            new ThemeStandIn("Zones", 2, true, "Zones_Atr", "Zones_Crd"),
-                            new ThemeStandIn("Lost", 2, true, "Gone_Atr", "Gone_Crd")})
-            database.m_ThemeList->Add(theme);
-        uiClearAnswers();
-    }
-    void TearDown() override {
-        mapGetDatabase()->Close();
-        MapDatabaseTest::TearDown();
-    }
-
     // The chooser run with the script and answer; its result.
     INT_PTR Run(CMultiSelectThemeDlg& dialog, int answer, const std::string& script) {
         uiQueueAnswer(answer, script);
         return dialog.DoModal();
     }
-
-    ThemeStandIns m_standIns;
 };
 
 TEST_F(MultiSelectTheme, ListsTheThemesWhoseAttributeTablesAreOfTheKindsAsked) {
@@ -83,7 +58,8 @@ TEST_F(MultiSelectTheme, NoThemeOfTheKindsIsReportedAndEndsAsCancelled) {
 
 TEST_F(MultiSelectTheme, TheChosenThemesComeInListOrderWithTheirTables) {
     CMultiSelectThemeDlg dialog(&m_frame);
-    ASSERT_EQ(Run(dialog, IDOK, "check 3031 Lost; check 3031 Zones; check 3031 Wells; uncheck 3031 Zones"), IDOK);
+    ASSERT_EQ(Run(dialog, IDOK, "check 3031 Lost; check 3031 Zones; check 3031 Wells; uncheck 3031 Zones"),
+              IDOK);
     EXPECT_EQ(dialog.Chosen(), (std::vector<std::string>{"Wells", "Lost"}));
     EXPECT_EQ(dialog.GetNumSelected(), 2);
 

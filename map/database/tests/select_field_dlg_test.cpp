@@ -17,9 +17,10 @@ class SelectField : public MapDatabaseTest {
 protected:
     void SetUp() override {
         MapDatabaseTest::SetUp();
-        const std::string dsn = Project("Fields", ThemesTable() + GGDataTable() +
-                                                      "CREATE TABLE Roads_Atr (GG_ID LONG, NAME CHAR(40), CLASS LONG, "
-                                                      "Zone CHAR(8)); CREATE TABLE Keys_Atr (GG_ID LONG);");
+        const std::string dsn =
+            Project("Fields", ThemesTable() + GGDataTable() +
+                                  "CREATE TABLE Roads_Atr (GG_ID LONG, NAME CHAR(40), CLASS LONG, "
+                                  "Zone CHAR(8)); CREATE TABLE Keys_Atr (GG_ID LONG);");
         ASSERT_EQ(mapGetDatabase()->Open(dsn.c_str(), 1), 1);
         m_roads = Described("Roads_Atr");
         m_keys = Described("Keys_Atr");
@@ -49,7 +50,8 @@ TEST_F(SelectField, ListsTheFieldsAsShownInTableOrderTheFirstSelected) {
         bool includeFirst;
         std::vector<std::string> listed;
     };
-    for (const Case& c : {Case{false, {"NAME", "CLASS", "Zone"}}, Case{true, {"GG_ID", "NAME", "CLASS", "Zone"}}}) {
+    for (const Case& c :
+         {Case{false, {"NAME", "CLASS", "Zone"}}, Case{true, {"GG_ID", "NAME", "CLASS", "Zone"}}}) {
         CSelectFieldDlg dialog("Field to label", m_roads.get(), c.includeFirst, &m_frame);
         ASSERT_TRUE(dialog.Create(&m_frame));
         auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(CSelectFieldDlg::kFields));

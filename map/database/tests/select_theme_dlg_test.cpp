@@ -5,39 +5,14 @@
 
 #include "core/defaults.h"
 #include "map/database/select_theme_dlg.h"
-#include "map/database/vl_database.h"
-#include "map_database_fixture.h"
 #include "map_project_fixture.h"
 #include "map_theme_stand_ins.h"
 #include "platform/ui/controls.h"
 
 namespace {
 
-class SelectTheme : public MapDatabaseTest {
+class SelectTheme : public StandInThemesTest {
 protected:
-    void SetUp() override {
-        MapDatabaseTest::SetUp();
-        const std::string dsn = Project("Themed", ThemesTable() + GGDataTable() +
-                              "CREATE TABLE Roads_Atr (GG_ID LONG); CREATE TABLE Wells_Atr (GG_ID LONG);"
-                              "CREATE VIEW Zones_Atr AS SELECT * FROM Roads_Atr;");
-        CVLDatabase& database = *mapGetDatabase();
-        // The theme list is remade under the stand-ins' hooks: one made
-        // before them orders by the themes layer's draw order, which a
-        // stand-in does not have.
-        database.Close();
-        ASSERT_EQ(database.Open(dsn.c_str(), 1), 1);
-        for (auto* theme : {new ThemeStandIn("Wells", 0, true, "Wells_Atr", "Wells_Crd"),
-                            new ThemeStandIn("Roads", 1, false, "Roads_Atr", "Roads_Crd"),
-                            new ThemeStandIn("Zones", 2, true, "Zones_Atr", "Zones_Crd"),
-                            new ThemeStandIn("Lost", 2, true, "Gone_Atr", "Gone_Crd")})
-            database.m_ThemeList->Add(theme);
-        uiClearAnswers();
-    }
-    void TearDown() override {
-        mapGetDatabase()->Close();
-        MapDatabaseTest::TearDown();
-    }
-
     // The names the chooser lists with these settings (the dialog is
     // cancelled once its list is read).
     std::vector<std::string> Listed(const std::string& list, int kinds, int tables, bool visibleOnly) {
@@ -65,11 +40,11 @@ protected:
         const std::string text = m_files.Text();
         const std::string key = "LastSelectedTheme=";
         const auto at = text.find(key);
-        return at == std::string::npos ? "" : text.substr(at + key.size(), text.find('\n', at) - at - key.size());
+        return at == std::string::npos ? ""
+                                       : text.substr(at + key.size(), text.find('\n', at) - at - key.size());
     }
 
     MapProjectFiles m_files;
-    ThemeStandIns m_standIns;
 };
 
 struct FilterCase {
@@ -169,7 +144,8 @@ TEST_F(SelectTheme, TheLastChosenThemeIsOfferedByItsStart) {
         coreSetJobDefault("MAP", "LastSelectedTheme", c.stored);
         std::string chosen;
         uiQueueAnswer(IDOK);
-        EXPECT_EQ(mapSelectTheme("Select Theme", "Main;Rivers;roadside;Roads;", 0, 0, chosen, false, false), 1);
+        EXPECT_EQ(mapSelectTheme("Select Theme", "Main;Rivers;roadside;Roads;", 0, 0, chosen, false, false),
+                  1);
         EXPECT_EQ(chosen, c.offered) << c.stored;
     }
 }

@@ -33,7 +33,9 @@ protected:
         Theme("Roads").Legend->Visible = 0;
     }
 
-    static CTheme& Theme(const char* name) { return *static_cast<CTheme*>(mapGetDatabase()->GetThemeByName(name)); }
+    static CTheme& Theme(const char* name) {
+        return *static_cast<CTheme*>(mapGetDatabase()->GetThemeByName(name));
+    }
 
     // The fields the field chooser of Wells shows selected.
     std::vector<std::string> SelectedFields() {
@@ -65,8 +67,8 @@ TEST_F(ThemeChoosers, EachMaskLeavesItsThemeWithItsTables) {
         const char* type;
     };
     const Case cases[] = {
-        {1, 0, false, "Wells", "Wells_Crd", "TABLE"}, {2, 0, false, "Roads", "Roads_Crd", "TABLE"},
-        {4, 0, false, "Zones", "Zones_Crd", "VIEW"},  {0, 2, false, "Zones", "Zones_Crd", "VIEW"},
+        {1, 0, false, "Wells", "Wells_Crd", "TABLE"},     {2, 0, false, "Roads", "Roads_Crd", "TABLE"},
+        {4, 0, false, "Zones", "Zones_Crd", "VIEW"},      {0, 2, false, "Zones", "Zones_Crd", "VIEW"},
         {2 | 4, 1, false, "Roads", "Roads_Crd", "TABLE"}, {2 | 4, 0, true, "Zones", "Zones_Crd", "VIEW"},
     };
     for (const Case& c : cases) {
