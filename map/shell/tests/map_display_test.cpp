@@ -2,7 +2,8 @@
 // recorder of device calls: point, line and region themes under the
 // drawing's own elements, the display switches changing the project file and
 // the picture, the index grid and its cell numbers, the walk ended by Escape
-// or a failing theme, the zoom-all limits and the paint rectangle.
+// or a failing theme, the zoom-all limits, the paint rectangle and a plot cut
+// to its clip limits.
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,48 @@ TEST_F(MapDisplay, ThePaintRectangleIsNormalised) {
         EXPECT_EQ(mapPaintRect().right, c.kept.right);
         EXPECT_EQ(mapPaintRect().top, c.kept.top);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The x of each text of a window's drawing, in its drawing units.
+std::vector<double> TextsAt(CCadWindow& w) {
+    std::vector<double> xs;
+    const long list = w.gsGetListHandle(0, -1, 0, 0, 0, 0, 0, 0, 0);
+    for (int kind = w.gsGetNextPrim(list); kind > 0; kind = w.gsGetNextPrim(list)) {
+        if (kind != kRecText)
+            continue;
+        double x = 0, y = 0;
+        char text[16] = {};
+        w.gsGetText(x, y, text, sizeof text);
+        xs.push_back(x);
+    }
+    w.gsFreeListHandle(list);
+    return xs;
+}
+
+TEST_F(MapDisplay, APlotTakesTheThemesCutToThePlotsClipLimits) {
+    m_parcels->Legend->Visible = 0;
+    m_roads->Legend->Visible = 0;
+    CCadWindow copy(nullptr);
+    ASSERT_TRUE(copy.CreateView(200, 200));
+    Window().gsSetDisplayToCopy(&copy);
+    // Wells 2 (60, -60) and 3 (100, 70) lie inside, well 1 (-80, -70) outside.
+    Window().gsPlotZoomRect(0, -100, 150, 100);
+    mapRedraw(nullptr);
+    Window().gsSetDisplayToCopy(nullptr);
+    std::vector<double> xs = TextsAt(copy);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 2u);
+    // The copy keeps the plot's own scale.
+    ASSERT_GT(xs[0], 0);
+    EXPECT_NEAR(xs[1] / xs[0], 100.0 / 60, 1e-9);
+    // On the screen nothing is cut.
+    UnitView();
+    PaintMap();
+    EXPECT_EQ(Calls("SetTextColor(" + std::to_string(kWellPen)).size(), 3u);
 }
 
 }  // namespace
