@@ -35,6 +35,8 @@ const MapToolTip kCadLayerTips[] = {
 
 CLegendLayerPage::CLegendLayerPage() : CResizablePage(kCadLayerTable) {}
 
+const CRuntimeClass CLegendLayerPage::kRuntimeClass{"CLegendLayerPage", []() -> CWnd* { return new CLegendLayerPage; }};
+
 BOOL CLegendLayerPage::OnInitDialog() {
     CResizablePage::OnInitDialog();
     EnableToolTips(TRUE);

@@ -60,6 +60,8 @@ std::string DefaultTextFace() {
 
 CLegendTextPage::CLegendTextPage() : CResizablePage(kDatabaseTextTable) {}
 
+const CRuntimeClass CLegendTextPage::kRuntimeClass{"CLegendTextPage", []() -> CWnd* { return new CLegendTextPage; }};
+
 CLegend& CLegendTextPage::Legend() const {
     return m_legendPage->GetLegend();
 }

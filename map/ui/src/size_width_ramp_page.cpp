@@ -35,6 +35,8 @@ constexpr double kLargestSize = 1000;
 
 CSizeWidthRampPage::CSizeWidthRampPage() : CResizablePage(kSizeWidthRampTable) {}
 
+const CRuntimeClass CSizeWidthRampPage::kRuntimeClass{"CSizeWidthRampPage", []() -> CWnd* { return new CSizeWidthRampPage; }};
+
 BOOL CSizeWidthRampPage::OnInitDialog() {
     CResizablePage::OnInitDialog();
     EnableToolTips(TRUE);

@@ -33,6 +33,8 @@ constexpr double kLargestLimit = 10000;
 
 CZoomLimitsPage::CZoomLimitsPage() : CResizablePage(kZoomLimitsTable) {}
 
+const CRuntimeClass CZoomLimitsPage::kRuntimeClass{"CZoomLimitsPage", []() -> CWnd* { return new CZoomLimitsPage; }};
+
 BOOL CZoomLimitsPage::OnInitDialog() {
     CResizablePage::OnInitDialog();
     m_lower.SubclassDlgItem(kLower, this);

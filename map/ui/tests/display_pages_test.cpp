@@ -127,6 +127,28 @@ TEST_F(DisplayPagesTest, EachPageShowsItsTableCaptionTextsAndTipsAndOpensItsHelp
     });
 }
 
+TEST_F(DisplayPagesTest, EachPageIsMadeByItsClass) {
+    const struct {
+        const CRuntimeClass& type;
+        const char* name;
+        bool (*isIt)(CWnd*);
+    } classes[] = {
+        {CLegendTextPage::kRuntimeClass, "CLegendTextPage",
+         [](CWnd* w) { return dynamic_cast<CLegendTextPage*>(w) != nullptr; }},
+        {CLegendLayerPage::kRuntimeClass, "CLegendLayerPage",
+         [](CWnd* w) { return dynamic_cast<CLegendLayerPage*>(w) != nullptr; }},
+        {CZoomLimitsPage::kRuntimeClass, "CZoomLimitsPage",
+         [](CWnd* w) { return dynamic_cast<CZoomLimitsPage*>(w) != nullptr; }},
+        {CSizeWidthRampPage::kRuntimeClass, "CSizeWidthRampPage",
+         [](CWnd* w) { return dynamic_cast<CSizeWidthRampPage*>(w) != nullptr; }},
+    };
+    for (const auto& c : classes) {
+        EXPECT_STREQ(c.type.m_lpszClassName, c.name);
+        const std::unique_ptr<CWnd> made(c.type.CreateObject());
+        EXPECT_TRUE(c.isIt(made.get())) << c.name;
+    }
+}
+
 // Grown by its frame, each page's lists, edits and notes take the width it
 // grows by, the fields list the height too; the rest stays.
 TEST_F(DisplayPagesTest, GrownByTheFrameThePagesWiderControlsFollowIt) {

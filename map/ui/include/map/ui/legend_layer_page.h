@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/resizable_sheet.h"
+#include "platform/ui/runtime_class.h"
 
 class CLegendPageLink;
 
@@ -16,6 +17,8 @@ public:
     static constexpr int kLongestName = 32;
 
     CLegendLayerPage();
+    // Known by name and made by its class.
+    static const CRuntimeClass kRuntimeClass;
 
     // The legend page of the same sheet; set before the page is shown.
     void SetLegendPage(CLegendPageLink* legendPage) { m_legendPage = legendPage; }

@@ -12,6 +12,7 @@
 #include "platform/gdi/mfc_types.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/resizable_sheet.h"
+#include "platform/ui/runtime_class.h"
 
 class CLegend;
 class CLegendPageLink;
@@ -25,6 +26,8 @@ public:
     static constexpr int kFieldsGroup = 3170;
 
     CLegendTextPage();
+    // Known by name and made by its class.
+    static const CRuntimeClass kRuntimeClass;
 
     // The legend page of the same sheet; set before the page is shown.
     void SetLegendPage(CLegendPageLink* legendPage) { m_legendPage = legendPage; }

@@ -5,6 +5,7 @@
 
 #include "core/number_edit.h"
 #include "platform/ui/resizable_sheet.h"
+#include "platform/ui/runtime_class.h"
 
 class CLegendPageLink;
 
@@ -14,6 +15,8 @@ public:
     static constexpr int kStart = 3109, kEnd = 3110, kGenerate = 3111;
 
     CSizeWidthRampPage();
+    // Known by name and made by its class.
+    static const CRuntimeClass kRuntimeClass;
 
     // The legend page of the same sheet; set before the page is shown.
     void SetLegendPage(CLegendPageLink* legendPage) { m_legendPage = legendPage; }

@@ -4,6 +4,7 @@
 
 #include "core/number_edit.h"
 #include "platform/ui/resizable_sheet.h"
+#include "platform/ui/runtime_class.h"
 
 class CLegendPageLink;
 
@@ -13,6 +14,8 @@ public:
     static constexpr int kUpper = 3112, kLower = 3113, kUpperNote = 3114, kLowerNote = 3115;
 
     CZoomLimitsPage();
+    // Known by name and made by its class.
+    static const CRuntimeClass kRuntimeClass;
 
     // The legend page of the same sheet; set before the page is shown.
     void SetLegendPage(CLegendPageLink* legendPage) { m_legendPage = legendPage; }
