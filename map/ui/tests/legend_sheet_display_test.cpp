@@ -1,0 +1,86 @@
+// The display pages in a theme's real legend sheet: run as the legend list
+// window runs it, each page's change reaching the theme and its legend; and
+// the size ramp page following the legend page's table type.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "display_page_fixture.h"
+#include "map/ui/legend_page.h"
+#include "map/ui/legend_sheet.h"
+#include "map/ui/size_width_ramp_page.h"
+
+namespace {
+
+int s_sheetPaints = 0;
+
+class LegendSheetDisplayTest : public DisplayPageTest {
+protected:
+    void SetUp() override {
+        DisplayPageTest::SetUp();
+        OpenParcels();
+        Window().gsSetDrawingParms(1, 0, 100000, "A4", 0, 1, 0, 0, 0, 0);
+        s_sheetPaints = 0;
+        Window().MapPaintHook([](_bsRECT*) { ++s_sheetPaints; });
+    }
+    void TearDown() override {
+        Window().MapPaintHook(nullptr);
+        DisplayPageTest::TearDown();
+    }
+    std::vector<std::string> AnnotationTexts() {
+        std::vector<std::string> texts;
+        const int layer = Window().gsGetLayerIndexFromName("PARCELS_ANN");
+        for (const tDrawnPrim& p : Drawn())
+            if (p.type == kRecText && p.layer == layer)
+                texts.push_back(p.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    }
+};
+
+TEST_F(LegendSheetDisplayTest, TheSheetsDisplayPagesReachTheThemeAndItsLegend) {
+    const std::string tabs = "select " + std::to_string(AFX_IDC_TAB_CONTROL) + " ";
+    uiQueueAnswer(IDOK, tabs + "Database Text; check 3108 OWNER; press " + std::to_string(ID_APPLY_NOW) + "; " +
+                            tabs + "Zoom Limits; type 3112 500; type 3113 2.5; " + tabs +
+                            "CAD Layer; type 3137 Main Vazuv");
+    mapRunLegendSheet(*m_theme, nullptr);
+    EXPECT_EQ(m_theme->AnnotationCount, 1);
+    EXPECT_EQ(AnnotationTexts(), (std::vector<std::string>{"owner 1", "owner 2", "owner 3"}));
+    EXPECT_GE(s_sheetPaints, 1);
+    EXPECT_EQ(Legend().UpperZoomLimit, 500);
+    EXPECT_EQ(Legend().LowerZoomLimit, 2.5);
+    EXPECT_EQ(Legend().GetDefaultColour()->CadLayer, "Main_Vazuv");
+    EXPECT_TRUE(MessagesShown().empty()) << ::testing::PrintToString(MessagesShown());
+}
+
+TEST_F(LegendSheetDisplayTest, GenerateSizeRampIsOfferedForTheThematicTableOnly) {
+    CLegendPage legendPage;
+    CSizeWidthRampPage rampPage;
+    legendPage.SetTheme(m_theme.get());
+    rampPage.SetLegendPage(&legendPage);
+    CLegendSheet sheet("Legend for Parcels");
+    sheet.AddPage(&legendPage);
+    sheet.AddPage(&rampPage);
+    ASSERT_TRUE(sheet.CDialog::Create());
+    sheet.ShowWindow(SW_SHOW);
+    auto* types = static_cast<CComboBox*>(legendPage.GetDlgItem(CLegendPage::kTableType));
+    const struct {
+        const char* type;
+        bool offered;
+    } cases[] = {{"Pie Chart", false}, {"Bar Chart", false}, {"Thematic", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        types->SetCurSel(types->FindStringExact(-1, c.type));
+        legendPage.SendMessage(WM_COMMAND, MAKELONG(CLegendPage::kTableType, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(types->m_hWnd));
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        EXPECT_EQ(rampPage.GetDlgItem(CSizeWidthRampPage::kGenerate)->IsWindowEnabled() != FALSE, c.offered);
+    }
+    sheet.DestroyWindow();
+}
+
+}  // namespace
