@@ -46,14 +46,16 @@ const MapToolTip kColourRampTips[] = {
 
 }  // namespace
 
-CColourRampPage::CColourRampPage() : CPropertyPage(kColourRampTable) {}
+CColourRampPage::CColourRampPage() : CResizablePage(kColourRampTable) {}
+
+const CRuntimeClass CColourRampPage::kRuntimeClass{"CColourRampPage", []() -> CWnd* { return new CColourRampPage; }};
 
 CLegend& CColourRampPage::Legend() const {
     return m_legendPage->GetLegend();
 }
 
 BOOL CColourRampPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
+    CResizablePage::OnInitDialog();
     EnableToolTips(TRUE);
     PaintOverSwatches();
     CheckRadioButton(kRgbRamp, kHsvRamp, Legend().RampHSL != 0 ? kHsvRamp : kRgbRamp);
@@ -65,7 +67,7 @@ BOOL CColourRampPage::OnSetActive() {
     CheckDlgButton(kOutlineInverse, m_outlineInverse != 0 ? BST_CHECKED : BST_UNCHECKED);
     EnableFixedOutline();
     RedrawNow();
-    return CPropertyPage::OnSetActive();
+    return CResizablePage::OnSetActive();
 }
 
 void CColourRampPage::EnableFixedOutline() {
@@ -76,7 +78,7 @@ void CColourRampPage::EnableFixedOutline() {
 
 BOOL CColourRampPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) != BN_CLICKED) {
-        return CPropertyPage::OnCommand(wParam, lParam);
+        return CResizablePage::OnCommand(wParam, lParam);
     }
     switch (LOWORD(wParam)) {
         case kRgbRamp:
@@ -93,7 +95,7 @@ BOOL CColourRampPage::OnCommand(WPARAM wParam, LPARAM lParam) {
             GenerateRamp();
             return TRUE;
         default:
-            return CPropertyPage::OnCommand(wParam, lParam);
+            return CResizablePage::OnCommand(wParam, lParam);
     }
 }
 
@@ -114,7 +116,7 @@ void CColourRampPage::GenerateRamp() {
 }
 
 BOOL CColourRampPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    return mapAnswerToolTip(*this, lParam, kColourRampTips) ? TRUE : CPropertyPage::OnNotify(wParam, lParam, result);
+    return mapAnswerToolTip(*this, lParam, kColourRampTips) ? TRUE : CResizablePage::OnNotify(wParam, lParam, result);
 }
 
 BOOL CColourRampPage::OnHelpInfo(void* /*helpInfo*/) {

@@ -93,5 +93,5 @@ void CColourRampPage::OnLButtonUp(UINT flags, CPoint point) {
     if (colour != nullptr && CLegend::GetNewColour(*colour, m_hWnd) != 0) {
         RedrawNow();
     }
-    CPropertyPage::OnLButtonUp(flags, point);
+    CResizablePage::OnLButtonUp(flags, point);
 }

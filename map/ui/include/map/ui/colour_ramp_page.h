@@ -5,12 +5,13 @@
 // colour; "Generate Ramp" recolours the legend's classes.
 
 #include "platform/gdi/mfc_types.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/resizable_sheet.h"
+#include "platform/ui/runtime_class.h"
 
 class CLegend;
 class CLegendPageLink;
 
-class CColourRampPage : public CPropertyPage {
+class CColourRampPage : public CResizablePage {
 public:
     static constexpr int IDD = 136;
     static constexpr int kStartColour = 3097, kEndColour = 3098, kRampBox = 3099, kRgbRamp = 3100,
@@ -18,6 +19,8 @@ public:
                          kFixedOutlineLabel = 3104, kFixedOutline = 3105;
 
     CColourRampPage();
+    // Known by name and made by its class.
+    static const CRuntimeClass kRuntimeClass;
 
     // The legend page of the same sheet; set before the page is shown.
     void SetLegendPage(CLegendPageLink* legendPage) { m_legendPage = legendPage; }
