@@ -4,6 +4,7 @@
 // Parcels, a point theme of three objects whose attribute table has a field
 // named by a reserved word.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,16 @@ protected:
         Index(*m_theme, {-50, -50, 50, 50});
     }
     CLegend& Legend() { return *m_theme->Legend; }
+    // The texts of the theme's annotation layer, sorted.
+    std::vector<std::string> AnnotationTexts() {
+        std::vector<std::string> texts;
+        const int layer = Window().gsGetLayerIndexFromName("PARCELS_ANN");
+        for (const tDrawnPrim& p : Drawn())
+            if (p.type == kRecText && p.layer == layer)
+                texts.push_back(p.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    }
     template <class Page>
     void Show(Page& page) {
         m_sheet = std::make_unique<PageOnSheet>();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,15 +28,6 @@ protected:
     void TearDown() override {
         Window().MapPaintHook(nullptr);
         DisplayPageTest::TearDown();
-    }
-    std::vector<std::string> AnnotationTexts() {
-        std::vector<std::string> texts;
-        const int layer = Window().gsGetLayerIndexFromName("PARCELS_ANN");
-        for (const tDrawnPrim& p : Drawn())
-            if (p.type == kRecText && p.layer == layer)
-                texts.push_back(p.text);
-        std::sort(texts.begin(), texts.end());
-        return texts;
     }
 };
 

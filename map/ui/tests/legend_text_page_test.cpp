@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <strings.h>
@@ -72,15 +71,6 @@ protected:
             Fields().SetSel(line, TRUE);
         m_page.SendMessage(WM_COMMAND, MAKELONG(TextPage::kFields, LBN_SELCHANGE),
                            reinterpret_cast<LPARAM>(Fields().m_hWnd));
-    }
-    std::vector<std::string> AnnotationTexts() {
-        std::vector<std::string> texts;
-        const int layer = Window().gsGetLayerIndexFromName("PARCELS_ANN");
-        for (const tDrawnPrim& p : Drawn())
-            if (p.type == kRecText && p.layer == layer)
-                texts.push_back(p.text);
-        std::sort(texts.begin(), texts.end());
-        return texts;
     }
     void CountPaints() {
         Window().MapPaintHook([](_bsRECT*) { ++s_paints; });
