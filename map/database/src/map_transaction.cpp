@@ -11,8 +11,17 @@ MapTransaction::MapTransaction(const CDatabase& database) : m_connection(databas
 MapTransaction::~MapTransaction() {
     if (!m_manual)
         return;
-    if (!m_committed)
-        SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
+    if (!m_committed && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK))) {
+        // SQLite ends a transaction itself on some failures (a full disk);
+        // the SQLite driver, its rollback refused, goes on believing it open
+        // and never begins another. One begun for it to end sets it right.
+        SQLHSTMT statement = SQL_NULL_HSTMT;
+        if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
+            SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>("BEGIN")), SQL_NTS);
+            SQLFreeHandle(SQL_HANDLE_STMT, statement);
+            SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
+        }
+    }
     SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
 }
 

@@ -66,7 +66,7 @@ std::vector<_CadPt> OutlineOf(const CTheme& theme, int count, double distance, i
 }
 
 // Every object's buffer written to the buffer theme's coordinate table; the
-// rows written.
+// rows written, -1 when they could not all be (the user has been told).
 int WriteBuffers(CTheme& theme, const std::string& name, double distance, int segments,
                  tProgressIndicator& progress) {
     CVLDatabase* database = mapGetDatabase();
@@ -74,10 +74,9 @@ int WriteBuffers(CTheme& theme, const std::string& name, double distance, int se
     {
         CVLTableThemeList themes(&database->Connection());
         if (!themes.GetCoordAndAttribTableNames(name, coordTable, attribTable))
-            return 0;
+            return -1;
     }
     CVLTableCoords rows(coordTable, &database->Connection(), CRecordset::dynaset);
-    MapTransaction transaction(database->Connection());
     int written = 0;
     try {
         rows.Open(CRecordset::dynaset, mapQuotedName(coordTable), CRecordset::appendOnly);
@@ -103,10 +102,21 @@ int WriteBuffers(CTheme& theme, const std::string& name, double distance, int se
         rows.Close();
     } catch (const CDBException& failure) {
         failure.ReportError();
+        return -1;
     }
-    if (!transaction.Commit())
-        return 0;
     return written;
+}
+
+// The buffer theme made and its rows written in one transaction, so that a
+// failure anywhere takes its tables, views and THEMES row back with the rows;
+// left behind, they would make the same name fail next time.
+bool MadeWithRows(CTheme& theme, const std::string& name, double distance, int segments,
+                  tProgressIndicator& progress, int& written) {
+    MapTransaction transaction(mapGetDatabase()->Connection());
+    if (!theme.CTheme::ConstructBuffer(name, distance, segments))
+        return false;
+    written = distance > kBufferNoDistance ? WriteBuffers(theme, name, distance, segments, progress) : 0;
+    return written >= 0 && transaction.Commit();
 }
 
 // The kinds' construction: the tables, then with a distance the buffers.
@@ -115,14 +125,23 @@ int ConstructKindBuffer(CTheme& theme, const std::string& requested, double dist
     if (theme.Type != kPointTheme)
         segments /= 2;  // each end of a sausage takes half
     const std::string name = BufferName(theme, requested);
+    CVLDatabase* database = mapGetDatabase();
+    if (database == nullptr)
+        return 0;
     tProgressIndicator progress;
     progress.Show(("Creating Buffer Theme " + name).c_str());
-    if (!theme.CTheme::ConstructBuffer(name, distance, segments))
+    const bool listed = database->GetThemeByName(name.c_str()) != nullptr;
+    int written = 0;
+    if (!MadeWithRows(theme, name, distance, segments, progress, written)) {
+        // Nor may the lists keep what the database no longer holds.
+        if (!listed)
+            database->RemoveThemeByName(name.c_str());
+        database->FillTablesArray(0);
         return 0;
+    }
     if (distance <= kBufferNoDistance)
         return 1;
-    const int written = WriteBuffers(theme, name, distance, segments, progress);
-    if (CTheme* buffer = mapGetDatabase()->GetThemeByName(name.c_str())) {
+    if (CTheme* buffer = database->GetThemeByName(name.c_str())) {
         buffer->WriteExtentsToThemeTable(theme.NumAttribRows, written);
         buffer->ReGraphicIndex();
     }
@@ -142,13 +161,14 @@ int CTheme::ConstructBuffer(const std::string& requested, double distance, int /
         distance > kBufferNoDistance ? MadeTable(made, coords) : MadeView(made, coords, CoordTable);
     if (!coordsMade || !MadeView(made, attributes, AttribTable))
         return 0;
-    made.Keep();
     database->UpdateThemeTable(name.c_str(), kind, coords.c_str(), attributes.c_str(), KeyName.c_str());
     database->AppendThemeByName(name.c_str());
-    if (CTheme* buffer = database->GetThemeByName(name.c_str())) {
-        buffer->Extents = Extents;
-        buffer->WriteExtentsToThemeTable(NumAttribRows, NumCoordRows);
-    }
+    CTheme* buffer = database->GetThemeByName(name.c_str());
+    if (buffer == nullptr)
+        return 0;  // the theme table has said why
+    made.Keep();
+    buffer->Extents = Extents;
+    buffer->WriteExtentsToThemeTable(NumAttribRows, NumCoordRows);
     database->AddAttribCoordConstraints(name.c_str(), attributes.c_str(), coords.c_str());
     return 1;
 }

@@ -125,6 +125,37 @@ TEST_F(ConstructBuffer, AFailedTableOrViewLeavesNothingMadeAndTheNameFreeAgain) 
     EXPECT_EQ(Objects("Zones_Buffer"), "view|Zones_Buffer_Atr\ntable|Zones_Buffer_Crd\n");
 }
 
+TEST_F(ConstructBuffer, RowsThatCannotBeWrittenLeaveNothingAndFail) {
+    // Room for the new table and view, none for the outlines, as on a full disk.
+    const int pages = std::stoi(ProjectSqlite("PRAGMA page_count;"));
+    ASSERT_TRUE(mapGetDatabase()->ExecSQL(("PRAGMA max_page_count = " + std::to_string(pages + 2)).c_str()));
+    uiClearAnswers();
+    EXPECT_EQ(Theme("Zones").ConstructBuffer("", 5 * m_distance, 36), 0);
+    EXPECT_FALSE(Messages().empty());
+    EXPECT_EQ(Objects("Zones_Buffer"), "");
+    EXPECT_EQ(ThemesRow("Zones_Buffer"), "");
+    EXPECT_EQ(mapGetDatabase()->GetThemeByName("Zones_Buffer"), nullptr);
+    // SQLite has ended the transaction itself: the next one still holds.
+    ASSERT_TRUE(mapGetDatabase()->ExecSQL("PRAGMA max_page_count = 1073741823"));
+    uiClearAnswers();
+    ASSERT_EQ(Theme("Zones").ConstructBuffer("", 5 * m_distance, 36), 1);
+    EXPECT_EQ(Objects("Zones_Buffer"), "view|Zones_Buffer_Atr\ntable|Zones_Buffer_Crd\n");
+}
+
+TEST_F(ConstructBuffer, ARefusedThemesRowLeavesNothing) {
+    // The project's THEMES table refuses the buffer theme's row.
+    ASSERT_TRUE(mapGetDatabase()->ExecSQL(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Themes WHEN NEW.Name = 'Zones_Buffer' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    for (const double distance : {5 * m_distance, 0.0}) {
+        uiClearAnswers();
+        EXPECT_EQ(Theme("Zones").ConstructBuffer("", distance, 36), 0) << distance;
+        EXPECT_FALSE(Messages().empty());
+        EXPECT_EQ(Objects("Zones_Buffer"), "") << distance;
+        EXPECT_EQ(mapGetDatabase()->GetThemeByName("Zones_Buffer"), nullptr);
+    }
+}
+
 TEST_F(ConstructBuffer, NamesWithQuotesAndBracketsStayOneName) {
     const std::string name = "Odd ]`' name";
     ASSERT_EQ(Theme("Wells").ConstructBuffer(name, m_distance, 12), 1);
