@@ -2,6 +2,7 @@
 
 #include "map/themes/map_publish.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/file_functions.h"
@@ -45,13 +46,19 @@ void mapPublishFillTemplate(std::string& line, const MapPublishValues& values) {
         line = Replaced(line, placeholder.text, values[placeholder.value]);
 }
 
+std::string mapPublishFontKey(const std::string& fontName) {
+    std::string key = fontName;
+    std::replace_if(key.begin(), key.end(), [](char c) { return c == ' ' || c == '\t'; }, '_');
+    return key;
+}
+
 int mapPublishWriteSymbol(FILE* file, const std::string& fontName, int character) {
-    // The symbol's own font, quoted so a name with blanks stays one word.
+    // The symbol's own font, by its key in the font set.
     const std::string lines[] = {
         "SYMBOL",
         "    NAME \"" + fontName + "_" + std::to_string(character) + "\"",
         "    TYPE truetype",
-        "    FONT \"" + fontName + "\"",
+        "    FONT \"" + mapPublishFontKey(fontName) + "\"",
         "    FILLED true",
         "    ANTIALIAS true",
         "    CHARACTER \"&#" + std::to_string(character + kSymbolCharacterBase) + ";\"",

@@ -46,8 +46,9 @@ TEST(MapPublishRender, EachSymbolIsDrawnWithTheGlyphOfItsOwnFont) {
     TestFolder folder;
     ASSERT_TRUE(symbol_font::WriteRectangleFont(folder.File("tall.ttf"), kCode, 400, 0, 600, 800));
     ASSERT_TRUE(symbol_font::WriteRectangleFont(folder.File("wide.ttf"), kCode, 50, 300, 950, 500));
-    folder.Write("fonts.txt",
-                 "WingDings " + folder.File("tall.ttf") + "\nWideBars " + folder.File("wide.ttf") + "\n");
+    // The font set lists a font by one word, the key of a name with blanks.
+    folder.Write("fonts.txt", "WingDings " + folder.File("tall.ttf") + "\n" + mapPublishFontKey("Wide Bars") +
+                                  " " + folder.File("wide.ttf") + "\n");
 
     const std::string mapFile = folder.File("points.map");
     FILE* map = std::fopen(mapFile.c_str(), "w");
@@ -56,10 +57,10 @@ TEST(MapPublishRender, EachSymbolIsDrawnWithTheGlyphOfItsOwnFont) {
                  "MAP\n  SIZE 128 64\n  EXTENT -2 -1 2 1\n  IMAGETYPE png\n  IMAGECOLOR 255 255 255\n"
                  "  FONTSET \"%s\"\n",
                  folder.File("fonts.txt").c_str());
-    EXPECT_EQ(mapPublishWriteSymbol(map, "WideBars", kCharacter), 0);
+    EXPECT_EQ(mapPublishWriteSymbol(map, "Wide Bars", kCharacter), 0);
     EXPECT_EQ(mapPublishWriteSymbol(map, "WingDings", kCharacter), 0);
     // The wide bar's font on the left, the tall one's on the right.
-    WritePoint(map, -1, "WideBars_108");
+    WritePoint(map, -1, "Wide Bars_108");
     WritePoint(map, 1, "WingDings_108");
     std::fputs("END\n", map);
     ASSERT_EQ(std::fclose(map), 0);

@@ -108,13 +108,23 @@ TEST(MapPublishSymbol, TheSymbolIsWrittenWithItsOwnFont) {
               "END\n"
               "\n");
     EXPECT_EQ(result, 0);
-    // Another font is named as it is, blanks and all, and its first and last
-    // characters reach both ends of the private-use range.
+    // Another font keeps its name in the symbol's name and takes its font
+    // set key, one word, as its font; its first and last characters reach
+    // both ends of the private-use range.
     const std::string marker = Written("Marker Symbols", 32);
     EXPECT_NE(marker.find("    NAME \"Marker Symbols_32\"\n"), std::string::npos) << marker;
-    EXPECT_NE(marker.find("    FONT \"Marker Symbols\"\n"), std::string::npos) << marker;
+    EXPECT_NE(marker.find("    FONT \"Marker_Symbols\"\n"), std::string::npos) << marker;
     EXPECT_NE(marker.find("    CHARACTER \"&#61472;\"\n"), std::string::npos) << marker;
     EXPECT_NE(Written("Marker Symbols", 255).find("    CHARACTER \"&#61695;\"\n"), std::string::npos);
+}
+
+TEST(MapPublishSymbol, AFontKeyIsOneWord) {
+    const struct {
+        const char* font;
+        const char* key;
+    } cases[] = {{"WingDings", "WingDings"}, {"Wingdings 2", "Wingdings_2"}, {" a\tb ", "_a_b_"}, {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(mapPublishFontKey(c.font), c.key) << c.font;
 }
 
 TEST(MapPublishSymbol, AFailedWriteIsToldAndReturned) {

@@ -29,7 +29,11 @@ using MapPublishValues = std::array<std::string, kPublishValueCount>;
 // stays as it is.
 void mapPublishFillTemplate(std::string& line, const MapPublishValues& values);
 
+// The font's name in the map's font set and in its symbols: the font set
+// takes a name of one word, so blanks and tabs become "_".
+std::string mapPublishFontKey(const std::string& fontName);
+
 // The symbol of a point legend entry drawn with the character of the font;
-// the map's font set must list the font by this name. 0 when written, -1 when
+// the map's font set must list the font by mapPublishFontKey. 0 when written, -1 when
 // a line could not be (the writer has told the user).
 int mapPublishWriteSymbol(FILE* file, const std::string& fontName, int character);
