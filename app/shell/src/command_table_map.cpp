@@ -4,6 +4,8 @@
 #include "map/exchange/csv_commands.h"
 #include "map/themes/gindex_commands.h"
 #include "map/ui/legend_list_commands.h"
+#include "map/shell/map_find_lat_long.h"
+#include "map/shell/map_photo_list.h"
 #include "map/ui/map_add_legend.h"
 #include "shell/map_display_commands.h"
 
@@ -39,9 +41,9 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISRENAMETHEME", nullptr, kMap, "mapRenameTheme"},
     {"GISTHEMESVISIBLE", mapShowAllThemes, kMap, "mapShowAllThemes"},
     {"GISTHEMESHIDDEN", mapHideAllThemes, kMap, "mapHideAllThemes"},
-    {"GISRBLOADBW", nullptr, kMap, "mapLoadBWForRB"},
-    {"GISRBLOADCOL", nullptr, kMap, "mapLoadColForRB"},
-    {"GISFINDLATLONG", nullptr, kMap, "mapFindByLatLong"},
+    {"GISRBLOADBW", mapLoadBWForRB, kMap, "mapLoadBWForRB"},
+    {"GISRBLOADCOL", mapLoadColForRB, kMap, "mapLoadColForRB"},
+    {"GISFINDLATLONG", mapFindByLatLong, kMap, "mapFindByLatLong"},
     {"GISSHOWREFERENCE", GisShowReferenceCommand, kShell, "GisShowReferenceCommand"},
     {"GISIDMODE", GisIdModeCommand, kShell, "GisIdModeCommand"},
     {"GISSHOWINDEX", GisShowIndexCommand, kShell, "GisShowIndexCommand"},

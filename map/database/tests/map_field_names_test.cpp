@@ -18,7 +18,9 @@ TEST(MapFieldNames, AreQuotedWhereSQLWouldReadThemOtherwise) {
         {"`It``s`", "`It``s`"},           // with their back quotes doubled
         {"ID", "[ID]"},                   // reserved, as part of IDENTITY
         {"LO", "[LO]"},                   // part of LOCAL
-        {"ROWS", "[ROWS]"},               // part of ROWSSCHEMA
+        {"ROWS", "[ROWS]"},
+        {"SCHEMA", "[SCHEMA]"},
+        {"WSSC", "WSSC"},                 // the words apart, not run together
         {"SELECT", "[SELECT]"},
         {"Select", "Select"},             // the list is matched in exact case
         {"Parcel", "Parcel"},

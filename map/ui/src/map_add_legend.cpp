@@ -9,10 +9,11 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/pattern_walk.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/layer_commands.h"
 #include "core/ui_list.h"
 #include "map/database/map_command_start.h"
 #include "map/database/map_legend_window.h"
+#include "map/database/map_messages.h"
+#include "map/database/map_modeless_windows.h"
 #include "map/database/map_state.h"
 #include "map/legends/theme_widgets.h"
 #include "map/themes/legend.h"
@@ -67,18 +68,30 @@ void mapAddLegend(_CadPt* point, int layer, CCadWindow* window) {
     }
     RecordContinuations(window->Engine(), sequence);
     window->gsClearWorkSpace();
-    window->gsSetViewDirty(true);
+    // Whichever window drew them, the screen shows the legends at its next paint.
+    if (CCadWindow* screen = mapState().cad; screen != nullptr)
+        screen->gsSetViewDirty(true);
 }
 
 void mapAddLegend() {
     CCadWindow* cad = mapState().cad;
     if (mapStartCommand() == 0 || cad == nullptr)
         return;
-    _CadPt corner;
-    if (cad->gsGetPointFromUser("Indicate the top left corner of the legend", &corner.x, &corner.y) != 0)
+    mapCloseAllModalDialogs();
+    char name[1000] = "THEME_LEGEND";
+    if (cad->gsGetTextFromPromptBar("Enter layer name for legend", name, 0) != 0)
         return;
-    const int layer = cadChooseLayer(cad->Engine(), "Layer for the legend", true);
+    cad->gsSetPrompt("");
+    int layer = cad->gsGetLayerIndexFromName(name);
     if (layer < 0)
+        layer = cad->gsAddLayer(name);
+    if (layer < 0) {
+        mapError("Failed to create theme legend layer");
         return;
-    mapAddLegend(&corner, layer, cad);
+    }
+    cad->SetFocus();
+    _CadPt corner;
+    if (cad->gsGetPointFromUser("Enter top left point of legend", &corner.x, &corner.y) == 0)
+        mapAddLegend(&corner, layer, nullptr);
+    cad->gsSetPrompt("");
 }

@@ -143,7 +143,7 @@ TEST_F(AddLegend, WithoutAListWindowNothingIsDrawn) {
     EXPECT_DOUBLE_EQ(at.y, 2);
 }
 
-TEST_F(AddLegend, TheCommandAsksForTheCornerAndTheLayer) {
+TEST_F(AddLegend, TheCommandAsksForTheLayerByNameThenTheTopLeftPoint) {
     Theme(kRegionTheme, "Parcels", 0, 1);
     ShowList();
     Layer("OTHER");
@@ -153,32 +153,61 @@ TEST_F(AddLegend, TheCommandAsksForTheCornerAndTheLayer) {
     EXPECT_TRUE(Drawn().empty());
 
     mapState().projectOpen = 1;
+    const int layers = Window().gsGetLayerCount();
     const struct {
-        bool clicked;  // false: the point prompt ended without a point
-        int answer;    // of the layer chooser; 0: not asked
-        bool drawn;
-    } cases[] = {{false, 0, false}, {true, IDCANCEL, false}, {true, IDOK, true}};
+        int answer;           // of the layer name's prompt
+        const char* name;     // typed there
+        bool clicked;         // false: the point prompt ended without a point
+        const char* error;    // shown, or null
+        const char* drawnOn;  // the layer drawn on, or null: nothing drawn
+    } cases[] = {
+        {IDCANCEL, "LEGENDS", true, nullptr, nullptr},
+        {IDOK, "legends", false, nullptr, nullptr},
+        {IDOK, "", true, "Failed to create theme legend layer", nullptr},
+        {IDOK, "legends", true, nullptr, "LEGENDS"},            // found whatever the case
+        {IDOK, "THEME_LEGEND", true, nullptr, "THEME_LEGEND"},  // made
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.answer));
         uiClearAnswers();
-        if (c.answer != 0)
-            uiQueueAnswer(c.answer, "select 101 LEGENDS");
+        uiQueueAnswer(c.answer, c.name);
         {
             // Pixel (230, 110) is world (30, 40) on the unit view.
             ClickFeeder clicks(Window(),
                                c.clicked ? std::vector<CPoint>{CPoint(230, 110)} : std::vector<CPoint>{});
             mapAddLegend();
         }
-        EXPECT_EQ(uiModalRecords().size(), c.answer != 0 ? 1u : 0u);
+        ASSERT_FALSE(uiModalRecords().empty());
+        EXPECT_NE(uiModalRecords()[0].text.find("Enter layer name for legend"), std::string::npos);
+        EXPECT_EQ(uiModalRecords().size(), c.error != nullptr ? 2u : 1u);
+        if (c.error != nullptr) {
+            EXPECT_NE(uiModalRecords().back().text.find(c.error), std::string::npos);
+        }
         const std::vector<tDrawnPrim> prims = Drawn();
-        ASSERT_EQ(prims.empty(), !c.drawn);
-        if (c.drawn) {
+        ASSERT_EQ(prims.empty(), c.drawnOn == nullptr);
+        if (c.drawnOn != nullptr) {
             EXPECT_EQ(prims[0].text, "Parcels classes");
             EXPECT_NEAR(prims[0].xy[0], 30, 1e-9);
             EXPECT_NEAR(prims[0].xy[1], 40, 1e-9);
-            EXPECT_EQ(prims[0].layer, m_layer);
+            EXPECT_EQ(prims[0].layer, Window().gsGetLayerIndexFromName(c.drawnOn));
+            EXPECT_EQ(cadUndo(Window().Engine()), 0);
         }
     }
+    // Only the new name made a layer.
+    EXPECT_EQ(Window().gsGetLayerCount(), layers + 1);
+}
+
+TEST_F(AddLegend, AGivenWindowIsDrawnIntoAndTheLibrarysWindowMarked) {
+    Theme(kRegionTheme, "Parcels", 0, 1);
+    ShowList();
+    CCadWindow other(nullptr);
+    ASSERT_TRUE(other.CreateView(400, 300 + other.GetRulerHeight()));
+    Window().gsSetViewDirty(false);
+    _CadPt at{5, 6};
+    mapAddLegend(&at, 0, &other);
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_LT(at.y, 6);
+    EXPECT_TRUE(Window().gsGetViewDirty());
 }
 
 }  // namespace

@@ -8,10 +8,11 @@ struct _CadPt;
 
 // The legends with the first one's top left corner at point (world units),
 // which runs down below each; on that layer of window (null: the main CAD
-// window). Without a list window nothing is drawn.
+// window, which is marked for redrawing either way). Without a list window
+// nothing is drawn.
 void mapAddLegend(_CadPt* point, int layer, CCadWindow* window);
 
-// GISADDLEGEND: asks in the main CAD window for the corner and the layer,
-// then draws the legends there; without an open project it says nothing
-// and does nothing.
+// GISADDLEGEND: asks in the main CAD window for the layer by name (made when
+// new) and the top left point, then draws the legends there; without an
+// open project it says nothing and does nothing.
 void mapAddLegend();
