@@ -2,10 +2,10 @@
 
 #include "command_table_groups.h"
 #include "map/exchange/csv_commands.h"
-#include "map/themes/gindex_commands.h"
-#include "map/ui/legend_list_commands.h"
 #include "map/shell/map_find_lat_long.h"
 #include "map/shell/map_photo_list.h"
+#include "map/themes/gindex_commands.h"
+#include "map/ui/legend_list_commands.h"
 #include "map/ui/map_add_legend.h"
 #include "shell/map_display_commands.h"
 
