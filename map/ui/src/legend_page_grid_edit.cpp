@@ -1,6 +1,8 @@
 // Texts typed into the legend page's grids: numbers of an entry's look,
 // class labels, and class bounds kept within the field's values.
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -38,6 +40,17 @@ CVLField* NumericField(const CTheme& theme, const std::string& name) {
     return field;
 }
 
+// A typed number; text that names none, or none within largest ("nan",
+// "inf", 1e39 for a width), reads as 0: the range table could not store it.
+double TypedNumber(const std::string& text, double largest) {
+    const double value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value) && std::fabs(value) <= largest ? value : 0.0;
+}
+
+float TypedWidth(const std::string& text) {
+    return static_cast<float>(TypedNumber(text, FLT_MAX));
+}
+
 }  // namespace
 
 bool CLegendPage::TypeText(int row, const std::string& text) {
@@ -52,7 +65,7 @@ bool CLegendPage::TypeText(int row, const std::string& text) {
         entry.PrettyClass = text;
         return true;
     }
-    double value = std::strtod(text.c_str(), nullptr);
+    double value = TypedNumber(text, DBL_MAX);
     if (value == std::strtod(entry.FieldValue.c_str(), nullptr)) {
         return false;
     }
@@ -89,7 +102,7 @@ void CLegendPage::OnGridEndEdit(int gridId, int row, int col) {
         CLegendGrid& grid = *m_thematicGrid;
         const std::string text = grid.GetItemText(row, col);
         if (col == grid.m_widthCol || col == grid.m_sizeCol) {
-            entry.Width_Size = static_cast<float>(std::strtod(text.c_str(), nullptr));
+            entry.Width_Size = TypedWidth(text);
             changed = true;
         } else if (col == grid.m_lineTypeCol) {
             entry.Linetype = std::atoi(text.c_str());
@@ -103,7 +116,7 @@ void CLegendPage::OnGridEndEdit(int gridId, int row, int col) {
         CLegendPieBarGrid& grid = *m_pieBarGrid;
         const std::string text = grid.GetItemText(row, col);
         if (col == grid.m_scaleCol) {
-            entry.Width_Size = static_cast<float>(std::strtod(text.c_str(), nullptr));
+            entry.Width_Size = TypedWidth(text);
             changed = true;
         } else if (col == grid.m_textCol) {
             changed = TypeText(row, text);
