@@ -2,6 +2,9 @@
 // a long legend scrolled, and typed bounds that Apply gives to the objects.
 
 #include "legend_grid_fixture.h"
+#include "map/database/map_app.h"
+#include "map/database/vl_database.h"
+#include "map/database/csv_file.h"
 #include "map/ui/legend_sheet.h"
 
 namespace {
@@ -126,6 +129,43 @@ TEST_F(LegendGridTest, ApplyGivesTheObjectsTheClassesOfTheTypedBoundsAndStoresTh
     const char* bounds[] = {"10", "1000", "1500", "3000", "4000"};
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(loaded->Legend->Entries[i]->FieldValue, bounds[i - 1]) << i;
+}
+
+// The theme's own sheet of six pages run as the list window runs it: a class
+// toggled in the grid and the sheet cancelled. The drawing keeps the toggle,
+// nothing is stored.
+TEST_F(LegendGridTest, CancelKeepsAToggledClassInTheDrawingAndStoresNothing) {
+    MakeTheme(kRegionTheme, "AREA");
+    Legend().RangeTableName = "ZoneAreas";
+    Legend().RangeDescription = "Zone areas";
+    // Where the third class's check box lies in the grid, from the page made once.
+    OpenSheet();
+    // The script's point is taken from the grid window's corner, where its
+    // header lies too.
+    RECT box{};
+    ASSERT_TRUE(Grid().GetCellRect(3, Grid().m_fillColourCol, &box));
+    CPoint at(box.left + 8, (box.top + box.bottom) / 2);
+    Grid().ClientToScreen(&at);
+    RECT window{};
+    Grid().GetWindowRect(&window);
+    const std::string click = "click 3088 " + std::to_string(at.x - window.left) + " " +
+                              std::to_string(at.y - window.top) + "; wait 50";
+    m_sheet->DestroyWindow();
+    m_sheet.reset();
+    m_page.reset();
+
+    const int before = Legend().Entries[3]->BrushFillOn;
+    Legend().Modified = 0;
+    Window().gsSetViewDirty(false);
+    uiQueueAnswer(IDCANCEL, click);
+    mapRunLegendSheet(*m_theme, nullptr);
+    EXPECT_EQ(Legend().Entries[3]->BrushFillOn, before ? 0 : 1);
+    EXPECT_EQ(Legend().Entries[2]->BrushFillOn, before);
+    EXPECT_TRUE(Window().gsGetViewDirty());
+    EXPECT_EQ(Legend().Saved, 0);
+    EXPECT_TRUE(m_theme->RangeTables.empty());
+    CCSVFile stored;
+    EXPECT_EQ(stored.OpenForRead(mapGetDatabase()->GetDSN(), "ZoneAreas"), 0);
 }
 
 }  // namespace
