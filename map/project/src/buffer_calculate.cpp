@@ -23,8 +23,10 @@ int CTheme::CalculateBuffer(int id, double distance, int segments, int& count) {
     const std::vector<_CadPt> outline =
         Type == kPointTheme ? mapCircleOutline(vertices.front(), distance, segments)
                             : mapSausageOutline(vertices, Type == kRegionTheme, distance, segments);
+    // No outline (a line of one vertex, coordinates that are not finite) is
+    // no buffer: the selection would take nothing and say nothing.
     MapVertexBuffer& buffer = mapVertexBuffer();
-    if (!buffer.Fit(static_cast<int>(outline.size())))
+    if (outline.empty() || !buffer.Fit(static_cast<int>(outline.size())))
         return 0;
     double* out = buffer.Slots();
     for (std::size_t k = 0; k < outline.size(); ++k) {

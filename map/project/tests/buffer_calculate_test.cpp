@@ -75,4 +75,19 @@ TEST_F(CalculateBuffer, SlotsOfAPointALineAndTheUnreadable) {
     EXPECT_EQ(count, 0);
 }
 
+TEST_F(CalculateBuffer, AnObjectWithoutAnOutlineHasNoBuffer) {
+    // A line of one vertex, and one whose middle vertex is infinite: no
+    // segment gives a sausage.
+    ASSERT_TRUE(mapGetDatabase()->ExecSQL(
+        "INSERT INTO [Road Coords] VALUES (5, 0, 18.4, -33.2, 0, 0), (5, 1, 18.4, -33.2, 0, 0), "
+        "(6, 0, 18.4, -33.2, 0, 0), (6, 1, 18.4, -33.2, 0, 0), (6, 2, 1e999, -33.2, 0, 0), "
+        "(6, 3, 18.5, -33.2, 0, 0)"));
+    Index().Reindex();
+    for (const int id : {5, 6}) {
+        int count = 7;
+        EXPECT_EQ(Theme("Road").CalculateBuffer(id, 100, 36, count), 0) << id;
+        EXPECT_EQ(count, 0) << id;
+    }
+}
+
 }  // namespace
