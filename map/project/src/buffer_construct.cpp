@@ -155,6 +155,10 @@ int CTheme::ConstructBuffer(const std::string& requested, double distance, int /
     if (database == nullptr)
         return 0;
     const std::string name = BufferName(*this, requested), coords = name + "_Crd", attributes = name + "_Atr";
+    // A theme of the name already would take the buffer's rows into its own
+    // coordinate table.
+    if (database->CheckIfNewThemeNamesAllowable(name.c_str(), coords.c_str(), attributes.c_str(), 1) != 0)
+        return 0;
     MapMadeTables made(*database);
     const int kind = distance > kBufferNoDistance ? kRegionTheme : Type;
     const bool coordsMade =

@@ -156,6 +156,19 @@ TEST_F(ConstructBuffer, ARefusedThemesRowLeavesNothing) {
     }
 }
 
+TEST_F(ConstructBuffer, TheNameOfAnotherThemeIsRefusedAndItsRowsKept) {
+    const std::string rows = ProjectSqlite("SELECT COUNT(*) FROM [Roads Coords];");
+    for (const char* name : {"Roads", "roads "}) {
+        uiClearAnswers();
+        EXPECT_EQ(Theme("Wells").ConstructBuffer(name, m_distance, 36), 0) << name;
+        EXPECT_EQ(Messages(), std::vector<std::string>{"A theme by the name of " + std::string(name) +
+                                                       " already exists in the database.\nChoose a new theme name."});
+    }
+    EXPECT_EQ(ProjectSqlite("SELECT COUNT(*) FROM [Roads Coords];"), rows);
+    EXPECT_EQ(ProjectSqlite("SELECT COUNT(*) FROM Themes WHERE Name LIKE 'roads%';"), "1\n");
+    EXPECT_EQ(ProjectSqlite("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('Roads_Crd', 'Roads_Atr');"), "0\n");
+}
+
 TEST_F(ConstructBuffer, NamesWithQuotesAndBracketsStayOneName) {
     const std::string name = "Odd ]`' name";
     ASSERT_EQ(Theme("Wells").ConstructBuffer(name, m_distance, 12), 1);
