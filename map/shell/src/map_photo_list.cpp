@@ -52,8 +52,14 @@ PhotoRecord ParsedRecord(const std::string& line) {
     return record;
 }
 
-// The drawing of the first record that holds the point, the folder prefix joined.
-std::optional<std::string> DrawingAt(std::istream& in, double x, double y) {
+std::string ProgramFolder() {
+    const AllPaths* paths = cadFindAllPaths();
+    return paths != nullptr ? paths->programFolder : std::string();
+}
+
+}  // namespace
+
+std::optional<std::string> mapPhotoDrawingAt(std::istream& in, double x, double y) {
     std::optional<std::string> prefix;
     std::string line;
     // A line longer than a record may be is cut, never read as a second record.
@@ -71,13 +77,6 @@ std::optional<std::string> DrawingAt(std::istream& in, double x, double y) {
     }
     return std::nullopt;
 }
-
-std::string ProgramFolder() {
-    const AllPaths* paths = cadFindAllPaths();
-    return paths != nullptr ? paths->programFolder : std::string();
-}
-
-}  // namespace
 
 void mapLoadPhotoList(const std::string& listName) {
     CCadWindow* cad = mapState().cad;
@@ -97,7 +96,7 @@ void mapLoadPhotoList(const std::string& listName) {
         mapError((list + "\nUnable to load this drawing list").c_str());
         return;
     }
-    const std::optional<std::string> drawing = DrawingAt(in, x, y);
+    const std::optional<std::string> drawing = mapPhotoDrawingAt(in, x, y);
     in.close();
     if (!drawing) {
         InfoMessage("No drawing relevant to this location was found", mapMessageOwner());

@@ -6,7 +6,14 @@
 // the picked point strictly is loaded and moved behind the drawing. No open
 // project is needed.
 
+#include <istream>
+#include <optional>
 #include <string>
+
+// The list read for the point: the folder and the drawing name of the first
+// record holding it, joined; none when no record does. Lines are cut at 256
+// characters, names at 260.
+std::optional<std::string> mapPhotoDrawingAt(std::istream& list, double x, double y);
 
 void mapLoadPhotoList(const std::string& listName);
 // GISRBLOADBW: the list "PHOTO_BW".
