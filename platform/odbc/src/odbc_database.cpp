@@ -49,13 +49,15 @@ bool ConnectValue(const std::string& text, const char* key, std::string& value) 
 
 // unixODBC's driver manager keeps a source's driver for 20 seconds after
 // reading it, so a source removed meanwhile would still connect, to an empty
-// database; the installer's files are asked instead.
+// database; the installer's files are asked instead. An empty source name
+// reaches the first source's driver, and the SQLite driver then makes a
+// database file named "DSN=" in the current folder: it is refused.
 void RequireRegisteredSource(const std::string& connect) {
     std::string dsn;
     std::string driver;
-    if (ConnectValue(connect, "DRIVER", driver) || !ConnectValue(connect, "DSN", dsn) || dsn.empty())
+    if (ConnectValue(connect, "DRIVER", driver) || !ConnectValue(connect, "DSN", dsn))
         return;
-    if (!tvodbc::DataSourceRegistered(dsn.c_str()) && !tvodbc::DataSourceRegistered("Default"))
+    if (dsn.empty() || (!tvodbc::DataSourceRegistered(dsn.c_str()) && !tvodbc::DataSourceRegistered("Default")))
         throw CDBException(
             SQL_ERROR, "IM002",
             "[unixODBC][Driver Manager]Data source name not found and no default driver specified");

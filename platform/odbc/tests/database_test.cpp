@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "odbc_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -51,6 +53,25 @@ TEST_F(DatabaseTest, AnUnknownDataSourceThrowsTheDriverManagersState) {
         EXPECT_NE(e.m_strError.find("not found"), std::string::npos) << e.m_strError;
     }
     EXPECT_FALSE(database.IsOpen());
+}
+
+TEST_F(DatabaseTest, AnEmptyDataSourceNameIsRefusedAndMakesNoFile) {
+    AddSource("Parcels", "parcels.db");
+    // The driver would make the file in the current folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder.Path());
+    for (const std::string connect : {"DSN=", "DSN=;", "ODBC;DSN=;Timeout=100"}) {
+        CDatabase database;
+        try {
+            database.OpenEx(connect);
+            ADD_FAILURE() << connect << " opened " << database.GetConnect();
+        } catch (const CDBException& e) {
+            EXPECT_EQ(e.m_strSqlState, "IM002") << connect;
+        }
+        EXPECT_FALSE(database.IsOpen());
+        EXPECT_FALSE(std::filesystem::exists(File("DSN="))) << connect;
+    }
+    std::filesystem::current_path(before);
 }
 
 TEST_F(DatabaseTest, TheReportIsTheDriversMessageInAnErrorBox) {
