@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/defaults.h"
 
 #include "map/database/map_app.h"
+#include "map/database/vertex_buffer.h"
 #include "map/database/vl_database.h"
 #include "map/shell/map_display.h"
 #include "map/shell/map_toggles.h"
@@ -104,6 +106,68 @@ TEST_F(ProjectMap, ASourceThatDoesNotOpenLeavesTheProject) {
         told = told || record.text.find("Data source name not found") != std::string::npos;
     EXPECT_TRUE(told);
     EXPECT_EQ(Key(project, "Global", "MAP"), "<none>");
+}
+
+TEST_F(ProjectMap, ReopenedTheProjectTakesTheBufferItLastNeeded) {
+    const std::string project = MakeProjectWithMap();
+    const int step = Cad().gsGetEffectiveVertexCount();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+        ASSERT_EQ(mapIsOpen(), 1);
+        EXPECT_EQ(Cad().GetSnapHook(4), &MAPNearest);
+        // Each round a polygon one vertex past the buffer.
+        EXPECT_EQ(mapVertexBuffer().Capacity(), round * step);
+        ASSERT_TRUE(mapVertexBuffer().Fit(mapVertexBuffer().Capacity()));
+        Frame().CloseProjectFile();
+        EXPECT_EQ(mapIsOpen(), 0);
+        EXPECT_EQ(Cad().GetSnapHook(4), nullptr);
+        EXPECT_EQ(Key(project, "MAP", "AllocateVertexSpace"), std::to_string((round + 1) * step));
+    }
+}
+
+TEST_F(ProjectMap, AProjectFileWithoutAUsableSourceOpensWithoutAMap) {
+    // Plain: no project tables; Parcels: project tables of another version.
+    MakeProjectWithMap();
+    m_odbc->Sqlite("Parcels.sqlite", "UPDATE GGData SET DBVersion = 9.9;");
+    m_odbc->Sqlite("Plain.sqlite", "CREATE TABLE T (A INTEGER);");
+    const std::string plain =
+        "DSN=Plain" + std::string(1, '\0') + "Database=" + m_odbc->File("Plain.sqlite") + '\0' + '\0';
+    ASSERT_TRUE(SQLConfigDataSource(nullptr, ODBC_ADD_DSN, "SQLite3", plain.data()));
+    // An empty name reaching the first source's driver would make a file
+    // "DSN=" in the folder the program runs in.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(Job(""));
+    struct tCase {
+        const char* value;
+        const char* told;  // the last message, "" when none
+        const char* kept;
+    };
+    for (const tCase c : {tCase{"<none>", "", "<none>"}, tCase{"", "", ""},
+                          tCase{"Plain", "Error opening the database.", "<none>"},
+                          tCase{"Parcels", "NOT a valid MAP project database!", "<none>"}}) {
+        SCOPED_TRACE(c.value);
+        const std::string project =
+            WriteProject("Site.tvp", std::string("Drawing=<none>\nMAP=") + c.value + "\n");
+        uiClearAnswers();
+        for (int answer : {IDNO, IDOK, IDOK})  // the missing tables are not made
+            uiQueueAnswer(answer);
+        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+        EXPECT_EQ(mapIsOpen(), 0);
+        EXPECT_FALSE(Frame().IsComponentOpen(tComponent::kMap));
+        EXPECT_EQ(Cad().GetSnapHook(4), nullptr);
+        const std::string told = uiModalRecords().empty() ? "" : uiModalRecords().back().text;
+        if (*c.told == '\0')
+            EXPECT_EQ(told, "");
+        else
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        Frame().CloseProjectFile();
+        EXPECT_EQ(Key(project, "Global", "MAP"), c.kept);
+        EXPECT_FALSE(std::filesystem::exists(Job("DSN=")));
+    }
+    std::filesystem::current_path(before);
+    EXPECT_EQ(m_odbc->Sqlite("Plain.sqlite", ".tables"), "T\n");
+    EXPECT_EQ(m_odbc->Sqlite("Parcels.sqlite", "SELECT DBVersion FROM GGData;"), "9.9\n");
 }
 
 TEST_F(ProjectMap, CancellingTheChooserTakesTheMapBoxBack) {
