@@ -82,11 +82,14 @@ int CVLDatabase::Open(const char* source, int project) {
     if (m_database->IsOpen())
         m_database->Close();
     projInitGlobalConstants();
-    std::string connect = source != nullptr ? source : "";
-    if (connect.find("DSN=") == std::string::npos)
-        connect = "DSN=" + connect;
+    const std::string connect = source != nullptr ? source : "";
     try {
-        m_database->OpenEx(connect, 0);
+        // A project is named by its data source alone (a project file's
+        // text never reaches the connect string as keys).
+        if (project != 0 || connect.find("DSN=") == std::string::npos)
+            m_database->Open(connect);
+        else
+            m_database->OpenEx(connect, 0);
     } catch (const CDBException& e) {
         e.ReportError();
         return 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -211,7 +212,18 @@ TEST_F(MapLifecycle, ASourceThatIsNoMapProjectIsRefusedWithoutHooks) {
          {"Very old version of a MAP project.\nYou will need to recreate your database.",
           "NOT a valid MAP project database!"}},
     };
-    for (const RefusedCase& c : cases) {
+    // A name carrying connect-string keys would open, or make, another file.
+    const std::string project =
+        m_project->Project("Keyed", m_project->GGDataTable() + m_project->ThemesTable());
+    const std::string elsewhere = ";Database=" + m_project->File("Elsewhere.sqlite");
+    const RefusedCase keyed[] = {
+        {"keys after the name", project + elsewhere, cases[0].told},
+        {"a connect string", "DSN=" + project + elsewhere, cases[0].told},
+        {"no name", "", cases[0].told},
+    };
+    std::vector<RefusedCase> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(keyed), std::end(keyed));
+    for (const RefusedCase& c : all) {
         SCOPED_TRACE(c.what);
         uiClearAnswers();
         EXPECT_EQ(mapOpenFile(c.dsn.c_str()), 0);
@@ -223,6 +235,7 @@ TEST_F(MapLifecycle, ASourceThatIsNoMapProjectIsRefusedWithoutHooks) {
         // The loading text and the wait cursor are gone.
         EXPECT_FALSE(cadLibrary().holdHelpText);
         EXPECT_EQ(m_project->Messages(), c.told);
+        EXPECT_FALSE(std::filesystem::exists(m_project->File("Elsewhere.sqlite")));
     }
 }
 

@@ -52,15 +52,20 @@ bool ConnectValue(const std::string& text, const char* key, std::string& value) 
 // database; the installer's files are asked instead. An empty source name
 // reaches the first source's driver, and the SQLite driver then makes a
 // database file named "DSN=" in the current folder: it is refused.
+[[noreturn]] void SourceNotFound() {
+    throw CDBException(
+        SQL_ERROR, "IM002",
+        "[unixODBC][Driver Manager]Data source name not found and no default driver specified");
+}
+
 void RequireRegisteredSource(const std::string& connect) {
     std::string dsn;
     std::string driver;
     if (ConnectValue(connect, "DRIVER", driver) || !ConnectValue(connect, "DSN", dsn))
         return;
-    if (dsn.empty() || (!tvodbc::DataSourceRegistered(dsn.c_str()) && !tvodbc::DataSourceRegistered("Default")))
-        throw CDBException(
-            SQL_ERROR, "IM002",
-            "[unixODBC][Driver Manager]Data source name not found and no default driver specified");
+    if (dsn.empty() ||
+        (!tvodbc::DataSourceRegistered(dsn.c_str()) && !tvodbc::DataSourceRegistered("Default")))
+        SourceNotFound();
 }
 
 }  // namespace
@@ -103,6 +108,10 @@ BOOL CDatabase::OpenEx(const std::string& connect, DWORD options) {
 
 BOOL CDatabase::Open(const std::string& dsn, BOOL /*exclusive*/, BOOL readOnly, const std::string& connect,
                      BOOL /*useCursorLib*/) {
+    // No source is named so: a name read from a file that carries
+    // ";Database=..." would open, or make, another database file.
+    if (dsn.find_first_of("[]{}(),;?*=!@\\") != std::string::npos)
+        SourceNotFound();
     std::string rest = StartsWithOdbc(connect) ? connect.substr(5) : connect;
     std::string text = dsn.empty() ? rest : "DSN=" + dsn + (rest.empty() ? "" : ";" + rest);
     return OpenEx(text, readOnly ? DWORD{openReadOnly} : DWORD{0});

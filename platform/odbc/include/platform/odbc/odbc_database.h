@@ -27,7 +27,9 @@ public:
     // dropped) or a bare data source name. An open connection is closed
     // first. Throws CDBException when the driver manager or driver refuses.
     virtual BOOL OpenEx(const std::string& connect, DWORD options = 0);
-    // The data source name and the rest of a connect string, as OpenEx.
+    // The data source name and the rest of a connect string, as OpenEx; a
+    // name holding a character no source name may hold ([]{}(),;?*=!@\) is
+    // refused as an unknown source.
     virtual BOOL Open(const std::string& dsn, BOOL exclusive = FALSE, BOOL readOnly = FALSE,
                       const std::string& connect = "ODBC;", BOOL useCursorLib = TRUE);
     virtual void Close();
