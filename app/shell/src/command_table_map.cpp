@@ -4,6 +4,7 @@
 #include "map/exchange/csv_commands.h"
 #include "map/shell/map_find_lat_long.h"
 #include "map/shell/map_photo_list.h"
+#include "map/shell/map_theme_commands.h"
 #include "map/themes/gindex_commands.h"
 #include "map/ui/legend_list_commands.h"
 #include "map/ui/map_add_legend.h"
@@ -31,7 +32,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISTHEMECHECK", nullptr, kMap, "mapThemeCheck"},
     {"GISTHEMETRANSFORM", nullptr, kMap, "mapThemeTransform"},
     {"GISTHEMEVLKTRANSFORM", nullptr, kMap, "mapThemeVLKTransform"},
-    {"GISCREATETHEME", nullptr, kMap, "mapCreateTheme"},
+    {"GISCREATETHEME", mapCreateTheme, kMap, "mapCreateTheme"},
     {"GISREMOVETHEME", nullptr, kMap, "mapRemoveTheme"},
     {"GISTHEMETOPO", nullptr, kMap, "mapThemeTopo"},
     {"GISTHEMEROUTE", nullptr, kMap, "mapThemeRoute"},

@@ -73,13 +73,8 @@ std::string ColumnDefinition(const UI_LIST& types, CVLField& field, const std::s
 int CreateFromColumns(CVLDatabase& database, const char* name, std::span<const Column> columns) {
     auto* table = new CVLTable;
     table->m_name = name != nullptr ? name : "";
-    for (const Column& column : columns) {
-        auto* field = new CVLField;
-        field->m_name = column.name;
-        field->m_type = column.type;
-        field->m_size = column.size;
-        table->m_fields->Add(field);
-    }
+    for (const Column& column : columns)
+        table->AddField(column.name, column.type, column.size);
     if (!SQL_SUCCEEDED(database.CreateTable(table))) {
         delete table;
         return 0;

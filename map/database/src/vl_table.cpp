@@ -38,6 +38,14 @@ void CVLTable::SetDB(CVLDatabase* database) {
     m_database = database;
 }
 
+void CVLTable::AddField(const std::string& name, int type, int size) {
+    auto* field = new CVLField;
+    field->m_name = name;
+    field->m_type = type;
+    field->m_size = size;
+    m_fields->Add(field);
+}
+
 CVLField* CVLTable::GetField(int position) const {
     if (position < 0) {
         return nullptr;

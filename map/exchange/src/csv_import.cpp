@@ -20,7 +20,6 @@
 #include "map/database/recordset_coords.h"
 #include "map/database/recordset_generic.h"
 #include "map/database/vl_database.h"
-#include "map/database/vl_field.h"
 #include "map/database/vl_table.h"
 #include "map/exchange/csv_commands.h"
 #include "map/exchange/csv_point_columns.h"
@@ -52,22 +51,14 @@ struct ImportNames {
     std::string path, theme, coords, attributes;
 };
 
-void AddField(CVLTable& table, const std::string& name, int type, int size) {
-    auto* field = new CVLField;
-    field->m_name = name;
-    field->m_type = type;
-    field->m_size = size;
-    table.m_fields->Add(field);
-}
-
 // The key, then a text field per attribute column, named as its header.
 bool MakeAttributeTable(CVLDatabase& database, const std::string& name, const std::vector<std::string>& header,
                         const CsvPointColumns& columns) {
     auto* table = new CVLTable;
     table->m_name = name;
-    AddField(*table, kKeyField, 4, 4);
+    table->AddField(kKeyField, 4, 4);
     for (int column : columns.attributes)
-        AddField(*table, header[column], 1, 32);
+        table->AddField(header[column], 1, 32);
     const std::int16_t created = database.CreateTable(table);
     if (created != 0 && created != 1) {
         delete table;  // still the caller's; the database has said why

@@ -39,13 +39,8 @@ bool CreateTable(CVLDatabase& database, const std::string& name, const RangeTabl
                  std::size_t count) {
     auto* table = new CVLTable;
     table->m_name = name;
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* field = new CVLField;
-        field->m_name = columns[i].name;
-        field->m_type = columns[i].type;
-        field->m_size = columns[i].size;
-        table->m_fields->Add(field);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        table->AddField(columns[i].name, columns[i].type, columns[i].size);
     if (!SQL_SUCCEEDED(database.CreateTable(table))) {
         delete table;
         return false;

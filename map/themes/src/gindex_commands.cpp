@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "cad/base/cad_library.h"
-#include "cad/window/cad_window.h"
 #include "map/database/map_app.h"
+#include "map/database/map_busy_prompt.h"
 #include "map/database/map_command_start.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/database/map_pump_messages.h"
@@ -21,14 +20,8 @@ namespace {
 // Runs work under the prompt and the wait cursor, then clears the prompt.
 template <typename Work>
 void Prompted(const std::string& prompt, Work work) {
-    CCadWindow* cad = mapState().cad;
-    if (cad != nullptr)
-        cad->gsSetPrompt(prompt.c_str());
-    cadSetWaitCursor(true);
+    const MapBusyPrompt busy(prompt.c_str());
     work();
-    cadSetWaitCursor(false);
-    if (cad != nullptr)
-        cad->gsSetPrompt("");
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ public:
 
     // Set-up.
     void SetDB(CVLDatabase* database);
+    // A field of the description appended, for CreateTable to make.
+    void AddField(const std::string& name, int type, int size);
     // Replaces the fields and field names by what the catalogue reports for
     // the table, with the type codes of the project's column type words.
     void FindFields();

@@ -106,6 +106,8 @@ inline constexpr UINT DT_NOCLIP = 0x0100;
 inline constexpr UINT DT_CALCRECT = 0x0400;
 // Without it, "&x" shows x underlined and "&&" shows one "&".
 inline constexpr UINT DT_NOPREFIX = 0x0800;
+// A single line too long for its cell ends in "..." (grid cells always do).
+inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 // Mapping modes.
 inline constexpr int MM_TEXT = 1;
