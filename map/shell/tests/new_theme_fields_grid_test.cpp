@@ -11,6 +11,7 @@
 #include "platform/grid/in_place_edit.h"
 #include "platform/grid/in_place_list.h"
 #include "platform/ui/controls.h"
+#include "kept_picture.h"
 #include "theme_commands_fixture.h"
 
 namespace {
@@ -239,6 +240,20 @@ TEST_F(FieldsGrid, OkHandsBackTheNameKindAndEveryRowButTheLast) {
         fields.push_back(field->name + " " + field->type + " " + std::to_string(field->size));
     }
     EXPECT_EQ(fields, (Rows_{"Depth Text 12", "Owner Text 0"}));
+}
+
+// The dialog of a region theme with typed, calculated and text fields, for
+// the documentation.
+TEST_F(FieldsGrid, ThePictureOfTheDialogWithItsFields) {
+    m_dialog.SetDlgItemText(CCreateThemeDlg::kThemeName, "Parcels");
+    ChooseType("Region");
+    Edit(1, G::kName, "Owner");
+    Edit(1, G::kType, "Text");
+    Press(CThemeFieldsDlg::kAddCalculated);
+    Press(CThemeFieldsDlg::kAddText);
+    Press(CThemeFieldsDlg::kAddMultimedia);
+    EXPECT_EQ(Rows().size(), 10u);
+    tKeepShownPicture(m_dialog, "map_create_theme.png");
 }
 
 }  // namespace
