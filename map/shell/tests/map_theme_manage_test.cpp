@@ -11,10 +11,12 @@
 
 #include "core/ui_list.h"
 #include "map/database/map_modeless_windows.h"
+#include "map/project/theme_view_file.h"
 #include "map/shell/map_theme_commands.h"
 #include "map/shell/theme_modify_dlg.h"
 #include "map/themes/legend.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
 #include "map/ui/legend_list_commands.h"
 #include "theme_commands_fixture.h"
 
@@ -68,6 +70,7 @@ TEST_F(ThemeManage, RemovalTakesEachConfirmedThemeWithItsTablesAndRangeTables) {
                                  "scenario.\nContinue ?",
                                  "Delete theme Roads?", "Delete theme O'Neil?", "Delete theme Wells?"}));
     EXPECT_EQ(uiModalRecords()[0].caption, "Remove Theme");
+    EXPECT_EQ(uiModalRecords()[0].type, UINT(MB_YESNO | MB_ICONQUESTION));
 }
 
 TEST_F(ThemeManage, NoToTheFirstThemeRemovesOnlyTheSecond) {
@@ -186,6 +189,10 @@ TEST_F(ThemeManage, RenamingChangesTheDisplayedNameOnlyAndItsSavedFieldSettings)
     EXPECT_FALSE(Loaded("O'Neil"));
     EXPECT_FALSE(std::filesystem::exists(UserFile("O'Neil_Marked.csv")));
     EXPECT_TRUE(std::filesystem::exists(UserFile("Wells O'Neil_Marked.csv")));
+    // The user's view of the themes follows the name.
+    const std::string view = UserText(mapThemeViewName(m_dsn.c_str()) + ".csv");
+    EXPECT_NE(view.find(",Wells O'Neil,"), std::string::npos) << view;
+    EXPECT_EQ(view.find(",O'Neil,"), std::string::npos) << view;
 }
 
 struct RenameCase {
