@@ -150,6 +150,20 @@ TEST_F(SelectTheme, TheLastChosenThemeIsOfferedByItsStart) {
     }
 }
 
+// A name is stored as it stands and offered again from the project file:
+// quotes and the ini file's own characters kept.
+TEST_F(SelectTheme, TheLastChosenNameComesBackAsItStood) {
+    for (const std::string name :
+         {"\"Quoted\"", "O'Brien \"Mill\"", "'Single'", "Tab\tbed", "#Lake", "a=b"}) {
+        std::string chosen;
+        ASSERT_EQ(mapSelectTheme("Select Theme", name + ";", 0, 0, chosen, false, true), 1);
+        EXPECT_EQ(LastSelected(), name);
+        uiQueueAnswer(IDOK);
+        ASSERT_EQ(mapSelectTheme("Select Theme", "A theme;" + name + ";", 0, 0, chosen, false, false), 1);
+        EXPECT_EQ(chosen, name);
+    }
+}
+
 TEST_F(SelectTheme, OkWithNoThemeSelectedSaysSoAndWaits) {
     std::string chosen;
     CSelectThemeDlg dialog(&m_frame);
