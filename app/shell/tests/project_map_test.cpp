@@ -19,6 +19,7 @@
 #include "map/shell/map_display.h"
 #include "map/shell/map_toggles.h"
 #include "odbc_fixture.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/odbc/odbc_database.h"
 #include "project_fixture.h"
 #include "shell/menu_file.h"
@@ -124,6 +125,36 @@ TEST_F(ProjectMap, ReopenedTheProjectTakesTheBufferItLastNeeded) {
         EXPECT_EQ(Cad().GetSnapHook(4), nullptr);
         EXPECT_EQ(Key(project, "MAP", "AllocateVertexSpace"), std::to_string((round + 1) * step));
     }
+}
+
+// The map's paint pumps messages: a close of the project file can come then.
+TEST_F(ProjectMap, AClosingWhileTheMapPaintsIsRefusedAndTheMapStays) {
+    const std::string project = MakeProjectWithMap();
+    ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+    ASSERT_EQ(mapIsOpen(), 1);
+    static ProjectMap* self = nullptr;
+    static int openDuringPaint = -1;
+    self = this;
+    openDuringPaint = -1;
+    Cad().MapPaintHook([](_bsRECT*) {
+        uiQueueAnswer(IDOK);  // the refusal
+        self->Frame().CloseProjectFile();
+        openDuringPaint = mapIsOpen();
+    });
+    uiClearAnswers();
+    CRecordingDC dc(200, 150);
+    Cad().DrawOn(dc);
+    EXPECT_EQ(openDuringPaint, 1);
+    EXPECT_EQ(mapIsOpen(), 1);
+    EXPECT_EQ(Cad().GetSnapHook(4), &MAPNearest);
+    EXPECT_FALSE(Frame().ProjectPath().empty());
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text,
+              "Unable to close current project. Please wait for the redraw to finish");
+
+    Frame().CloseProjectFile();
+    EXPECT_EQ(mapIsOpen(), 0);
+    EXPECT_EQ(Cad().GetSnapHook(4), nullptr);
 }
 
 TEST_F(ProjectMap, AProjectFileWithoutAUsableSourceOpensWithoutAMap) {
