@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "map/database/map_tolerance.h"
 
 double mapAreaPerim(CArray<_CadPt>* points, int count, double& perimeter, double& centreX, double& centreY) {
     perimeter = 0;
@@ -21,18 +20,24 @@ double mapAreaPerim(CArray<_CadPt>* points, int count, double& perimeter, double
         centreY = (p[0].y + p[1].y + p[2].y) / 3;
         area = ((p[2].y - p[0].y) * (p[1].x - p[0].x) - (p[1].y - p[0].y) * (p[2].x - p[0].x)) / 2;
     } else {
-        double sumX = 0, sumY = 0;
+        // Taken from the first point: the products of coordinates far from the
+        // origin (projected metres, or degrees around a small ring) would
+        // swallow the ring's own area in their rounding.
+        const double x0 = p[0].x, y0 = p[0].y;
+        double sumX = 0, sumY = 0, size = 0;
         for (int i = 0; i + 1 < n; ++i) {
-            const double a = (p[i + 1].x * p[i].y - p[i].x * p[i + 1].y) / 2;
+            const double xa = p[i].x - x0, ya = p[i].y - y0, xb = p[i + 1].x - x0, yb = p[i + 1].y - y0;
+            const double a = (xb * ya - xa * yb) / 2;
             area += a;
-            sumX += a * (p[i].x + p[i + 1].x) / 3;
-            sumY += a * (p[i].y + p[i + 1].y) / 3;
+            size += (std::fabs(xb * ya) + std::fabs(xa * yb)) / 2;
+            sumX += a * (xa + xb) / 3;
+            sumY += a * (ya + yb) / 3;
         }
-        // Both sums of a ring with no area are rounding noise, and so is
-        // their quotient.
-        const bool none = mapIsZero(area);
-        centreX = none ? p[0].x : sumX / area;
-        centreY = none ? p[0].y : sumY / area;
+        // An area within the rounding of its own terms is none, and the
+        // quotient of the sums would be noise.
+        const bool none = std::fabs(area) <= 1e-12 * size;
+        centreX = none ? x0 : x0 + sumX / area;
+        centreY = none ? y0 : y0 + sumY / area;
     }
     return area;
 }

@@ -120,4 +120,41 @@ TEST(MapAreaPerim, PentagonsAndTrianglesBothWaysRoundAreShapelysWithTheirSigns) 
     }
 }
 
+// Rings where coordinates lie: projected metres far from the origin, and a
+// few metres of a building in degrees. Their size is lost in the rounding of
+// products of whole coordinates, not in shapely's.
+TEST(MapAreaPerim, RingsFarFromTheOriginOrSmallInDegreesAreShapelys) {
+    const std::vector<_CadPt> pentagon = {{-3.5, 1.25}, {7, -2.5}, {9.75, 4}, {5, 8.5}, {-1, 6}};
+    struct tPlace {
+        _CadPt offset;
+        double scale;
+    };
+    const tPlace places[] = {{{500000.25, 4000000.75}, 1}, {{-7e6, 3e6}, 1}, {{18.4, -33.9}, 1e-5},
+                             {{-122.25, 37.5}, 1e-7}};
+    std::vector<std::vector<_CadPt>> rings;
+    std::vector<double> scales;
+    for (const tPlace& place : places) {
+        std::vector<_CadPt> ring;
+        for (const _CadPt& p : pentagon)
+            ring.push_back({place.offset.x + p.x * place.scale, place.offset.y + p.y * place.scale});
+        ring.push_back(ring.front());
+        rings.push_back(ring);
+        rings.emplace_back(ring.rbegin(), ring.rend());
+        scales.insert(scales.end(), 2, place.scale);
+    }
+    const std::vector<std::vector<double>> answers = Shapely(rings);
+    ASSERT_EQ(answers.size(), rings.size());
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        SCOPED_TRACE(i);
+        CArray<_CadPt> ring = Ring(rings[i]);
+        double perimeter = 0, cx = 0, cy = 0;
+        const double area = mapAreaPerim(&ring, static_cast<int>(rings[i].size()), perimeter, cx, cy);
+        const double s = scales[i];
+        EXPECT_NEAR(area / (s * s), -answers[i][0] / (s * s), 1e-9);
+        EXPECT_NEAR(perimeter / s, answers[i][1] / s, 1e-9);
+        EXPECT_NEAR(cx / s, answers[i][2] / s, 1e-6);  // a millionth of a metre, or of the ring's unit
+        EXPECT_NEAR(cy / s, answers[i][3] / s, 1e-6);
+    }
+}
+
 }  // namespace
