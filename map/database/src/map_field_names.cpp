@@ -50,6 +50,8 @@ bool AlreadyQuoted(const std::string& name) {
     const std::string_view inner = std::string_view(name).substr(1, name.size() - 2);
     if (Between(name, '[', ']'))
         return BracketedParts(name);
+    if (Between(name, '"', '"'))
+        return inner.find('"') == std::string_view::npos;
     if (Between(name, '`', '`')) {
         for (std::size_t i = 0; i < inner.size(); ++i) {
             if (inner[i] != '`')
@@ -86,9 +88,10 @@ std::string mapBackQuotedName(const std::string& name) {
 void mapCheckFieldName(std::string& name) {
     if (AlreadyQuoted(name))
         return;
-    // A "]" cannot stand inside brackets: such a name is quoted whole, its
-    // dots kept, so that no text of it reaches the statement unquoted.
-    if (name.find(']') != std::string::npos) {
+    // A "]" cannot stand inside brackets, nor can a quote that the driver
+    // would read as a literal's start: such a name is quoted whole, its dots
+    // kept, so that no text of it reaches the statement unquoted.
+    if (name.find_first_of("]'") != std::string::npos) {
         name = mapQuotedName(name);
         return;
     }

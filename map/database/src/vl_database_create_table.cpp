@@ -64,7 +64,7 @@ std::string ColumnDefinition(const UI_LIST& types, CVLField& field, const std::s
     std::string column = name + " " + TypeWord(types, field.m_type);
     if (field.m_type == 1 || field.m_type == 12)
         column += "(" + std::to_string(field.m_size) + ")";
-    if (field.m_name == primaryKey)
+    if (!primaryKey.empty() && field.m_name == primaryKey)  // no key named: none, not a column named ""
         column += " CONSTRAINT Prim_Key PRIMARY KEY";
     return column;
 }

@@ -50,7 +50,8 @@ TEST(MapFieldNames, AreQuotedWhereSQLWouldReadThemOtherwise) {
         // Any other character would end the name or begin a token of its own.
         {"a,b", "[a,b]"},
         {"a;b", "[a;b]"},
-        {"a'b", "[a'b]"},
+        {"a'b", "\"a'b\""},  // a quote between brackets would hide the driver's markers
+        {"\"Owner's\"", "\"Owner's\""},  // so quoted already
         {"a\"b", "[a\"b]"},
         {"a=b", "[a=b]"},
         {"a<b", "[a<b]"},

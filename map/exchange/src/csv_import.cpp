@@ -2,6 +2,7 @@
 // one transaction, so that a million rows reach the disk once; what it made
 // is dropped unless the theme was registered over it.
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -121,7 +122,7 @@ int WriteObjects(CVLDatabase& database, const ImportNames& names, CCSVFile& file
     // Rows are only added: forward-only sets keep none of them in memory.
     CVLTableCoords coords(names.coords, &database.Connection(), CRecordset::forwardOnly);
     CVLTableGeneric attributes(names.attributes, &database.Connection(), CRecordset::forwardOnly);
-    int lines = 0;
+    int lines = 0, unplaced = 0;
     try {
         coords.Open();
         attributes.Open();
@@ -131,12 +132,22 @@ int WriteObjects(CVLDatabase& database, const ImportNames& names, CCSVFile& file
         for (int id = 1; file.ReadNextRow(); ++id) {
             ++lines;
             const CsvPoint point = mapCsvPoint(file.m_row, columns);
+            // An infinite or undefined coordinate has no cell in the spatial
+            // index: it would stretch or break the index of every theme.
+            if (!std::isfinite(point.longitude) || !std::isfinite(point.latitude)) {
+                ++unplaced;
+                continue;
+            }
             if (WriteAttributes(attributes, id, point.attributes))
                 WritePoint(coords, id, point);
         }
     } catch (const CDBException& failure) {
         failure.ReportError();
     }
+    if (unplaced > 0)
+        mapError((std::to_string(unplaced) + " lines of file " + names.path +
+                  " hold a coordinate that is not a finite number: they were not imported")
+                     .c_str());
     coords.Close();
     attributes.Close();
     return lines;

@@ -215,6 +215,40 @@ TEST_F(CsvImportTest, ARefusedAttributeRowLeavesNoObjectAndTheRestGoOn) {
     EXPECT_EQ(ProjectSqlite("SELECT DISTINCT ID FROM Wells_Crd ORDER BY ID;"), "1\n3\n");
 }
 
+// Headers and values other programs write: a column with no name (not the
+// table's key, so equal values stand), a name with a quote, and coordinates
+// that are not finite, which no cell of the spatial index holds.
+TEST_F(CsvImportTest, UnnamedAndQuotedColumnsTakeEveryRowAndNoCoordinateIsInfinite) {
+    Open(CoordTable("Roads Coords") + "CREATE TABLE [Roads Attributes] (GG_ID LONG);" +
+         ThemeRow("Roads", 1, "Roads Coords", "Roads Attributes") +
+         "INSERT INTO [Roads Coords] VALUES (1, 0, 18, -33, 7, 7), (1, 1, 18, -33, 7, 7);");
+    const CadRect world{-180, -90, 180, 90};
+    Index().SetExtents(&world);
+    const std::string path = PointFile("Farms.csv",
+                                       "Lat,,Lon,Owner's name\n"
+                                       "-33.5,x,18.5,O'Hara\n"
+                                       "nan,x,19,Nobody\n"
+                                       "-34,x,inf,Nobody\n"
+                                       "1e400,x,-1e400,Nobody\n"
+                                       "-34.5,x,19.5,Smith\n");
+    Import(path);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"3 lines of file " + path +
+                                                   " hold a coordinate that is not a finite number: they were "
+                                                   "not imported"});
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Farms_Atr ORDER BY GG_ID;"), "1|x|O'Hara\n5|x|Smith\n");
+    EXPECT_EQ(ProjectSqlite("SELECT ID, SEQUENCE, LONGITUDE, LATITUDE FROM Farms_Crd ORDER BY ID, SEQUENCE;"),
+              "1|0|18.5|-33.5\n1|1|18.5|-33.5\n5|0|19.5|-34.5\n5|1|19.5|-34.5\n");
+    // The index kept its grid: the points' cells are those of the same
+    // points imported alone.
+    const std::string masks = ProjectSqlite("SELECT STARTMASK FROM Farms_Crd ORDER BY ID, SEQUENCE;");
+    EXPECT_EQ(ProjectSqlite("SELECT DISTINCT STARTMASK FROM [Roads Coords];"), "7\n");
+    uiClearAnswers();
+    Import(PointFile("Fine.csv", "Lat,Lon\n-33.5,18.5\n-33.5,18.5\n-34.5,19.5\n-34.5,19.5\n"));
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(masks.find("NULL"), std::string::npos);
+    EXPECT_EQ(masks, ProjectSqlite("SELECT STARTMASK FROM Fine_Crd WHERE ID IN (1, 3) ORDER BY ID, SEQUENCE;"));
+}
+
 TEST_F(CsvImportTest, ExportingSaysItIsNotWritten) {
     Open();
     const std::string before = Dump();
