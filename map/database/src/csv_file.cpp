@@ -140,7 +140,9 @@ bool CCSVFile::ReadLine(std::vector<std::string>& values) {
     // A file ending in a line break has no row after it.
     if (m_file == nullptr || !coreFileLineRead(m_file, line) || (line.empty() && std::feof(m_file)))
         return false;
-    ++m_lineNumber;
+    // Editors saving UTF-8 mark the start of the file; no column name holds the mark.
+    if (++m_lineNumber == 1 && line.starts_with("\xEF\xBB\xBF"))
+        line.erase(0, 3);
     values = SplitAtCommas(line);
     return true;
 }

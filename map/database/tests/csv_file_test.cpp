@@ -113,6 +113,13 @@ TEST_F(CsvFileTest, LinesOfOtherProgramsAreReadAsTheyStand) {
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(CsvFileTest, TheMarkOfUtf8TextBeforeTheHeaderIsNoPartOfItsFirstName) {
+    Put("Points", "\xEF\xBB\xBF Lat,Lon\n\xEF\xBB\xBF,2\n");
+    Values header;
+    EXPECT_EQ(Rows("Points", &header), (std::vector<Values>{{"\xEF\xBB\xBF", "2"}}));  // a value's own bytes
+    EXPECT_EQ(header, (Values{"Lat", "Lon"}));
+}
+
 TEST_F(CsvFileTest, WhatPythonsCsvModuleReadsIsWhatWasWritten) {
     const std::vector<Values> rows = {
         {"Roads", "3", "-12.5"}, {"Rail", "", "0"}, {"Water ways", "7", "1e-05"}};

@@ -129,17 +129,19 @@ int WriteObjects(CVLDatabase& database, const ImportNames& names, CCSVFile& file
         tProgressIndicator progress;
         progress.Show(("Converting CSV file " + names.path).c_str());
         const CWaitCursor wait;
-        for (int id = 1; file.ReadNextRow(); ++id) {
+        for (int id = 1; file.ReadNextRow();) {
+            // A blank line holds no point, not one at 0,0.
+            if (file.m_row.size() == 1 && file.m_row[0].empty())
+                continue;
             ++lines;
             const CsvPoint point = mapCsvPoint(file.m_row, columns);
             // An infinite or undefined coordinate has no cell in the spatial
             // index: it would stretch or break the index of every theme.
-            if (!std::isfinite(point.longitude) || !std::isfinite(point.latitude)) {
+            if (!std::isfinite(point.longitude) || !std::isfinite(point.latitude))
                 ++unplaced;
-                continue;
-            }
-            if (WriteAttributes(attributes, id, point.attributes))
+            else if (WriteAttributes(attributes, id, point.attributes))
                 WritePoint(coords, id, point);
+            ++id;
         }
     } catch (const CDBException& failure) {
         failure.ReportError();

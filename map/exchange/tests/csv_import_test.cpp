@@ -249,6 +249,18 @@ TEST_F(CsvImportTest, UnnamedAndQuotedColumnsTakeEveryRowAndNoCoordinateIsInfini
     EXPECT_EQ(masks, ProjectSqlite("SELECT STARTMASK FROM Fine_Crd WHERE ID IN (1, 3) ORDER BY ID, SEQUENCE;"));
 }
 
+// What spreadsheets save: the mark of UTF-8 text before the header, and
+// blank lines, which are no points; the objects numbered as their lines.
+TEST_F(CsvImportTest, ASpreadsheetsFileGivesItsPointsAndNoMore) {
+    Open();
+    Import(PointFile("Bores.csv", "\xEF\xBB\xBFLat,Lon,Depth\r\n-33,18,5\r\n\r\n  \r\n-34,19,7\r\n\r\n"));
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT a.GG_ID, c.LONGITUDE, c.LATITUDE, a.Depth FROM Bores_Crd c JOIN Bores_Atr a "
+                            "ON a.GG_ID = c.ID WHERE c.SEQUENCE = 1 ORDER BY c.ID;"),
+              "1|18.0|-33.0|5\n2|19.0|-34.0|7\n");
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM Bores_Crd;"), "4\n");
+}
+
 TEST_F(CsvImportTest, ExportingSaysItIsNotWritten) {
     Open();
     const std::string before = Dump();
