@@ -69,8 +69,9 @@ bool AlreadyQuoted(const std::string& name) {
 
 std::string mapQuotedName(const std::string& name) {
     // The SQLite driver counts a statement's parameter markers knowing quotes
-    // but not brackets: a quote between brackets would hide the markers after it.
-    if (name.find('\'') != std::string::npos && name.find('"') == std::string::npos)
+    // but not brackets: a quote between brackets would hide the markers after
+    // it, and a question mark would be one.
+    if (name.find_first_of("'?") != std::string::npos && name.find('"') == std::string::npos)
         return '"' + name + '"';
     return name.find(']') == std::string::npos ? "[" + name + "]" : mapBackQuotedName(name);
 }
@@ -88,10 +89,10 @@ std::string mapBackQuotedName(const std::string& name) {
 void mapCheckFieldName(std::string& name) {
     if (AlreadyQuoted(name))
         return;
-    // A "]" cannot stand inside brackets, nor can a quote that the driver
-    // would read as a literal's start: such a name is quoted whole, its dots
-    // kept, so that no text of it reaches the statement unquoted.
-    if (name.find_first_of("]'") != std::string::npos) {
+    // A "]" cannot stand inside brackets, nor can what the driver reads there
+    // as a literal's start or a parameter: such a name is quoted whole, its
+    // dots kept, so that no text of it reaches the statement unquoted.
+    if (name.find_first_of("]'?") != std::string::npos) {
         name = mapQuotedName(name);
         return;
     }

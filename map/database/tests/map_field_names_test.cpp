@@ -55,7 +55,7 @@ TEST(MapFieldNames, AreQuotedWhereSQLWouldReadThemOtherwise) {
         {"a\"b", "[a\"b]"},
         {"a=b", "[a=b]"},
         {"a<b", "[a<b]"},
-        {"a?b", "[a?b]"},
+        {"a?b", "\"a?b\""},  // and a question mark would be a marker
         {"a:b", "[a:b]"},
         {"a|b", "[a|b]"},
         {"a{b", "[a{b]"},

@@ -216,8 +216,9 @@ TEST_F(CsvImportTest, ARefusedAttributeRowLeavesNoObjectAndTheRestGoOn) {
 }
 
 // Headers and values other programs write: a column with no name (not the
-// table's key, so equal values stand), a name with a quote, and coordinates
-// that are not finite, which no cell of the spatial index holds.
+// table's key, so equal values stand), names with a quote or a question mark,
+// and coordinates that are not finite, which no cell of the spatial index
+// holds.
 TEST_F(CsvImportTest, UnnamedAndQuotedColumnsTakeEveryRowAndNoCoordinateIsInfinite) {
     Open(CoordTable("Roads Coords") + "CREATE TABLE [Roads Attributes] (GG_ID LONG);" +
          ThemeRow("Roads", 1, "Roads Coords", "Roads Attributes") +
@@ -225,17 +226,17 @@ TEST_F(CsvImportTest, UnnamedAndQuotedColumnsTakeEveryRowAndNoCoordinateIsInfini
     const CadRect world{-180, -90, 180, 90};
     Index().SetExtents(&world);
     const std::string path = PointFile("Farms.csv",
-                                       "Lat,,Lon,Owner's name\n"
-                                       "-33.5,x,18.5,O'Hara\n"
+                                       "Lat,,Lon,Owner's name,Dry?\n"
+                                       "-33.5,x,18.5,O'Hara,no\n"
                                        "nan,x,19,Nobody\n"
                                        "-34,x,inf,Nobody\n"
                                        "1e400,x,-1e400,Nobody\n"
-                                       "-34.5,x,19.5,Smith\n");
+                                       "-34.5,x,19.5,Smith,yes\n");
     Import(path);
     EXPECT_EQ(Messages(), std::vector<std::string>{"3 lines of file " + path +
                                                    " hold a coordinate that is not a finite number: they were "
                                                    "not imported"});
-    EXPECT_EQ(ProjectSqlite("SELECT * FROM Farms_Atr ORDER BY GG_ID;"), "1|x|O'Hara\n5|x|Smith\n");
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Farms_Atr ORDER BY GG_ID;"), "1|x|O'Hara|no\n5|x|Smith|yes\n");
     EXPECT_EQ(ProjectSqlite("SELECT ID, SEQUENCE, LONGITUDE, LATITUDE FROM Farms_Crd ORDER BY ID, SEQUENCE;"),
               "1|0|18.5|-33.5\n1|1|18.5|-33.5\n5|0|19.5|-34.5\n5|1|19.5|-34.5\n");
     // The index kept its grid: the points' cells are those of the same
