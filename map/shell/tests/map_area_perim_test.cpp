@@ -88,27 +88,40 @@ std::vector<std::vector<double>> Shapely(const std::vector<std::vector<_CadPt>>&
     return answers;
 }
 
+// The shape moved and scaled, closed, once each way round.
+void AddBothWays(std::vector<std::vector<_CadPt>>& rings, const std::vector<_CadPt>& shape, _CadPt offset,
+                 double scale = 1) {
+    std::vector<_CadPt> ring;
+    for (const _CadPt& p : shape)
+        ring.push_back({offset.x + p.x * scale, offset.y + p.y * scale});
+    ring.push_back(ring.front());
+    rings.push_back(ring);
+    rings.emplace_back(ring.rbegin(), ring.rend());
+}
+
+struct tMeasured {
+    double area, perimeter, cx, cy;
+};
+
+tMeasured Measured(const std::vector<_CadPt>& points) {
+    CArray<_CadPt> ring = Ring(points);
+    tMeasured m{};
+    m.area = mapAreaPerim(&ring, static_cast<int>(points.size()), m.perimeter, m.cx, m.cy);
+    return m;
+}
+
 TEST(MapAreaPerim, PentagonsAndTrianglesBothWaysRoundAreShapelysWithTheirSigns) {
     const std::vector<_CadPt> pentagon = {{-3.5, 1.25}, {7, -2.5}, {9.75, 4}, {5, 8.5}, {-1, 6}};
     const std::vector<_CadPt> triangle = {{-4, -1.5}, {6.25, 2}, {1, 9.5}};
     std::vector<std::vector<_CadPt>> rings;
-    for (const auto* shape : {&pentagon, &triangle}) {
-        for (const _CadPt offset : {_CadPt{0, 0}, _CadPt{-120.5, 37.25}}) {
-            std::vector<_CadPt> ring;
-            for (const _CadPt& p : *shape)
-                ring.push_back({p.x + offset.x, p.y + offset.y});
-            ring.push_back(ring.front());
-            rings.push_back(ring);
-            rings.emplace_back(ring.rbegin(), ring.rend());
-        }
-    }
+    for (const auto* shape : {&pentagon, &triangle})
+        for (const _CadPt offset : {_CadPt{0, 0}, _CadPt{-120.5, 37.25}})
+            AddBothWays(rings, *shape, offset);
     const std::vector<std::vector<double>> answers = Shapely(rings);
     ASSERT_EQ(answers.size(), rings.size());
     for (std::size_t i = 0; i < rings.size(); ++i) {
         SCOPED_TRACE(i);
-        CArray<_CadPt> ring = Ring(rings[i]);
-        double perimeter = 0, cx = 0, cy = 0;
-        const double area = mapAreaPerim(&ring, static_cast<int>(rings[i].size()), perimeter, cx, cy);
+        const auto [area, perimeter, cx, cy] = Measured(rings[i]);
         // A triangle is positive when it runs counterclockwise, a longer ring
         // when it runs clockwise.
         const double sign = rings[i].size() == 4 ? 1 : -1;
@@ -134,21 +147,14 @@ TEST(MapAreaPerim, RingsFarFromTheOriginOrSmallInDegreesAreShapelys) {
     std::vector<std::vector<_CadPt>> rings;
     std::vector<double> scales;
     for (const tPlace& place : places) {
-        std::vector<_CadPt> ring;
-        for (const _CadPt& p : pentagon)
-            ring.push_back({place.offset.x + p.x * place.scale, place.offset.y + p.y * place.scale});
-        ring.push_back(ring.front());
-        rings.push_back(ring);
-        rings.emplace_back(ring.rbegin(), ring.rend());
+        AddBothWays(rings, pentagon, place.offset, place.scale);
         scales.insert(scales.end(), 2, place.scale);
     }
     const std::vector<std::vector<double>> answers = Shapely(rings);
     ASSERT_EQ(answers.size(), rings.size());
     for (std::size_t i = 0; i < rings.size(); ++i) {
         SCOPED_TRACE(i);
-        CArray<_CadPt> ring = Ring(rings[i]);
-        double perimeter = 0, cx = 0, cy = 0;
-        const double area = mapAreaPerim(&ring, static_cast<int>(rings[i].size()), perimeter, cx, cy);
+        const auto [area, perimeter, cx, cy] = Measured(rings[i]);
         const double s = scales[i];
         EXPECT_NEAR(area / (s * s), -answers[i][0] / (s * s), 1e-9);
         EXPECT_NEAR(perimeter / s, answers[i][1] / s, 1e-9);
