@@ -67,6 +67,9 @@ fail() {
 export HOME=$work/home
 export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
 mkdir -p "$HOME"
+# unixODBC finds the user's data sources by the account's passwd entry, not
+# by HOME: named here, they are this account's too.
+export ODBCINI=$HOME/.odbc.ini
 # Work files of the program's own (a point database's, a drawing's swap
 # file) stay in this run too.
 export TMPDIR=$work/tmp
