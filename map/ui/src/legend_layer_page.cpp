@@ -74,13 +74,17 @@ void CLegendLayerPage::JoinBlanks() {
 }
 
 BOOL CLegendLayerPage::OnKillActive() {
-    // The edit holds no more than its limit, whoever sets its text.
-    GetDlgItemText(kLayer, m_layerName);
-    if (m_layerName.empty()) {
-        mapError("You must enter a layer name");
+    std::string typed;
+    GetDlgItemText(kLayer, typed);
+    // The edit holds no more than its limit, so a longer name of the legend
+    // (a long theme's default) shows cut: refused until changed, not cut unseen.
+    const bool cut = m_layerName.size() > kLongestName && typed == m_layerName.substr(0, kLongestName);
+    if (cut || typed.empty()) {
+        mapError(cut ? "A layer name holds no more than 32 characters" : "You must enter a layer name");
         GetDlgItem(kLayer)->SetFocus();
         return FALSE;
     }
+    m_layerName = typed;
     if (CLegendSettings* entry = m_legendPage->GetLegend().GetDefaultColour()) {
         entry->CadLayer = m_layerName;
     }

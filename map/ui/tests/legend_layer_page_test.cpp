@@ -82,4 +82,24 @@ TEST_F(LegendLayerPageTest, TheEditTakesAtMost32CharactersAndAnEmptyNameKeepsThe
     EXPECT_TRUE(MessagesShown().empty());
 }
 
+// The layer a long theme name gives its legend ("Theme_" and the name) is
+// longer than the edit holds: refused as the page is left, not cut unseen.
+TEST_F(LegendLayerPageTest, ALongerLayerOfTheLegendIsRefusedAsThePageIsLeftNotCut) {
+    const std::string longer = "Theme_Parcels_of_the_northern_district";
+    Layer() = longer;
+    Show(m_page);
+    EXPECT_EQ(ItemText(m_page, LayerPage::kLayer), longer.substr(0, 32));
+    uiClearAnswers();
+    EXPECT_FALSE(Sheet().SetActivePage(0));
+    EXPECT_EQ(Sheet().GetActiveIndex(), 1);
+    EXPECT_EQ(MessagesShown(), std::vector<std::string>{"A layer name holds no more than 32 characters"});
+    EXPECT_EQ(Layer(), longer);
+    // Changed by the user, the shorter name goes.
+    uiClearAnswers();
+    Edit().SetWindowText("Theme_Parcels_north");
+    EXPECT_TRUE(Sheet().SetActivePage(0));
+    EXPECT_EQ(Layer(), "Theme_Parcels_north");
+    EXPECT_TRUE(MessagesShown().empty());
+}
+
 }  // namespace
