@@ -1,11 +1,17 @@
 // Annotation layers and charts of a real project database in the real CAD
 // window: texts added to the theme's own layer, charts as closed polylines.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "map/database/csv_file.h"
+#include "map/database/map_app.h"
 #include "map/database/recordset_generic.h"
+#include "map/database/vl_database.h"
 #include "map/themes/legend.h"
 #include "theme_draw_parts.h"
 #include "theme_walk_fixture.h"
@@ -136,6 +142,32 @@ TEST_F(Annotation, MarksReadWithRegenerationRebuildTheLayerWhole) {
     theme->SaveSelectedToDisk();
     theme->ReadSelectedFromDisk(0, 1);
     EXPECT_EQ(-1, LayerVisibility("PARCELS_ANN"));
+}
+
+// A marked-fields file gone or emptied behind the theme's back marks no
+// field, so the rebuilt layer holds no text of the fields it marked before.
+TEST_F(Annotation, AMarkedFieldsFileGoneOrEmptyRebuildsNoTextOfTheOldMarks) {
+    OpenParcels(Parcel(1, 10, 20, "'Smith', 'A1', NULL, NULL, 0, 0, 0"));
+    const std::string path = CCSVFile::PathOf(mapGetDatabase()->GetDSN(), "Parcels_Marked");
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"removed", [&] { std::filesystem::remove(path); }},
+        {"empty", [&] { std::ofstream(path, std::ios::trunc); }},
+        {"header only", [&] { std::ofstream(path, std::ios::trunc) << "FieldName,Wanted,WantedDraw,WidthGridPix\n"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto theme = Theme();
+        theme->SaveSelectedToDisk();
+        theme->ReadSelectedFromDisk(0, 1);
+        ASSERT_EQ(2u, Texts().size());
+        c.spoil();
+        theme->ReadSelectedFromDisk(0, 1);
+        EXPECT_EQ(theme->WantedDraw, std::vector<std::uint32_t>(8, 0));
+        EXPECT_TRUE(Texts().empty());
+    }
 }
 
 TEST_F(Annotation, AnUnopenableTableIsReportedAndWritesNothing) {

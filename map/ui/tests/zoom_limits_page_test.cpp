@@ -124,4 +124,29 @@ TEST_F(ZoomLimitsPageTest, AnUpperLimitOf500LeavesTheThemeOutOfAView600WideNotOf
     EXPECT_TRUE(FirstDrawn());
 }
 
+// A zoom window dragged from right to left, or from top to bottom, is as
+// wide as the same window dragged the other way.
+TEST_F(ZoomLimitsPageTest, AViewDraggedRightToLeftMeetsTheLimitsAsTheSameViewDoes) {
+    Show();
+    Type(ZoomPage::kUpper, "500");
+    Type(ZoomPage::kLower, "450");
+    ASSERT_TRUE(Sheet().SetActivePage(0));
+    const struct {
+        double width;
+        bool drawn;
+    } cases[] = {{600, false}, {500, true}, {460, true}, {400, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const double x1 = -35 - c.width / 2, x2 = -35 + c.width / 2;
+        const double y1 = -25 - c.width * 3 / 8, y2 = -25 + c.width * 3 / 8;
+        for (const bool reversed : {false, true}) {
+            if (reversed)
+                Window().gsZoomRect(x2, y2, x1, y1);
+            else
+                Window().gsZoomRect(x1, y1, x2, y2);
+            EXPECT_EQ(FirstDrawn(), c.drawn) << reversed;
+        }
+    }
+}
+
 }  // namespace
