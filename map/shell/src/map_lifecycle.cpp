@@ -21,8 +21,11 @@ void EndCadFunction() {
 
 int mapNewFile(const char* name, int) {
     mapStartCommand();
+    // The new project is made through the one database object: an open
+    // project would be left counted open over no connection.
+    mapInit(0, nullptr);
     CVLDatabase* database = mapGetDatabase();
-    if (database == nullptr || database->CreateDatabase(name != nullptr ? name : "") == 0)
+    if (database == nullptr || mapIsOpen() != 0 || database->CreateDatabase(name != nullptr ? name : "") == 0)
         return 0;
     database->Close();
     return 1;

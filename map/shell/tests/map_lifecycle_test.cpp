@@ -162,6 +162,25 @@ TEST_F(MapLifecycle, ANewProjectIsChosenMadeOpenedAndClosed) {
     EXPECT_FALSE(SnapHookInstalled());
 }
 
+TEST_F(MapLifecycle, MakingAProjectWhileOneIsOpenClosesItFirst) {
+    MapProjectFiles files;
+    const std::string open = m_project->Project("Open", m_project->GGDataTable() + m_project->ThemesTable());
+    ASSERT_EQ(mapGetDatabase()->Open(open.c_str(), 1), 1);
+    ASSERT_EQ(mapGetDatabase()->WriteGGData(), 1);
+    mapGetDatabase()->Close();
+    ASSERT_EQ(mapOpenFile(open.c_str()), 1);
+    uiQueueAnswer(IDOK, m_project->File("Fresh.sqlite"));
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(mapNewFile("Fresh", 0), 1) << ::testing::PrintToString(m_project->Messages());
+    EXPECT_EQ(mapIsOpen(), 0);
+    EXPECT_FALSE(SnapHookInstalled());
+    EXPECT_EQ(Repainted(), 0);
+    EXPECT_EQ(mapVertexBuffer().Capacity(), 0);
+    EXPECT_EQ(m_project->Sqlite("Fresh.sqlite", "SELECT count(*) FROM Themes;"), "0\n");
+    ASSERT_EQ(mapOpenFile("Fresh"), 1);
+    EXPECT_EQ(std::string(mapGetDatabaseName()), m_project->File("Fresh.sqlite"));
+}
+
 TEST_F(MapLifecycle, CancellingTheChooserChoosesNothingAndMakingCancelledMakesNothing) {
     char name[16] = "left over";
     int isNew = 7;

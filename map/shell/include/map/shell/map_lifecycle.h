@@ -7,12 +7,13 @@
 
 // Makes a new project database under the data source name (the file, the
 // source and the empty project tables, the user asked for each) and closes
-// it again, to be opened by mapOpenFile; 1 on success. flag is not read.
+// it again, to be opened by mapOpenFile; 1 on success. An open project is
+// closed first. flag is not read.
 int mapNewFile(const char* name, int flag);
 // Opens the project of the data source name; 1 when it is open.
 int mapOpenFile(const char* name);
-// Closes the project and opens again with no name, the driver asking for
-// the source; name is not read.
+// Closes the project and opens again with no name; no source is named so,
+// and the project stays closed. name is not read.
 void mapRecentFile(const char* name);
 // The project database needs no saving: the CAD window's function is ended.
 void mapSaveFile();
