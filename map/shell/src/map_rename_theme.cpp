@@ -38,7 +38,7 @@ void Rename(CVLDatabase& database, const std::string& oldName, const std::string
         mapError("Unable to rename theme in Theme table");
         return;
     }
-    theme->Name = newName;
+    theme->Rename(newName);
     database.SaveThemesToPersistant();
     const std::string folder = database.GetDSN();
     const std::string oldMarked = oldName + kMarked;

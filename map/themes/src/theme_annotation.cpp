@@ -163,6 +163,16 @@ void CTheme::RegenAnnotation() {
     ShowAnnotationLayer();
 }
 
+void CTheme::Rename(const std::string& name) {
+    if (CCadWindow* window = Window()) {
+        const int index = window->gsGetLayerIndexFromName(AnnotationLayerName().c_str());
+        if (index >= 0)
+            DeleteLayer(*window, index);
+    }
+    Name = name;
+    RegenAnnotation();
+}
+
 void CTheme::RebuildAnnotation() {
     CCadWindow* window = Window();
     if (window == nullptr)

@@ -98,6 +98,10 @@ public:
     void RegenAnnotation();
     // The layer deleted and, when fields are marked, made again.
     void RebuildAnnotation();
+    // The theme called by another name, its annotation layer made under
+    // it: a layer left under the old name would keep its labels on the map
+    // when the theme is hidden and show them twice once the theme regenerates.
+    void Rename(const std::string& name);
 
     // Charts of a classified pie or bar legend (theme_charts.cpp): entries
     // 1 ... E - 1 name the fields; layer -1 paints on paintLayer.
