@@ -221,6 +221,23 @@ TEST_F(ThemeManage, RenamingIsRefusedOrCancelledAsTheNewNameSays) {
     }
 }
 
+TEST_F(ThemeManage, AThemeRenamedAsAnotherInOtherCaseLoadsAgainBesideIt) {
+    Yes();
+    uiQueueAnswer(IDOK, "select 3031 Wells; press 1");
+    uiQueueAnswer(IDOK, "type 3166 roads; press 1");
+    mapRenameTheme();
+    ASSERT_EQ(ThemeNames(), "O'Neil\nRoads\nroads\n");
+    mapGetDatabase()->m_ThemeList->Destroy();
+    mapGetDatabase()->LoadThemes();
+    CTheme* roads = mapGetDatabase()->GetThemeByName("Roads");
+    CTheme* renamed = mapGetDatabase()->GetThemeByName("roads");
+    ASSERT_NE(roads, nullptr);
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(roads->AttribTable, "Roads_Atr");
+    EXPECT_EQ(renamed->AttribTable, "Wells_Atr");
+    EXPECT_EQ(mapGetDatabase()->m_ThemeList->Count(), 3);
+}
+
 int g_closed = 0;
 
 TEST_F(ThemeManage, HidingAndShowingEveryThemeLeavesTheProjectFileAlone) {
