@@ -117,36 +117,42 @@ void CVLDatabase::RegenAnnotation() {
 
 int CVLDatabase::LoadThemeByName(const char* name) {
     const std::string wanted = TrimmedRight(name != nullptr ? name : "");
-    CVLTableThemeList set(m_database.get());
-    try {
-        set.Open();
-    } catch (const CDBException&) {
-        mapError("LoadThemeByName: Unable to open theme recordset");
-        return -1;
-    }
-    for (; !set.IsEOF(); set.MoveNext()) {
-        if (strcasecmp(TrimmedRight(set.m_Name).c_str(), wanted.c_str()) != 0)
-            continue;
-        std::unique_ptr<CTheme> theme = MakeTheme(static_cast<int>(set.m_Type), wanted);
-        if (theme == nullptr) {
-            mapError(("Unknown Theme Type " + std::to_string(set.m_Type) + " for theme '" + wanted + "'").c_str());
-            set.Close();
-            return -2;
+    // The row of exactly the name first: a renamed theme may bear another's
+    // name in other case, and each must load its own row.
+    for (const bool exact : {true, false}) {
+        CVLTableThemeList set(m_database.get());
+        try {
+            set.Open();
+        } catch (const CDBException&) {
+            mapError("LoadThemeByName: Unable to open theme recordset");
+            return -1;
         }
-        theme->Name = Trimmed(set.m_Name);
-        theme->CoordTable = Trimmed(set.m_GeographicDataTable);
-        theme->AttribTable = Trimmed(set.m_AttributeDataTable);
-        // A row whose tables are gone is left for the next row of the name.
-        if (!Listed(*this, theme->CoordTable) || !Listed(*this, theme->AttribTable))
-            continue;
-        TakeRow(*theme, set);
-        theme->GetReservedFields();
-        theme->ReadSelectedFromDisk(1, 0);
-        m_ThemeList->Add(theme.release());
+        for (; !set.IsEOF(); set.MoveNext()) {
+            const std::string rowName = TrimmedRight(set.m_Name);
+            if (exact ? rowName != wanted : strcasecmp(rowName.c_str(), wanted.c_str()) != 0)
+                continue;
+            std::unique_ptr<CTheme> theme = MakeTheme(static_cast<int>(set.m_Type), wanted);
+            if (theme == nullptr) {
+                mapError(("Unknown Theme Type " + std::to_string(set.m_Type) + " for theme '" + wanted + "'")
+                             .c_str());
+                set.Close();
+                return -2;
+            }
+            theme->Name = Trimmed(set.m_Name);
+            theme->CoordTable = Trimmed(set.m_GeographicDataTable);
+            theme->AttribTable = Trimmed(set.m_AttributeDataTable);
+            // A row whose tables are gone is left for the next row of the name.
+            if (!Listed(*this, theme->CoordTable) || !Listed(*this, theme->AttribTable))
+                continue;
+            TakeRow(*theme, set);
+            theme->GetReservedFields();
+            theme->ReadSelectedFromDisk(1, 0);
+            m_ThemeList->Add(theme.release());
+            set.Close();
+            return 0;
+        }
         set.Close();
-        return 0;
     }
-    set.Close();
     return -2;
 }
 
