@@ -12,6 +12,7 @@
 #include "core/ui_list.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/project/theme_view_file.h"
+#include "map/shell/map_services.h"
 #include "map/shell/map_theme_commands.h"
 #include "map/shell/theme_modify_dlg.h"
 #include "map/themes/legend.h"
@@ -257,7 +258,8 @@ TEST_F(ThemeManage, HidingWithoutAProjectOnlyClosesTheRecordWindows) {
     mapState().projectOpen = 0;
     mapHideAllThemes();
     mapShowAllThemes();
-    mapSetModelessWindows({});
+    // The program's own closers back for the tests after this one.
+    mapSetModelessWindows({&mapCloseObjectPropertyDlg, &mapCloseQBEDlg, &mapCloseThemeGridDlg});
     EXPECT_EQ(g_closed, 1);
     mapState().projectOpen = 1;
     for (UI_ELEMENT* e = mapGetDatabase()->m_ThemeList->First(); e != nullptr; e = e->Next())
