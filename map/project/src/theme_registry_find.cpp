@@ -29,6 +29,8 @@ void CVLDatabase::RemoveThemeByName(const char* name) {
             --theme->DrawOrder;
         after = after || theme == removed;
     }
+    // Its labels would stay on the map with no theme to hide them.
+    removed->DeleteAnnotation();
     m_ThemeList->Subtract(removed);
     delete removed;
     m_ThemeList->Sort();

@@ -163,23 +163,25 @@ void CTheme::RegenAnnotation() {
     ShowAnnotationLayer();
 }
 
-void CTheme::Rename(const std::string& name) {
-    if (CCadWindow* window = Window()) {
-        const int index = window->gsGetLayerIndexFromName(AnnotationLayerName().c_str());
-        if (index >= 0)
-            DeleteLayer(*window, index);
-    }
-    Name = name;
-    RegenAnnotation();
-}
-
-void CTheme::RebuildAnnotation() {
+void CTheme::DeleteAnnotation() {
     CCadWindow* window = Window();
     if (window == nullptr)
         return;
     const int index = window->gsGetLayerIndexFromName(AnnotationLayerName().c_str());
     if (index >= 0)
         DeleteLayer(*window, index);
+}
+
+void CTheme::Rename(const std::string& name) {
+    DeleteAnnotation();
+    Name = name;
+    RegenAnnotation();
+}
+
+void CTheme::RebuildAnnotation() {
+    if (Window() == nullptr)
+        return;
+    DeleteAnnotation();
     if (AnnotationCount == 0)
         return;
     AddAnnotationLayer();

@@ -98,6 +98,8 @@ public:
     void RegenAnnotation();
     // The layer deleted and, when fields are marked, made again.
     void RebuildAnnotation();
+    // The layer deleted, as when the theme leaves the project.
+    void DeleteAnnotation();
     // The theme called by another name, its annotation layer made under
     // it: a layer left under the old name would keep its labels on the map
     // when the theme is hidden and show them twice once the theme regenerates.
