@@ -88,11 +88,12 @@ void RemoveTheme(CVLDatabase& database, const std::string& name) {
         mapError("Failed to remove the Theme from the Theme Table!");
         return;
     }
-    if (DropTable(database, theme->AttribTable) == 0) {
+    // By the table list, which knows a view (a buffer's tables) from a table.
+    if (database.DropTableByName(theme->AttribTable.c_str()) == 0) {
         mapError("Failed to remove the Attributes table!");
     } else {
         RemoveRangeTables(database, theme->RangeTables);
-        if (DropTable(database, theme->CoordTable) == 0)
+        if (database.DropTableByName(theme->CoordTable.c_str()) == 0)
             mapError("Failed to remove the Coordinates table!");
     }
     database.FillTablesArray(0);

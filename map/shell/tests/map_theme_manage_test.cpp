@@ -111,6 +111,25 @@ TEST_F(ThemeManage, AFailedAttributeDropStillTakesTheThemeOutLeavingItsOtherTabl
     EXPECT_EQ(Messages().back(), "Failed to remove the Attributes table!");
 }
 
+TEST_F(ThemeManage, AThemeOverViewsTakesItsViewsAndLeavesTheTablesUnderThem) {
+    // As a buffer of no distance is made: views over another theme's tables.
+    ProjectSqlite("CREATE VIEW Near_Crd AS SELECT * FROM Wells_Crd; CREATE VIEW Near_Atr AS SELECT * FROM Wells_Atr;" +
+                  ThemeRow("Near", 0, "Near_Crd", "Near_Atr"));
+    mapGetDatabase()->m_ThemeList->Destroy();
+    mapGetDatabase()->FillTablesArray(0);
+    mapGetDatabase()->LoadThemes();
+    ASSERT_TRUE(Loaded("Near"));
+    Yes();
+    uiQueueAnswer(IDOK, "check 3031 Near; press 1");
+    Yes();
+    mapRemoveTheme();
+    EXPECT_EQ(ThemeNames(), "O'Neil\nRoads\nWells\n");
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM sqlite_master WHERE type = 'view';"), "0\n");
+    EXPECT_TRUE(TableExists("Wells_Atr"));
+    EXPECT_TRUE(TableExists("Wells_Crd"));
+    EXPECT_EQ(Messages().size(), 2u) << Messages().back();  // the question and the confirmation
+}
+
 TEST_F(ThemeManage, NoToOtherUsersOrCancelChangesNothing) {
     const std::string before = ProjectSqlite(".dump");
     uiQueueAnswer(IDNO);
