@@ -1,6 +1,6 @@
 // GISCREATETHEME: the tables of an empty theme made and the theme
-// registered; a failed attribute table takes the coordinate table with it,
-// so no half-made theme stays.
+// registered; a failed attribute table or THEMES row takes the tables made
+// with it, so no half-made theme stays.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 #include "map/database/map_app.h"
 #include "map/database/map_busy_prompt.h"
 #include "map/database/map_command_start.h"
+#include "map/database/map_made_tables.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/database/map_state.h"
 #include "map/database/vl_database.h"
@@ -66,10 +67,15 @@ void mapCreateTheme() {
     const std::string coords = name + "_Crd", attributes = name + "_Atr";
     if (!database.CreateNewCoordTable(coords.c_str()))
         return;
-    if (!MakeAttributeTable(database, attributes, dialog.Fields())) {
-        database.DropTableByName(coords.c_str());
+    MapMadeTables made(database);
+    made.Table(coords);
+    if (!MakeAttributeTable(database, attributes, dialog.Fields()))
         return;
-    }
+    made.Table(attributes);
+    // A THEMES row refused leaves no theme over the tables: they go too, or
+    // the name would stay taken by them.
     database.UpdateThemeTable(name.c_str(), dialog.ThemeType(), coords.c_str(), attributes.c_str(), kKeyField);
     database.AppendThemeByName(name.c_str());
+    if (database.GetThemeByName(name.c_str()) != nullptr)
+        made.Keep();
 }

@@ -55,6 +55,55 @@ TEST_F(CreateTheme, AnAttributeTableTheDatabaseRefusesTakesTheCoordinateTableWit
     EXPECT_FALSE(Messages().empty());  // the database said why
 }
 
+// Every quoting character a name may hold, through the theme's whole life:
+// made, given and rid of a field, renamed and removed, each step read by sqlite3.
+TEST_F(CreateTheme, ANameOfQuotingCharactersLivesThroughEveryCommand) {
+    Open();
+    for (const std::string name : {"O'Brien", "Pipes]old", "Back`tick", "Dq\"uote", "All'\"]`[x"}) {
+        SCOPED_TRACE(name);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "type 3057 " + name + "; " + FirstRowTyped("Owner", "Text") + "press 1");
+        mapCreateTheme();
+        const std::string attributes = name + "_Atr";
+        ASSERT_EQ(Columns(attributes), "GG_ID LONG\nOwner CHAR(30)\n");
+        EXPECT_TRUE(TableExists(name + "_Crd"));
+        EXPECT_EQ(ThemesRows(), name + "|0|" + name + "_Crd|" + attributes + "|GG_ID\n");
+
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDOK, "check 3069 Owner; click 3008 5 5; key 3008 D; type 8 Depth; key 3008 Tab; "
+                            "key 3008 D; key 8 Enter; press 1");
+        mapModifyTheme();
+        EXPECT_EQ(Columns(attributes), "GG_ID LONG\nDepth DOUBLE\n");
+
+        const std::string renamed = name + " 2";
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDOK, "type 3166 " + renamed + "; press 1");
+        mapRenameTheme();
+        EXPECT_EQ(ThemesRows(), renamed + "|0|" + name + "_Crd|" + attributes + "|GG_ID\n");
+        EXPECT_TRUE(Loaded(renamed));
+
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDOK, "check 3031 " + renamed + "; press 1");
+        uiQueueAnswer(IDYES);
+        mapRemoveTheme();
+        EXPECT_EQ(ThemesRows(), "");
+        EXPECT_EQ(ProjectSqlite("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;"),
+                  "GGData\nThemes\n");
+        EXPECT_FALSE(Loaded(renamed));
+        EXPECT_EQ(Messages().size(), 4u) << Messages().back();  // the three questions and the confirmation
+    }
+}
+
+TEST_F(CreateTheme, ARefusedThemesRowTakesBothTablesWithIt) {
+    Open("CREATE TRIGGER NoMore BEFORE INSERT ON Themes BEGIN SELECT RAISE(ABORT, 'no more themes'); END;");
+    const std::string before = ProjectSqlite(".dump");
+    uiQueueAnswer(IDOK, "type 3057 Vazuv; " + FirstRowTyped("Owner", "Text") + "press 1");
+    mapCreateTheme();
+    EXPECT_EQ(ProjectSqlite(".dump"), before);
+    EXPECT_FALSE(Loaded("Vazuv"));
+    EXPECT_FALSE(Messages().empty());  // the database said why
+}
+
 TEST_F(CreateTheme, CancelOrNoProjectMakesNothing) {
     Open();
     const std::string before = ProjectSqlite(".dump");
