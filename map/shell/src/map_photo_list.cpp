@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cad/base/all_paths.h"
+#include "cad/file/macro_dump.h"
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "map/database/map_messages.h"
@@ -102,7 +103,9 @@ void mapLoadPhotoList(const std::string& listName) {
         InfoMessage("No drawing relevant to this location was found", mapMessageOwner());
         return;
     }
-    cad->gsExecuteMacro(("LOAD \"" + *drawing + "\"").c_str());
+    // A quote in the list's name would end the operand and hand the rest to
+    // the command as answers of its own.
+    cad->gsExecuteMacro(("LOAD \"" + cadEscapeMacroText(drawing->c_str()) + "\"").c_str());
     cad->gsExecuteMacro("MOVETOBACK");
     cad->gsExecuteMacro("CLEARSEL");
 }

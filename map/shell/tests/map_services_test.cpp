@@ -369,4 +369,45 @@ TEST_F(PhotoList, ALineLongerThanARecordIsCutNotReadAsASecondRecord) {
     EXPECT_EQ(Loaded(&mapLoadBWForRB, "[12,5]"), (std::vector<double>{1, 0}));
 }
 
+TEST_F(PhotoList, ADrawingNameHoldingAQuoteIsLoadedAsNamed) {
+    // Read whole, the quote would end the name and leave the rest as the
+    // command's own answers.
+    std::filesystem::copy_file(m_photos / "sheet2.drg", m_photos / "it\"s 2.drg");
+    WriteList("PHOTO_BW", m_photos.string() + "/\n1000,0,0,1000,it\"s 2.drg\n");
+    EXPECT_EQ(Loaded(&mapLoadBWForRB, "[500,500]"), (std::vector<double>{1, 2, 2, 0}));
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+}
+
+TEST(PhotoListReading, RecordsAtTheEdgesOfWhatAListFileMayHold) {
+    const struct {
+        const char* text;
+        double x, y;
+        const char* found;  // null: none
+    } cases[] = {
+        {"P/\r\n# note\r\n1000,0,0,1000,a.drg\r\n", 500, 500, "P/a.drg"},
+        {"P/\n1000,0,0,1000,a.drg", 500, 500, "P/a.drg"},  // no last newline
+        {"P/\n-10,-20,-30,-5,a.drg\n", -20, -10, "P/a.drg"},  // all negative
+        {"P/\n-10,-20,-30,-5,a.drg\n", -31, -10, nullptr},
+        {"P/\n-10,-20,-30,-5,a.drg\n", -20, -4, nullptr},
+        {"P/\n-10,-20,-30,-5,a.drg\n", -20, -21, nullptr},
+        {"P/\n-10,-20,-30,-5,a.drg\n", -9, -10, nullptr},
+        {"P/\n0,0,1000,1000,a.drg\n", 500, 500, nullptr},  // a rectangle given the wrong way round
+        {"P/\nnan,0,0,1000,a.drg\n2000,0,0,1000,b.drg\n", 500, 500, "P/b.drg"},
+        {"P/\n1000,0,0,1000\n", 500, 500, "P/"},  // no name
+        {"P/\n", 0, 0, nullptr},
+        {"# only a comment\n", 0, 0, nullptr},
+        {"", 0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::istringstream in(c.text);
+        const std::optional<std::string> found = mapPhotoDrawingAt(in, c.x, c.y);
+        if (c.found == nullptr) {
+            EXPECT_FALSE(found.has_value()) << *found;
+        } else {
+            EXPECT_EQ(found.value_or("(none)"), c.found);
+        }
+    }
+}
+
 }  // namespace
