@@ -100,9 +100,13 @@ void CCreateThemeDlg::OnOK() {
     m_name = name;
     m_type = type;
     m_fields = std::make_unique<UI_LIST>();
-    for (int row = first; row < grid.GetRowCount() - 1; ++row)
-        m_fields->Add(new FieldElement(grid.GetItemText(row, CNewThemeFieldsGrid::kName),
-                                       grid.GetItemText(row, CNewThemeFieldsGrid::kType),
+    for (int row = first; row < grid.GetRowCount() - 1; ++row) {
+        const std::string field = grid.GetItemText(row, CNewThemeFieldsGrid::kName);
+        // A row left empty (inserted, never named) would be a column of no name.
+        if (field.find_first_not_of(' ') == std::string::npos)
+            continue;
+        m_fields->Add(new FieldElement(field, grid.GetItemText(row, CNewThemeFieldsGrid::kType),
                                        std::atoi(grid.GetItemText(row, CNewThemeFieldsGrid::kSize).c_str())));
+    }
     EndDialog(IDOK);
 }

@@ -242,6 +242,24 @@ TEST_F(FieldsGrid, OkHandsBackTheNameKindAndEveryRowButTheLast) {
     EXPECT_EQ(fields, (Rows_{"Depth Text 12", "Owner Text 0"}));
 }
 
+TEST_F(FieldsGrid, AnEmptyRowLeftBetweenFieldsIsNoField) {
+    m_dialog.SetDlgItemText(CCreateThemeDlg::kThemeName, "Rivers");
+    m_dialog.AddFieldRow("A", "Text", "10");
+    m_dialog.AddFieldRow("B", "Text", "20");
+    RECT cell{};
+    ASSERT_TRUE(Grid().GetCellRect(2, G::kName, &cell));
+    uiQueueAnswer(IDOK, std::to_string(G::kInsertRow));
+    Grid().OnRButtonUp(0, CPoint(cell.left + 2, cell.top + 2));
+    Edit(2, G::kSize, "5");  // a size alone names nothing
+    m_dialog.OnOK();
+    EXPECT_TRUE(Messages().empty());
+    std::vector<std::string> fields;
+    for (UI_ELEMENT* e = m_dialog.Fields().First(); e != nullptr; e = e->Next())
+        fields.push_back(static_cast<const FieldElement*>(e)->name);
+    // The database would make a column of no name of it.
+    EXPECT_EQ(fields, (Rows_{"A", "B"}));
+}
+
 // The dialog of a region theme with typed, calculated and text fields, for
 // the documentation.
 TEST_F(FieldsGrid, ThePictureOfTheDialogWithItsFields) {
