@@ -1,5 +1,5 @@
 // GISMODIFYTHEME: one theme's attribute fields deleted and added, then the
-// table list read again and the theme's reserved fields found anew.
+// table list read again and the theme's reserved and marked fields found anew.
 
 #include <string>
 
@@ -29,6 +29,11 @@ void mapModifyTheme() {
     const CWaitCursor wait;
     CVLDatabase& database = *mapGetDatabase();
     database.FillTablesArray(0);
-    if (CTheme* theme = database.GetThemeByName(chosen.c_str()))
+    if (CTheme* theme = database.GetThemeByName(chosen.c_str())) {
         theme->GetReservedFields();
+        // The marks are held by column position, the file keeps them by
+        // name: read again, a dropped field's marks do not pass to the next
+        // field, and its labels go with it.
+        theme->ReadSelectedFromDisk(0, 1);
+    }
 }

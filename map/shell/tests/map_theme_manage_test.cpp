@@ -160,6 +160,23 @@ TEST_F(ThemeManage, ModifyingDropsTheListedFieldsAndAddsTheGridsOnes) {
     EXPECT_EQ(roads->LengthField, 4);  // found again in the changed table
 }
 
+TEST_F(ThemeManage, TheMarkedFieldsFollowTheirFieldsWhenOneBeforeThemIsDropped) {
+    PutUserText("Roads_Marked.csv", "FieldName,Wanted,WantedDraw,WidthGridPix\nGG_ID,1,0,0\nName,1,0,0\n"
+                                    "Width,1,1,0\nLanes,0,0,0\n");
+    mapGetDatabase()->m_ThemeList->Destroy();
+    mapGetDatabase()->LoadThemes();
+    Yes();
+    uiQueueAnswer(IDOK, "select 3031 Roads; press 1");
+    uiQueueAnswer(IDOK, "check 3069 Name; press 1");
+    mapModifyTheme();
+    ASSERT_EQ(Columns("Roads_Atr"), "GG_ID LONG\nWidth DOUBLE\nLanes LONG\n");
+    const CTheme* roads = mapGetDatabase()->GetThemeByName("Roads");
+    ASSERT_NE(roads, nullptr);
+    EXPECT_EQ(roads->IsFieldWantedForDraw(1), 1);  // Width, still written as annotation
+    EXPECT_EQ(roads->IsFieldWantedForDraw(2), 0);  // Lanes
+    EXPECT_EQ(roads->IsFieldWanted(2), 0);
+}
+
 TEST_F(ThemeManage, AFailedColumnStatementIsReportedAndTheRestGoesOn) {
     Yes();
     uiQueueAnswer(IDOK, "select 3031 Roads; press 1");
