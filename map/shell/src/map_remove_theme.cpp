@@ -96,6 +96,7 @@ void RemoveTheme(CVLDatabase& database, const std::string& name) {
         if (database.DropTableByName(theme->CoordTable.c_str()) == 0)
             mapError("Failed to remove the Coordinates table!");
     }
+    theme->DeleteSelectedFromDisk();
     database.FillTablesArray(0);
     database.RemoveThemeByName(name.c_str());
 }

@@ -74,6 +74,15 @@ TEST_F(ThemeManage, RemovalTakesEachConfirmedThemeWithItsTablesAndRangeTables) {
     EXPECT_EQ(uiModalRecords()[0].type, UINT(MB_YESNO | MB_ICONQUESTION));
 }
 
+TEST_F(ThemeManage, ARemovedThemesMarkedFieldsFileGoesWithIt) {
+    PutUserText("Wells_Marked.csv", "FieldName,Wanted,WantedDraw,WidthGridPix\nGG_ID,0,1,50\n");
+    Yes();
+    uiQueueAnswer(IDOK, "check 3031 Wells; press 1");
+    Yes();
+    mapRemoveTheme();
+    EXPECT_FALSE(std::filesystem::exists(UserFile("Wells_Marked.csv")));
+}
+
 TEST_F(ThemeManage, NoToTheFirstThemeRemovesOnlyTheSecond) {
     Yes();
     uiQueueAnswer(IDOK, "check 3031 Roads; check 3031 Wells; press 1");

@@ -72,6 +72,10 @@ void CTheme::SaveSelectedToDisk() {
     file.Close();
 }
 
+void CTheme::DeleteSelectedFromDisk() const {
+    mapDeleteCSVFile(mapGetDatabase()->GetDSN(), (Name + kMarkedSuffix).c_str());
+}
+
 void CTheme::ReadSelectedFromDisk(int, int regenerate) {
     const CVLTable* table = LinkedAttributes(AttribTable);
     if (table == nullptr) {

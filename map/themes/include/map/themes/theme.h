@@ -85,6 +85,8 @@ public:
     // Every column shown, not annotated, width 0, then what the file says;
     // regenerate non-zero rebuilds the annotation layer from what was read.
     void ReadSelectedFromDisk(int ignored, int regenerate);
+    // The file deleted with the theme, so that no theme named so later reads it.
+    void DeleteSelectedFromDisk() const;
 
     // The annotation layer (theme_annotation.cpp): the fields marked for
     // annotation as CAD texts in a layer named after the theme, visible
