@@ -45,8 +45,14 @@ void Rename(CVLDatabase& database, const std::string& oldName, const std::string
     CCSVFile marked;
     if (marked.OpenForRead(folder.c_str(), oldMarked.c_str()) != 0) {
         marked.Close();
-        mapDeleteCSVFile(folder.c_str(), oldMarked.c_str());
+        // Written under the new name first: a name no file can bear (a "/"
+        // in it) keeps the old file rather than losing the user's marks.
         theme->SaveSelectedToDisk();
+        const std::string newMarked = newName + kMarked;
+        if (marked.OpenForRead(folder.c_str(), newMarked.c_str()) != 0) {
+            marked.Close();
+            mapDeleteCSVFile(folder.c_str(), oldMarked.c_str());
+        }
     }
     database.UpdateLegendDisplay();
 }

@@ -241,6 +241,18 @@ TEST_F(ThemeManage, RenamingChangesTheDisplayedNameOnlyAndItsSavedFieldSettings)
     EXPECT_EQ(view.find(",O'Neil,"), std::string::npos) << view;
 }
 
+TEST_F(ThemeManage, ANewNameNoFileCanBearKeepsTheSavedFieldSettings) {
+    const std::string settings = "Field,Wanted,WantedDraw,Width\nDepth,1,0,40\n";
+    PutUserText("O'Neil_Marked.csv", settings);
+    Yes();
+    uiQueueAnswer(IDOK, "select 3031 O'Neil; press 1");
+    uiQueueAnswer(IDOK, "type 3166 2020/21 O'Neil; press 1");
+    mapRenameTheme();
+    EXPECT_EQ(ThemeNames(), "2020/21 O'Neil\nRoads\nWells\n");
+    EXPECT_EQ(UserText("O'Neil_Marked.csv"), settings);
+    EXPECT_EQ(Messages().back(), "Unable to save marked fields for theme 2020/21 O'Neil to file 2020/21 O'Neil_Marked");
+}
+
 struct RenameCase {
     const char* script;
     const char* themes;  // the Themes names afterwards
