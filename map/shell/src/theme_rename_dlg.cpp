@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/messages.h"
+#include "core/text_fields.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -46,8 +47,11 @@ BOOL CThemeRenameDlg::OnInitDialog() {
 }
 
 void CThemeRenameDlg::OnOK() {
-    std::string name;
-    GetDlgItemText(kNewName, name);
+    std::string typed;
+    GetDlgItemText(kNewName, typed);
+    // Blanks around a name do not tell two themes apart (the load finds its
+    // row without them): kept, " Wells " would pass as a theme beside Wells.
+    const std::string name(coreTrimmedText(typed));
     if (name.empty()) {
         ErrorMessage("You must supply a name for the theme", m_hWnd);
         SetDlgItemText(kNewName, m_currentName.c_str());

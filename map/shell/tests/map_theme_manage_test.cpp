@@ -15,6 +15,7 @@
 #include "map/shell/map_services.h"
 #include "map/shell/map_theme_commands.h"
 #include "map/shell/theme_modify_dlg.h"
+#include "map/shell/theme_rename_dlg.h"
 #include "map/themes/legend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
@@ -294,6 +295,18 @@ TEST_F(ThemeManage, AThemeRenamedAsAnotherInOtherCaseLoadsAgainBesideIt) {
     EXPECT_EQ(roads->AttribTable, "Roads_Atr");
     EXPECT_EQ(renamed->AttribTable, "Wells_Atr");
     EXPECT_EQ(mapGetDatabase()->m_ThemeList->Count(), 3);
+}
+
+TEST_F(ThemeManage, TheNewNameIsTakenWithoutTheBlanksAroundIt) {
+    CThemeRenameDlg dialog(&m_frame, "Roads");
+    ASSERT_TRUE(dialog.Create(&m_frame));
+    dialog.SetDlgItemText(CThemeRenameDlg::kNewName, " Wells ");
+    dialog.OnOK();
+    EXPECT_EQ(dialog.NewName(), "Wells");  // which the command then refuses as taken
+    dialog.SetDlgItemText(CThemeRenameDlg::kNewName, "   ");
+    dialog.OnOK();
+    EXPECT_EQ(Messages().back(), "You must supply a name for the theme");
+    dialog.DestroyWindow();
 }
 
 int g_closed = 0;
