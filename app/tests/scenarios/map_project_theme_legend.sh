@@ -17,36 +17,8 @@ xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "
 sleep 1
 open_project "$project"
 mode_by_menu "[Map mode]" alt+o m || fail "Modes, Map leaves the caption at: $(xdotool getwindowname "$frame")"
-shot without_map
 
-# The MAP box checked asks for the data source; a name no source has is made at OK.
-settings=$(window_by_menu "^Edit Project " alt+f e) || fail "File, Edit Project shows no project settings"
-click_dialog_control "$settings" 7 93 319 303
-chooser=$(wait_window "^Select ODBC project file$" 10) || fail "the MAP box asks for no data source"
-type_text Parcels
-keys "$chooser" Return
-wait_window_gone "^Select ODBC project file$" 10 || fail "OK leaves the data source chooser open"
-keys "$settings" Return
-database="$work/Parcels.sqlite"
-name_file "Select name for new empty database file" "$database"
-answer_box "Select DSN Type" y
-# The legend bar's MAP Legend group shows, opened, in place of the surfaces' key.
-eval "$(client_area "$frame")"
-legend_bar=("$X" $((Y + 150)) $((X + 85)) $((Y + 500)))
-# The project closes and opens again: the bar is waited for until it has settled.
-shot opened
-for _ in $(seq 1 40); do
-  cp "$work/shots/opened.png" "$work/shots/opened.previous.png"
-  shot opened
-  (( $(differing_pixels opened.previous opened "${legend_bar[@]}") == 0 )) &&
-    (( $(differing_pixels without_map opened "${legend_bar[@]}") > 500 )) && break
-done
-(( $(differing_pixels without_map opened "${legend_bar[@]}") > 500 )) || fail "the legend bar shows no MAP Legend group"
-sources=$(odbcinst -q -s)
-[[ "$sources" == *"[Parcels]"* ]] || fail "no user data source Parcels: $sources"
-grep -qx "Database=$database" "$ODBCINI" || fail "the source Parcels is not over $database: $(cat "$ODBCINI")"
-grep -qx 'MAP=Parcels' <(tr -d '\r' <"$project") || fail "the project file names no GIS project: $(grep MAP "$project")"
-[[ "$(sqlite3 "$database" .tables | xargs)" == "GGData Themes" ]] || fail "the new database holds: $(sqlite3 "$database" .tables)"
+join_new_gis_project Parcels
 
 cat >"$work/Wells.csv" <<'CSV'
 lon,NAME,lat

@@ -778,6 +778,43 @@ window_by_menu() {
   return 1
 }
 
+# Map mode on, the open project joined to a new GIS project NAME through File,
+# Edit Project and the MAP box: its database file $work/NAME.sqlite, a source
+# of this user's. Sets database and legend_bar (the legend bar's list area);
+# the project has opened again with the bar's MAP Legend group shown.
+join_new_gis_project() {
+  local name=$1 sources
+  shot without_map
+  # The MAP box checked asks for the data source; a name no source has is made at OK.
+  settings=$(window_by_menu "^Edit Project " alt+f e) || fail "File, Edit Project shows no project settings"
+  click_dialog_control "$settings" 7 93 319 303
+  chooser=$(wait_window "^Select ODBC project file$" 10) || fail "the MAP box asks for no data source"
+  type_text "$name"
+  keys "$chooser" Return
+  wait_window_gone "^Select ODBC project file$" 10 || fail "OK leaves the data source chooser open"
+  keys "$settings" Return
+  database="$work/$name.sqlite"
+  name_file "Select name for new empty database file" "$database"
+  answer_box "Select DSN Type" y
+  # The legend bar's MAP Legend group shows, opened, in place of the surfaces' key.
+  eval "$(client_area "$frame")"
+  legend_bar=("$X" $((Y + 150)) $((X + 85)) $((Y + 500)))
+  # The project closes and opens again: the bar is waited for until it has settled.
+  shot opened
+  for _ in $(seq 1 40); do
+    cp "$work/shots/opened.png" "$work/shots/opened.previous.png"
+    shot opened
+    (( $(differing_pixels opened.previous opened "${legend_bar[@]}") == 0 )) &&
+      (( $(differing_pixels without_map opened "${legend_bar[@]}") > 500 )) && break
+  done
+  (( $(differing_pixels without_map opened "${legend_bar[@]}") > 500 )) || fail "the legend bar shows no MAP Legend group"
+  sources=$(odbcinst -q -s)
+  [[ "$sources" == *"[$name]"* ]] || fail "no user data source $name: $sources"
+  grep -qx "Database=$database" "$ODBCINI" || fail "the source $name is not over $database: $(cat "$ODBCINI")"
+  grep -qx "MAP=$name" <(tr -d '\r' <"$project") || fail "the project file names no GIS project: $(grep MAP "$project")"
+  [[ "$(sqlite3 "$database" .tables | xargs)" == "GGData Themes" ]] || fail "the new database holds: $(sqlite3 "$database" .tables)"
+}
+
 # Waits up to ten seconds for a prompt on the frame's yellow prompt line
 # (screenshot NAME), so that a click meant for it is not taken before.
 wait_prompt() {
