@@ -1,0 +1,39 @@
+#include "map/exchange/shape_file_names.h"
+
+#include <gtest/gtest.h>
+
+using Names = std::vector<std::string>;
+
+struct NamingCase {
+    const char* what;
+    Names given;
+    Names expected;
+};
+
+class ShapeFileNamesTest : public testing::TestWithParam<NamingCase> {};
+
+TEST_P(ShapeFileNamesTest, FileNamesAreCutUpperCaseAndUnique) {
+    EXPECT_EQ(mapShapeFileNames(GetParam().given), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, ShapeFileNamesTest,
+    testing::Values(
+        NamingCase{"a clash of full-length names replaces the eighth letter by B (position 1, clash at 0)",
+                   {"Water Pipes North", "Water Pipes South"}, {"WATER_PI", "WATER_PB"}},
+        NamingCase{"trailing blanks of the cut go before the upper case and the underscores",
+                   {"Roads   x", "a b"}, {"ROADS", "A_B"}},
+        NamingCase{"a short name gets the letter appended; its position counts, not the clash's",
+                   {"Wells", "Pumps", "wells"}, {"WELLS", "PUMPS", "WELLSC"}},
+        NamingCase{"a letter that clashes again is replaced in the next pass",
+                   {"Parcels1", "Parcels1", "Parcels1"}, {"PARCELS1", "PARCELSB", "PARCELSC"}},
+        NamingCase{"names equal only without regard to case are no clash after the upper case is made",
+                   {"ab", "AB"}, {"AB", "ABB"}}));
+
+TEST(ShapeFieldNamesTest, TheKeyColumnIsLeftOutAndPositionsCountIt) {
+    EXPECT_EQ(mapShapeFieldNames({"GG_ID", "CONSTRUCTION_DATE", "CONSTRUCTION_TYPE", "Owner name"}),
+              (Names{"CONSTRUCTI", "CONSTRUCTC", "OWNER_NAME"}));
+    EXPECT_EQ(mapShapeFieldNames({"GG_ID"}), Names{});
+    // Position 2, the clash with the first exported field (h 0): 65 + 2 + 0.
+    EXPECT_EQ(mapShapeFieldNames({"ID", "area", "AREA"}), (Names{"AREA", "AREAC"}));
+}
