@@ -1,0 +1,168 @@
+#pragma once
+// The shapefile and MapInfo readers over a real project: files made by
+// ogr2ogr from small GeoJSON texts in the test's own folder, and the
+// objects read back from the project with sqlite3 beside those GDAL reads
+// from the same file.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "gindex_fixture.h"
+#include "map/database/map_state.h"
+
+// Every part of every feature as GDAL reads it, one object a line:
+// "id previous labelX labelY count x1 y1 ...", then a tab and each field's
+// text. Rings stay in file order (no polygon assembly), each its own object
+// as the reader makes them; a line's label is the middle of its longest
+// segment, a region's its ring's centroid by shapely, without its closing
+// vertex.
+inline constexpr const char* kGdalObjectsPython = R"(
+import sys, math
+from osgeo import ogr
+from shapely.geometry import Polygon
+ogr.UseExceptions()
+ds = ogr.Open(sys.argv[1]); layer = ds.GetLayer(0); d = layer.GetLayerDefn()
+def parts(g):
+    if g.GetGeometryName() in ('POLYGON', 'MULTILINESTRING', 'MULTIPOLYGON', 'MULTIPOINT'):
+        return [r for i in range(g.GetGeometryCount()) for r in parts(g.GetGeometryRef(i))]
+    return [g]
+oid = 1
+out = open(sys.argv[2], 'w')
+for f in layer:
+    prev = 0
+    for p in parts(f.GetGeometryRef()):
+        pts = [(q[0], q[1]) for q in p.GetPoints()]
+        kind = p.GetGeometryName()
+        if kind == 'POINT': label, kept = pts[0], pts[:1]
+        elif kind == 'LINESTRING':
+            s = max(range(len(pts) - 1), key=lambda i: (math.dist(pts[i], pts[i + 1]), -i))
+            label, kept = ((pts[s][0] + pts[s + 1][0]) / 2, (pts[s][1] + pts[s + 1][1]) / 2), pts
+        else:
+            c = Polygon(pts).centroid
+            label, kept = (c.x, c.y), pts[:-1]
+        values = [f.GetFieldAsString(i) for i in range(d.GetFieldCount())]
+        out.write(' '.join(repr(v) for v in [oid, prev, *label, len(kept)] + [c for q in kept for c in q]) +
+                  '\t' + '\t'.join(values) + '\n')
+        prev = oid; oid += 1
+)";
+
+class ShapeImportTest : public GindexTest {
+protected:
+    void SetUp() override {
+        GindexTest::SetUp();
+        m_files = m_folder.Path() + "/files";
+        std::filesystem::create_directories(m_files);
+    }
+    void TearDown() override {
+        mapState().projectOpen = 0;
+        GindexTest::TearDown();
+    }
+    void Open(const std::string& sql = {}) {
+        OpenProject(sql);
+        mapGetDatabase()->LoadThemes();
+        mapState().projectOpen = 1;
+    }
+    // The GeoJSON text converted by ogr2ogr to a file of that name and
+    // driver ("ESRI Shapefile", "MapInfo File"; options such as "-dsco
+    // FORMAT=MIF"); its path.
+    std::string Convert(const std::string& name, const std::string& geojson,
+                        const std::string& driver = "ESRI Shapefile", const std::string& options = {}) const {
+        const std::string source = m_files + "/" + name + ".geojson";
+        std::ofstream(source, std::ios::binary) << geojson;
+        const std::string path = m_files + "/" + name;
+        const std::string said = CommandOutput("ogr2ogr -f '" + driver + "' " + options + " '" + path + "' '" +
+                                               source + "'");
+        EXPECT_TRUE(std::filesystem::exists(path)) << said;
+        return path;
+    }
+    // The lines kGdalObjectsPython writes for the file.
+    std::vector<std::string> GdalObjects(const std::string& path) const {
+        const std::string out = m_files + "/gdal_objects.txt";
+        std::ofstream(m_files + "/gdal_objects.py") << kGdalObjectsPython;
+        const std::string said = CommandOutput("OGR_ORGANIZE_POLYGONS=SKIP /usr/bin/python3 '" + m_files +
+                                               "/gdal_objects.py' '" + path + "' '" + out + "'");
+        std::ifstream in(out);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        EXPECT_FALSE(lines.empty()) << said;
+        return lines;
+    }
+    // The theme's objects as sqlite3 reads them from the project, in the
+    // same form; skipped leading attribute columns (the key, the part link).
+    std::vector<std::string> ProjectObjects(const std::string& coords, const std::string& attributes,
+                                            int linkColumns) const {
+        std::vector<std::string> lines;
+        std::istringstream rows(ProjectSqlite(".mode tabs\nSELECT * FROM [" + attributes + "] ORDER BY GG_ID;"));
+        for (std::string row; std::getline(rows, row);) {
+            std::vector<std::string> fields = Split(row, '\t');
+            const std::string id = fields[0];
+            std::ostringstream line;
+            line << id << ' ' << (linkColumns > 1 ? fields[1] : "0");
+            std::istringstream vertices(ProjectSqlite(".mode list\nSELECT LONGITUDE, LATITUDE FROM [" + coords +
+                                                      "] WHERE ID = " + id + " ORDER BY SEQUENCE;"));
+            std::vector<std::string> points;
+            for (std::string vertex; std::getline(vertices, vertex);) {
+                const std::vector<std::string> xy = Split(vertex, '|');
+                points.push_back(xy[0] + ' ' + xy[1]);
+            }
+            line << ' ' << (points.empty() ? std::string("none") : points[0]) << ' '
+                 << (points.empty() ? 0 : points.size() - 1);
+            for (std::size_t i = 1; i < points.size(); ++i)
+                line << ' ' << points[i];
+            line << '\t';
+            for (std::size_t i = linkColumns; i < fields.size(); ++i)
+                line << fields[i] << (i + 1 < fields.size() ? "\t" : "");
+            lines.push_back(line.str());
+        }
+        return lines;
+    }
+    // Equal line by line, numbers within rounding of the texts sqlite3 and
+    // Python print, other texts exactly.
+    static void ExpectSameObjects(const std::vector<std::string>& ours, const std::vector<std::string>& gdal) {
+        ASSERT_EQ(ours.size(), gdal.size()) << ::testing::PrintToString(ours) << ::testing::PrintToString(gdal);
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            std::vector<std::string> a = Tokens(ours[i]), b = Tokens(gdal[i]);
+            ASSERT_EQ(a.size(), b.size()) << ours[i] << "\n" << gdal[i];
+            for (std::size_t t = 0; t < a.size(); ++t) {
+                char *endA = nullptr, *endB = nullptr;
+                const double x = std::strtod(a[t].c_str(), &endA), y = std::strtod(b[t].c_str(), &endB);
+                if (!a[t].empty() && !b[t].empty() && *endA == '\0' && *endB == '\0')
+                    EXPECT_NEAR(x, y, 1e-9 * std::max(1.0, std::fabs(y))) << ours[i] << "\n" << gdal[i];
+                else
+                    EXPECT_EQ(a[t], b[t]) << ours[i] << "\n" << gdal[i];
+            }
+        }
+    }
+    static std::vector<std::string> Split(const std::string& text, char separator) {
+        std::vector<std::string> parts;
+        std::string part;
+        std::istringstream in(text);
+        while (std::getline(in, part, separator))
+            parts.push_back(part);
+        if (!text.empty() && text.back() == separator)
+            parts.emplace_back();
+        return parts;
+    }
+    // The numbers before the tab one by one, then each field.
+    static std::vector<std::string> Tokens(const std::string& line) {
+        std::vector<std::string> fields = Split(line, '\t');
+        std::vector<std::string> tokens;
+        std::istringstream numbers(fields.empty() ? std::string() : fields[0]);
+        for (std::string number; numbers >> number;)
+            tokens.push_back(number);
+        tokens.insert(tokens.end(), fields.begin() + (fields.empty() ? 0 : 1), fields.end());
+        return tokens;
+    }
+    std::string Dump() const { return ProjectSqlite(".dump"); }
+
+    std::string m_files;
+};

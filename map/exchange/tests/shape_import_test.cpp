@@ -1,0 +1,241 @@
+// The shapefile reader over a real project: the objects, labels and values
+// it stores against what GDAL reads from the same files, and the damaged
+// and refused files.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "map/database/vertex_buffer.h"
+#include "map/exchange/shape_import.h"
+#include "map/themes/theme.h"
+#include "shape_import_fixture.h"
+
+namespace {
+
+std::string Features(const std::string& features) {
+    return R"({"type":"FeatureCollection","features":[)" + features + "]}";
+}
+
+struct ShapeFixture {
+    const char* name;
+    int kind;
+    std::string geojson;
+};
+
+// Shapes of each kind, several parts, holes, both signs of each coordinate
+// and segments of equal length.
+const std::vector<ShapeFixture>& ShapeFixtures() {
+    static const std::vector<ShapeFixture> fixtures = {
+        {"Wells", kPointTheme,
+         Features(R"({"type":"Feature","properties":{"SITE":"Dry","DEPTH":12,"YIELD":0.25},
+                      "geometry":{"type":"Point","coordinates":[18.5,-33.25]}},
+                     {"type":"Feature","properties":{"SITE":"Deep","DEPTH":-3,"YIELD":-1.5},
+                      "geometry":{"type":"Point","coordinates":[-122.75,37.5]}})")},
+        {"Roads", kLineTheme,
+         Features(R"({"type":"Feature","properties":{"ROAD":"N1","LANES":2,"SPEED":120.5},
+                      "geometry":{"type":"LineString","coordinates":[[0,0],[3,4],[6,0],[6,-5]]}},
+                     {"type":"Feature","properties":{"ROAD":"Loop","LANES":1,"SPEED":-60},
+                      "geometry":{"type":"MultiLineString","coordinates":[[[-1,-1],[-4,-1]],
+                                                                          [[10,10],[10,12],[11,12],[11,10.5]]]}})")},
+        {"Farms", kRegionTheme,
+         Features(R"({"type":"Feature","properties":{"FARM":"Hill","CAMPS":7,"AREA":1.5},
+                      "geometry":{"type":"Polygon","coordinates":[[[18,-34],[19,-34],[19,-33],[18,-33],[18,-34]],
+                                                                 [[18.2,-33.8],[18.4,-33.8],[18.4,-33.6],[18.2,-33.8]]]}},
+                     {"type":"Feature","properties":{"FARM":"Two","CAMPS":-2,"AREA":-0.5},
+                      "geometry":{"type":"MultiPolygon","coordinates":[[[[-1,2],[0,4],[1,2],[-1,2]]],
+                                      [[[5,5],[7,5],[7,8],[5,8],[5,5]],[[5.5,5.5],[6,5.5],[6,6],[5.5,6],[5.5,5.5]]]]}})")},
+    };
+    return fixtures;
+}
+
+TEST_F(ShapeImportTest, EveryPartIsTheObjectGdalReadsWithItsShapesValues) {
+    Open();
+    for (const ShapeFixture& f : ShapeFixtures()) {
+        SCOPED_TRACE(f.name);
+        const std::string path = Convert(std::string(f.name) + ".shp", f.geojson);
+        const std::string theme = f.name, atr = theme + "_Atr", crd = theme + "_Crd";
+        mapImportArcView(path, theme, atr, crd, 0);
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+        ExpectSameObjects(ProjectObjects(crd, atr, 2), GdalObjects(path));
+        EXPECT_EQ(ProjectSqlite("SELECT Type, GeographicDataTable, AttributeDataTable, AttribKeyName FROM Themes "
+                                "WHERE Name = '" + theme + "';"),
+                  std::to_string(f.kind) + "|" + crd + "|" + atr + "|GG_ID\n");
+        CTheme* loaded = mapGetDatabase()->GetThemeByName(theme.c_str());
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Type, f.kind);
+        // The index rebuilt: every row has its cells.
+        EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM [" + crd + "] WHERE STARTMASK = 0 AND ENDMASK = 0;"), "0\n");
+    }
+    EXPECT_EQ(ProjectSqlite("SELECT name, type FROM pragma_table_info('Farms_Atr');"),
+              "GG_ID|LONG\nPREV_PART|LONG\nFARM|CHAR(80)\nCAMPS|LONG\nAREA|DOUBLE\n");
+    EXPECT_EQ(ProjectSqlite("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name LIKE '%_Atr' "
+                            "ORDER BY name;"),
+              "Farms_Atr_GGID_IDX\nFarms_Atr_PPART_IDX\nRoads_Atr_GGID_IDX\nRoads_Atr_PPART_IDX\n"
+              "Wells_Atr_GGID_IDX\nWells_Atr_PPART_IDX\n");
+}
+
+// Field names the project cannot take as they stand, the file's own part
+// link, text beyond plain ASCII and empty numbers.
+TEST_F(ShapeImportTest, FieldNamesAndValuesAreMadeFitForTheProject) {
+    Open();
+    const std::string path = Convert("Names.shp", Features(R"(
+        {"type":"Feature","properties":{"2ND":5,"NAME":"Caf\u00e9 noir","NAME_":"x","GG_ID":1.25,"MEMO":null},
+         "geometry":{"type":"Point","coordinates":[1,2]}},
+        {"type":"Feature","properties":{"2ND":null,"NAME":"plain","NAME_":null,"GG_ID":null,"MEMO":"m"},
+         "geometry":{"type":"Point","coordinates":[-3,-4]}})"));
+    mapImportArcView(path, "Names", "Names_Atr", "Names_Crd", 0);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT name, type FROM pragma_table_info('Names_Atr');"),
+              "GG_ID|LONG\nPREV_PART|LONG\nA2ND|LONG\nNAME_|CHAR(80)\nNAME_A|CHAR(80)\nGG_IDA|DOUBLE\n"
+              "MEMO|CHAR(80)\n");
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, PREV_PART, A2ND, quote(NAME_), quote(NAME_A), GG_IDA, quote(MEMO) "
+                            "FROM Names_Atr ORDER BY GG_ID;"),
+              "1|0|5|'Caf'|'x'|1.25|''\n2|0|0|'plain'|''|0.0|'m'\n");
+}
+
+TEST_F(ShapeImportTest, AFileWithItsOwnPartLinkKeepsItsValuesThere) {
+    Open();
+    const std::string path = Convert("Linked.shp", Features(R"(
+        {"type":"Feature","properties":{"ROAD":"a","prev_part":41},
+         "geometry":{"type":"MultiLineString","coordinates":[[[0,0],[1,0]],[[2,0],[2,3]]]}})"));
+    mapImportArcView(path, "Linked", "Linked_Atr", "Linked_Crd", 0);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT group_concat(name) FROM pragma_table_info('Linked_Atr');"),
+              "GG_ID,ROAD,prev_part\n");
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, ROAD, prev_part FROM Linked_Atr ORDER BY GG_ID;"), "1|a|41\n2|a|41\n");
+    EXPECT_EQ(ProjectSqlite("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Linked_Atr';"),
+              "Linked_Atr_GGID_IDX\n");
+}
+
+// A part longer than the vertex space grows it by whole steps.
+TEST_F(ShapeImportTest, ALongPartGrowsTheVertexSpaceByWholeSteps) {
+    Open();
+    mapVertexBuffer().Allocate(3);
+    std::string line;
+    for (int i = 0; i < 11; ++i)
+        line += (i ? "," : "") + std::string("[") + std::to_string(i) + "," + std::to_string(i % 3) + "]";
+    const std::string path = Convert("Long.shp", Features(R"({"type":"Feature","properties":{"N":1},
+        "geometry":{"type":"LineString","coordinates":[)" + line + "]}}"));
+    mapImportArcView(path, "Long", "Long_Atr", "Long_Crd", 0);
+    EXPECT_EQ(mapVertexBuffer().Capacity(), 12);
+    ExpectSameObjects(ProjectObjects("Long_Crd", "Long_Atr", 2), GdalObjects(path));
+}
+
+struct DamagedShapes {
+    const char* name;
+    // What is done to the three files of "Damaged.shp" made from two
+    // polygons; whether the theme stays with the first object.
+    void (*damage)(const std::string& shp);
+    std::vector<std::string> messages;
+    bool firstObjectKept;
+};
+
+void Cut(const std::string& path, std::uintmax_t bytes) {
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - bytes);
+}
+
+std::string WithExtension(std::string shp, const char* extension) {
+    return shp.replace(shp.size() - 3, 3, extension);
+}
+
+// The second index record's offset, in 16-bit words big-endian, far past
+// the end of the main file.
+void ShxBeyondShp(const std::string& shp) {
+    std::fstream shx(WithExtension(shp, "shx"), std::ios::in | std::ios::out | std::ios::binary);
+    shx.seekp(100 + 8);
+    const char offset[4] = {0x00, 0x7f, 0x00, 0x00};
+    shx.write(offset, 4);
+}
+
+TEST_F(ShapeImportTest, DamagedFilesAreNamedAndLeaveTheProjectAsItWasOrWithTheObjectsBefore) {
+    Open(CoordTable("Taken_Crd") + "CREATE TABLE Taken_Atr (GG_ID LONG);" +
+         ThemeRow("Taken", 2, "Taken_Crd", "Taken_Atr") +
+         "INSERT INTO Taken_Crd VALUES (1, 0, 1, 1, 5, 5), (1, 1, 1, 1, 5, 5); INSERT INTO Taken_Atr VALUES (1);");
+    const std::string geojson = Features(R"(
+        {"type":"Feature","properties":{"N":1},"geometry":{"type":"Polygon","coordinates":[[[0,0],[0,1],[1,1],[0,0]]]}},
+        {"type":"Feature","properties":{"N":2},"geometry":{"type":"Polygon","coordinates":[[[5,5],[5,6],[6,6],[5,5]]]}})");
+    const std::vector<DamagedShapes> cases = {
+        {"the main file cut inside the second shape", [](const std::string& shp) { Cut(shp, 20); },
+         {"Bad read request on shape object 2\nQuitting"}, true},
+        {"the index pointing past the main file", ShxBeyondShp, {"Bad read request on shape object 2\nQuitting"}, true},
+        {"the table cut inside its last record", [](const std::string& shp) { Cut(WithExtension(shp, "dbf"), 5); },
+         {"The DBF file of ArcView file %s is cut short: 1 of its 2 records are missing"}, false},
+        {"the table cut inside its header",
+         [](const std::string& shp) { std::filesystem::resize_file(WithExtension(shp, "dbf"), 40); },
+         {"Unable to open ArcView\tfile %s\nAssociated DBF file could not be opened"}, false},
+        {"no table", [](const std::string& shp) { std::filesystem::remove(WithExtension(shp, "dbf")); },
+         {"Unable to open ArcView\tfile %s\nAssociated DBF file could not be opened"}, false},
+        {"no index", [](const std::string& shp) { std::filesystem::remove(WithExtension(shp, "shx")); },
+         {"Unable to open ArcView file %s"}, false},
+        {"the main file cut inside its header", [](const std::string& shp) { std::filesystem::resize_file(shp, 60); },
+         {"Unable to open ArcView file %s"}, false},
+    };
+    for (const DamagedShapes& c : cases) {
+        SCOPED_TRACE(c.name);
+        uiClearAnswers();
+        const std::string before = Dump();
+        const std::string path = Convert("Damaged.shp", geojson);
+        c.damage(path);
+        mapImportArcView(path, "Damaged", "Damaged_Atr", "Damaged_Crd", 0);
+        std::vector<std::string> expected = c.messages;
+        for (std::string& message : expected)
+            if (const std::size_t at = message.find("%s"); at != std::string::npos)
+                message.replace(at, 2, path);
+        EXPECT_EQ(Messages(), expected);
+        if (c.firstObjectKept) {
+            EXPECT_EQ(ProjectSqlite("SELECT ID, SEQUENCE, LONGITUDE, LATITUDE FROM Damaged_Crd;"),
+                      "1|0|0.333333333333333|0.666666666666667\n1|1|0.0|0.0\n1|2|0.0|1.0\n1|3|1.0|1.0\n");
+            EXPECT_EQ(ProjectSqlite("SELECT * FROM Damaged_Atr;"), "1|0|1\n");
+            EXPECT_NE(mapGetDatabase()->GetThemeByName("Damaged"), nullptr);
+            mapGetDatabase()->RemoveThemeByName("Damaged");
+            mapGetDatabase()->ExecSQL("DELETE FROM Themes WHERE Name = 'Damaged'");
+            mapGetDatabase()->DropTableByName("Damaged_Atr");
+            mapGetDatabase()->DropTableByName("Damaged_Crd");
+        } else {
+            EXPECT_EQ(mapGetDatabase()->GetThemeByName("Damaged"), nullptr);
+            EXPECT_EQ(Dump(), before);
+        }
+        for (const char* extension : {"shp", "shx", "dbf", "prj", "cpg"})
+            std::filesystem::remove(WithExtension(path, extension));
+    }
+}
+
+// Names the wizard would have refused: nothing of the run stays, and the
+// theme listed before keeps its tables.
+TEST_F(ShapeImportTest, TablesThatCannotBeMadeLeaveNothingOfTheRun) {
+    Open(CoordTable("Taken_Crd") + "CREATE TABLE Taken_Atr (GG_ID LONG);" +
+         ThemeRow("Taken", 0, "Taken_Crd", "Taken_Atr") +
+         "INSERT INTO Taken_Crd VALUES (1, 0, 1, 1, 5, 5), (1, 1, 1, 1, 5, 5); INSERT INTO Taken_Atr VALUES (1);");
+    const std::string path = Convert("Pts.shp", Features(R"(
+        {"type":"Feature","properties":{"N":1},"geometry":{"type":"Point","coordinates":[1,2]}})"));
+    const std::string before = Dump();
+    mapImportArcView(path, "Pts", "Taken_Atr", "Pts_Crd", 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"S1000  [SQLite]table `Taken_Atr` already exists (1)"});
+    EXPECT_EQ(Dump(), before);
+    uiClearAnswers();
+    mapImportArcView(path, "Pts", "Pts_Atr", "Taken_Crd", 0);
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(mapGetDatabase()->GetThemeByName("Pts"), nullptr);
+    // Nothing in the way of the same import with free names.
+    uiClearAnswers();
+    mapImportArcView(path, "Pts", "Pts_Atr", "Pts_Crd", 0);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Pts_Atr;"), "1|0|1\n");
+}
+
+TEST_F(ShapeImportTest, MultipointFilesAreRefusedWithNothingMade) {
+    Open();
+    const std::string path = Convert("Many.shp", Features(R"(
+        {"type":"Feature","properties":{"N":1},"geometry":{"type":"MultiPoint","coordinates":[[1,2],[3,4]]}})"));
+    const std::string before = Dump();
+    mapImportArcView(path, "Many", "Many_Atr", "Many_Crd", 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Multipoint entities in ArcView file " + path + " are not supported"});
+    EXPECT_EQ(Dump(), before);
+}
+
+}  // namespace
