@@ -1,6 +1,7 @@
 // Rows of the map commands.
 
 #include "command_table_groups.h"
+#include "map/exchange/cad_export.h"
 #include "map/exchange/csv_commands.h"
 #include "map/shell/map_find_lat_long.h"
 #include "map/shell/map_photo_list.h"
@@ -16,7 +17,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISIMPORTFROMCAD", nullptr, kMap, "mapImportFromCAD"},
     {"GISIMPORT", nullptr, kMap, "mapImport"},
     {"GISIMPORTCSV", mapImportCSV, kMap, "mapImportCSV"},
-    {"GISEXPORTTOCAD", nullptr, kMap, "mapExportToCAD"},
+    {"GISEXPORTTOCAD", mapExportToCAD, kMap, "mapExportToCAD"},
     {"GISEXPORT", nullptr, kMap, "mapExport"},
     {"GISEXPORTCSV", mapExportCSV, kMap, "mapExportCSV"},
     {"GISPROPERTIES", nullptr, kMap, "mapProperties"},
