@@ -9,6 +9,7 @@
 #include "map/database/map_state.h"
 #include "map/database/sel_source_dlg.h"
 #include "map_database_fixture.h"
+#include "tip_asked.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ protected:
         MapDatabaseTest::TearDown();
     }
 };
-
-// The control's request, as the platform sends it to the control's parent.
-std::string TipAsked(CDialog& dialog, int id) {
-    CWnd* control = dialog.GetDlgItem(id);
-    TOOLTIPTEXT request;
-    request.hdr = NMHDR{dialog.m_hWnd, reinterpret_cast<UINT_PTR>(control->m_hWnd), TTN_NEEDTEXT};
-    request.uFlags = TTF_IDISHWND;
-    dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&request));
-    return request.lpszText != nullptr ? request.lpszText : request.szText;
-}
 
 }  // namespace
 

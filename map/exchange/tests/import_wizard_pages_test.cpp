@@ -20,6 +20,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 #include "platform/ui/win_app.h"
+#include "tip_asked.h"
 
 namespace {
 
@@ -33,15 +34,6 @@ std::string TextOf(const CWnd& page, int id) {
     return text;
 }
 
-// The control's tip, asked as the platform asks the control's parent.
-std::string TipAsked(CWnd& page, int id) {
-    CWnd* control = page.GetDlgItem(id);
-    TOOLTIPTEXT request;
-    request.hdr = NMHDR{page.m_hWnd, reinterpret_cast<UINT_PTR>(control->m_hWnd), TTN_NEEDTEXT};
-    request.uFlags = TTF_IDISHWND;
-    page.SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&request));
-    return request.lpszText != nullptr ? request.lpszText : request.szText;
-}
 
 Texts Boxes() {
     Texts texts;
