@@ -52,5 +52,5 @@ int mapShapePartCount(const SHPObject& shape) {
 bool mapShapePartRange(const SHPObject& shape, int part, int& start, int& end) {
     start = shape.nParts > 0 ? shape.panPartStart[part] : 0;
     end = part + 1 < shape.nParts ? shape.panPartStart[part + 1] : shape.nVertices;
-    return start >= 0 && end >= 0 && start < end;
+    return start >= 0 && start < end && end <= shape.nVertices;
 }

@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "map/database/vertex_buffer.h"
+#include "map/exchange/exchange_sign_rule.h"
 #include "map/exchange/shape_import.h"
 #include "map/themes/theme.h"
+#include "map_project_fixture.h"
 #include "shape_import_fixture.h"
 
 namespace {
@@ -110,6 +113,53 @@ TEST_F(ShapeImportTest, AFileWithItsOwnPartLinkKeepsItsValuesThere) {
     EXPECT_EQ(ProjectSqlite("SELECT GG_ID, ROAD, prev_part FROM Linked_Atr ORDER BY GG_ID;"), "1|a|41\n2|a|41\n");
     EXPECT_EQ(ProjectSqlite("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Linked_Atr';"),
               "Linked_Atr_GGID_IDX\n");
+}
+
+struct MetresCase {
+    const char* name;
+    MapProjectFiles::Keys keys;
+    const char* tmerc;  // the projection ogr2ogr writes the file's metres in
+    bool negated;
+};
+
+// Metres as other programs write them (easting and northing) stored as the
+// degrees they were made from; the southern Lo system's map coordinates run
+// the other way, so its files' are negated first.
+TEST_F(ShapeImportTest, MetresAreStoredAsTheDegreesGdalProjectedThemFrom) {
+    Open();
+    const MetresCase cases[] = {
+        {"southern Lo19",
+         {{"Hemisphere", "0"}, {"Projection", "0"}, {"Datum", "186"}, {"PrimeMeridian", "19"}, {"MeridianScale", "1"}},
+         "+proj=tmerc +lat_0=0 +lon_0=19 +k=1 +x_0=0 +y_0=0 +ellps=WGS84 +units=m +no_defs", true},
+        {"northern Lo9 with false easting",
+         {{"Hemisphere", "1"}, {"Projection", "0"}, {"Datum", "186"}, {"PrimeMeridian", "9"},
+          {"MeridianScale", "0.9996"}, {"FalseEasting", "500000"}, {"FalseNorthing", "100000"}},
+         "+proj=tmerc +lat_0=0 +lon_0=9 +k=0.9996 +x_0=500000 +y_0=100000 +ellps=WGS84 +units=m +no_defs", false},
+    };
+    const double degrees[][2] = {{18.2, -33.9}, {19.9, -34.4}, {9.5, 2.1}, {7.25, -0.5}};
+    std::string line;
+    for (const auto& d : degrees)
+        line += (line.empty() ? "[" : ",[") + std::to_string(d[0]) + "," + std::to_string(d[1]) + "]";
+    for (const MetresCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapProjectFiles project(c.keys);
+        EXPECT_EQ(mapExchangeNegates(), c.negated);
+        const std::string name = c.negated ? "South" : "North";
+        const std::string path =
+            Convert(name + ".shp", Features(R"({"type":"Feature","properties":{"N":1},
+                                               "geometry":{"type":"LineString","coordinates":[)" + line + "]}}"),
+                    "ESRI Shapefile", std::string("-t_srs '") + c.tmerc + "'");
+        mapImportArcView(path, name, name + "_Atr", name + "_Crd", 1);
+        std::istringstream rows(ProjectSqlite("SELECT LONGITUDE, LATITUDE FROM " + name +
+                                              "_Crd WHERE SEQUENCE > 0 ORDER BY SEQUENCE;"));
+        for (const auto& d : degrees) {
+            std::string row;
+            ASSERT_TRUE(std::getline(rows, row));
+            const std::vector<std::string> lonLat = Split(row, '|');
+            EXPECT_NEAR(std::stod(lonLat[0]), d[0], 1e-8) << row;
+            EXPECT_NEAR(std::stod(lonLat[1]), d[1], 1e-8) << row;
+        }
+    }
 }
 
 // A part longer than the vertex space grows it by whole steps.

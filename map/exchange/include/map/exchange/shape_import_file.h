@@ -36,5 +36,6 @@ private:
 
 // A shape's parts: one covering all its vertices when it lists none.
 int mapShapePartCount(const SHPObject& shape);
-// The vertices [start, end) of a part; false for a range below 0 or empty.
+// The vertices [start, end) of a part; false for a range below 0, empty or
+// past the shape's vertices.
 bool mapShapePartRange(const SHPObject& shape, int part, int& start, int& end);
