@@ -8,6 +8,8 @@
 #include <cpl_vsi.h>
 #include <gdal.h>
 
+#include "platform/gdal/gdal_library.h"
+
 // Every GDAL function the kit uses, once: the table's members and its loader.
 #define TV_GDAL_FUNCTIONS(FUNCTION) \
     FUNCTION(CPLQuietErrorHandler) \
@@ -50,12 +52,8 @@
     FUNCTION(VSIUnlink)
 
 struct tGdalApi {
-#define TV_GDAL_MEMBER(name) decltype(&::name) name;
     TV_GDAL_FUNCTIONS(TV_GDAL_MEMBER)
-#undef TV_GDAL_MEMBER
 };
 
-// The functions, GDAL loaded on the first call. A GDAL that cannot be loaded
-// ends the program with the loader's reason, as a missing library would have
-// kept it from starting.
+// The functions, GDAL loaded on the first call.
 const tGdalApi& kitGdal();
