@@ -64,6 +64,7 @@
 #include "map/csv_file_seeds.h"
 #include "map/range_table_seeds.h"
 #include "map/range_table_view_file_seeds.h"
+#include "map/mapinfo_mif_seeds.h"
 #include "new_strings_file.h"
 #include "platform/dde/dde_wire.h"
 #include "platform/dwg/dxf_tokenizer.h"
@@ -681,6 +682,19 @@ void MapCoordCacheSeeds() {
             Keep("coord_cache", name, Bytes(bytes.begin(), bytes.end()));
         })) {
         std::fprintf(stderr, "cannot write the map coordinate cache seeds\n");
+        ++failures;
+    }
+}
+
+// ---- MapInfo interchange files
+
+void MapInfoMifSeeds() {
+    const fs::path folder = tvfuzz::PathOf("mapinfo_mif");
+    fs::create_directories(folder);
+    if (!tvfuzz::MapInfoMifSeeds(folder, [](const std::string& name, const std::string& bytes) {
+            Keep("mapinfo_mif", name, Bytes(bytes.begin(), bytes.end()));
+        })) {
+        std::fprintf(stderr, "cannot write the MapInfo interchange seeds\n");
         ++failures;
     }
 }
@@ -2281,6 +2295,7 @@ int main(int argc, char** argv) {
     MapRangeTableSeeds();
     MapViewFileSeeds();
     MapCoordCacheSeeds();
+    MapInfoMifSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);
