@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "map/exchange/cad_export.h"
 #include "map/exchange/csv_commands.h"
+#include "map/exchange/import_wizard.h"
 #include "map/shell/map_find_lat_long.h"
 #include "map/shell/map_photo_list.h"
 #include "map/shell/map_theme_commands.h"
@@ -15,7 +16,7 @@ using enum tCommandModule;
 
 constexpr tCommandRow kMapCommandRows[] = {
     {"GISIMPORTFROMCAD", nullptr, kMap, "mapImportFromCAD"},
-    {"GISIMPORT", nullptr, kMap, "mapImport"},
+    {"GISIMPORT", mapImport, kMap, "mapImport"},
     {"GISIMPORTCSV", mapImportCSV, kMap, "mapImportCSV"},
     {"GISEXPORTTOCAD", mapExportToCAD, kMap, "mapExportToCAD"},
     {"GISEXPORT", nullptr, kMap, "mapExport"},

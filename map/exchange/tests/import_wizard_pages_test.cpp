@@ -7,12 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "command_output.h"
 #include "import_wizard_fixture.h"
 #include "import_wizard_types.h"
 #include "kept_picture.h"
@@ -227,42 +224,21 @@ TEST_F(ImportWizardPages, TheFilePageKeepsTheUserWhileTheFileOrANamedDrawingIsMi
     }
 }
 
-// A shapefile made by ogr2ogr from GeoJSON coordinates, and whether its
-// extents as ogrinfo reports them have a corner within 180 degrees.
-struct OgrShapefile {
-    std::string path;
-    bool geographic = false;
-};
-
-OgrShapefile MakeShapefile(const std::string& folder, const std::string& name, const std::string& coordinates) {
-    const std::string json = folder + "/" + name + ".geojson", shp = folder + "/" + name + ".shp";
-    std::FILE* out = std::fopen(json.c_str(), "w");
-    std::fprintf(out,
-                 "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{},"
-                 "\"geometry\":{\"type\":\"LineString\",\"coordinates\":%s}}]}",
-                 coordinates.c_str());
-    std::fclose(out);
-    CommandOutput("ogr2ogr -f 'ESRI Shapefile' '" + shp + "' '" + json + "'");
-    const std::string info = CommandOutput("ogrinfo -ro -so -al '" + shp + "'");
-    OgrShapefile made{shp};
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    const std::size_t at = info.find("Extent: ");
-    EXPECT_NE(at, std::string::npos) << info;
-    if (at != std::string::npos &&
-        std::sscanf(info.c_str() + at, "Extent: (%lf, %lf) - (%lf, %lf)", &x1, &y1, &x2, &y2) == 4) {
-        auto within = [](double x, double y) { return std::fabs(x) <= 180 && std::fabs(y) <= 180; };
-        made.geographic = within(x1, y1) || within(x2, y2);
-    }
-    return made;
+// A shapefile of one line through the GeoJSON coordinates.
+OgrShapefile LineShapefile(const std::string& folder, const std::string& name, const std::string& coordinates) {
+    return MakeShapefile(folder, name,
+                         "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{},"
+                         "\"geometry\":{\"type\":\"LineString\",\"coordinates\":" +
+                             coordinates + "}}]}");
 }
 
 TEST_F(ImportWizardPages, EachTypesThemePageStartsFromTheFileNameAndTheTypesSettings) {
     Open();
     const std::string folder = (m_folder / "in").string();
-    const OgrShapefile degrees = MakeShapefile(folder, "road lines", "[[18.5,-33.9],[-122.4,37.8]]");
-    const OgrShapefile metres = MakeShapefile(folder, "survey", "[[-45000.5,-3750000],[-44000,-3740000]]");
+    const OgrShapefile degrees = LineShapefile(folder, "road lines", "[[18.5,-33.9],[-122.4,37.8]]");
+    const OgrShapefile metres = LineShapefile(folder, "survey", "[[-45000.5,-3750000],[-44000,-3740000]]");
     // One corner within 180, the other not: the corner decides.
-    const OgrShapefile corner = MakeShapefile(folder, "corner", "[[-170,-80],[500.5,90]]");
+    const OgrShapefile corner = LineShapefile(folder, "corner", "[[-170,-80],[500.5,90]]");
     ASSERT_TRUE(degrees.geographic);
     ASSERT_FALSE(metres.geographic);
     ASSERT_TRUE(corner.geographic);
@@ -335,7 +311,7 @@ TEST_F(ImportWizardPages, FinishHandsOnWhatThePagesHoldTypedNamesTakingUnderscor
     Open();
     coreSetDefaultInt("MAP Import", "Gis Import-Type", 6);
     const std::string shp =
-        MakeShapefile((m_folder / "in").string(), "main roads", "[[-45000,-3750000],[-44000,-3740000]]").path;
+        LineShapefile((m_folder / "in").string(), "main roads", "[[-45000,-3750000],[-44000,-3740000]]").path;
     coreSetDefault("MAP Import", "ArcView", shp.c_str());
     WatchedImportWizard wizard;
     uiQueueAnswer(IDCANCEL, Next() + Next() + Typed(CGisImportThemePage::kThemeName, "New main roads") +

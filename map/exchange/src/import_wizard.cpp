@@ -1,0 +1,49 @@
+// GISIMPORT: the wizard collects the kind of file, the file and the new
+// theme's names; the reader of that kind makes and registers the themes and
+// reports its own failures. The wizard itself writes nothing to the project.
+
+#include "map/exchange/import_wizard.h"
+
+#include "cad/window/cad_window.h"
+#include "import_wizard_sheet.h"
+#include "import_wizard_types.h"
+#include "map/database/map_command_start.h"
+#include "map/database/map_modeless_windows.h"
+#include "map/database/map_state.h"
+#include "map/exchange/shape_import.h"
+#include "platform/ui/mdi_frame_wnd.h"
+
+namespace {
+
+void ReadFile(const GisImportChoice& c) {
+    switch (c.type) {
+        case kArcViewShape:
+            mapImportArcView(c.importFile, c.themeName, c.attribTable, c.coordTable, c.metres);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void mapImport() {
+    if (mapStartCommand() == 0)
+        return;
+    mapCloseAllModalDialogs();
+    GisImportChoice choice;
+    {
+        CGisImportWizard wizard(mapState().frame);
+        if (wizard.DoModal() != ID_WIZFINISH)
+            return;
+        choice = wizard.Choice();
+    }
+    CCadWindow* cad = mapState().cad;
+    if (cad != nullptr)
+        cad->gsSetPrompt("Importing themes from GIS...");
+    ReadFile(choice);
+    if (cad != nullptr) {
+        cad->gsSetPrompt("");
+        cad->gsRefresh();
+    }
+}

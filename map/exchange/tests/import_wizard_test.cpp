@@ -1,0 +1,166 @@
+// GISIMPORT from queued answers over a real project: each kind of file
+// chosen in the wizard reaches its reader with what the pages collected and
+// becomes themes of the project; Cancel, no project or a refused page
+// import nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "cad/base/cad_library.h"
+#include "click_feeder.h"
+#include "import_wizard_fixture.h"
+#include "map/database/map_modeless_windows.h"
+#include "map/exchange/exchange_sign_rule.h"
+#include "map/exchange/import_wizard.h"
+
+namespace {
+
+// Two parcels with their owners, in degrees or, shifted, in map units.
+std::string Parcels(double dx, double dy, double scale) {
+    auto point = [&](double x, double y) {
+        char text[80];
+        std::snprintf(text, sizeof text, "[%.17g,%.17g]", dx + scale * x, dy + scale * y);
+        return std::string(text);
+    };
+    auto square = [&](double x, double y) {
+        return "[[" + point(x, y) + "," + point(x + 1, y) + "," + point(x + 1, y + 1) + "," + point(x, y + 1) + "," +
+               point(x, y) + "]]";
+    };
+    return "{\"type\":\"FeatureCollection\",\"features\":["
+           "{\"type\":\"Feature\",\"properties\":{\"OWNER\":\"Ndlovu\"},\"geometry\":{\"type\":\"Polygon\","
+           "\"coordinates\":" +
+           square(18, -34) +
+           "}},"
+           "{\"type\":\"Feature\",\"properties\":{\"OWNER\":\"van Wyk\"},\"geometry\":{\"type\":\"Polygon\","
+           "\"coordinates\":" +
+           square(20, -33) + "}}]}";
+}
+
+class ImportWizardRun : public ImportWizardTest {
+protected:
+    // The wizard through to Finish for the stored type and file, with the
+    // steps on the theme page.
+    void Import(int type, const std::string& file, const std::string& themeSteps = {}) {
+        coreSetDefaultInt("MAP Import", "Gis Import-Type", type);
+        coreSetDefault("MAP Import", mapGisImportFileKind(type).key, file.c_str());
+        uiQueueAnswer(IDCANCEL, Next() + Next() + themeSteps + Finish());
+        mapImport();
+    }
+    static std::string Themes() {
+        return Query("SELECT Name, Type, GeographicDataTable, AttributeDataTable FROM Themes ORDER BY Name");
+    }
+    // The stored vertices of an object (longitude, latitude), in order.
+    static std::vector<std::pair<double, double>> Vertices(const std::string& table, int id) {
+        std::vector<std::pair<double, double>> vertices;
+        const std::string rows = Query("SELECT LONGITUDE, LATITUDE FROM " + table + " WHERE ID = " +
+                                       std::to_string(id) + " AND SEQUENCE > 0 ORDER BY SEQUENCE");
+        std::istringstream lines(rows);
+        for (std::string line; std::getline(lines, line);) {
+            double lon = 0, lat = 0;
+            if (std::sscanf(line.c_str(), "%lf|%lf", &lon, &lat) == 2)
+                vertices.emplace_back(lon, lat);
+        }
+        return vertices;
+    }
+    // Each stored vertex one of the corners, each corner stored.
+    static void ExpectCorners(const std::vector<std::pair<double, double>>& stored,
+                              const std::vector<std::pair<double, double>>& corners) {
+        ASSERT_EQ(stored.size(), corners.size()) << ::testing::PrintToString(stored);
+        for (const auto& [x, y] : corners) {
+            bool found = false;
+            for (const auto& [lon, lat] : stored)
+                found = found || (std::fabs(lon - x) <= 1e-9 * std::max(1.0, std::fabs(x)) &&
+                                  std::fabs(lat - y) <= 1e-9 * std::max(1.0, std::fabs(y)));
+            EXPECT_TRUE(found) << x << " " << y << " in " << ::testing::PrintToString(stored);
+        }
+    }
+};
+
+TEST_F(ImportWizardRun, AShapefileBecomesAThemeInTheFormatThePageSelected) {
+    Open();
+    const std::string folder = (m_folder / "in").string();
+    // In degrees: taken as longitudes and latitudes, the page's choice on arrival.
+    const OgrShapefile degrees = MakeShapefile(folder, "parcels", Parcels(0, 0, 1));
+    ASSERT_TRUE(degrees.geographic);
+    Import(kArcViewShape, degrees.path, Typed(CGisImportThemePage::kThemeName, "Old parcels"));
+    EXPECT_EQ(Themes(), "Old parcels|2|Old_parcels_Crd|Old_parcels_Atr\n");
+    EXPECT_EQ(Query("SELECT OWNER FROM Old_parcels_Atr ORDER BY GG_ID"), "Ndlovu\nvan Wyk\n");
+    ExpectCorners(Vertices("Old_parcels_Crd", 1), {{18, -34}, {19, -34}, {19, -33}, {18, -33}});
+
+    // In map units: converted to longitudes and latitudes by the project,
+    // after the sign rule of exchange files.
+    const double sign = mapExchangeNegates() ? -1 : 1;
+    const OgrShapefile metres = MakeShapefile(folder, "survey", Parcels(-45000, -3750000, 100));
+    ASSERT_FALSE(metres.geographic);
+    Import(kArcViewShape, metres.path);
+    EXPECT_EQ(Themes(), "Old parcels|2|Old_parcels_Crd|Old_parcels_Atr\nsurvey|2|survey_Crd|survey_Atr\n");
+    std::vector<std::pair<double, double>> corners;
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{1800, -3400}, {1900, -3400}, {1900, -3300}, {1800, -3300}}) {
+        double lon = 0, lat = 0;
+        mapGetDatabase()->MapToLonLat(sign * (-45000 + x), sign * (-3750000 + y), lon, lat);
+        corners.emplace_back(lon, lat);
+    }
+    ExpectCorners(Vertices("survey_Crd", 1), corners);
+}
+
+TEST_F(ImportWizardRun, ThePromptSaysSoWhileTheReaderRunsAndIsClearedAfter) {
+    Open();
+    PromptFrame frame;
+    CWnd* host = std::exchange(cadLibrary().frame, &frame);
+    Import(kArcViewShape, MakeShapefile((m_folder / "in").string(), "parcels", Parcels(0, 0, 1)).path);
+    cadLibrary().frame = host;
+    EXPECT_EQ(Themes(), "parcels|2|parcels_Crd|parcels_Atr\n");
+    ASSERT_FALSE(frame.prompts.empty());
+    EXPECT_EQ(frame.prompts.front(), "Importing themes from GIS...");
+    EXPECT_EQ(frame.prompts.back(), "");
+}
+
+int g_closed = 0;
+
+TEST_F(ImportWizardRun, CancelOnAnyPageAFailedPageOrNoProjectImportNothing) {
+    const std::string file = MakeShapefile((m_folder / "in").string(), "parcels", Parcels(0, 0, 1)).path;
+    mapSetModelessWindows({[] { ++g_closed; }, nullptr, nullptr});
+    const struct {
+        const char* what;
+        std::string steps;
+        int boxes;  // message boxes answered
+    } cases[] = {
+        {"cancel on the type page", "", 0},
+        {"cancel on the file page", Next(), 0},
+        {"cancel on the theme page", Next() + Next(), 0},
+        {"a missing file", Next() + Typed(CGisImportFilePage::kImportFile, file + "x") + Next(), 1},
+        {"back and cancel", Next() + Next() + Back() + Back(), 0},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_closed = 0;
+        uiClearAnswers();
+        coreSetDefaultInt("MAP Import", "Gis Import-Type", kArcViewShape);
+        coreSetDefault("MAP Import", "ArcView", file.c_str());
+        uiQueueAnswer(IDCANCEL, c.steps);
+        for (int i = 0; i < c.boxes; ++i)
+            uiQueueAnswer(IDOK);
+        mapImport();
+        EXPECT_EQ(Themes(), "");
+        EXPECT_EQ(g_closed, 1);
+        EXPECT_EQ(uiModalRecords().size(), 1u + c.boxes);
+    }
+    // Without a project nothing is shown or closed.
+    uiClearAnswers();
+    g_closed = 0;
+    mapState().projectOpen = 0;
+    mapImport();
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_EQ(g_closed, 0);
+    mapSetModelessWindows({});
+}
+
+}  // namespace
