@@ -54,6 +54,11 @@ for f in layer:
         prev = oid; oid += 1
 )";
 
+// A GeoJSON feature collection of the features' texts.
+inline std::string GeoJsonFeatures(const std::string& features) {
+    return R"({"type":"FeatureCollection","features":[)" + features + "]}";
+}
+
 class ShapeImportTest : public GindexTest {
 protected:
     void SetUp() override {

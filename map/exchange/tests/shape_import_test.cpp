@@ -20,10 +20,6 @@
 
 namespace {
 
-std::string Features(const std::string& features) {
-    return R"({"type":"FeatureCollection","features":[)" + features + "]}";
-}
-
 struct ShapeFixture {
     const char* name;
     int kind;
@@ -35,18 +31,18 @@ struct ShapeFixture {
 const std::vector<ShapeFixture>& ShapeFixtures() {
     static const std::vector<ShapeFixture> fixtures = {
         {"Wells", kPointTheme,
-         Features(R"({"type":"Feature","properties":{"SITE":"Dry","DEPTH":12,"YIELD":0.25},
+         GeoJsonFeatures(R"({"type":"Feature","properties":{"SITE":"Dry","DEPTH":12,"YIELD":0.25},
                       "geometry":{"type":"Point","coordinates":[18.5,-33.25]}},
                      {"type":"Feature","properties":{"SITE":"Deep","DEPTH":-3,"YIELD":-1.5},
                       "geometry":{"type":"Point","coordinates":[-122.75,37.5]}})")},
         {"Roads", kLineTheme,
-         Features(R"({"type":"Feature","properties":{"ROAD":"N1","LANES":2,"SPEED":120.5},
+         GeoJsonFeatures(R"({"type":"Feature","properties":{"ROAD":"N1","LANES":2,"SPEED":120.5},
                       "geometry":{"type":"LineString","coordinates":[[0,0],[3,4],[6,0],[6,-5]]}},
                      {"type":"Feature","properties":{"ROAD":"Loop","LANES":1,"SPEED":-60},
                       "geometry":{"type":"MultiLineString","coordinates":[[[-1,-1],[-4,-1]],
                                                                           [[10,10],[10,12],[11,12],[11,10.5]]]}})")},
         {"Farms", kRegionTheme,
-         Features(R"({"type":"Feature","properties":{"FARM":"Hill","CAMPS":7,"AREA":1.5},
+         GeoJsonFeatures(R"({"type":"Feature","properties":{"FARM":"Hill","CAMPS":7,"AREA":1.5},
                       "geometry":{"type":"Polygon","coordinates":[[[18,-34],[19,-34],[19,-33],[18,-33],[18,-34]],
                                                                  [[18.2,-33.8],[18.4,-33.8],[18.4,-33.6],[18.2,-33.8]]]}},
                      {"type":"Feature","properties":{"FARM":"Two","CAMPS":-2,"AREA":-0.5},
@@ -86,7 +82,7 @@ TEST_F(ShapeImportTest, EveryPartIsTheObjectGdalReadsWithItsShapesValues) {
 // link, text beyond plain ASCII and empty numbers.
 TEST_F(ShapeImportTest, FieldNamesAndValuesAreMadeFitForTheProject) {
     Open();
-    const std::string path = Convert("Names.shp", Features(R"(
+    const std::string path = Convert("Names.shp", GeoJsonFeatures(R"(
         {"type":"Feature","properties":{"2ND":5,"NAME":"Caf\u00e9 noir","NAME_":"x","GG_ID":1.25,"MEMO":null},
          "geometry":{"type":"Point","coordinates":[1,2]}},
         {"type":"Feature","properties":{"2ND":null,"NAME":"plain","NAME_":null,"GG_ID":null,"MEMO":"m"},
@@ -103,7 +99,7 @@ TEST_F(ShapeImportTest, FieldNamesAndValuesAreMadeFitForTheProject) {
 
 TEST_F(ShapeImportTest, AFileWithItsOwnPartLinkKeepsItsValuesThere) {
     Open();
-    const std::string path = Convert("Linked.shp", Features(R"(
+    const std::string path = Convert("Linked.shp", GeoJsonFeatures(R"(
         {"type":"Feature","properties":{"ROAD":"a","prev_part":41},
          "geometry":{"type":"MultiLineString","coordinates":[[[0,0],[1,0]],[[2,0],[2,3]]]}})"));
     mapImportArcView(path, "Linked", "Linked_Atr", "Linked_Crd", 0);
@@ -146,7 +142,7 @@ TEST_F(ShapeImportTest, MetresAreStoredAsTheDegreesGdalProjectedThemFrom) {
         EXPECT_EQ(mapExchangeNegates(), c.negated);
         const std::string name = c.negated ? "South" : "North";
         const std::string path =
-            Convert(name + ".shp", Features(R"({"type":"Feature","properties":{"N":1},
+            Convert(name + ".shp", GeoJsonFeatures(R"({"type":"Feature","properties":{"N":1},
                                                "geometry":{"type":"LineString","coordinates":[)" + line + "]}}"),
                     "ESRI Shapefile", std::string("-t_srs '") + c.tmerc + "'");
         mapImportArcView(path, name, name + "_Atr", name + "_Crd", 1);
@@ -169,7 +165,7 @@ TEST_F(ShapeImportTest, ALongPartGrowsTheVertexSpaceByWholeSteps) {
     std::string line;
     for (int i = 0; i < 11; ++i)
         line += (i ? "," : "") + std::string("[") + std::to_string(i) + "," + std::to_string(i % 3) + "]";
-    const std::string path = Convert("Long.shp", Features(R"({"type":"Feature","properties":{"N":1},
+    const std::string path = Convert("Long.shp", GeoJsonFeatures(R"({"type":"Feature","properties":{"N":1},
         "geometry":{"type":"LineString","coordinates":[)" + line + "]}}"));
     mapImportArcView(path, "Long", "Long_Atr", "Long_Crd", 0);
     EXPECT_EQ(mapVertexBuffer().Capacity(), 12);
@@ -206,7 +202,7 @@ TEST_F(ShapeImportTest, DamagedFilesAreNamedAndLeaveTheProjectAsItWasOrWithTheOb
     Open(CoordTable("Taken_Crd") + "CREATE TABLE Taken_Atr (GG_ID LONG);" +
          ThemeRow("Taken", 2, "Taken_Crd", "Taken_Atr") +
          "INSERT INTO Taken_Crd VALUES (1, 0, 1, 1, 5, 5), (1, 1, 1, 1, 5, 5); INSERT INTO Taken_Atr VALUES (1);");
-    const std::string geojson = Features(R"(
+    const std::string geojson = GeoJsonFeatures(R"(
         {"type":"Feature","properties":{"N":1},"geometry":{"type":"Polygon","coordinates":[[[0,0],[0,1],[1,1],[0,0]]]}},
         {"type":"Feature","properties":{"N":2},"geometry":{"type":"Polygon","coordinates":[[[5,5],[5,6],[6,6],[5,5]]]}})");
     const std::vector<DamagedShapes> cases = {
@@ -261,7 +257,7 @@ TEST_F(ShapeImportTest, TablesThatCannotBeMadeLeaveNothingOfTheRun) {
     Open(CoordTable("Taken_Crd") + "CREATE TABLE Taken_Atr (GG_ID LONG);" +
          ThemeRow("Taken", 0, "Taken_Crd", "Taken_Atr") +
          "INSERT INTO Taken_Crd VALUES (1, 0, 1, 1, 5, 5), (1, 1, 1, 1, 5, 5); INSERT INTO Taken_Atr VALUES (1);");
-    const std::string path = Convert("Pts.shp", Features(R"(
+    const std::string path = Convert("Pts.shp", GeoJsonFeatures(R"(
         {"type":"Feature","properties":{"N":1},"geometry":{"type":"Point","coordinates":[1,2]}})"));
     const std::string before = Dump();
     mapImportArcView(path, "Pts", "Taken_Atr", "Pts_Crd", 0);
@@ -280,7 +276,7 @@ TEST_F(ShapeImportTest, TablesThatCannotBeMadeLeaveNothingOfTheRun) {
 
 TEST_F(ShapeImportTest, MultipointFilesAreRefusedWithNothingMade) {
     Open();
-    const std::string path = Convert("Many.shp", Features(R"(
+    const std::string path = Convert("Many.shp", GeoJsonFeatures(R"(
         {"type":"Feature","properties":{"N":1},"geometry":{"type":"MultiPoint","coordinates":[[1,2],[3,4]]}})"));
     const std::string before = Dump();
     mapImportArcView(path, "Many", "Many_Atr", "Many_Crd", 0);
