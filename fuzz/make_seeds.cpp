@@ -65,6 +65,7 @@
 #include "map/range_table_seeds.h"
 #include "map/range_table_view_file_seeds.h"
 #include "map/mapinfo_mif_seeds.h"
+#include "map/regis_file_seeds.h"
 #include "new_strings_file.h"
 #include "platform/dde/dde_wire.h"
 #include "platform/dwg/dxf_tokenizer.h"
@@ -671,6 +672,14 @@ void MapViewFileSeeds() {
         std::fprintf(stderr, "cannot write the theme view file seeds\n");
         ++failures;
     }
+}
+
+// ---- Regis feature files, as the export writes them and others
+
+void MapRegisSeeds() {
+    tvfuzz::MapRegisSeeds([](const std::string& name, const std::string& bytes) {
+        Keep("regis_file", name, Bytes(bytes.begin(), bytes.end()));
+    });
 }
 
 // ---- The map library's coordinate cache files
@@ -2296,6 +2305,7 @@ int main(int argc, char** argv) {
     MapViewFileSeeds();
     MapCoordCacheSeeds();
     MapInfoMifSeeds();
+    MapRegisSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);

@@ -17,8 +17,10 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::string Cut(const std::string& text) {
-    return text.substr(0, kRegisTextWidth);
+// Trimmed, at most the columns' width, and trimmed again: a cut may end on
+// blanks, which a column's value never does.
+std::string ColumnValue(const std::string& text) {
+    return Trimmed(Trimmed(text).substr(0, kRegisTextWidth));
 }
 
 // The whole number at the front of text (blanks skipped), 0 when there is
@@ -87,10 +89,10 @@ std::optional<RegisFeatureHeader> regisParseFeatureHeader(const std::string& lin
     } else {
         const std::size_t close = text.find(')', open + 1);
         header.description =
-            Cut(Trimmed(text.substr(open + 1, close == std::string::npos ? close : close - open - 1)));
+            ColumnValue(text.substr(open + 1, close == std::string::npos ? close : close - open - 1));
     }
     const long length = std::max(WholeAt(text.c_str() + blanks[1]), 0L);
-    header.keyText = Cut(Trimmed(text.substr(blanks[2] + 1, static_cast<std::size_t>(length))));
+    header.keyText = ColumnValue(text.substr(blanks[2] + 1, static_cast<std::size_t>(length)));
     return header;
 }
 
@@ -126,7 +128,7 @@ RegisText regisParseText(const std::string& line) {
         tenths = std::fmod(tenths, 3600.0);
     read.angle = static_cast<int>(tenths);
     if (const std::size_t blank = line.find(' ', 3); blank != std::string::npos)
-        read.text = Cut(Trimmed(line.substr(blank + 1)));
+        read.text = ColumnValue(line.substr(blank + 1));
     return read;
 }
 
