@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kKeyField = "GG_ID";
 constexpr int kSqlChar = 1, kSqlInteger = 4, kSqlSmallInt = 5;
 constexpr int kMostNameTries = 1000;
 
@@ -32,22 +31,17 @@ bool ChooseNames(CVLDatabase& database, const std::string& baseName, RegisTheme&
     return false;
 }
 
-bool MakeAttributeTable(CVLDatabase& database, const RegisTheme& theme) {
+// The attribute table's description, named by the theme run.
+CVLTable* AttributeTable(int type) {
     auto* table = new CVLTable;
-    table->m_name = theme.m_attributeTable;
-    table->AddField(kKeyField, kSqlInteger, 4);
+    table->AddField("GG_ID", kSqlInteger, 4);
     table->AddField("Attrib", kSqlChar, kRegisTextWidth);
     table->AddField("KeyName", kSqlChar, kRegisTextWidth);
-    if (theme.m_type == kPointTheme) {
+    if (type == kPointTheme) {
         table->AddField("TxtStr", kSqlChar, kRegisTextWidth);
         table->AddField("TX_ANGLE", kSqlSmallInt, 2);
     }
-    const std::int16_t created = database.CreateTable(table);
-    if (created != 0 && created != 1) {
-        delete table;  // still ours; the database has said why
-        return false;
-    }
-    return true;
+    return table;
 }
 
 void WriteCoordRow(CVLTableCoords& rows, int id, int sequence, const _CadPt& point, std::uint32_t mask) {
@@ -63,74 +57,26 @@ void WriteCoordRow(CVLTableCoords& rows, int id, int sequence, const _CadPt& poi
 
 }  // namespace
 
-RegisTheme::RegisTheme(CVLDatabase& database)
-    : m_database(database), m_transaction(database.Connection()), m_made(database) {}
-
-RegisTheme::~RegisTheme() {
-    CloseRecordSets();
-}
-
-void RegisTheme::CloseRecordSets() {
-    for (CRecordset* rows :
-         {static_cast<CRecordset*>(m_coords.get()), static_cast<CRecordset*>(m_attributes.get())})
-        if (rows != nullptr && rows->IsOpen())
-            rows->Close();
-}
-
 bool RegisTheme::Finish(bool pointRead) {
-    CloseRecordSets();
-    m_made.Keep();
-    if (!m_transaction.Commit()) {
-        // The database holds nothing of the run: nor may the lists.
-        m_database.RemoveThemeByName(m_name.c_str());
-        m_database.FillTablesArray(0);
-        mapError(("Unable to save theme " + m_name).c_str());
-        return false;
-    }
-    if (m_written && pointRead) {
-        if (m_database.m_ThemeList->Count() == 1)
-            m_database.m_pIndex->Reindex();
-        else
-            m_database.m_pIndex->ReindexThemeByName(m_name.c_str());
-    }
-    return true;
+    m_run->CloseRows();
+    const bool kept = m_run->Commit();
+    if (kept && m_written && pointRead)
+        m_run->Reindex();
+    m_run.reset();
+    return kept;
 }
 
 int CreateRegisTheme(const std::string& baseName, bool closed, bool text, RegisTheme& theme) {
-    CVLDatabase& database = theme.m_database;
     theme.m_type = text ? kPointTheme : closed ? kRegionTheme : kLineTheme;
     theme.m_closed = closed;
-    if (!ChooseNames(database, baseName, theme))
+    if (!ChooseNames(theme.m_database, baseName, theme))
         return 0;
-    if (!database.CreateNewCoordTable(theme.m_coordTable.c_str()))
-        return 0;
-    theme.m_made.Table(theme.m_coordTable);
-    if (!MakeAttributeTable(database, theme))
-        return 0;
-    theme.m_made.Table(theme.m_attributeTable);
-    if (!database.WaitForCreatedTableToOpen(theme.m_attributeTable.c_str())) {
-        mapError("Timed out waiting for table creation");
-        return 0;
-    }
-    database.UpdateThemeTable(theme.m_name.c_str(), theme.m_type, theme.m_coordTable.c_str(),
-                              theme.m_attributeTable.c_str(), kKeyField);
-    theme.m_made.Theme(theme.m_name);
-    database.AppendThemeByName(theme.m_name.c_str());
-    if (database.GetThemeByName(theme.m_name.c_str()) == nullptr)
-        return 0;  // the theme table has said why
-    try {
-        // Rows are only added: forward-only sets keep none of them in memory.
-        theme.m_coords = std::make_unique<CVLTableCoords>(theme.m_coordTable, &database.Connection(),
-                                                          CRecordset::forwardOnly);
-        theme.m_coords->Open();
-        theme.m_attributes = std::make_unique<CVLTableGeneric>(theme.m_attributeTable, &database.Connection(),
-                                                               CRecordset::forwardOnly);
-        theme.m_attributes->Open();
-    } catch (const CDBException& failure) {
-        failure.ReportError();
-        return 0;
-    }
-    return 1;
+    theme.m_run = std::make_unique<MapImportThemeRun>(theme.m_database, theme.m_name, theme.m_coordTable,
+                                                      theme.m_attributeTable);
+    return theme.m_run->MakeTables(AttributeTable(theme.m_type)) && theme.m_run->Register(theme.m_type) &&
+                   theme.m_run->OpenRows()
+               ? 1
+               : 0;
 }
 
 bool WriteRegisObject(RegisTheme& theme, int id, const RegisFeature& feature) {
@@ -138,10 +84,10 @@ bool WriteRegisObject(RegisTheme& theme, int id, const RegisFeature& feature) {
     const std::uint32_t mask = theme.m_database.m_pIndex->CalcMask(&shape.extents);
     theme.m_written = true;
     try {
-        WriteCoordRow(*theme.m_coords, id, 0, shape.label, mask);
+        WriteCoordRow(theme.m_run->Coords(), id, 0, shape.label, mask);
         for (std::size_t i = 0; i < shape.vertices.size(); ++i)
-            WriteCoordRow(*theme.m_coords, id, static_cast<int>(i + 1), shape.vertices[i], mask);
-        CVLTableGeneric& row = *theme.m_attributes;
+            WriteCoordRow(theme.m_run->Coords(), id, static_cast<int>(i + 1), shape.vertices[i], mask);
+        CVLTableGeneric& row = theme.m_run->Attributes();
         row.AddNew();
         row.SetFieldNull(nullptr, FALSE);  // an empty value is empty, not NULL
         row.m_FieldValues[0] = std::to_string(id);

@@ -1,30 +1,22 @@
 #pragma once
-// One theme of a Regis import while its run of features lasts: its tables,
-// Themes row and record sets, all in one transaction, so that a run cut
-// short leaves nothing behind and the themes finished before stay.
+// One theme of a Regis import while its run of features lasts, made and
+// written through the imports' theme run: a run cut short leaves nothing
+// behind, and the themes finished before stay.
 
 #include <memory>
 #include <string>
 
-#include "map/database/map_made_tables.h"
-#include "map/database/map_transaction.h"
-#include "map/database/recordset_coords.h"
-#include "map/database/recordset_generic.h"
+#include "map/exchange/import_theme_run.h"
 
 class CVLDatabase;
 struct RegisFeature;
 
-class RegisTheme {
-public:
-    explicit RegisTheme(CVLDatabase& database);
-    // Unless finished: the record sets closed, what the run made dropped.
-    ~RegisTheme();
-    RegisTheme(const RegisTheme&) = delete;
-    RegisTheme& operator=(const RegisTheme&) = delete;
+struct RegisTheme {
+    explicit RegisTheme(CVLDatabase& database) : m_database(database) {}
 
-    // The run's end: the record sets closed, the rows committed and the
-    // theme's objects indexed; false (said) when the commit failed and the
-    // theme is gone.
+    // The run's end: the rows committed and, when objects were written and
+    // points read, the theme indexed; false (said) when the commit failed
+    // and the theme is gone.
     bool Finish(bool pointRead);
 
     CVLDatabase& m_database;
@@ -32,13 +24,8 @@ public:
     int m_type = 0;
     bool m_closed = false;  // the theme's first feature was closed
     bool m_written = false;
-    MapTransaction m_transaction;  // first made, last undone
-    MapMadeTables m_made;
-    std::unique_ptr<CVLTableCoords> m_coords;
-    std::unique_ptr<CVLTableGeneric> m_attributes;
-
-private:
-    void CloseRecordSets();
+    // Until finished, dropping it drops the theme's row and tables.
+    std::unique_ptr<MapImportThemeRun> m_run;
 };
 
 // The theme named from the base name and the first free counter, its type
