@@ -24,8 +24,9 @@ std::string Mismatch(const char* setting, double stored, double project) {
     return text;
 }
 
+// An undefined value (a "nan" read as text) matches nothing.
 bool Differs(double stored, double project) {
-    return std::fabs(stored - project) > std::fabs(project) * 1e-12 + 1e-12;
+    return !(std::fabs(stored - project) <= std::fabs(project) * 1e-12 + 1e-12);
 }
 
 // The value with the decimals given, or more when those would not give the

@@ -64,11 +64,7 @@ void CVLTableGeneric::PreBindFields() {
         GetODBCFieldInfo(i, info);
         // The SQLite driver describes a column by its declared word only in
         // part (a DECIMAL as VARCHAR of its digits): the word gives the code.
-        char declared[128] = {};
-        SQLSMALLINT declaredLength = 0;
-        SQLColAttribute(m_hstmt, static_cast<SQLUSMALLINT>(i + 1), SQL_DESC_TYPE_NAME, declared,
-                        sizeof declared, &declaredLength, nullptr);
-        const int type = mapTypeCodeFromDeclared(declared, info.m_nSQLType);
+        const int type = mapResultColumnType(*this, i);
         AddTextField(info.m_strName, mapTextFieldWidth(type, static_cast<long>(info.m_nPrecision), 0));
     }
     if (columns > 0) {

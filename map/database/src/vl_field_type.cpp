@@ -2,6 +2,7 @@
 
 #include "map_text.h"
 #include "platform/odbc/odbc_api.h"
+#include "platform/odbc/recordset.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,4 +57,14 @@ int mapTypeCodeFromDeclared(const std::string& typeName, int reportedType) {
         default:
             return reportedType;
     }
+}
+
+int mapResultColumnType(const CRecordset& set, short index) {
+    CODBCFieldInfo info;
+    set.GetODBCFieldInfo(index, info);
+    char declared[128] = {};
+    SQLSMALLINT declaredLength = 0;
+    SQLColAttribute(set.m_hstmt, static_cast<SQLUSMALLINT>(index + 1), SQL_DESC_TYPE_NAME, declared,
+                    sizeof declared, &declaredLength, nullptr);
+    return mapTypeCodeFromDeclared(declared, info.m_nSQLType);
 }

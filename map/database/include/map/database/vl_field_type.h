@@ -7,6 +7,8 @@
 
 #include "core/ui_list.h"
 
+class CRecordset;
+
 class CVLFieldType : public UI_ELEMENT {
 public:
     CVLFieldType() = default;
@@ -27,3 +29,6 @@ public:
 // with ODBC 3's date and time codes given as the 9, 10 and 11 the library
 // works in.
 int mapTypeCodeFromDeclared(const std::string& typeName, int reportedType);
+// The same for result column index (from 0) of an open record set, from the
+// word the driver declares for it and the code it reports.
+int mapResultColumnType(const CRecordset& set, short index);
