@@ -11,6 +11,7 @@
 #include "platform/odbc/odbc_database.h"
 #include "platform/ui/controls.h"
 #include "project_import_fixture.h"
+#include "tip_asked.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ TEST_F(SelExtThemes, ListsEveryRowInRecordOrderWithoutTrailingBlanks) {
     std::string caption;
     dialog.GetWindowText(caption);
     EXPECT_EQ(caption, "Select Themes to Import");
+    EXPECT_EQ(TipAsked(dialog, CSelExtThemesDlg::kThemes),
+              "Select the themes to be imported (Use shift- and control-click for multiple selections)");
     dialog.DestroyWindow();
 }
 
