@@ -10,6 +10,7 @@
 #include "map/database/map_command_start.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/database/map_state.h"
+#include "map/exchange/regis_import.h"
 #include "map/exchange/shape_import.h"
 #include "platform/ui/mdi_frame_wnd.h"
 
@@ -17,8 +18,14 @@ namespace {
 
 void ReadFile(const GisImportChoice& c) {
     switch (c.type) {
+        case kRegisFeatures:
+            mapImportRegis(c.importFile);
+            break;
         case kArcViewShape:
             mapImportArcView(c.importFile, c.themeName, c.attribTable, c.coordTable, c.metres);
+            break;
+        case kMapInfoFile:
+            mapImportMapInfo(c.importFile, c.themeName, c.attribTable, c.coordTable);
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <utility>
 #include <string>
@@ -52,6 +53,13 @@ protected:
         coreSetDefault("MAP Import", mapGisImportFileKind(type).key, file.c_str());
         uiQueueAnswer(IDCANCEL, Next() + Next() + themeSteps + Finish());
         mapImport();
+    }
+    static std::vector<std::string> Boxes() {
+        std::vector<std::string> texts;
+        for (const ModalRecord& r : uiModalRecords())
+            if (r.kind == "MessageBox")
+                texts.push_back(r.text);
+        return texts;
     }
     static std::string Themes() {
         return Query("SELECT Name, Type, GeographicDataTable, AttributeDataTable FROM Themes ORDER BY Name");
@@ -108,6 +116,45 @@ TEST_F(ImportWizardRun, AShapefileBecomesAThemeInTheFormatThePageSelected) {
         corners.emplace_back(lon, lat);
     }
     ExpectCorners(Vertices("survey_Crd", 1), corners);
+}
+
+TEST_F(ImportWizardRun, AMapInfoFileBecomesAThemeOfItsLongitudesAndLatitudes) {
+    Open();
+    const std::string folder = (m_folder / "in").string(), json = folder + "/sites.geojson";
+    std::ofstream(json) << Parcels(0, 0, 1);
+    for (const char* name : {"sites.mif", "sites.tab"}) {
+        SCOPED_TRACE(name);
+        const std::string file = folder + "/" + name;
+        CommandOutput("ogr2ogr -f 'MapInfo File' " + std::string(name[6] == 'm' ? "-dsco FORMAT=MIF " : "") + "'" +
+                      file + "' '" + json + "'");
+        const std::string theme = name[6] == 'm' ? "MIF sites" : "TAB sites", table = name[6] == 'm' ? "MIF_sites" : "TAB_sites";
+        Import(kMapInfoFile, file, Typed(CGisImportThemePage::kThemeName, theme));
+        EXPECT_EQ(Query("SELECT Type, GeographicDataTable, AttributeDataTable FROM Themes WHERE Name = '" + theme + "'"),
+                  "2|" + table + "_Crd|" + table + "_Atr\n");
+        EXPECT_EQ(Query("SELECT OWNER FROM " + table + "_Atr ORDER BY GG_ID"), "Ndlovu\nvan Wyk\n");
+        ExpectCorners(Vertices(table + "_Crd", 2), {{20, -33}, {21, -33}, {21, -32}, {20, -32}});
+    }
+}
+
+TEST_F(ImportWizardRun, ARegisFileNamesItsThemesByFeatureWithoutAsking) {
+    // A theme of the name the file would give: the wizard asks nothing, the
+    // reader finds the next free name.
+    Open(ThemeTables("StreetsROAD") + Object("StreetsROAD", 1, 5, 6, {5, 6}) +
+         "INSERT INTO Themes (Name, Type, GeographicDataTable, AttributeDataTable, TableOfRangeTables, "
+         "SQLTableIndex, AttribKeyName, MinLon, MinLat, MaxLon, MaxLat, NumAttribRows, NumCoordRows) "
+         "VALUES ('StreetsROAD', 0, 'StreetsROAD_Crd', 'StreetsROAD_Atr', '', 0, 'GG_ID', 0, 0, 0, 0, 1, 2);");
+    const std::string file = File("Streets.fea",
+                                  "G4.2   3\n"
+                                  "F ROAD(Main)[1] NONE 2 N1\n"
+                                  "p2 33.5 18.25 0.000000000\n"
+                                  "p2 33.75 18.5 0.000000000\n"
+                                  "E\n");
+    Import(kRegisFeatures, file);
+    EXPECT_EQ(Themes(), "StreetsROAD|0|StreetsROAD_Crd|StreetsROAD_Atr\nStreetsROAD0|1|StreetsROAD0_Crd|StreetsROAD0_Atr\n");
+    EXPECT_EQ(Query("SELECT Attrib, KeyName FROM StreetsROAD0_Atr"), "Main|N1\n");
+    // Mode 3: latitude then longitude, the latitude negated.
+    ExpectCorners(Vertices("StreetsROAD0_Crd", 1), {{18.25, -33.5}, {18.5, -33.75}});
+    EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
 }
 
 TEST_F(ImportWizardRun, ThePromptSaysSoWhileTheReaderRunsAndIsClearedAfter) {
