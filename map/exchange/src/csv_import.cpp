@@ -24,6 +24,7 @@
 #include "map/database/vl_table.h"
 #include "map/exchange/csv_commands.h"
 #include "map/exchange/csv_point_columns.h"
+#include "map/exchange/import_object_rows.h"
 #include "map/themes/gindex.h"
 #include "map/themes/theme.h"
 #include "platform/ui/common_dialogs.h"
@@ -85,22 +86,11 @@ bool MakeTables(CVLDatabase& database, const ImportNames& names, const CCSVFile&
     return true;
 }
 
-// The attribute row of object id; false, after the database's message, when
-// the row was refused.
-bool WriteAttributes(CVLTableGeneric& rows, int id, const std::vector<std::string>& values) {
-    try {
-        rows.AddNew();
-        rows.SetFieldNull(nullptr, FALSE);  // an empty value is empty, not NULL
-        rows.m_FieldValues[0] = std::to_string(id);
-        for (std::size_t i = 0; i < values.size() && i + 1 < rows.m_FieldValues.size(); ++i)
-            rows.m_FieldValues[i + 1] = values[i];
-        rows.Update();
-        return true;
-    } catch (const CDBException& refused) {
-        refused.ReportError();
-        rows.CancelUpdate();
-        return false;
-    }
+// The attribute row of object id: its key, then the values.
+bool AttributeRow(CVLTableGeneric& rows, int id, const std::vector<std::string>& values) {
+    std::vector<std::string> row{std::to_string(id)};
+    row.insert(row.end(), values.begin(), values.end());
+    return mapImportAttributeRow(rows, row);
 }
 
 // A point object: its reference point and its one vertex, both the point.
@@ -139,7 +129,7 @@ int WriteObjects(CVLDatabase& database, const ImportNames& names, CCSVFile& file
             // index: it would stretch or break the index of every theme.
             if (!std::isfinite(point.longitude) || !std::isfinite(point.latitude))
                 ++unplaced;
-            else if (WriteAttributes(attributes, id, point.attributes))
+            else if (AttributeRow(attributes, id, point.attributes))
                 WritePoint(coords, id, point);
             ++id;
         }

@@ -7,25 +7,14 @@
 #include <fstream>
 #include <string>
 
-#include "gindex_fixture.h"
-#include "map/database/map_state.h"
+#include "import_project_fixture.h"
 #include "map/exchange/csv_commands.h"
 
-class CsvImportTest : public GindexTest {
+class CsvImportTest : public ImportProjectTest {
 protected:
     void SetUp() override {
-        GindexTest::SetUp();
+        ImportProjectTest::SetUp();
         std::filesystem::create_directories(m_folder.Path() + "/points");
-    }
-    void TearDown() override {
-        mapState().projectOpen = 0;
-        GindexTest::TearDown();
-    }
-    // The project of the statements, open for the commands.
-    void Open(const std::string& sql = {}) {
-        OpenProject(sql);
-        mapGetDatabase()->LoadThemes();
-        mapState().projectOpen = 1;
     }
     std::string PointFile(const std::string& name, const std::string& text) const {
         const std::string path = m_folder.Path() + "/points/" + name;
@@ -37,9 +26,6 @@ protected:
         uiQueueAnswer(IDOK, path);
         mapImportCSV();
     }
-    // Every table and index of the project and every row of its tables, as
-    // sqlite3 prints them: what a failed import must leave as it was.
-    std::string Dump() const { return ProjectSqlite(".dump"); }
     std::string Listed(const std::string& table) const {
         CVLTable* found = nullptr;
         return mapGetDatabase()->GetTableByName(table.c_str(), &found) >= 0 ? table : std::string();

@@ -17,54 +17,12 @@
 
 namespace {
 
-// The first part of every feature of the kind the first point, line or
-// region feature has, as GDAL reads it, in the form of kGdalObjectsPython:
-// the feature's identifier, no part link.
-constexpr const char* kGdalFeaturesPython = R"(
-import sys, math
-from osgeo import ogr
-from shapely.geometry import Polygon
-ogr.UseExceptions()
-ds = ogr.Open(sys.argv[1]); layer = ds.GetLayer(0); d = layer.GetLayerDefn()
-kinds = {'POINT': 0, 'LINESTRING': 1, 'MULTILINESTRING': 1, 'POLYGON': 2, 'MULTIPOLYGON': 2}
-kind = None
-out = open(sys.argv[2], 'w')
-for f in layer:
-    g = f.GetGeometryRef()
-    k = kinds.get(g.GetGeometryName()) if g is not None else None
-    if k is None: continue
-    if kind is None: kind = k
-    if k != kind: continue
-    while g.GetGeometryName() not in ('POINT', 'LINESTRING', 'LINEARRING'): g = g.GetGeometryRef(0)
-    pts = [(q[0], q[1]) for q in g.GetPoints()]
-    if kind == 0: label, kept = pts[0], pts[:1]
-    elif kind == 1:
-        s = max(range(len(pts) - 1), key=lambda i: (math.dist(pts[i], pts[i + 1]), -i))
-        label, kept = ((pts[s][0] + pts[s + 1][0]) / 2, (pts[s][1] + pts[s + 1][1]) / 2), pts
-    else:
-        c = Polygon(pts).centroid
-        label, kept = (c.x, c.y), pts[:-1]
-    values = [f.GetFieldAsString(i) for i in range(d.GetFieldCount())]
-    out.write(' '.join(repr(v) for v in [f.GetFID(), 0, *label, len(kept)] + [c for q in kept for c in q]) +
-              '\t' + '\t'.join(values) + '\n')
-print(kind)
-)";
-
+// The MapInfo reader's objects as GDAL reads them (kGdalObjectsPython's
+// mode "first").
 class MapInfoImportTest : public ShapeImportTest {
 protected:
-    // The lines kGdalFeaturesPython writes for the file, and the kind it found.
     std::vector<std::string> GdalFeatures(const std::string& path, int& kind) const {
-        const std::string out = m_files + "/gdal_features.txt";
-        std::ofstream(m_files + "/gdal_features.py") << kGdalFeaturesPython;
-        const std::string said =
-            CommandOutput("/usr/bin/python3 '" + m_files + "/gdal_features.py' '" + path + "' '" + out + "'");
-        kind = said.empty() ? -1 : std::atoi(said.c_str());
-        std::ifstream in(out);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        EXPECT_FALSE(lines.empty()) << said;
-        return lines;
+        return GdalObjects(path, "first", &kind);
     }
 };
 

@@ -15,43 +15,51 @@
 #include <vector>
 
 #include "command_output.h"
-#include "gindex_fixture.h"
-#include "map/database/map_state.h"
+#include "import_project_fixture.h"
 
-// Every part of every feature as GDAL reads it, one object a line:
-// "id previous labelX labelY count x1 y1 ...", then a tab and each field's
-// text. Rings stay in file order (no polygon assembly), each its own object
-// as the reader makes them; a line's label is the middle of its longest
-// segment, a region's its ring's centroid by shapely, without its closing
-// vertex.
+// The objects GDAL reads from a file, one a line: "id previous labelX
+// labelY count x1 y1 ...", then a tab and each field's text. In mode
+// "parts" (the shapefile reader's) every part of every feature is an object
+// numbered from 1 with the feature's previous part; rings stay in file
+// order (no polygon assembly). In mode "first" (the MapInfo reader's) the
+// first part of each feature of the kind the first point, line or region
+// feature has, numbered by the feature's identifier, no part link. A line's
+// label is the middle of its longest segment, a region's its ring's
+// centroid by shapely, without its closing vertex. The kind found printed.
 inline constexpr const char* kGdalObjectsPython = R"(
 import sys, math
 from osgeo import ogr
 from shapely.geometry import Polygon
 ogr.UseExceptions()
 ds = ogr.Open(sys.argv[1]); layer = ds.GetLayer(0); d = layer.GetLayerDefn()
+out = open(sys.argv[2], 'w'); every = sys.argv[3] == 'parts'
+kinds = {'POINT': 0, 'LINESTRING': 1, 'MULTILINESTRING': 1, 'POLYGON': 2, 'MULTIPOLYGON': 2}
 def parts(g):
     if g.GetGeometryName() in ('POLYGON', 'MULTILINESTRING', 'MULTIPOLYGON', 'MULTIPOINT'):
         return [r for i in range(g.GetGeometryCount()) for r in parts(g.GetGeometryRef(i))]
     return [g]
-oid = 1
-out = open(sys.argv[2], 'w')
+kind, oid = None, 1
 for f in layer:
+    g = f.GetGeometryRef()
+    k = kinds.get(g.GetGeometryName()) if g is not None else None
+    if k is None: continue
+    if kind is None: kind = k
+    if k != kind: continue
     prev = 0
-    for p in parts(f.GetGeometryRef()):
+    for p in (parts(g) if every else parts(g)[:1]):
         pts = [(q[0], q[1]) for q in p.GetPoints()]
-        kind = p.GetGeometryName()
-        if kind == 'POINT': label, kept = pts[0], pts[:1]
-        elif kind == 'LINESTRING':
+        if kind == 0: label, kept = pts[0], pts[:1]
+        elif kind == 1:
             s = max(range(len(pts) - 1), key=lambda i: (math.dist(pts[i], pts[i + 1]), -i))
             label, kept = ((pts[s][0] + pts[s + 1][0]) / 2, (pts[s][1] + pts[s + 1][1]) / 2), pts
         else:
             c = Polygon(pts).centroid
             label, kept = (c.x, c.y), pts[:-1]
         values = [f.GetFieldAsString(i) for i in range(d.GetFieldCount())]
-        out.write(' '.join(repr(v) for v in [oid, prev, *label, len(kept)] + [c for q in kept for c in q]) +
-                  '\t' + '\t'.join(values) + '\n')
-        prev = oid; oid += 1
+        out.write(' '.join(repr(v) for v in [oid if every else f.GetFID(), prev, *label, len(kept)] +
+                           [c for q in kept for c in q]) + '\t' + '\t'.join(values) + '\n')
+        if every: prev = oid; oid += 1
+print(kind)
 )";
 
 // A GeoJSON feature collection of the features' texts.
@@ -59,21 +67,12 @@ inline std::string GeoJsonFeatures(const std::string& features) {
     return R"({"type":"FeatureCollection","features":[)" + features + "]}";
 }
 
-class ShapeImportTest : public GindexTest {
+class ShapeImportTest : public ImportProjectTest {
 protected:
     void SetUp() override {
-        GindexTest::SetUp();
+        ImportProjectTest::SetUp();
         m_files = m_folder.Path() + "/files";
         std::filesystem::create_directories(m_files);
-    }
-    void TearDown() override {
-        mapState().projectOpen = 0;
-        GindexTest::TearDown();
-    }
-    void Open(const std::string& sql = {}) {
-        OpenProject(sql);
-        mapGetDatabase()->LoadThemes();
-        mapState().projectOpen = 1;
     }
     // The GeoJSON text converted by ogr2ogr to a file of that name and
     // driver ("ESRI Shapefile", "MapInfo File"; options such as "-dsco
@@ -88,12 +87,21 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(path)) << said;
         return path;
     }
-    // The lines kGdalObjectsPython writes for the file.
-    std::vector<std::string> GdalObjects(const std::string& path) const {
+    // The lines kGdalObjectsPython writes for the file in the mode, and the
+    // kind it found (-1 none).
+    std::vector<std::string> GdalObjects(const std::string& path, const char* mode = "parts",
+                                         int* kind = nullptr) const {
         const std::string out = m_files + "/gdal_objects.txt";
         std::ofstream(m_files + "/gdal_objects.py") << kGdalObjectsPython;
         const std::string said = CommandOutput("OGR_ORGANIZE_POLYGONS=SKIP /usr/bin/python3 '" + m_files +
-                                               "/gdal_objects.py' '" + path + "' '" + out + "'");
+                                               "/gdal_objects.py' '" + path + "' '" + out + "' " + mode);
+        // The last line: GDAL's warnings come first.
+        if (kind != nullptr) {
+            const std::size_t end = said.find_last_not_of('\n');
+            const std::string last = end == std::string::npos ? std::string()
+                                                               : said.substr(said.rfind('\n', end) + 1, std::string::npos);
+            *kind = last.empty() || last.starts_with("None") ? -1 : std::atoi(last.c_str());
+        }
         std::ifstream in(out);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);)
@@ -167,7 +175,6 @@ protected:
         tokens.insert(tokens.end(), fields.begin() + (fields.empty() ? 0 : 1), fields.end());
         return tokens;
     }
-    std::string Dump() const { return ProjectSqlite(".dump"); }
 
     std::string m_files;
 };
