@@ -10,6 +10,7 @@
 #include "map/database/map_command_start.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/database/map_state.h"
+#include "map/exchange/project_import.h"
 #include "map/exchange/regis_import.h"
 #include "map/exchange/shape_import.h"
 #include "platform/ui/mdi_frame_wnd.h"
@@ -26,6 +27,9 @@ void ReadFile(const GisImportChoice& c) {
             break;
         case kMapInfoFile:
             mapImportMapInfo(c.importFile, c.themeName, c.attribTable, c.coordTable);
+            break;
+        case kMapProject:
+            mapImportFromProject(c.importFile);
             break;
         default:
             break;

@@ -157,6 +157,36 @@ TEST_F(ImportWizardRun, ARegisFileNamesItsThemesByFeatureWithoutAsking) {
     EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
 }
 
+TEST_F(ImportWizardRun, AnotherProjectsThemesArriveAsTheirChooserPicks) {
+    Open();
+    // The other project: the standard tables, settings as the open one's, one point theme.
+    const std::string other = (m_folder / "in" / "earlier.mdb").string();
+    CommandOutput("sqlite3 '" + other + "' \""
+                  "CREATE TABLE GGData (Description CHAR(254), DBVersion DOUBLE, HCoord DOUBLE, VCoord DOUBLE, "
+                  "Drawing CHAR(254), Datum LONG, Projection LONG, SouthHemi LONG, [LO] LONG, LatOrigin LONG, "
+                  "ScaleFactor DOUBLE, FalseEasting DOUBLE, FalseNorthing DOUBLE, MinLon DOUBLE, MinLat DOUBLE, "
+                  "MaxLon DOUBLE, MaxLat DOUBLE);"
+                  "INSERT INTO GGData VALUES ('Earlier', 3.2, 0, 0, 'x.drg', 45, 0, 1, 19, 0, 0, 0, 0, 0, 0, 0, 0);"
+                  "CREATE TABLE Themes (Name CHAR(254), Type LONG, GeographicDataTable CHAR(254), "
+                  "AttributeDataTable CHAR(254), TableOfRangeTables CHAR(254), SQLTableIndex LONG, "
+                  "AttribKeyName CHAR(32), MinLon DOUBLE, MinLat DOUBLE, MaxLon DOUBLE, MaxLat DOUBLE, "
+                  "NumAttribRows LONG, NumCoordRows LONG);"
+                  "CREATE TABLE Wells_Crd (ID LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, "
+                  "STARTMASK SHORT, ENDMASK SHORT);"
+                  "INSERT INTO Wells_Crd VALUES (7, 0, 19.5, -34.5, 0, 0), (7, 1, 19.5, -34.5, 0, 0);"
+                  "CREATE TABLE Wells_Atr (GG_ID LONG, Depth DOUBLE);"
+                  "INSERT INTO Wells_Atr VALUES (7, -12.75);"
+                  "INSERT INTO Themes VALUES ('Wells', 0, 'Wells_Crd', 'Wells_Atr', '', 0, 'GG_ID', 0, 0, 0, 0, 1, 2);\"");
+    coreSetDefaultInt("MAP Import", "Gis Import-Type", kMapProject);
+    coreSetDefault("MAP Import", "MDB", other.c_str());
+    uiQueueAnswer(IDCANCEL, Next() + Next() + Finish());
+    uiQueueAnswer(IDOK, "check 3031 Wells");
+    mapImport();
+    EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+    EXPECT_EQ(Themes(), "Wells|0|Wells_Crd|Wells_Atr\n");
+    EXPECT_EQ(Query("SELECT GG_ID, Depth FROM Wells_Atr"), "7|-12.75\n");
+}
+
 TEST_F(ImportWizardRun, ThePromptSaysSoWhileTheReaderRunsAndIsClearedAfter) {
     Open();
     PromptFrame frame;
