@@ -61,6 +61,7 @@
 #include "grid_volume_compute.h"
 #include "horizontal/design_rows.h"
 #include "map/coord_cache_seeds.h"
+#include "map/dbase_map_tables_seeds.h"
 #include "map/csv_file_seeds.h"
 #include "map/range_table_seeds.h"
 #include "map/range_table_view_file_seeds.h"
@@ -704,6 +705,19 @@ void MapInfoMifSeeds() {
             Keep("mapinfo_mif", name, Bytes(bytes.begin(), bytes.end()));
         })) {
         std::fprintf(stderr, "cannot write the MapInfo interchange seeds\n");
+        ++failures;
+    }
+}
+
+// ---- The older map version's theme tables
+
+void MapDBaseTableSeeds() {
+    const fs::path folder = tvfuzz::PathOf("map_dbase_tables");
+    fs::create_directories(folder);
+    if (!tvfuzz::MapDBaseTableSeeds(folder.string(), [](const std::string& name, const std::string& bytes) {
+            Keep("dbase_map_tables", name, Bytes(bytes.begin(), bytes.end()));
+        })) {
+        std::fprintf(stderr, "cannot write the older map table seeds\n");
         ++failures;
     }
 }
@@ -2306,6 +2320,7 @@ int main(int argc, char** argv) {
     MapCoordCacheSeeds();
     MapInfoMifSeeds();
     MapRegisSeeds();
+    MapDBaseTableSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);
