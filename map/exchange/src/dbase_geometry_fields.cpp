@@ -4,25 +4,7 @@
 #include <cmath>
 
 #include "map/database/map_tolerance.h"
-#include "map/shell/map_area_perim.h"
-
-namespace {
-
-// The ring's area, positive when it runs clockwise, for every number of
-// corners: mapAreaPerim gives a triangle the opposite sign, which would
-// store triangles the other way round from every other region.
-double ClockwiseArea(const std::vector<_CadPt>& ring) {
-    CArray<_CadPt> closed;
-    for (const _CadPt& p : ring)
-        closed.Add(p);
-    closed.Add(ring.front());
-    double perimeter = 0, x = 0, y = 0;
-    const int count = static_cast<int>(closed.GetSize());
-    const double area = mapAreaPerim(&closed, count, perimeter, x, y);
-    return count == 4 ? -area : area;
-}
-
-}  // namespace
+#include "map/exchange/ring_orientation.h"
 
 bool DBaseSamePoint(const _CadPt& a, const _CadPt& b) {
     return std::fabs(a.x - b.x) <= mapTolerance(b.x) && std::fabs(a.y - b.y) <= mapTolerance(b.y);
@@ -40,7 +22,7 @@ void ReadBoundaryFields(const DBaseMapTable& table, int firstField, int fieldCou
             break;
         points.push_back(point);
     }
-    if (!points.empty() && ClockwiseArea(points) < 0)
+    if (!points.empty() && mapClockwiseArea(points) < 0)
         std::reverse(points.begin(), points.end());
 }
 
