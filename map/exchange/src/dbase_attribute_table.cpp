@@ -91,21 +91,15 @@ DBaseAttributeTable::~DBaseAttributeTable() {
     EndWriting();
 }
 
-bool DBaseAttributeTable::Create(CVLDatabase& database, const std::string& name) const {
+CVLTable* DBaseAttributeTable::Describe() const {
     auto* table = new CVLTable;
-    table->m_name = name;
     table->AddField(kKeyField, SQL_INTEGER, 4);
     for (int j : m_copied) {
         FIELD4St* field = m_source.Field(j);
         const tColumnType column = ColumnOf(field);
         table->AddField(f4name(field), column.type, column.size);
     }
-    const std::int16_t created = database.CreateTable(table);
-    if (created != 0 && created != 1) {
-        delete table;  // still ours; the database has said why
-        return false;
-    }
-    return true;
+    return table;
 }
 
 bool DBaseAttributeTable::StartWriting(CVLDatabase& database, const std::string& name) {

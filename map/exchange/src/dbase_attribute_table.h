@@ -19,8 +19,8 @@ public:
     DBaseAttributeTable(const DBaseAttributeTable&) = delete;
     DBaseAttributeTable& operator=(const DBaseAttributeTable&) = delete;
 
-    // Creates the table; false when the database refused it (it has said why).
-    bool Create(CVLDatabase& database, const std::string& name) const;
+    // The table's description, for the database to make.
+    CVLTable* Describe() const;
     // Starts the buffered writing of the table created; false when it
     // cannot start (said).
     bool StartWriting(CVLDatabase& database, const std::string& name);

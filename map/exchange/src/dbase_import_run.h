@@ -1,8 +1,9 @@
 #pragma once
 // What both readers of the older map tables share: the table opened and
 // checked, the drawing of the linked types read in, the theme's two tables
-// made, and at the end the theme registered and the project's drawing read
-// back. A run that does not reach its end leaves no table behind.
+// made (an import run of the exchange layer), and at the end the theme
+// registered and the project's drawing read back. A run that does not reach
+// its end leaves no table behind.
 
 #include <memory>
 #include <string>
@@ -10,9 +11,8 @@
 #include "cad/base/cad_pt.h"
 #include "dbase_attribute_table.h"
 #include "dbase_map_table.h"
-#include "map/database/map_made_tables.h"
-#include "map/database/map_transaction.h"
 #include "map/database/recordset_coords.h"
+#include "map/exchange/import_theme_run.h"
 
 class CVLDatabase;
 
@@ -56,7 +56,6 @@ private:
     CVLDatabase& m_database;
     std::string m_progress;
     bool m_checked = false;
-    std::unique_ptr<MapTransaction> m_transaction;
-    std::unique_ptr<MapMadeTables> m_made;
+    std::unique_ptr<MapImportThemeRun> m_run;
     std::unique_ptr<CVLTableCoords> m_coords;
 };
