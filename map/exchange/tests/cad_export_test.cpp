@@ -107,7 +107,10 @@ TEST_F(CadExport, TheViewsObjectsGoOnTheirOwnLayerAndTheStoredDrawingHoldsThem) 
     EXPECT_EQ(uiModalRecords()[0].text, "Only data currently visible will be exported");
     EXPECT_EQ(uiModalRecords()[0].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONQUESTION));
 
-    // Stored at once: the file read back holds the same records on the layer of that name.
+    // Stored at once, named in the store's dialog: the file read back holds
+    // the same records on the layer of that name.
+    EXPECT_EQ(uiModalRecords().back().kind, "FileDialog");
+    EXPECT_EQ(uiModalRecords().back().caption, "Save Drawing As..");
     ASSERT_TRUE(std::filesystem::exists(StoredPath()));
     Window().ClearToNewDrawing(false);
     ASSERT_EQ(Window().gsReadDrawing(StoredPath().c_str()), 1);
@@ -154,6 +157,58 @@ TEST_F(CadExport, TheDefaultLayerIsNamedAfterTheThemeAndASecondExportAddsTheObje
         EXPECT_EQ(drawn.size(), run * once);
         for (const tDrawnPrim& p : drawn)
             EXPECT_EQ(p.layer, layer);
+    }
+}
+
+TEST_F(CadExport, PointAndLineThemesGoAsTheMapDrawsThem) {
+    const struct {
+        const char* name;
+        int type;
+        std::vector<double> xy;
+        int prim;  // what the map draws of the object
+    } cases[] = {
+        {"Wells", kPointTheme, {15, 25}, kRecText},
+        {"Roads", kLineTheme, {-60, -10, 40, 30, 90, 35}, kRecPolyline},
+    };
+    std::string sql;
+    for (const auto& c : cases) {
+        const std::string name = c.name;
+        sql += ThemeTables(name) + Object(name, 1, c.xy[0], c.xy[1], c.xy) +
+               "INSERT INTO Themes (Name, Type, GeographicDataTable, AttributeDataTable, TableOfRangeTables, "
+               "SQLTableIndex, AttribKeyName, MinLon, MinLat, MaxLon, MaxLat, NumAttribRows, NumCoordRows) "
+               "VALUES ('" + name + "', " + std::to_string(c.type) + ", '" + name + "_Crd', '" + name +
+               "_Atr', '', 0, 'GG_ID', 0, 0, 0, 0, 1, " + std::to_string(c.xy.size() / 2 + 1) + ");";
+    }
+    OpenProject(sql);
+    mapGetDatabase()->LoadThemes();
+    mapState().projectOpen = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        CTheme* theme = mapGetDatabase()->GetThemeByName(c.name);
+        ASSERT_NE(theme, nullptr);
+        FixedLook(*theme);
+        Index(*theme, {-60, -10, 90, 35});
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        uiQueueAnswer(IDOK, "select 3031 " + name);
+        uiQueueAnswer(IDOK, "GIS_" + name);
+        uiQueueAnswer(IDOK, StoredPath());
+        uiQueueAnswer(IDYES);  // the file of the case before replaced
+        mapExportToCAD();
+        const int layer = Window().gsGetLayerIndexFromName(("GIS_" + name).c_str());
+        ASSERT_GE(layer, 0);
+        bool kind = false;
+        int onLayer = 0;
+        for (const tDrawnPrim& p : Drawn()) {
+            if (p.layer != layer)
+                continue;
+            ++onLayer;
+            EXPECT_EQ(p.id, 1);
+            kind = kind || p.type == c.prim;
+        }
+        EXPECT_GT(onLayer, 0);
+        EXPECT_TRUE(kind);
     }
 }
 
