@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/exchange/import_object_rows.h"
 #include "map/shell/map_area_perim.h"
 
 namespace {
@@ -11,25 +12,10 @@ bool Same(const _CadPt& a, const _CadPt& b) {
     return a.x == b.x && a.y == b.y;
 }
 
-// The middle of the longest segment, the first of equal ones; a single
-// vertex is its own label.
-_CadPt LineLabel(const std::vector<_CadPt>& points) {
-    _CadPt label = points.front();
-    double longest = -1;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const double length = std::hypot(points[i + 1].x - points[i].x, points[i + 1].y - points[i].y);
-        if (length > longest) {
-            longest = length;
-            label = {(points[i].x + points[i + 1].x) / 2, (points[i].y + points[i + 1].y) / 2};
-        }
-    }
-    return label;
-}
-
-// The ring's vertices made clockwise and its centroid. mapAreaPerim gives a
-// triangle the opposite sign of every other ring; taken the other way round,
-// triangles would be stored counterclockwise among clockwise squares.
-_CadPt OrientRing(std::vector<_CadPt>& vertices) {
+// The ring's vertices made clockwise. mapAreaPerim gives a triangle the
+// opposite sign of every other ring; taken the other way round, triangles
+// would be stored counterclockwise among clockwise squares.
+void OrientRing(std::vector<_CadPt>& vertices) {
     CArray<_CadPt> ring;
     for (const _CadPt& p : vertices)
         ring.Add(p);
@@ -40,7 +26,15 @@ _CadPt OrientRing(std::vector<_CadPt>& vertices) {
         area = -area;
     if (area < -1e-12)
         std::reverse(vertices.begin(), vertices.end());
-    return {x, y};
+}
+
+// The imports' label point of the vertices as that kind.
+_CadPt Label(int kind, const std::vector<_CadPt>& vertices) {
+    std::vector<double> xy;
+    xy.reserve(2 * vertices.size());
+    for (const _CadPt& v : vertices)
+        xy.insert(xy.end(), {v.x, v.y});
+    return mapImportLabelPoint(kind, xy.data(), static_cast<int>(vertices.size()));
 }
 
 }  // namespace
@@ -64,10 +58,11 @@ RegisObjectShape regisObjectShape(const std::vector<_CadPt>& points, bool hasTex
         // keeps its last corner.
         if (regisIsClosed(points))
             shape.vertices.pop_back();
-        shape.label = OrientRing(shape.vertices);
+        OrientRing(shape.vertices);
+        shape.label = Label(kRegionTheme, shape.vertices);
     } else {
         shape.kind = kLineTheme;
-        shape.label = LineLabel(points);
+        shape.label = Label(kLineTheme, points);
     }
     return shape;
 }

@@ -6,24 +6,14 @@
 #include <fstream>
 #include <string>
 
-#include "gindex_fixture.h"
-#include "map/database/map_state.h"
+#include "import_project_fixture.h"
 #include "map/exchange/regis_import.h"
 
-class RegisTest : public GindexTest {
+class RegisTest : public ImportProjectTest {
 protected:
     void SetUp() override {
-        GindexTest::SetUp();
+        ImportProjectTest::SetUp();
         std::filesystem::create_directories(m_folder.Path() + "/regis");
-    }
-    void TearDown() override {
-        mapState().projectOpen = 0;
-        GindexTest::TearDown();
-    }
-    void Open(const std::string& sql = {}) {
-        OpenProject(sql);
-        mapGetDatabase()->LoadThemes();
-        mapState().projectOpen = 1;
     }
     std::string RegisFile(const std::string& name, const std::string& text) const {
         const std::string path = m_folder.Path() + "/regis/" + name;
@@ -35,7 +25,6 @@ protected:
         mapImportRegis(path);
         return path;
     }
-    std::string Dump() const { return ProjectSqlite(".dump"); }
     // The object's vertices (SEQUENCE 1 on) as "lon lat" pairs to 9
     // decimals, blank-separated.
     std::string Vertices(const std::string& table, int id) const {
