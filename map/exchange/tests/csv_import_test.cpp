@@ -182,32 +182,13 @@ TEST_F(CsvImportTest, AFailedImportLeavesTheProjectAsItWas) {
     EXPECT_EQ(ProjectSqlite("SELECT ID, LONGITUDE, LATITUDE FROM Dunes_Crd;"), "1|2.0|1.0\n1|2.0|1.0\n");
 }
 
-// The host's frame: when the import shows its progress, the attribute table
-// is made to refuse the rows of one name, as a rule the database keeps would.
-class RefusingFrame : public CWnd {
-public:
-    RefusingFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kCadProgressOnOffMessage && wParam != 0) {
-            shown.push_back(reinterpret_cast<const char*>(lParam));
-            if (shown.back().starts_with("Converting CSV file "))
-                mapGetDatabase()->ExecSQL(
-                    "CREATE TRIGGER refused BEFORE INSERT ON Wells_Atr WHEN NEW.NAME = 'Dry' "
-                    "BEGIN SELECT RAISE(ABORT, 'no dry wells'); END");
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> shown;
-};
-
 TEST_F(CsvImportTest, ARefusedAttributeRowLeavesNoObjectAndTheRestGoOn) {
     Open();
-    RefusingFrame frame;
-    CWnd* host = cadLibrary().frame;
-    cadLibrary().frame = &frame;
     const std::string path = PointFile("Wells.csv", "Lat,Lon,NAME\n-33,18,Wet\n-33.5,18.5,Dry\n-34,19,Deep\n");
+    ProgressTriggerFrame frame("Converting CSV file ",
+                               "CREATE TRIGGER refused BEFORE INSERT ON Wells_Atr WHEN NEW.NAME = 'Dry' "
+                               "BEGIN SELECT RAISE(ABORT, 'no dry wells'); END");
     Import(path);
-    cadLibrary().frame = host;
     ASSERT_FALSE(frame.shown.empty());
     EXPECT_EQ(frame.shown[0], "Converting CSV file " + path);
     EXPECT_EQ(Messages(), std::vector<std::string>{"[SQLite]no dry wells (19)"});

@@ -274,6 +274,25 @@ TEST_F(ShapeImportTest, TablesThatCannotBeMadeLeaveNothingOfTheRun) {
     EXPECT_EQ(ProjectSqlite("SELECT * FROM Pts_Atr;"), "1|0|1\n");
 }
 
+// A row the database refuses is cancelled and said; its object's
+// coordinates, written first, stay, and the other rows go on.
+TEST_F(ShapeImportTest, ARefusedAttributeRowIsCancelledAndTheRestGoOn) {
+    Open();
+    const std::string path = Convert("Sites.shp", GeoJsonFeatures(R"(
+        {"type":"Feature","properties":{"SITE":"Wet"},"geometry":{"type":"Point","coordinates":[18,-33]}},
+        {"type":"Feature","properties":{"SITE":"Dry"},"geometry":{"type":"Point","coordinates":[18.5,-33.5]}},
+        {"type":"Feature","properties":{"SITE":"Deep"},"geometry":{"type":"Point","coordinates":[19,-34]}})"));
+    ProgressTriggerFrame frame("Converting ArcView shape file ",
+                               "CREATE TRIGGER refused BEFORE INSERT ON Sites_Atr WHEN NEW.SITE = 'Dry' "
+                               "BEGIN SELECT RAISE(ABORT, 'no dry sites'); END");
+    mapImportArcView(path, "Sites", "Sites_Atr", "Sites_Crd", 0);
+    ASSERT_FALSE(frame.shown.empty());
+    EXPECT_EQ(frame.shown[0], "Converting ArcView shape file " + path);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"[SQLite]no dry sites (19)"});
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, SITE FROM Sites_Atr ORDER BY GG_ID;"), "1|Wet\n3|Deep\n");
+    EXPECT_EQ(ProjectSqlite("SELECT ID, count(*) FROM Sites_Crd GROUP BY ID;"), "1|2\n2|2\n3|2\n");
+}
+
 TEST_F(ShapeImportTest, MultipointFilesAreRefusedWithNothingMade) {
     Open();
     const std::string path = Convert("Many.shp", GeoJsonFeatures(R"(
