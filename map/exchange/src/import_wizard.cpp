@@ -10,6 +10,7 @@
 #include "map/database/map_command_start.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/database/map_state.h"
+#include "map/exchange/dbase_import.h"
 #include "map/exchange/project_import.h"
 #include "map/exchange/regis_import.h"
 #include "map/exchange/shape_import.h"
@@ -19,6 +20,17 @@ namespace {
 
 void ReadFile(const GisImportChoice& c) {
     switch (c.type) {
+        case kDosBoundary:
+        case kDosLinkId:
+        case kDosObject:
+        case kDosPoint:
+            mapImportDBase(c.type, c.importFile, c.drawingFile, c.themeName, c.themeType, c.attribTable,
+                           c.coordTable);
+            break;
+        case kDosSegmentId:
+            mapImportDBaseSegments(c.importFile, c.drawingFile, c.themeName, c.themeType, c.attribTable,
+                                   c.coordTable);
+            break;
         case kRegisFeatures:
             mapImportRegis(c.importFile);
             break;
