@@ -60,6 +60,18 @@ public:
     }
 };
 
+// An edit's ES_UPPERCASE, looked up at each change.
+class UpperCaseStyleValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const CWnd* wnd = WndOfWidget(qobject_cast<QWidget*>(parent()));
+        if (wnd != nullptr && (wnd->GetStyle() & ES_UPPERCASE) != 0)
+            input = input.toUpper();
+        return Acceptable;
+    }
+};
+
 void Command(QWidget* widget, UINT code) {
     if (CWnd* wnd = WndOfWidget(widget); wnd != nullptr && wnd->m_hWnd != nullptr) {
         NotifyParent(*wnd, WM_COMMAND,
@@ -218,6 +230,9 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             edit->setMaxLength(30000);  // Windows' default limit of an edit field
             if (c.style & ES_PASSWORD) {
                 edit->setEchoMode(QLineEdit::Password);
+            }
+            if (c.style & ES_UPPERCASE) {
+                edit->setValidator(new UpperCaseStyleValidator(edit));
             }
             edit->setReadOnly((c.style & ES_READONLY) != 0);
             edit->setAlignment(c.style & ES_RIGHT    ? Qt::AlignRight

@@ -72,6 +72,9 @@ inline constexpr DWORD SS_SUNKEN = 0x1000;
 // Edit styles the table may carry.
 inline constexpr DWORD ES_CENTER = 0x0001;
 inline constexpr DWORD ES_RIGHT = 0x0002;
+// A single-line edit turning what is typed into upper case while the style
+// lasts (ModifyStyle may take it away).
+inline constexpr DWORD ES_UPPERCASE = 0x0008;
 inline constexpr DWORD ES_PASSWORD = 0x0020;
 inline constexpr DWORD ES_READONLY = 0x0800;
 // A multi-line edit takes Enter as a new line; without it Enter presses the

@@ -1,0 +1,155 @@
+// The shapefile writer over a real project: what GDAL reads from the files
+// it writes, the names and fields it gives them, and the failures it says.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "map/database/map_app.h"
+#include "map/database/vl_database.h"
+#include "map/exchange/exchange_sign_rule.h"
+#include "map/exchange/shape_export.h"
+#include "theme_export_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+void Export(const CMultiSelectThemeDlg& themes, const std::string& folder, int decimals = 3, int latLong = 0) {
+    std::string path = folder;
+    mapExportShape(path, decimals, latLong, themes);
+}
+
+TEST_F(ThemeExportTest, ShapefilesReadByGdalHoldEveryThemesObjectsAndValues) {
+    Open();
+    ASSERT_TRUE(mapExchangeNegates());
+    Export(Choose({"Parcels", "Water Pipes North", "Water Pipes South", "Wells"}), m_out);
+    EXPECT_EQ(Messages(), Lines{});
+    // Records in key order; a region's ring ends on its first vertex; the
+    // map coordinates taken back by PROJ are the stored degrees.
+    EXPECT_EQ(Read(m_out + "/PARCELS.shp"),
+              (Lines{"D OWNER String 20 0", "D CONSTRUCTI String 10 0", "D CONSTRUCTE String 12 0",
+                     "D AREA Real 16 3", "D PRICE Real 16 3", "D FLOORS Integer 5 0",
+                     "F POLYGON 1: 18.200000 -33.900000, 18.300000 -33.900000, 18.300000 -33.600000, "
+                     "18.200000 -33.600000, 18.200000 -33.900000 | Van der Merwe | 2001-02-03 | Brick | 1234.568 | "
+                     "99.250 | -3",
+                     "F POLYGON 1: 19.900000 -34.400000, 19.500000 -34.200000, 19.900000 -34.100000, "
+                     "19.900000 -34.400000 | Smit | NULL | Steel | NULL | 1500.500 | NULL"}));
+    EXPECT_EQ(Read(m_out + "/WATER_PI.shp"),
+              (Lines{"D DIAMETER Real 16 3",
+                     "F LINESTRING 1: 18.500000 -33.500000, 18.750000 -33.250000, 19.250000 -33.125000 | 110.000"}));
+    // The third theme's name clashes with the second's: position 2, clash 1.
+    EXPECT_EQ(Read(m_out + "/WATER_PD.shp"),
+              (Lines{"D DIAMETER Real 16 3", "F LINESTRING 1: 19.500000 -34.500000, 19.125000 -34.750000 | 75.500"}));
+    EXPECT_EQ(Read(m_out + "/WELLS.shp"),
+              (Lines{"D NAME String 16 0", "D DEPTH Integer64 10 0", "F POINT 1: 18.625000 -33.125000 | Dry well | 12",
+                     "F POINT 1: 19.375000 -34.625000 | Spring | 40"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct CoordinateCase {
+    const char* what;
+    int hemisphere;
+    int latLong;
+    const char* units;  // how the file's coordinates read back as degrees
+};
+
+class ShapeCoordinates : public ThemeExportTest, public ::testing::WithParamInterface<CoordinateCase> {};
+
+// Southern Lo coordinates are stored negated and leave as easting and
+// northing; northern ones leave as stored; longitudes and latitudes leave
+// as they are kept. Each reads back as the stored degrees.
+TEST_P(ShapeCoordinates, EveryHemisphereAndUnitReadsBackAsTheStoredDegrees) {
+    Hemisphere(GetParam().hemisphere);
+    Open();
+    EXPECT_EQ(mapExchangeNegates(), GetParam().hemisphere == 0);
+    Export(Choose({"Wells"}), m_out, 5, GetParam().latLong);
+    EXPECT_EQ(Messages(), Lines{});
+    EXPECT_EQ(Read(m_out + "/WELLS.shp", GetParam().units),
+              (Lines{"D NAME String 16 0", "D DEPTH Integer64 10 0", "F POINT 1: 18.625000 -33.125000 | Dry well | 12",
+                     "F POINT 1: 19.375000 -34.625000 | Spring | 40"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ShapeCoordinates,
+                         ::testing::Values(CoordinateCase{"northern map coordinates", 1, 0, "map"},
+                                           CoordinateCase{"southern degrees", 0, 1, "degrees"},
+                                           CoordinateCase{"northern degrees", 1, 1, "degrees"}));
+
+TEST_F(ThemeExportTest, DecimalFieldsWithoutScaleTakeTheDecimalsGiven) {
+    Open();
+    Export(Choose({"Water Pipes South"}), m_out, 5);
+    EXPECT_EQ(Read(m_out + "/WATER_PI.shp"),
+              (Lines{"D DIAMETER Real 16 5", "F LINESTRING 1: 19.500000 -34.500000, 19.125000 -34.750000 | 75.50000"}));
+}
+
+// A file of that name with text that is no shapefile.
+void Occupy(const std::string& path) {
+    std::ofstream(path) << "kept";
+}
+
+std::vector<std::string> Questions() {
+    std::vector<std::string> texts;
+    for (const ModalRecord& record : uiModalRecords())
+        texts.push_back(record.kind + ": " + record.text);
+    return texts;
+}
+
+TEST_F(ThemeExportTest, AnExistingFileAnsweredNoIsOverwrittenWithoutAnotherQuestion) {
+    Open();
+    const CMultiSelectThemeDlg& themes = Choose({"Wells"});
+    Occupy(m_out + "/WELLS.shp");
+    uiQueueAnswer(IDNO);
+    Export(themes, m_out);
+    EXPECT_EQ(Questions(), Lines{"MessageBox: The output file\n" + m_out +
+                                 "/WELLS.shp\nalready exists\nWould you like to rename the output file"});
+    EXPECT_EQ(Read(m_out + "/WELLS.shp").size(), 4u);
+}
+
+TEST_F(ThemeExportTest, AnExistingFileAnsweredYesIsLeftAndTheNewNameTaken) {
+    Open();
+    const CMultiSelectThemeDlg& themes = Choose({"Wells"});
+    Occupy(m_out + "/WELLS.shp");
+    Occupy(m_out + "/BORES.shp");
+    // The new name exists too: asked again, then renamed once more, in upper
+    // case and cut to eight characters.
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK, "type 3167 bores; press 1");
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK, "type 3167 boreholes; press 1");
+    Export(themes, m_out);
+    EXPECT_EQ(FileText(m_out + "/WELLS.shp"), "kept");
+    EXPECT_EQ(FileText(m_out + "/BORES.shp"), "kept");
+    EXPECT_EQ(Read(m_out + "/BOREHOLE.shp").size(), 4u);
+    EXPECT_EQ(Questions().size(), 4u) << ::testing::PrintToString(Questions());
+}
+
+TEST_F(ThemeExportTest, ANewNameIsAFileNameInTheFolderNeverAPath) {
+    Open();
+    const CMultiSelectThemeDlg& themes = Choose({"Wells"});
+    Occupy(m_out + "/WELLS.shp");
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK, "type 3167 ../up; press 1");
+    Export(themes, m_out);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "/UP.shp"));
+    EXPECT_EQ(Read(m_out + "/.._UP.shp").size(), 4u);
+}
+
+TEST_F(ThemeExportTest, FailuresAreSaidAndTheExportGoesOn) {
+    Open();
+    // A record without an object, and a theme whose table has gone.
+    ProjectSqlite("INSERT INTO Wells_Atr VALUES (5, 'Ghost', 1); DROP TABLE North_Atr;");
+    Export(Choose({"Water Pipes North", "Wells"}), m_out);
+    EXPECT_EQ(Messages(), (Lines{"Unable to open table North_Atr for theme Water Pipes North",
+                                 "Unable to read object for GG_ID = 5"}));
+    EXPECT_EQ(Read(m_out + "/WELLS.shp").size(), 4u);
+    uiClearAnswers();
+    Export(Choose({"Wells"}), m_out + "/missing");
+    EXPECT_EQ(Messages(), Lines{"Unable to create shape file " + m_out + "/missing/WELLS.shp"});
+}
+
+}  // namespace
