@@ -6,21 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+#include "core/text_fields.h"
 
-// Without the blanks and line-end characters at both ends.
-std::string Trimmed(const std::string& text) {
-    constexpr const char* kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
+namespace {
 
 // Trimmed, at most the columns' width, and trimmed again: a cut may end on
 // blanks, which a column's value never does.
 std::string ColumnValue(const std::string& text) {
-    return Trimmed(Trimmed(text).substr(0, kRegisTextWidth));
+    return std::string(coreTrimmedText(coreTrimmedText(text).substr(0, kRegisTextWidth)));
 }
 
 // The whole number at the front of text (blanks skipped), 0 when there is
