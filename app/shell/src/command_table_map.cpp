@@ -4,6 +4,7 @@
 #include "map/exchange/cad_export.h"
 #include "map/exchange/csv_commands.h"
 #include "map/exchange/import_wizard.h"
+#include "map/exchange/web_publish.h"
 #include "map/shell/map_find_lat_long.h"
 #include "map/shell/map_photo_list.h"
 #include "map/shell/map_theme_commands.h"
@@ -40,7 +41,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISTHEMEROUTE", nullptr, kMap, "mapThemeRoute"},
     {"GISMODIFYTHEME", mapModifyTheme, kMap, "mapModifyTheme"},
     {"GISFIXDATUM", nullptr, kMap, "mapFixDatum"},
-    {"GISPUBLISHWEB", nullptr, kMap, "mapPublishWeb"},
+    {"GISPUBLISHWEB", mapPublishWeb, kMap, "mapPublishWeb"},
     {"GISRENAMETHEME", mapRenameTheme, kMap, "mapRenameTheme"},
     {"GISTHEMESVISIBLE", mapShowAllThemes, kMap, "mapShowAllThemes"},
     {"GISTHEMESHIDDEN", mapHideAllThemes, kMap, "mapHideAllThemes"},

@@ -10,6 +10,16 @@
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 
+// The colour at each point (x,y in pixels) of a picture, one a line, after its size.
+inline constexpr const char* kPublishPixels = R"(import sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert('RGB')
+print(*im.size)
+for a in sys.argv[2:]:
+    x, y = map(int, a.split(','))
+    print(*im.getpixel((x, y)))
+)";
+
 struct tPublishClass {
     tPublishClass(std::string v, COLORREF p = 0, COLORREF f = 0, int c = 108, std::string face = {})
         : value(std::move(v)), pen(p), fill(f), character(c), font(std::move(face)) {}

@@ -40,15 +40,6 @@ constexpr const char* kTemplate = R"(MAP
   FONTSET "fonts.set"
 )";
 
-// The colour at each point (x y in pixels) of the picture, one a line.
-constexpr const char* kPixels = R"(import sys
-from PIL import Image
-im = Image.open(sys.argv[1]).convert('RGB')
-print(*im.size)
-for a in sys.argv[2:]:
-    x, y = map(int, a.split(','))
-    print(*im.getpixel((x, y)))
-)";
 
 class WebPublishRenderTest : public MapDatabaseTest {
 protected:
@@ -105,7 +96,7 @@ TEST_F(WebPublishRenderTest, TheServerDrawsEachClassInItsColourAndTheSymbolOfIts
     ASSERT_TRUE(mapPublishWriteFontSet(m_site.File("fonts.set"), used));
 
     Run("map2img -m '" + m_site.File("master.map") + "' -o '" + m_site.File("site.png") + "'");
-    m_site.Write("pixels.py", kPixels);
+    m_site.Write("pixels.py", kPublishPixels);
     // A pixel inside each zone, the well's centre and a corner of nothing.
     Run("/usr/bin/python3 '" + m_site.File("pixels.py") + "' '" + m_site.File("site.png") +
         "' 50,50 150,50 250,50 150,150 5,195");
