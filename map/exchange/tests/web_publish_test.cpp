@@ -16,6 +16,7 @@
 #include "map/exchange/web_publish.h"
 #include "map_display_fixture.h"
 #include "map/database/map_theme_hooks.h"
+#include "platform/odbc/odbc_database.h"
 #include "platform/ui/modal_answers.h"
 #include "symbol_font_file.h"
 #include "web_publish_fixture.h"
@@ -84,6 +85,21 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // The site drawn by map2img; the size of its picture and the colours at
+    // the pixels ("x,y x,y"), one a line.
+    std::string Drawn(const std::string& pixels) {
+        // The server's symbol font: a full square at the wells' character.
+        EXPECT_TRUE(symbol_font::WriteRectangleFont(Site("wingding.ttf"), 0xF000 + 164, 0, 0, 1000, 1000));
+        const std::string png = Site("map.png"), out = m_folder.string() + "/out.txt";
+        if (std::system(("map2img -m '" + Site("master.map") + "' -o '" + png + "' > '" + out + "' 2>&1").c_str()) != 0)
+            return "map2img failed: " + Read(out);
+        std::ofstream(m_folder / "pixels.py") << kPublishPixels;
+        EXPECT_EQ(std::system(("/usr/bin/python3 '" + (m_folder / "pixels.py").string() + "' '" + png + "' " + pixels +
+                               " > '" + out + "'")
+                                  .c_str()),
+                  0);
+        return Read(out);
+    }
     std::string m_target;
 };
 
@@ -104,19 +120,31 @@ TEST_F(WebPublishTest, TwoThemesMakeTheGoldenSiteWhichTheServerDraws) {
     for (const char* file : {"master.map", "symbols.set", "fonts.set", "Parcels_query.html", "Wells_query.html"})
         EXPECT_EQ(Read(Site(file)), Read(kGolden + std::string("/Harbour/") + file)) << file;
 
-    // The server's symbol font: a full square at the wells' character.
-    ASSERT_TRUE(symbol_font::WriteRectangleFont(Site("wingding.ttf"), 0xF000 + 164, 0, 0, 1000, 1000));
-    const std::string png = Site("map.png"), out = m_folder.string() + "/out.txt";
-    ASSERT_EQ(std::system(("map2img -m '" + Site("master.map") + "' -o '" + png + "' > '" + out + "' 2>&1").c_str()), 0)
-        << Read(out);
-    std::ofstream(m_folder / "pixels.py") << kPublishPixels;
     // Inside each parcel, on the first well, and where nothing lies: the
     // negated point (x, y) of the map lies at pixel (240 - x, 120 + y).
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" + (m_folder / "pixels.py").string() + "' '" + png +
-                           "' 300,145 185,145 320,50 380,220 > '" + out + "'")
-                              .c_str()),
-              0);
-    EXPECT_EQ(Read(out), "400 300\n255 0 0\n0 0 255\n20 90 200\n255 255 255\n");
+    EXPECT_EQ(Drawn("300,145 185,145 320,50 380,220"), "400 300\n255 0 0\n0 0 255\n20 90 200\n255 255 255\n");
+}
+
+TEST_F(WebPublishTest, TheClassItemIsTheFieldAsTheLayerTableNamesIt) {
+    // Two long names alike: the writer cuts both, and the second takes a letter.
+    CDatabase& project = mapGetDatabase()->Connection();
+    project.ExecuteSQL("ALTER TABLE Parcels_Atr ADD COLUMN CONSTRUCTION_KIND TEXT(10)");
+    project.ExecuteSQL("ALTER TABLE Parcels_Atr ADD COLUMN CONSTRUCTION_YEAR LONG");
+    project.ExecuteSQL("UPDATE Parcels_Atr SET CONSTRUCTION_YEAR = 1990 + 15 * (GG_ID - 1)");
+    CLegend& parcels = *m_parcels->Legend;
+    parcels.Entries[1]->FieldValue = "1900";
+    parcels.Entries[2]->FieldValue = "2000";
+    parcels.LegendType = "NumericRainbow";
+    parcels.FieldName = "Construction_Year";
+    Publish({"Parcels"});
+    const std::string map = Read(Site("master.map"));
+    EXPECT_NE(map.find("    CLASSITEM \"CONSTRUCTG\"\n"), std::string::npos) << map;
+    EXPECT_NE(map.find("EXPRESSION ([CONSTRUCTG] ge 1900 AND [CONSTRUCTG] lt 2000)"), std::string::npos);
+    EXPECT_EQ(Read(Site("Parcels_query.html")),
+              "<TR><TD>[PREV_PART]</TD><TD>[OWNER]</TD><TD>[CONSTRUCTI]</TD><TD>[CONSTRUCTG]</TD></TR>\n\n");
+    // Built in 1990 and 2005: the first parcel red, the second blue (the
+    // negated point (x, y) at pixel (200 - x, 150 + y)).
+    EXPECT_EQ(Drawn("260,175 145,175"), "400 300\n255 0 0\n0 0 255\n");
 }
 
 TEST_F(WebPublishTest, AnInvisibleThemeHasNoLayerButItsFilesAndQueryTemplate) {
