@@ -16,12 +16,12 @@
 
 #include "cad/base/cad_pt.h"
 #include "core/defaults.h"
-#include "gindex_fixture.h"
+#include "import_project_fixture.h"
 #include "map/database/map_state.h"
 #include "map/exchange/dbase_import.h"
 #include "window_fixture.h"
 
-class DBaseImportTest : public GindexTest {
+class DBaseImportTest : public ImportProjectTest {
     // The CAD window's fixture, held beside the project's.
     struct tDrawing : WindowTest {
         void TestBody() override {}
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         m_drawing = std::make_unique<tDrawing>();
         m_drawing->SetUp();
-        GindexTest::SetUp();
+        ImportProjectTest::SetUp();
         mapState().cad = &Window();
         // The user's CAD settings, which the coordinate cache notes itself in.
         std::ofstream(m_drawing->m_folder / "Users" / "Guest" / "CAD.INI") << "[MAPClean]\n";
@@ -43,9 +43,8 @@ protected:
         if (m_job)
             coreEndProject();
         mapState().cad = nullptr;
-        mapState().projectOpen = 0;
         // The project writes its user files below the window's folders.
-        GindexTest::TearDown();
+        ImportProjectTest::TearDown();
         // The index noted itself in this test's CAD.INI, which goes with its folder.
         cadForgetAllPaths();
         m_drawing->TearDown();
@@ -55,12 +54,6 @@ protected:
     CCadWindow& Window() { return m_drawing->Window(); }
     std::string Folder() const { return m_folder.Path() + "/tables"; }
     std::string Path(const std::string& name) const { return Folder() + "/" + name; }
-
-    void Open(const std::string& sql = {}) {
-        OpenProject(sql);
-        mapGetDatabase()->LoadThemes();
-        mapState().projectOpen = 1;
-    }
 
     // A dBase III table of python3-dbf's field specification ("NAME C(10);
     // COORDS C(40)") and rows (Python tuples, one a line); its path.
@@ -167,7 +160,6 @@ protected:
         return lines;
     }
 
-    std::string Dump() const { return ProjectSqlite(".dump"); }
     std::string Listed(const std::string& table) const {
         CVLTable* found = nullptr;
         return mapGetDatabase()->GetTableByName(table.c_str(), &found) >= 0 ? table : std::string();
