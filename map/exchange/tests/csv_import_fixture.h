@@ -26,8 +26,4 @@ protected:
         uiQueueAnswer(IDOK, path);
         mapImportCSV();
     }
-    std::string Listed(const std::string& table) const {
-        CVLTable* found = nullptr;
-        return mapGetDatabase()->GetTableByName(table.c_str(), &found) >= 0 ? table : std::string();
-    }
 };

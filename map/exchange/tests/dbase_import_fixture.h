@@ -160,11 +160,6 @@ protected:
         return lines;
     }
 
-    std::string Listed(const std::string& table) const {
-        CVLTable* found = nullptr;
-        return mapGetDatabase()->GetTableByName(table.c_str(), &found) >= 0 ? table : std::string();
-    }
-
 private:
     std::unique_ptr<tDrawing> m_drawing;
     bool m_job = false;

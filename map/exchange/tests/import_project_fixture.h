@@ -51,4 +51,9 @@ protected:
     // Every table and index of the project and every row of its tables, as
     // sqlite3 prints them: what a failed import must leave as it was.
     std::string Dump() const { return ProjectSqlite(".dump"); }
+    // The table's name when the project lists it, else empty.
+    std::string Listed(const std::string& table) const {
+        CVLTable* found = nullptr;
+        return mapGetDatabase()->GetTableByName(table.c_str(), &found) >= 0 ? table : std::string();
+    }
 };
