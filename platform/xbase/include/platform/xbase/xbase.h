@@ -209,6 +209,10 @@ FIELD4INFO* d4fieldInfo(DATA4St* data);
 // the next call on the field.
 const char* f4str(FIELD4St* field);
 unsigned f4len(FIELD4St* field);
+// A memo field's text from the table's memo file (".dbt" beside it, of
+// dBase III or IV); empty for another field, no memo or none readable.
+// Valid until the next call on the field.
+const char* f4memoStr(FIELD4St* field);
 // The field's name and its number of decimals.
 const char* f4name(FIELD4St* field);
 int f4decimals(FIELD4St* field);
