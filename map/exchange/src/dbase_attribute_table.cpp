@@ -134,7 +134,7 @@ void DBaseAttributeTable::PutValue(CVLField& column, int position, std::string& 
             column.SetNumber(f4double(field));
             return;
         case SQL_LONGVARCHAR:
-            longText = m_source.Text(position);
+            longText = f4type(field) == 'M' ? std::string(f4memoStr(field)) : m_source.Text(position);
             column.m_longText = longText.c_str();
             return;
         default:

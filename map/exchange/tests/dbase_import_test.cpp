@@ -92,16 +92,18 @@ TEST_F(DBaseImportTest, ObjectFieldsGiveOneOrTwoPointsAndSkipRepeatsAndEmptySlot
 // The attribute columns by dBase type, each value as dbfread reads the file.
 TEST_F(DBaseImportTest, PointRecordsKeepTheirFieldsAsTypedColumnsWithTheValuesDbfreadReads) {
     Open();
-    const std::string path =
-        Table("wells.dbf", "NAME C(10); DEPTH N(8,2); YIELD N(6,0); DUG D; DRY L; COORDS C(40); OWNER C(30)",
-              "('Well 1', 12.5, 300, datetime.date(2024, 1, 15), True, '100 200', 'A. Smith'),\n"
-              "('Well 2', -3.25, -7, datetime.date(1999, 12, 31), False, '-150.5 75.25', ''),\n");
+    const std::string path = Table(
+        "wells.dbf",
+        "NAME C(10); DEPTH N(8,2); YIELD N(6,0); DUG D; DRY L; COORDS C(40); OWNER C(30); NOTE M",
+        "('Well 1', 12.5, 300, datetime.date(2024, 1, 15), True, '100 200', 'A. Smith', 'cased ' * 200),\n"
+        "('Well 2', -3.25, -7, datetime.date(1999, 12, 31), False, '-150.5 75.25', '', 'dry'),\n");
     mapImportDBase(kPoint, path, "", "Wells", kPointTheme_, "Wells_Atr", "Wells_Crd");
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
 
     EXPECT_EQ(
         ProjectSqlite("SELECT name, type FROM pragma_table_info('Wells_Atr');"),
-        "GG_ID|LONG\nNAME|CHAR(11)\nDEPTH|DOUBLE\nYIELD|LONG\nDUG|DATETIME\nDRY|CHAR(1)\nOWNER|CHAR(31)\n");
+        "GG_ID|LONG\nNAME|CHAR(11)\nDEPTH|DOUBLE\nYIELD|LONG\nDUG|DATETIME\nDRY|CHAR(1)\nOWNER|CHAR(31)\n"
+        "NOTE|LONGTEXT\n");
     const std::vector<std::string> read = Python(R"(
 import sys
 from dbfread import DBF
