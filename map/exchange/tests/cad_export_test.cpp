@@ -16,6 +16,7 @@
 #include "map/exchange/cad_export.h"
 #include "platform/ui/modal_answers.h"
 #include "theme_walk_fixture.h"
+#include "themes_row.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ protected:
     CTheme& OpenParcels() {
         OpenProject(ThemeTables("Parcels") + Object("Parcels", 1, -35, -25, Box(-50, -40, 30, 30)) +
                     Object("Parcels", 2, 5015, 5015, Box(5000, 5000, 30, 30)) +
-                    "INSERT INTO Themes (Name, Type, GeographicDataTable, AttributeDataTable, "
-                    "TableOfRangeTables, SQLTableIndex, AttribKeyName, MinLon, MinLat, MaxLon, MaxLat, "
-                    "NumAttribRows, NumCoordRows) VALUES ('Parcels', 2, 'Parcels_Crd', 'Parcels_Atr', '', 0, "
-                    "'GG_ID', 0, 0, 0, 0, 2, 10);");
+                    ThemesRow("Parcels", 2, "Parcels_Crd", "Parcels_Atr"));
         mapGetDatabase()->LoadThemes();
         CTheme* theme = mapGetDatabase()->GetThemeByName("Parcels");
         EXPECT_NE(theme, nullptr);
@@ -174,10 +172,7 @@ TEST_F(CadExport, PointAndLineThemesGoAsTheMapDrawsThem) {
     for (const auto& c : cases) {
         const std::string name = c.name;
         sql += ThemeTables(name) + Object(name, 1, c.xy[0], c.xy[1], c.xy) +
-               "INSERT INTO Themes (Name, Type, GeographicDataTable, AttributeDataTable, TableOfRangeTables, "
-               "SQLTableIndex, AttribKeyName, MinLon, MinLat, MaxLon, MaxLat, NumAttribRows, NumCoordRows) "
-               "VALUES ('" + name + "', " + std::to_string(c.type) + ", '" + name + "_Crd', '" + name +
-               "_Atr', '', 0, 'GG_ID', 0, 0, 0, 0, 1, " + std::to_string(c.xy.size() / 2 + 1) + ");";
+               ThemesRow(name, c.type, name + "_Crd", name + "_Atr");
     }
     OpenProject(sql);
     mapGetDatabase()->LoadThemes();

@@ -17,6 +17,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 #include "platform/ui/win_app.h"
+#include "themes_row.h"
 #include "tip_asked.h"
 
 namespace {
@@ -358,10 +359,7 @@ TEST_F(ImportWizardPages, ASegmentImportIsALineOrRegionTheme) {
 }
 
 TEST_F(ImportWizardPages, ANameTheProjectHoldsKeepsTheWizardWithTheFocusInItsBox) {
-    Open(ThemeTables("Wells") + ThemeTables("Roads") +
-         "INSERT INTO Themes (Name, Type, GeographicDataTable, AttributeDataTable, TableOfRangeTables, "
-         "SQLTableIndex, AttribKeyName, MinLon, MinLat, MaxLon, MaxLat, NumAttribRows, NumCoordRows) "
-         "VALUES ('Wells', 0, 'Wells_Crd', 'Wells_Atr', '', 0, 'GG_ID', 0, 0, 0, 0, 0, 0);");
+    Open(ThemeTables("Wells") + ThemeTables("Roads") + ThemesRow("Wells", 0, "Wells_Crd", "Wells_Atr"));
     const std::string file = File("Wells.dbf");
     using T = CGisImportThemePage;
     const struct {

@@ -20,6 +20,7 @@
 #include "map/database/map_modeless_windows.h"
 #include "map/exchange/exchange_sign_rule.h"
 #include "map/exchange/import_wizard.h"
+#include "themes_row.h"
 
 namespace {
 
@@ -140,9 +141,7 @@ TEST_F(ImportWizardRun, ARegisFileNamesItsThemesByFeatureWithoutAsking) {
     // A theme of the name the file would give: the wizard asks nothing, the
     // reader finds the next free name.
     Open(ThemeTables("StreetsROAD") + Object("StreetsROAD", 1, 5, 6, {5, 6}) +
-         "INSERT INTO Themes (Name, Type, GeographicDataTable, AttributeDataTable, TableOfRangeTables, "
-         "SQLTableIndex, AttribKeyName, MinLon, MinLat, MaxLon, MaxLat, NumAttribRows, NumCoordRows) "
-         "VALUES ('StreetsROAD', 0, 'StreetsROAD_Crd', 'StreetsROAD_Atr', '', 0, 'GG_ID', 0, 0, 0, 0, 1, 2);");
+         ThemesRow("StreetsROAD", 0, "StreetsROAD_Crd", "StreetsROAD_Atr"));
     const std::string file = File("Streets.fea",
                                   "G4.2   3\n"
                                   "F ROAD(Main)[1] NONE 2 N1\n"

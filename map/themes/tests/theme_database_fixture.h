@@ -12,6 +12,7 @@
 #include "core/data_folders.h"
 #include "map/database/vl_database.h"
 #include "map_database_fixture.h"
+#include "themes_row.h"
 
 class ThemeDatabaseTest : public MapDatabaseTest {
 protected:
@@ -46,11 +47,7 @@ protected:
     }
     static std::string ThemeRow(const std::string& name, int type, const std::string& coords,
                                 const std::string& attributes) {
-        return "INSERT INTO Themes (Name, Type, GeographicDataTable, AttributeDataTable, TableOfRangeTables, "
-               "SQLTableIndex, AttribKeyName, MinLon, MinLat, MaxLon, MaxLat, NumAttribRows, NumCoordRows) "
-               "VALUES ('" +
-               name + "', " + std::to_string(type) + ", '" + coords + "', '" + attributes +
-               "', '', 0, 'GG_ID', 0, 0, 0, 0, 0, 0);";
+        return ThemesRow(name, type, coords, attributes);
     }
 
     // The file below the data source's folder of the per-user folder.
