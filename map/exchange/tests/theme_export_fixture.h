@@ -39,9 +39,10 @@ inline const std::vector<tMapObject> kWells = {
 // on the Lo 19 system as PROJ has it, when asked) and its values.
 inline constexpr const char* kReadPython = R"(
 import sys
-from osgeo import ogr
+from osgeo import gdal, ogr
 from pyproj import Transformer
 ogr.UseExceptions()
+gdal.PushErrorHandler('CPLQuietErrorHandler')
 path, units = sys.argv[1], sys.argv[2]
 back = Transformer.from_crs('+proj=tmerc +lat_0=0 +lon_0=19 +k=1 +x_0=0 +y_0=0 +ellps=WGS84 +units=m +no_defs',
                             'EPSG:4326', always_xy=True)
@@ -107,10 +108,10 @@ protected:
             CoordTable("Wells_Crd") + "CREATE TABLE Wells_Atr (GG_ID LONG, NAME CHAR(16), DEPTH LONG);" +
             "INSERT INTO Wells_Atr VALUES (9, 'Spring', 40), (4, 'Dry well', 12);" +
             ThemeRow("Wells", 0, "Wells_Crd", "Wells_Atr") + Rows(kWells, "Wells_Crd"));
-        ProjectSqlite(
-            "UPDATE Themes SET NumAttribRows = (SELECT count(*) FROM Parcels_Atr) WHERE Name = 'Parcels';"
-            "UPDATE Themes SET MinLon = 18.2, MinLat = -34.4, MaxLon = 19.9, MaxLat = -33.6 WHERE Name = 'Parcels';");
+        ProjectSqlite("UPDATE Themes SET NumAttribRows = (SELECT count(*) FROM Parcels_Atr) WHERE Name = 'Parcels';");
         mapGetDatabase()->LoadThemes();
+        // The themes' extents, as an import leaves them.
+        mapGetDatabase()->m_pIndex->Reindex();
         mapState().projectOpen = 1;
     }
 

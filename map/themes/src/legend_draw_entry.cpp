@@ -1,16 +1,21 @@
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 
-CLegendSettings* CLegend::GetColourForThemeDraw(int objectID) {
+CLegendSettings* CLegend::GetClassColour(int objectID) {
     const ItemSelector& item = ObjectEntries[objectID];
-    CLegendSettings* entry = GetDefaultColour();
     if (AttributeActive != 0 && IsPieBarLegend() == 0) {
         // An index the classes no longer reach (they were removed since
         // the map was made) draws with the default entry.
         if (CLegendSettings* classEntry = EntryAt(item.Index)) {
-            entry = classEntry;
+            return classEntry;
         }
     }
+    return GetDefaultColour();
+}
+
+CLegendSettings* CLegend::GetColourForThemeDraw(int objectID) {
+    const ItemSelector& item = ObjectEntries[objectID];
+    CLegendSettings* entry = GetClassColour(objectID);
     if (item.Selected == 0 || entry == nullptr) {
         return entry;
     }

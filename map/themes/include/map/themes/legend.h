@@ -96,6 +96,10 @@ public:
 
     // The entry to draw the object with; the caller must not delete it.
     CLegendSettings* GetColourForThemeDraw(int objectID);
+    // The entry of the object's class (the default entry when it has none),
+    // whether or not the object is highlighted: what its style is, as files
+    // written from the theme carry it.
+    CLegendSettings* GetClassColour(int objectID);
 
     // The switches of entry i (ignored for an index without an entry).
     void ToggleDrawFill(int i);
