@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/win/paths.h"
+
 namespace {
 
 std::string Shortened(const std::string& name, std::size_t limit) {
@@ -34,12 +36,18 @@ std::string Unique(std::string name, std::size_t limit, int position, const std:
     return name;
 }
 
+// A path separator in a theme's name would put its files outside the folder.
+std::string WithoutSeparators(std::string name) {
+    std::replace_if(name.begin(), name.end(), winIsPathSeparator, '_');
+    return name;
+}
+
 }  // namespace
 
 std::vector<std::string> mapShapeFileNames(const std::vector<std::string>& themeNames) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < themeNames.size(); ++i)
-        names.push_back(Unique(Shortened(themeNames[i], 8), 8, static_cast<int>(i), names));
+        names.push_back(Unique(Shortened(WithoutSeparators(themeNames[i]), 8), 8, static_cast<int>(i), names));
     return names;
 }
 

@@ -137,7 +137,7 @@ bool WriteMapFile(CVLDatabase& database, Site& site, const std::vector<Published
 void WriteQueryTemplates(const Site& site, const std::vector<PublishedTheme>& themes) {
     for (const PublishedTheme& theme : themes)
         mapPublishWriteQueryTemplate(site.values[kPublishDataFolder] + "/" + theme.layerFile + ".dbf",
-                                     site.values[kPublishOutputFolder] + "/" + theme.name + "_query.html");
+                                     site.values[kPublishOutputFolder] + "/" + mapPublishQueryTemplateName(theme.name));
 }
 
 void Publish(CVLDatabase& database, const CMultiSelectThemeDlg& chosen, Site& site) {

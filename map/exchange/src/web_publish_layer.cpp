@@ -1,9 +1,13 @@
 #include "map/exchange/web_publish_layer.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
+#include "platform/win/paths.h"
 
 namespace {
 
@@ -14,6 +18,14 @@ bool IsNumericKind(const std::string& kind) {
 
 const char* LayerType(int themeType) {
     return themeType == kPointTheme ? "Point" : themeType == kLineTheme ? "Line" : "Polygon";
+}
+
+// A class bound as the legend reads it: a text the map server cannot read
+// as a number ("100 m", "+100") would drop the class from the map.
+std::string Bound(const std::string& value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, std::strtod(value.c_str(), nullptr));
+    return std::string(text, written.ptr);
 }
 
 std::string Rgb(COLORREF colour) {
@@ -63,10 +75,11 @@ struct LayerWriter {
         const std::string& value = legend.Entries[i]->FieldValue;
         if (!IsNumericKind(legend.LegendType))
             return "        EXPRESSION " + mapPublishQuoted(value);
-        const std::string from = "[" + field + "] ge " + value;
+        const std::string from = "[" + field + "] ge " + Bound(value);
         if (i + 1 == legend.Entries.size())
             return "        EXPRESSION (" + from + ")";
-        return "        EXPRESSION (" + from + " AND [" + field + "] lt " + legend.Entries[i + 1]->FieldValue + ")";
+        return "        EXPRESSION (" + from + " AND [" + field + "] lt " + Bound(legend.Entries[i + 1]->FieldValue) +
+               ")";
     }
 
     void ClassifiedClasses(const std::string& field) {
@@ -81,7 +94,7 @@ struct LayerWriter {
             Line("        NAME " + mapPublishQuoted(entry.FieldValue));
             Line(Expression(field, i));
             Style(entry, "        ");
-            Line("        TEMPLATE " + mapPublishQuoted(theme.Name + "_query.html"));
+            Line("        TEMPLATE " + mapPublishQuoted(mapPublishQueryTemplateName(theme.Name)));
             Line("    END  # CLASS");
         }
     }
@@ -93,12 +106,18 @@ struct LayerWriter {
         if (theme.Type == kPointTheme)
             layer.symbols.push_back(SymbolOf(entry));
         Style(entry, "      ");
-        Line("      TEMPLATE " + mapPublishQuoted(theme.Name + "_query.html"));
+        Line("      TEMPLATE " + mapPublishQuoted(mapPublishQueryTemplateName(theme.Name)));
         Line("    END  # CLASS");
     }
 };
 
 }  // namespace
+
+std::string mapPublishQueryTemplateName(const std::string& themeName) {
+    std::string name = themeName + "_query.html";
+    std::replace_if(name.begin(), name.end(), winIsPathSeparator, '_');
+    return name;
+}
 
 std::string mapPublishQuoted(const std::string& text) {
     std::string quoted = "\"";

@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"a letter that clashes again is replaced in the next pass",
                    {"Parcels1", "Parcels1", "Parcels1"}, {"PARCELS1", "PARCELSB", "PARCELSC"}},
         NamingCase{"names equal only without regard to case are no clash after the upper case is made",
-                   {"ab", "AB"}, {"AB", "ABB"}}));
+                   {"ab", "AB"}, {"AB", "ABB"}},
+        NamingCase{"a path separator of either kind is no folder: the files stay in the folder chosen",
+                   {"../../ab", "a\\b"}, {".._.._AB", "A_B"}}));
 
 TEST(ShapeFieldNamesTest, TheKeyColumnIsLeftOutAndPositionsCountIt) {
     EXPECT_EQ(mapShapeFieldNames({"GG_ID", "CONSTRUCTION_DATE", "CONSTRUCTION_TYPE", "Owner name"}),

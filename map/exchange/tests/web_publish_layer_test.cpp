@@ -76,6 +76,36 @@ TEST_F(WebPublishLayerTest, ANumericClassificationGivesRangesUpToTheNextClass) {
               (std::vector<MapPublishSymbol>{{"WingDings", 108}, {"Map Symbols", 110}, {"WingDings", 112}}));
 }
 
+TEST_F(WebPublishLayerTest, RangeBoundsAreTheNumbersTheLegendReadsWhateverTheirText) {
+    // The server drops a class whose bound is no number it reads, such as
+    // "100 m" or a leading "+"; the legend reads them as 100.
+    struct tCase {
+        const char* from;
+        const char* to;
+        const char* expression;
+    };
+    const tCase cases[] = {
+        {"100 m", "+500", "        EXPRESSION ([AREA] ge 100 AND [AREA] lt 500)"},
+        {" -2.50", "1e3", "        EXPRESSION ([AREA] ge -2.5 AND [AREA] lt 1000)"},
+        {"0.1", "", "        EXPRESSION ([AREA] ge 0.1 AND [AREA] lt 0)"},
+    };
+    for (const tCase& c : cases) {
+        const auto theme =
+            PublishTheme(kLineTheme, "Roads", {{""}, {c.from}, {c.to}}, "NumericHistogram", "AREA");
+        const Lines lines = mapPublishLayer(*theme, "ROADS", "AREA").lines;
+        ASSERT_GT(lines.size(), 10u);
+        EXPECT_EQ(lines[10], c.expression) << c.from;
+    }
+}
+
+TEST_F(WebPublishLayerTest, AThemeNamedAsAPathKeepsItsQueryTemplateInTheSite) {
+    const auto theme = PublishTheme(kLineTheme, "../..\\x", {{""}});
+    EXPECT_EQ(mapPublishQueryTemplateName("../..\\x"), ".._.._x_query.html");
+    const Lines lines = mapPublishLayer(*theme, ".._.._X", "").lines;
+    ASSERT_GT(lines.size(), 12u);
+    EXPECT_EQ(lines[12], "      TEMPLATE \".._.._x_query.html\"");
+}
+
 TEST_F(WebPublishLayerTest, TheDefaultLookIsTheOneClassOfAnUnclassifiedTheme) {
     struct tCase {
         int type;

@@ -161,6 +161,19 @@ TEST_F(WebPublishTest, AnInvisibleThemeHasNoLayerButItsFilesAndQueryTemplate) {
         EXPECT_TRUE(fs::exists(Site(file))) << file;
 }
 
+TEST_F(WebPublishTest, AThemeNamedAsAPathWritesNothingOutsideTheSite) {
+    m_wells->Name = "../../Wells";
+    Publish({"../../Wells"});
+    EXPECT_EQ(Files(m_folder.string() + "/sites"),
+              (std::vector<std::string>{"Harbour", "Harbour/.._.._Wells_query.html", "Harbour/data",
+                                        "Harbour/data/.._.._WE.dbf", "Harbour/data/.._.._WE.shp",
+                                        "Harbour/data/.._.._WE.shx", "Harbour/fonts.set", "Harbour/master.map",
+                                        "Harbour/symbols.set"}));
+    const std::string map = Read(Site("master.map"));
+    EXPECT_NE(map.find("  DATA \".._.._WE.shp\"\n"), std::string::npos) << map;
+    EXPECT_NE(map.find("      TEMPLATE \".._.._Wells_query.html\"\n"), std::string::npos) << map;
+}
+
 TEST_F(WebPublishTest, AnExistingSiteIsLeftAsItWasWithoutAWord) {
     fs::create_directories(Site());
     std::ofstream(Site("master.map")) << "the old site\n";

@@ -1,8 +1,9 @@
 #pragma once
 // The names a theme's shapefile and its DBF fields get: cut to the format's
-// length, upper case, blanks as "_", a clash with an earlier name settled by
-// a letter from the positions. The map server's site names the same files
-// and fields before they are written, so both ask here.
+// length, upper case, blanks (and in a file name path separators) as "_", a
+// clash with an earlier name settled by a letter from the positions. The map
+// server's site names the same files and fields before they are written, so
+// both ask here.
 
 #include <string>
 #include <vector>
