@@ -4,6 +4,7 @@
 #include "map/exchange/cad_export.h"
 #include "map/exchange/csv_commands.h"
 #include "map/exchange/import_wizard.h"
+#include "map/exchange/theme_export.h"
 #include "map/exchange/web_publish.h"
 #include "map/shell/map_find_lat_long.h"
 #include "map/shell/map_photo_list.h"
@@ -20,7 +21,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISIMPORT", mapImport, kMap, "mapImport"},
     {"GISIMPORTCSV", mapImportCSV, kMap, "mapImportCSV"},
     {"GISEXPORTTOCAD", mapExportToCAD, kMap, "mapExportToCAD"},
-    {"GISEXPORT", nullptr, kMap, "mapExport"},
+    {"GISEXPORT", mapExport, kMap, "mapExport"},
     {"GISEXPORTCSV", mapExportCSV, kMap, "mapExportCSV"},
     {"GISPROPERTIES", nullptr, kMap, "mapProperties"},
     {"GISGINDEXPROJECT", mapGindexProject, kMap, "mapGindexProject"},
