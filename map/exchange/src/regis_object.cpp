@@ -1,10 +1,9 @@
 #include "map/exchange/regis_object.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "map/exchange/import_object_rows.h"
-#include "map/shell/map_area_perim.h"
+#include "map/exchange/ring_orientation.h"
 
 namespace {
 
@@ -12,19 +11,9 @@ bool Same(const _CadPt& a, const _CadPt& b) {
     return a.x == b.x && a.y == b.y;
 }
 
-// The ring's vertices made clockwise. mapAreaPerim gives a triangle the
-// opposite sign of every other ring; taken the other way round, triangles
-// would be stored counterclockwise among clockwise squares.
+// The ring's vertices made clockwise, by the rule every import orients by.
 void OrientRing(std::vector<_CadPt>& vertices) {
-    CArray<_CadPt> ring;
-    for (const _CadPt& p : vertices)
-        ring.Add(p);
-    ring.Add(vertices.front());
-    double perimeter = 0, x = 0, y = 0;
-    double area = mapAreaPerim(&ring, static_cast<int>(ring.GetSize()), perimeter, x, y);
-    if (ring.GetSize() == 4)
-        area = -area;
-    if (area < -1e-12)
+    if (mapClockwiseArea(vertices) < -1e-12)
         std::reverse(vertices.begin(), vertices.end());
 }
 
