@@ -31,7 +31,8 @@ constexpr std::array<GisImportFileKind, kGisImportTypeCount> kFiles{{
     {"Select ArcView Shape file", "ArcView", "shp", "ArcView shape files (*.shp)|*.shp||", false},
     {"Select MapInfo Interchange file", "MapInfo", "mif", "MapInfo interchange files (*.mif, *.tab)|*.mif;*.tab||",
      false},
-    {"Select Map database file", "MDB", "mdb", "Map files (*.mdb)|*.mdb||", false},
+    // The projects made here are SQLite files; earlier ones are ".mdb" files.
+    {"Select Map database file", "MDB", "mdb", "Map files (*.mdb, *.sqlite)|*.mdb;*.sqlite||", false},
 }};
 
 using F = GisImportFormat;
