@@ -1,10 +1,11 @@
 #pragma once
 // What an open record set holds besides its members: the result's columns,
 // the rows read (all of them for a set that scrolls, the current one for a
-// forward-only set), the fields' null and dirty flags, and the values an
-// edit started from.
+// forward-only set), the fields' null and dirty flags, the values an edit
+// started from, and the statement its changes run through.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "field_values.h"
@@ -17,6 +18,22 @@ struct CachedRow {
     std::int64_t rowid = 0;
     // Its bookmark, unique within the set.
     long mark = 0;
+};
+
+// The statement a set's inserts and updates run through, prepared again only
+// when its text changes: the SQLite driver compiles each statement it is
+// handed to run directly, which for a run of like rows cost more than writing
+// them.
+struct PreparedEdit {
+    PreparedEdit() = default;
+    PreparedEdit(const PreparedEdit&) = delete;
+    PreparedEdit& operator=(const PreparedEdit&) = delete;
+    ~PreparedEdit() {
+        if (statement != SQL_NULL_HSTMT)
+            SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    std::string text;
 };
 
 struct RecordsetCursor {
@@ -33,6 +50,7 @@ struct RecordsetCursor {
     // after an added row), and the values a change is measured from.
     std::vector<Cell> saved;
     std::vector<Cell> baseline;
+    PreparedEdit edit;
 
     // The result's columns as the driver describes them; the key column dropped.
     void Describe(SQLHSTMT statement);

@@ -18,6 +18,56 @@ namespace {
     throw CDBException(SQL_ERROR, state, message);
 }
 
+void CheckStatement(SQLHSTMT statement, SQLRETURN code) {
+    if (!tvodbc::Succeeded(code) && code != SQL_NO_DATA)
+        throw CDBException::FromHandle(code, SQL_HANDLE_STMT, statement);
+}
+
+// Binds the cells (and a rowid after them) as the statement's parameters and
+// runs it; the number of rows it changed.
+template <class Execute>
+SQLLEN RunBound(SQLHSTMT statement, const std::vector<const ExchangedField*>& fields,
+                std::vector<Cell>& cells, const std::int64_t* rowid, Execute execute) {
+    std::vector<SQLLEN> indicators(cells.size() + 1);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        CheckStatement(statement, tvodbc::BindCell(statement, static_cast<SQLUSMALLINT>(i + 1), *fields[i],
+                                                   cells[i], indicators[i]));
+    std::int64_t key = rowid != nullptr ? *rowid : 0;
+    if (rowid != nullptr)
+        CheckStatement(statement, SQLBindParameter(statement, static_cast<SQLUSMALLINT>(cells.size() + 1),
+                                                   SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 19, 0, &key, 0,
+                                                   &indicators[cells.size()]));
+    CheckStatement(statement, execute());
+    SQLLEN changed = 0;
+    SQLRowCount(statement, &changed);
+    return changed;
+}
+
+// Runs text through the set's prepared statement, preparing it when the
+// text is not the one it holds.
+SQLLEN RunPrepared(SQLHDBC connection, tvodbc::PreparedEdit& edit, const std::string& text,
+                   const std::vector<const ExchangedField*>& fields, std::vector<Cell>& cells,
+                   const std::int64_t* rowid) {
+    if (edit.statement == SQL_NULL_HSTMT || edit.text != text) {
+        if (edit.statement != SQL_NULL_HSTMT)
+            SQLFreeHandle(SQL_HANDLE_STMT, edit.statement);
+        edit.statement = SQL_NULL_HSTMT;
+        edit.text.clear();
+        const SQLRETURN code = SQLAllocHandle(SQL_HANDLE_STMT, connection, &edit.statement);
+        if (!tvodbc::Succeeded(code)) {
+            edit.statement = SQL_NULL_HSTMT;
+            throw CDBException::FromHandle(code, SQL_HANDLE_DBC, connection);
+        }
+        std::string statement = text;
+        CheckStatement(edit.statement,
+                       SQLPrepare(edit.statement, reinterpret_cast<SQLCHAR*>(statement.data()), SQL_NTS));
+        edit.text = text;
+    } else {
+        SQLFreeStmt(edit.statement, SQL_RESET_PARAMS);
+    }
+    return RunBound(edit.statement, fields, cells, rowid, [&] { return SQLExecute(edit.statement); });
+}
+
 // A statement of its own, freed on every path.
 class EditStatement {
 public:
@@ -30,27 +80,15 @@ public:
     EditStatement(const EditStatement&) = delete;
     EditStatement& operator=(const EditStatement&) = delete;
 
-    void Check(SQLRETURN code) const {
-        if (!tvodbc::Succeeded(code) && code != SQL_NO_DATA)
-            throw CDBException::FromHandle(code, SQL_HANDLE_STMT, m_statement);
-    }
+    void Check(SQLRETURN code) const { CheckStatement(m_statement, code); }
     // Runs text with the cells (and a rowid after them) as its parameters;
     // the number of rows it changed.
     SQLLEN Run(const std::string& text, const std::vector<const ExchangedField*>& fields,
                std::vector<Cell>& cells, const std::int64_t* rowid) {
-        std::vector<SQLLEN> indicators(cells.size() + 1);
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            Check(tvodbc::BindCell(m_statement, static_cast<SQLUSMALLINT>(i + 1), *fields[i], cells[i],
-                                   indicators[i]));
-        std::int64_t key = rowid != nullptr ? *rowid : 0;
-        if (rowid != nullptr)
-            Check(SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(cells.size() + 1), SQL_PARAM_INPUT,
-                                   SQL_C_SBIGINT, SQL_BIGINT, 19, 0, &key, 0, &indicators[cells.size()]));
-        std::string statement = text;
-        Check(SQLExecDirect(m_statement, reinterpret_cast<SQLCHAR*>(statement.data()), SQL_NTS));
-        SQLLEN changed = 0;
-        SQLRowCount(m_statement, &changed);
-        return changed;
+        return RunBound(m_statement, fields, cells, rowid, [&] {
+            std::string statement = text;
+            return SQLExecDirect(m_statement, reinterpret_cast<SQLCHAR*>(statement.data()), SQL_NTS);
+        });
     }
     std::int64_t LastRowid() {
         SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
@@ -171,11 +209,12 @@ BOOL CRecordset::Update() {
             Restore(fields, cursor.saved);
         return FALSE;
     }
-    EditStatement statement(m_pDatabase->m_hdbc);
+    SQLHDBC connection = m_pDatabase->m_hdbc;
     if (mode == addnew) {
-        statement.Run(tvodbc::InsertStatement(m_strTableName, names), writtenFields, cells, nullptr);
+        RunPrepared(connection, cursor.edit, tvodbc::InsertStatement(m_strTableName, names), writtenFields,
+                    cells, nullptr);
         if (cursor.scrollable && m_nOpenType != snapshot) {
-            cursor.Keep(StoredRow(fields, statement.LastRowid()));
+            cursor.Keep(StoredRow(fields, EditStatement(connection).LastRowid()));
             ++m_lRecordCount;
             // A set that was empty now has a row after its end: moves reach it.
             if (m_bEOF) {
@@ -190,7 +229,8 @@ BOOL CRecordset::Update() {
     }
 
     tvodbc::CachedRow& row = cursor.Current();
-    if (statement.Run(tvodbc::UpdateStatement(m_strTableName, names), writtenFields, cells, &row.rowid) != 1)
+    if (RunPrepared(connection, cursor.edit, tvodbc::UpdateStatement(m_strTableName, names), writtenFields,
+                    cells, &row.rowid) != 1)
         Fail("HY000", "No rows were affected by the update or delete operation.");
     for (std::size_t k = 0; k < written.size(); ++k)
         if (written[k] < row.cells.size())
