@@ -1,11 +1,11 @@
 // A theme's masks recalculated from its objects' extents, its coordinate
 // table's indexes dropped for the rewrite and made again.
 
+#include <strings.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <strings.h>
 #include <unordered_map>
 
 #include "cad/base/cad_library.h"
@@ -85,28 +85,26 @@ bool CalculateMasks(const CTheme& theme, tProgressIndicator& progress, int total
     return read;
 }
 
-// Pass 2: every row takes its object's mask, in one transaction, so that a
-// large table is not written row by row to the disk.
-void WriteMasks(const CTheme& theme, tProgressIndicator& progress, int total,
+// Pass 2: each object's rows take its mask, one statement an object over the
+// ID index made for it, in one transaction, so that a large table is not
+// written row by row to the disk: a statement a row, through the driver
+// that compiles each one, cost more than the rest of the import it ends.
+void WriteMasks(const CTheme& theme, tProgressIndicator& progress,
                 const std::unordered_map<int, std::uint32_t>& masks) {
-    MapTransaction transaction(mapGetDatabase()->Connection());
-    int id = 0;
-    std::uint32_t mask = 0;
-    bool started = false;
-    const bool written = EachRow(theme, CRecordset::dynaset, progress, total, [&](CVLTableCoords& row) {
-        if (!started || row.m_ID != id) {
-            id = row.m_ID;
-            const auto found = masks.find(id);
-            mask = found != masks.end() ? found->second : 0;
-            started = true;
-        }
-        row.Edit();
-        row.m_STARTMASK = static_cast<std::int16_t>(mask >> 16);
-        row.m_ENDMASK = static_cast<std::int16_t>(mask & 0xFFFF);
-        row.Update();
-    });
-    if (written)
-        transaction.Commit();
+    CVLDatabase& database = *mapGetDatabase();
+    MapTransaction transaction(database.Connection());
+    const std::string table = mapQuotedName(theme.CoordTable);
+    std::int64_t done = 0;
+    for (const auto& [id, mask] : masks) {
+        const int start = static_cast<std::int16_t>(mask >> 16),
+                  end = static_cast<std::int16_t>(mask & 0xFFFF);
+        if (!database.ExecSQL(Formatted("UPDATE %s SET STARTMASK = %d, ENDMASK = %d WHERE ID = %d",
+                                        table.c_str(), start, end, id)
+                                  .c_str()))
+            return;
+        progress.Step(++done, static_cast<std::int64_t>(masks.size()));
+    }
+    transaction.Commit();
 }
 
 }  // namespace
@@ -135,17 +133,22 @@ void CTheme::ReGraphicIndex() {
     if (listed != nullptr && strcasecmp(listed->m_type.c_str(), "TABLE") == 0) {
         std::unordered_map<int, std::uint32_t> masks;
         if (CalculateMasks(*this, progress, total, masks)) {
-            progress.Show(Formatted("Calculating gindex for %s, Pass2 Writing new masks", CoordTable.c_str()).c_str());
-            WriteMasks(*this, progress, total, masks);
-            progress.Show(Formatted("Adding indexes to %s", CoordTable.c_str()).c_str());
             // Index names are the database's, not the table's: each carries
             // its table's name, so that every theme's table gets its three.
-            const char* created[][2] = {{"ID_IDX", "ID"}, {"STARTMASK_IDX", "STARTMASK"}, {"ENDMASK_IDX", "ENDMASK"}};
-            for (int i = 0; i < 3; ++i) {
-                const std::string name = mapQuotedName(CoordTable + "_" + created[i][0]);
-                database->ExecSQL(("CREATE INDEX " + name + " ON " + table + " (" + created[i][1] + ")").c_str());
-                progress.Step(i + 1, 3);
-            }
+            const auto addIndex = [&](const char* suffix, const char* column, int step) {
+                const std::string name = mapQuotedName(CoordTable + "_" + suffix);
+                database->ExecSQL(("CREATE INDEX " + name + " ON " + table + " (" + column + ")").c_str());
+                progress.Step(step, 3);
+            };
+            // The ID index first: the masks are written by ID.
+            progress.Show(Formatted("Adding indexes to %s", CoordTable.c_str()).c_str());
+            addIndex("ID_IDX", "ID", 1);
+            progress.Show(
+                Formatted("Calculating gindex for %s, Pass2 Writing new masks", CoordTable.c_str()).c_str());
+            WriteMasks(*this, progress, masks);
+            progress.Show(Formatted("Adding indexes to %s", CoordTable.c_str()).c_str());
+            addIndex("STARTMASK_IDX", "STARTMASK", 2);
+            addIndex("ENDMASK_IDX", "ENDMASK", 3);
         }
     }
     if (listed != nullptr)
