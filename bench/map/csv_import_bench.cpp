@@ -25,6 +25,7 @@
 #include "map/themes/gindex.h"
 #include "map/themes/theme.h"
 #include "platform/ui/modal_answers.h"
+#include "sqlite_values.h"
 #include "theme_database_fixture.h"
 
 namespace {
@@ -56,21 +57,6 @@ bool WritePoints(const std::string& path) {
         std::fprintf(out, "%.7f,%.7f,P%d\n", lon, lat, i);
     }
     return std::fclose(out) == 0;
-}
-
-// One value of a statement on a database file, as text.
-std::string Scalar(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string value;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
 }
 
 // The point ogr2ogr stored for the name, "x y" as the import's side prints

@@ -1,0 +1,183 @@
+// The shapefile import of 100,000 polygons of 50 vertices each (a name, a
+// whole number and a decimal apiece) into a project database reached through
+// unixODBC and the SQLite driver, beside GDAL's ogr2ogr converting the same
+// file into an SQLite file in one transaction (-gt unlimited). Rounds
+// alternate in one process; each side's tables are checked after its first
+// run: a row and an object per polygon with its vertices, the polygons GDAL
+// stored.
+
+#include <benchmark/benchmark.h>
+#include <shapefil.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../ratio_rounds.h"
+#include "map/database/map_state.h"
+#include "map/database/vl_database.h"
+#include "map/exchange/shape_import.h"
+#include "platform/ui/modal_answers.h"
+#include "sqlite_values.h"
+#include "theme_database_fixture.h"
+
+namespace {
+
+constexpr int kShapeRounds = 3;
+constexpr int kShapePolygons = 100000;
+constexpr int kShapeVertices = 50;
+
+struct tShapeProject : ThemeDatabaseTest {
+    void TestBody() override {}
+    using ThemeDatabaseTest::OpenProject;
+    using ThemeDatabaseTest::SetUp;
+    using ThemeDatabaseTest::TearDown;
+    std::string ProjectFile() const { return File(std::string(kProject) + ".sqlite"); }
+    std::string Path(const std::string& name) const { return File(name); }
+};
+
+// Vertex v of polygon i: a ring round the polygon's centre on a grid over
+// both signs, clockwise as a shapefile's outline runs, each ring its own size.
+void Vertex(int i, int v, double& x, double& y) {
+    const double cx = -50.0 + (i % 400) * 0.25, cy = -25.0 + (i / 400) * 0.2;
+    const double radius = 0.05 + (i % 7) * 0.01, angle = -2 * M_PI * v / kShapeVertices;
+    x = cx + radius * std::cos(angle);
+    y = cy + radius * std::sin(angle) * 0.75;
+}
+
+bool WriteParcels(const std::string& path) {
+    SHPHandle shapes = SHPCreate(path.c_str(), SHPT_POLYGON);
+    DBFHandle table = DBFCreate(path.c_str());
+    if (shapes == nullptr || table == nullptr)
+        return false;
+    bool written = DBFAddField(table, "PARCEL", FTString, 12, 0) == 0 &&
+                   DBFAddField(table, "LOTS", FTInteger, 6, 0) == 1 &&
+                   DBFAddField(table, "AREA", FTDouble, 12, 4) == 2;
+    std::vector<double> x(kShapeVertices + 1), y(kShapeVertices + 1);
+    for (int i = 0; written && i < kShapePolygons; ++i) {
+        for (int v = 0; v <= kShapeVertices; ++v)
+            Vertex(i, v % kShapeVertices, x[v], y[v]);
+        SHPObject* shape =
+            SHPCreateSimpleObject(SHPT_POLYGON, kShapeVertices + 1, x.data(), y.data(), nullptr);
+        written = SHPWriteObject(shapes, -1, shape) == i;
+        SHPDestroyObject(shape);
+        written = written && DBFWriteStringAttribute(table, i, 0, ("P" + std::to_string(i + 1)).c_str()) &&
+                  DBFWriteIntegerAttribute(table, i, 1, i % 1000 - 500) &&
+                  DBFWriteDoubleAttribute(table, i, 2, (i % 97) * 0.125 - 3);
+    }
+    SHPClose(shapes);
+    DBFClose(table);
+    return written;
+}
+
+// Vertex v of the polygon ogr2ogr stored under the parcel's name, "x y": the geometry
+// is WKB, a byte order, the type, the ring count, the ring's point count,
+// then the points.
+std::string OgrVertex(const std::string& file, const std::string& name, int v) {
+    const std::string wkb = Blob(file, "SELECT GEOMETRY FROM parcels WHERE parcel = '" + name + "'");
+    const std::size_t offset = 13 + 16 * v;
+    if (wkb.size() < offset + 16 || wkb[0] != 1)
+        return "no little-endian WKB polygon of " + std::to_string(v + 1) + " vertices";
+    double xy[2];
+    std::memcpy(xy, wkb.data() + offset, sizeof xy);  // little-endian, as on this machine
+    char text[64];
+    std::snprintf(text, sizeof text, "%.9f %.9f", xy[0], xy[1]);
+    return text;
+}
+
+void RemoveParcels(CVLDatabase& database) {
+    database.RemoveThemeByName("Parcels");
+    database.DropTableByName("Parcels_Crd");
+    database.DropTableByName("Parcels_Atr");
+    database.ExecSQL("DELETE FROM Themes WHERE Name = 'Parcels'");
+}
+
+// Empty when both sides hold every polygon alike, else what differs.
+std::string ImportDiffers(const std::string& project, const std::string& ogr) {
+    const std::string polygons = std::to_string(kShapePolygons);
+    if (Scalar(project, "SELECT count(*) FROM Parcels_Atr") != polygons)
+        return "attribute rows: " + Scalar(project, "SELECT count(*) FROM Parcels_Atr");
+    // The label's row, then the outline's vertices without the closing one.
+    if (Scalar(project, "SELECT count(*) FROM Parcels_Crd") !=
+        std::to_string(kShapePolygons * (kShapeVertices + 1)))
+        return "coordinate rows: " + Scalar(project, "SELECT count(*) FROM Parcels_Crd");
+    if (Scalar(ogr, "SELECT count(*) FROM parcels") != polygons)
+        return "ogr2ogr rows: " + Scalar(ogr, "SELECT count(*) FROM parcels");
+    for (int i : {0, 1, 4999, kShapePolygons / 2, kShapePolygons - 1})
+        for (int v : {0, 17, kShapeVertices - 1}) {
+            const std::string name = "P" + std::to_string(i + 1);
+            const std::string ours =
+                Scalar(project,
+                       "SELECT printf('%.9f %.9f', c.LONGITUDE, c.LATITUDE) FROM Parcels_Crd c "
+                       "JOIN Parcels_Atr a ON a.GG_ID = c.ID WHERE c.SEQUENCE = " +
+                           std::to_string(v + 1) + " AND a.PARCEL = '" + name + "'");
+            if (ours.empty() || ours != OgrVertex(ogr, name, v))
+                return name + " vertex " + std::to_string(v) + ": " + ours + " against " +
+                       OgrVertex(ogr, name, v);
+        }
+    return {};
+}
+
+void BM_ShapefileImportBesideOgr2ogr(benchmark::State& state) {
+    tShapeProject project;
+    project.SetUp();
+    project.OpenProject("");
+    mapGetDatabase()->LoadThemes();
+    mapState().projectOpen = 1;
+    const std::string shp = project.Path("parcels.shp"), ogr = project.Path("ogr.sqlite");
+    std::string error;
+    if (!WriteParcels(shp))
+        error = "the shapefile could not be written";
+    CVLDatabase& database = *mapGetDatabase();
+    auto ours = [&] {
+        RemoveParcels(database);
+        uiClearAnswers();
+        return Seconds([&] { mapImportArcView(shp, "Parcels", "Parcels_Atr", "Parcels_Crd", 0); });
+    };
+    auto theirs = [&] {
+        std::filesystem::remove(ogr);
+        const std::string command = "ogr2ogr -f SQLite -gt unlimited '" + ogr + "' '" + shp + "' 2>/dev/null";
+        return Seconds([&] {
+            if (std::system(command.c_str()) != 0)
+                error = "ogr2ogr failed";
+        });
+    };
+    for (auto _ : state) {
+        if (!error.empty())
+            break;
+        ours();
+        theirs();
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox" && error.empty())
+                error = "the import said: " + record.text;
+        if (error.empty())
+            error = ImportDiffers(project.ProjectFile(), ogr);
+        if (!error.empty())
+            break;
+        std::vector<double> oursSeconds, theirSeconds;
+        AlternateRounds(
+            kShapeRounds, [&] { oursSeconds.push_back(ours()); }, [&] { theirSeconds.push_back(theirs()); });
+        if (error.empty())
+            error = ImportDiffers(project.ProjectFile(), ogr);
+        if (!error.empty())
+            break;
+        const double a = Median(oursSeconds), b = Median(theirSeconds);
+        state.counters["polygons"] = kShapePolygons;
+        state.counters["import_s"] = a;
+        state.counters["ogr2ogr_s"] = b;
+        state.counters["ratio"] = a / b;
+    }
+    if (!error.empty())
+        state.SkipWithError(error.c_str());
+    RemoveParcels(database);
+    mapState().projectOpen = 0;
+    project.TearDown();
+}
+
+}  // namespace
+
+BENCHMARK(BM_ShapefileImportBesideOgr2ogr)->Iterations(1)->Unit(benchmark::kMillisecond);
