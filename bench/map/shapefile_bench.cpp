@@ -1,10 +1,12 @@
 // The shapefile import of 100,000 polygons of 50 vertices each (a name, a
 // whole number and a decimal apiece) into a project database reached through
 // unixODBC and the SQLite driver, beside GDAL's ogr2ogr converting the same
-// file into an SQLite file in one transaction (-gt unlimited). Rounds
-// alternate in one process; each side's tables are checked after its first
-// run: a row and an object per polygon with its vertices, the polygons GDAL
-// stored.
+// file into an SQLite file in one transaction (-gt unlimited); and the export
+// of the theme imported to a shapefile (in longitudes and latitudes) beside
+// ogr2ogr converting its SQLite file back to one. Rounds alternate in one
+// process; each side's results are checked after its first run: a row and an
+// object per polygon with its vertices, the polygons GDAL stored; a record
+// per polygon in both shapefiles, their vertices the polygons'.
 
 #include <benchmark/benchmark.h>
 #include <shapefil.h>
@@ -19,7 +21,9 @@
 
 #include "../ratio_rounds.h"
 #include "map/database/map_state.h"
+#include "map/database/multi_select_theme_dlg.h"
 #include "map/database/vl_database.h"
+#include "map/exchange/shape_export.h"
 #include "map/exchange/shape_import.h"
 #include "platform/ui/modal_answers.h"
 #include "sqlite_values.h"
@@ -38,6 +42,7 @@ struct tShapeProject : ThemeDatabaseTest {
     using ThemeDatabaseTest::TearDown;
     std::string ProjectFile() const { return File(std::string(kProject) + ".sqlite"); }
     std::string Path(const std::string& name) const { return File(name); }
+    CFrameWnd& Frame() { return m_frame; }
 };
 
 // Vertex v of polygon i: a ring round the polygon's centre on a grid over
@@ -178,6 +183,121 @@ void BM_ShapefileImportBesideOgr2ogr(benchmark::State& state) {
     project.TearDown();
 }
 
+// Empty when the shapefile holds a record per polygon, the polygons'
+// vertices in a sample of them within a millionth of a degree (ours come back
+// from map coordinates), else what differs.
+std::string ExportDiffers(const std::string& path, const std::string& side) {
+    SHPHandle shapes = SHPOpen(path.c_str(), "rb");
+    if (shapes == nullptr)
+        return side + ": no shapefile " + path;
+    int count = 0, type = 0;
+    SHPGetInfo(shapes, &count, &type, nullptr, nullptr);
+    std::string differs;
+    if (count != kShapePolygons || type != SHPT_POLYGON)
+        differs = side + ": " + std::to_string(count) + " records of type " + std::to_string(type);
+    for (int i : {0, 1, 4999, kShapePolygons / 2, kShapePolygons - 1}) {
+        if (!differs.empty())
+            break;
+        SHPObject* shape = SHPReadObject(shapes, i);
+        if (shape == nullptr || shape->nVertices != kShapeVertices + 1) {
+            differs = side + ": record " + std::to_string(i) + " is not a ring of " +
+                      std::to_string(kShapeVertices);
+        } else {
+            // The ring may start at another vertex or run the other way.
+            double x = 0, y = 0;
+            for (int v = 0; v < kShapeVertices && differs.empty(); ++v) {
+                bool found = false;
+                for (int w = 0; w < kShapeVertices && !found; ++w) {
+                    Vertex(i, w, x, y);
+                    found = std::fabs(shape->padfX[v] - x) < 1e-6 && std::fabs(shape->padfY[v] - y) < 1e-6;
+                }
+                if (!found)
+                    differs = side + ": record " + std::to_string(i) + " vertex " + std::to_string(v) +
+                              " is none of the polygon's";
+            }
+        }
+        SHPDestroyObject(shape);
+    }
+    SHPClose(shapes);
+    return differs;
+}
+
+void BM_ShapefileExportBesideOgr2ogr(benchmark::State& state) {
+    tShapeProject project;
+    project.SetUp();
+    project.OpenProject("");
+    mapGetDatabase()->LoadThemes();
+    mapState().projectOpen = 1;
+    const std::string shp = project.Path("parcels.shp"), ogr = project.Path("ogr.sqlite");
+    const std::string ours = project.Path("ours"), theirs = project.Path("theirs");
+    std::string error;
+    CVLDatabase& database = *mapGetDatabase();
+    RemoveParcels(database);
+    if (!WriteParcels(shp))
+        error = "the shapefile could not be written";
+    mapImportArcView(shp, "Parcels", "Parcels_Atr", "Parcels_Crd", 0);
+    if (std::system(("ogr2ogr -f SQLite -gt unlimited '" + ogr + "' '" + shp + "' 2>/dev/null").c_str()) != 0)
+        error = "ogr2ogr could not make the SQLite file";
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "MessageBox" && error.empty())
+            error = "the import said: " + record.text;
+    uiQueueAnswer(IDOK, "check 3031 Parcels; press 1");
+    CMultiSelectThemeDlg chooser(&project.Frame());
+    if (chooser.DoModal() != IDOK)
+        error = "the theme list did not take the theme";
+    auto runOurs = [&] {
+        std::filesystem::remove_all(ours);
+        std::filesystem::create_directories(ours);
+        uiClearAnswers();
+        std::string folder = ours;
+        return Seconds([&] { mapExportShape(folder, 3, 1, chooser); });
+    };
+    auto runTheirs = [&] {
+        std::filesystem::remove_all(theirs);
+        const std::string command = "ogr2ogr -f 'ESRI Shapefile' '" + theirs + "' '" + ogr + "' 2>/dev/null";
+        return Seconds([&] {
+            if (std::system(command.c_str()) != 0)
+                error = "ogr2ogr failed";
+        });
+    };
+    const auto differs = [&] {
+        std::string found = ExportDiffers(ours + "/PARCELS.shp", "export");
+        return found.empty() ? ExportDiffers(theirs + "/parcels.shp", "ogr2ogr") : found;
+    };
+    for (auto _ : state) {
+        if (!error.empty())
+            break;
+        runOurs();
+        runTheirs();
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox" && error.empty())
+                error = "the export said: " + record.text;
+        if (error.empty())
+            error = differs();
+        if (!error.empty())
+            break;
+        std::vector<double> oursSeconds, theirSeconds;
+        AlternateRounds(
+            kShapeRounds, [&] { oursSeconds.push_back(runOurs()); },
+            [&] { theirSeconds.push_back(runTheirs()); });
+        if (error.empty())
+            error = differs();
+        if (!error.empty())
+            break;
+        const double a = Median(oursSeconds), b = Median(theirSeconds);
+        state.counters["polygons"] = kShapePolygons;
+        state.counters["export_s"] = a;
+        state.counters["ogr2ogr_s"] = b;
+        state.counters["ratio"] = a / b;
+    }
+    if (!error.empty())
+        state.SkipWithError(error.c_str());
+    RemoveParcels(database);
+    mapState().projectOpen = 0;
+    project.TearDown();
+}
+
 }  // namespace
 
 BENCHMARK(BM_ShapefileImportBesideOgr2ogr)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShapefileExportBesideOgr2ogr)->Iterations(1)->Unit(benchmark::kMillisecond);
