@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "map/database/recordset_generic.h"
 #include "map/database/recordset_theme_list.h"
 #include "map/database/vl_database.h"
+#include "map/database/vl_field_type.h"
 #include "map/database/vl_table.h"
 #include "map/exchange/import_field_name.h"
 #include "map/themes/gindex.h"
@@ -170,6 +172,19 @@ void CopyAttributes(CVLTableGeneric& from, CVLTableGeneric& to) {
     }
 }
 
+// A long text read whole, not cut to the width the set shows it with.
+void ReadLongTextsWhole(CVLTableGeneric& source) {
+    bool widened = false;
+    for (short i = 0;
+         i < source.GetODBCFieldCount() && static_cast<std::size_t>(i) < source.m_FieldWidths.size(); ++i)
+        if (mapResultColumnType(source, i) == SQL_LONGVARCHAR) {
+            source.m_FieldWidths[static_cast<std::size_t>(i)] = std::numeric_limits<int>::max();
+            widened = true;
+        }
+    if (widened)
+        source.Requery();
+}
+
 // Every row of both source tables into the new ones; false (said) when a
 // new table does not open or a row is refused.
 bool CopyRows(CVLDatabase& project, const ThemeNames& names, CVLTableCoords& fromCoords,
@@ -188,6 +203,7 @@ bool CopyRows(CVLDatabase& project, const ThemeNames& names, CVLTableCoords& fro
     try {
         const CWaitCursor wait;
         CopyCoordinates(fromCoords, coords);
+        ReadLongTextsWhole(fromAttributes);
         CopyAttributes(fromAttributes, *attributes);
     } catch (const CDBException& refused) {
         refused.ReportError();

@@ -26,7 +26,8 @@ std::string TwoThemes() {
            "(2, 2, 0.30000000000000004, 51.75, 0, 0);"
            "CREATE TABLE Roads_Atr (GG_ID LONG, [2ND] CHAR(20), NAME CHAR(40), Lanes SHORT, Paved LOGICAL, "
            "Cost DECIMAL(10,2), Notes LONGTEXT);"
-           "INSERT INTO Roads_Atr VALUES (1, 'Second', 'Main Road', 4, 1, 1234.5, 'A long note'), "
+           "INSERT INTO Roads_Atr VALUES (1, 'Second', 'Main Road', 4, 1, 1234.5, 'Note ' || "
+           "replace(hex(zeroblob(2500)), '0', 'n')), "
            "(2, NULL, 'Bridge ''Lane''', NULL, 0, NULL, '');"
            "CREATE TABLE Wells_Crd (ID LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK "
            "SHORT, "
@@ -69,9 +70,13 @@ TEST_F(ProjectImportTest, TwoThemesArriveWithTheirRowsAndTheOtherFileStaysAsItWa
               "GG_ID|LONG\nA2ND|CHAR(20)\nNAME_|CHAR(40)\nLanes|SHORT\nPaved|CHAR(1)\nCost|SINGLE\nNotes|"
               "LONGTEXT\n");
     EXPECT_EQ(
-        ProjectSqlite("SELECT GG_ID, quote(A2ND), NAME_, quote(Lanes), Paved, quote(Cost), quote(Notes) "
-                      "FROM Roads_Atr ORDER BY rowid;"),
-        "1|'Second'|Main Road|4|1|1234.5|'A long note'\n2|NULL|Bridge 'Lane'|NULL|0|NULL|''\n");
+        ProjectSqlite(
+            "SELECT GG_ID, quote(A2ND), NAME_, quote(Lanes), Paved, quote(Cost), quote(substr(Notes, 1, 11)) "
+            "FROM Roads_Atr ORDER BY rowid;"),
+        "1|'Second'|Main Road|4|1|1234.5|'Note nnnnnn'\n2|NULL|Bridge 'Lane'|NULL|0|NULL|''\n");
+    // A long text arrives whole.
+    EXPECT_EQ(ProjectSqlite("SELECT length(Notes), substr(Notes, 4999, 10) FROM Roads_Atr WHERE GG_ID = 1;"),
+              "5005|nnnnnnn\n");
     EXPECT_EQ(ProjectSqlite("SELECT ID_, Depth FROM Wells_Atr;"), "7|-12.75\n");
     ASSERT_NE(mapGetDatabase()->GetThemeByName("Wells"), nullptr);
     EXPECT_EQ(mapGetDatabase()->GetThemeByName("Roads")->Type, kLineTheme);
