@@ -8,12 +8,6 @@
 #include "map/database/vl_table.h"
 #include "map/themes/gindex.h"
 
-namespace {
-
-constexpr const char* kKeyField = "GG_ID";
-
-}  // namespace
-
 MapImportThemeRun::MapImportThemeRun(CVLDatabase& database, std::string theme, std::string coords,
                                      std::string attributes)
     : m_database(database),
@@ -35,11 +29,27 @@ MapImportThemeRun::~MapImportThemeRun() {
 }
 
 bool MapImportThemeRun::MakeTables(CVLTable* attributes) {
-    if (!m_database.CreateNewCoordTable(m_coordTable.c_str())) {
+    if (!MakeCoordTable()) {
         delete attributes;
         return false;
     }
+    if (!MakeAttributeTable(attributes))
+        return false;
+    if (!AttributeTableOpens()) {
+        mapError("Timed out waiting for table creation");
+        return false;
+    }
+    return true;
+}
+
+bool MapImportThemeRun::MakeCoordTable() {
+    if (!m_database.CreateNewCoordTable(m_coordTable.c_str()))
+        return false;
     m_made.Table(m_coordTable);
+    return true;
+}
+
+bool MapImportThemeRun::MakeAttributeTable(CVLTable* attributes) {
     attributes->m_name = m_attributeTable;
     const std::int16_t created = m_database.CreateTable(attributes);
     if (created != 0 && created != 1) {
@@ -47,33 +57,61 @@ bool MapImportThemeRun::MakeTables(CVLTable* attributes) {
         return false;
     }
     m_made.Table(m_attributeTable);
-    if (!m_database.WaitForCreatedTableToOpen(m_attributeTable.c_str())) {
-        mapError("Timed out waiting for table creation");
-        return false;
-    }
     return true;
 }
 
-bool MapImportThemeRun::Register(int kind) {
-    m_database.UpdateThemeTable(m_theme.c_str(), kind, m_coordTable.c_str(), m_attributeTable.c_str(), kKeyField);
+bool MapImportThemeRun::AttributeTableOpens() {
+    return m_database.WaitForCreatedTableToOpen(m_attributeTable.c_str()) != 0;
+}
+
+bool MapImportThemeRun::Register(int kind, const std::string& keyName) {
+    m_database.UpdateThemeTable(m_theme.c_str(), kind, m_coordTable.c_str(), m_attributeTable.c_str(),
+                                keyName.c_str());
     m_database.AppendThemeByName(m_theme.c_str());
     m_registered = true;
     return m_database.GetThemeByName(m_theme.c_str()) != nullptr;  // else the theme table has said why
 }
 
+// Rows are only added: forward-only sets keep none of them in memory.
 bool MapImportThemeRun::OpenRows() {
-    // Rows are only added: forward-only sets keep none of them in memory.
     try {
-        m_coords = std::make_unique<CVLTableCoords>(m_coordTable, &m_database.Connection(), CRecordset::forwardOnly);
-        m_coords->Open();
-        m_attributes =
-            std::make_unique<CVLTableGeneric>(m_attributeTable, &m_database.Connection(), CRecordset::forwardOnly);
-        m_attributes->Open();
+        OpenCoordSet();
+        OpenAttributeSet();
         return true;
     } catch (const CDBException& failure) {
         failure.ReportError();
         return false;
     }
+}
+
+bool MapImportThemeRun::OpenCoordRows() {
+    try {
+        OpenCoordSet();
+        return true;
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
+bool MapImportThemeRun::OpenAttributeRows() {
+    try {
+        OpenAttributeSet();
+        return true;
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
+void MapImportThemeRun::OpenCoordSet() {
+    m_coords =
+        std::make_unique<CVLTableCoords>(m_coordTable, &m_database.Connection(), CRecordset::forwardOnly);
+    m_coords->Open();
+}
+
+void MapImportThemeRun::OpenAttributeSet() {
+    m_attributes = std::make_unique<CVLTableGeneric>(m_attributeTable, &m_database.Connection(),
+                                                     CRecordset::forwardOnly);
+    m_attributes->Open();
 }
 
 void MapImportThemeRun::CloseRows() {

@@ -1,21 +1,18 @@
 // A theme's two tables copied row by row from the other project into new
-// tables of the open project, in one transaction: a theme that fails at any
-// step is rolled back and its new tables dropped, so that nothing of it
-// stays and the same import can be run again.
+// tables of the open project, as one run of the imports' theme run: a theme
+// that fails at any step leaves nothing, so the same import can be run
+// again.
 
 #include "project_import_theme.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include <strings.h>
 
-#include "map/database/map_made_tables.h"
 #include "map/database/map_messages.h"
-#include "map/database/map_transaction.h"
 #include "map/database/recordset_coords.h"
 #include "map/database/recordset_generic.h"
 #include "map/database/recordset_theme_list.h"
@@ -23,8 +20,7 @@
 #include "map/database/vl_field_type.h"
 #include "map/database/vl_table.h"
 #include "map/exchange/import_field_name.h"
-#include "map/themes/gindex.h"
-#include "map/themes/theme.h"
+#include "map/exchange/import_theme_run.h"
 #include "platform/ui/wait_cursor.h"
 #include "project_import_fields.h"
 
@@ -62,27 +58,25 @@ bool FindSourceTheme(CDatabase& other, const std::string& name, SourceTheme& sou
     return true;
 }
 
-// Rows fetched or added one by one, none kept in memory; false when the
-// open failed.
-bool OpenRows(CRecordset& set, DWORD options) {
+// Read row by row, none kept in memory; false when the open failed.
+bool OpenForReading(CRecordset& set) {
     try {
-        return set.Open(CRecordset::forwardOnly, std::string(), options) != FALSE;
+        return set.Open(CRecordset::forwardOnly, std::string(), CRecordset::readOnly) != FALSE;
     } catch (const CDBException&) {
         return false;
     }
 }
 
-// A set over every column of the table; null when it cannot be bound or
-// opened.
-std::unique_ptr<CVLTableGeneric> OpenAttributeRows(const std::string& table, CDatabase& database,
-                                                   DWORD options) {
+// A set over every column of the source table; null when it cannot be
+// bound or opened.
+std::unique_ptr<CVLTableGeneric> OpenSourceAttributes(CDatabase& other, const std::string& table) {
     std::unique_ptr<CVLTableGeneric> set;
     try {
-        set = std::make_unique<CVLTableGeneric>(table, &database, CRecordset::forwardOnly);
+        set = std::make_unique<CVLTableGeneric>(table, &other, CRecordset::forwardOnly);
     } catch (const CDBException&) {
         return nullptr;
     }
-    return OpenRows(*set, options) ? std::move(set) : nullptr;
+    return OpenForReading(*set) ? std::move(set) : nullptr;
 }
 
 // Each name changed only as often as it clashes.
@@ -118,23 +112,17 @@ std::string CopiedKey(const CVLTableGeneric& attributes, const std::string& key)
 }
 
 // Both new tables made and the attribute table seen open; false when a step
-// failed (said), with what was made listed in made.
-bool MakeTables(CVLDatabase& project, const ThemeNames& names, const CVLTableGeneric& source,
-                MapMadeTables& made) {
-    if (!project.CreateNewCoordTable(names.coords.c_str())) {
+// failed (said).
+bool MakeTables(MapImportThemeRun& run, const ThemeNames& names, const CVLTableGeneric& source) {
+    if (!run.MakeCoordTable()) {
         Ignoring("Unable to create coordinate table", names.theme);
         return false;
     }
-    made.Table(names.coords);
-    CVLTable* description = DescribeImportedTable(source, names.attributes);
-    const std::int16_t created = project.CreateTable(description);
-    if (created != 0 && created != 1) {
-        delete description;  // still ours; the database has said why
+    if (!run.MakeAttributeTable(DescribeImportedTable(source, names.attributes))) {
         Ignoring("Unable to create attribute table", names.theme);
         return false;
     }
-    made.Table(names.attributes);
-    if (!project.WaitForCreatedTableToOpen(names.attributes.c_str())) {
+    if (!run.AttributeTableOpens()) {
         mapError(("Timed out waiting for table creation for theme " + names.theme + "\nIgnoring this theme\n")
                      .c_str());
         return false;
@@ -187,56 +175,27 @@ void ReadLongTextsWhole(CVLTableGeneric& source) {
 
 // Every row of both source tables into the new ones; false (said) when a
 // new table does not open or a row is refused.
-bool CopyRows(CVLDatabase& project, const ThemeNames& names, CVLTableCoords& fromCoords,
+bool CopyRows(MapImportThemeRun& run, const ThemeNames& names, CVLTableCoords& fromCoords,
               CVLTableGeneric& fromAttributes) {
-    CVLTableCoords coords(names.coords, &project.Connection(), CRecordset::forwardOnly);
-    if (!OpenRows(coords, CRecordset::none)) {
+    if (!run.OpenCoordRows()) {
         Ignoring("Unable to open coordinate table", names.theme);
         return false;
     }
-    const std::unique_ptr<CVLTableGeneric> attributes =
-        OpenAttributeRows(names.attributes, project.Connection(), CRecordset::none);
-    if (attributes == nullptr) {
+    if (!run.OpenAttributeRows()) {
         Ignoring("Unable to open attribute table", names.theme);
         return false;
     }
     try {
         const CWaitCursor wait;
-        CopyCoordinates(fromCoords, coords);
+        CopyCoordinates(fromCoords, run.Coords());
         ReadLongTextsWhole(fromAttributes);
-        CopyAttributes(fromAttributes, *attributes);
+        CopyAttributes(fromAttributes, run.Attributes());
     } catch (const CDBException& refused) {
         refused.ReportError();
         Ignoring("Unable to copy the rows", names.theme);
         return false;
     }
-    return true;
-}
-
-// The new theme registered over its tables and kept; false when any step
-// failed, everything this theme made undone.
-bool CopyTheme(CVLDatabase& project, const SourceTheme& source, ThemeNames& names, CVLTableCoords& fromCoords,
-               CVLTableGeneric& fromAttributes) {
-    MapTransaction transaction(project.Connection());
-    {
-        MapMadeTables made(project);
-        if (!MakeTables(project, names, fromAttributes, made) ||
-            !CopyRows(project, names, fromCoords, fromAttributes))
-            return false;
-        project.UpdateThemeTable(names.theme.c_str(), source.type, names.coords.c_str(),
-                                 names.attributes.c_str(), source.key.c_str());
-        project.AppendThemeByName(names.theme.c_str());
-        if (project.GetThemeByName(names.theme.c_str()) == nullptr)
-            return false;  // the theme table has said why
-        made.Keep();
-    }
-    if (!transaction.Commit()) {
-        // The database holds nothing of the theme: nor may the lists.
-        project.RemoveThemeByName(names.theme.c_str());
-        project.FillTablesArray(0);
-        mapError(("Unable to save theme " + names.theme).c_str());
-        return false;
-    }
+    run.CloseRows();
     return true;
 }
 
@@ -247,12 +206,12 @@ void ImportProjectTheme(CDatabase& other, CVLDatabase& project, const std::strin
     if (!FindSourceTheme(other, theme, source))
         return;
     CVLTableCoords fromCoords(source.names.coords, &other, CRecordset::forwardOnly);
-    if (!OpenRows(fromCoords, CRecordset::readOnly)) {
+    if (!OpenForReading(fromCoords)) {
         Ignoring("Unable to open coordinate table", theme);
         return;
     }
     const std::unique_ptr<CVLTableGeneric> fromAttributes =
-        OpenAttributeRows(source.names.attributes, other, CRecordset::readOnly);
+        OpenSourceAttributes(other, source.names.attributes);
     if (fromAttributes == nullptr) {
         Ignoring("Unable to open attribute table", theme);
         return;
@@ -260,11 +219,10 @@ void ImportProjectTheme(CDatabase& other, CVLDatabase& project, const std::strin
     source.key = CopiedKey(*fromAttributes, source.key);
     ThemeNames names = source.names;
     SettleNames(project, names);
-    if (!CopyTheme(project, source, names, fromCoords, *fromAttributes))
+    MapImportThemeRun run(project, names.theme, names.coords, names.attributes);
+    if (!MakeTables(run, names, *fromAttributes) || !CopyRows(run, names, fromCoords, *fromAttributes) ||
+        !run.Register(source.type, source.key) || !run.Commit())
         return;
-    if (project.m_ThemeList->Count() == 1)
-        project.m_pIndex->Reindex();
-    else
-        project.m_pIndex->ReindexThemeByName(names.theme.c_str());
+    run.Reindex();
     project.AddAttribCoordConstraints(names.coords.c_str(), source.key.c_str(), names.attributes.c_str());
 }

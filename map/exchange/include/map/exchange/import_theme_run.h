@@ -25,11 +25,20 @@ public:
     // (which the database then owns, or this call deletes), seen open; false
     // after the message.
     bool MakeTables(CVLTable* attributes);
+    // Its steps, for an import that names each failure itself: each table
+    // made (false after the database's message, a refused description
+    // deleted), then whether the attribute table opens (nothing said).
+    bool MakeCoordTable();
+    bool MakeAttributeTable(CVLTable* attributes);
+    bool AttributeTableOpens();
     // The theme's row and loaded theme; false, the row taken out again,
     // when the theme cannot be loaded.
-    bool Register(int kind);
+    bool Register(int kind, const std::string& keyName = "GG_ID");
     // Forward-only sets over both tables; false after the database's message.
     bool OpenRows();
+    // One of them; false, nothing said, when it does not open.
+    bool OpenCoordRows();
+    bool OpenAttributeRows();
     CVLTableCoords& Coords() { return *m_coords; }
     CVLTableGeneric& Attributes() { return *m_attributes; }
     void CloseRows();
@@ -41,6 +50,10 @@ public:
     void Reindex();
 
 private:
+    // Throw the database's error.
+    void OpenCoordSet();
+    void OpenAttributeSet();
+
     CVLDatabase& m_database;
     std::string m_theme, m_coordTable, m_attributeTable;
     MapTransaction m_transaction;
