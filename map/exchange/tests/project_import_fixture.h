@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "gindex_fixture.h"
+#include "import_project_fixture.h"
 #include "map/database/map_state.h"
 #include "map/exchange/project_import.h"
 #include "map_project_fixture.h"
@@ -23,25 +23,18 @@ inline std::string ThemeRowOf(const std::string& name, int type, const std::stri
            attributes + "', 'Ranges', " + std::to_string(sqlIndex) + ", '" + key + "', 1, 2, 3, 4, 5, 6);";
 }
 
-class ProjectImportTest : public GindexTest {
+class ProjectImportTest : public ImportProjectTest {
 protected:
     void SetUp() override {
-        GindexTest::SetUp();
+        ImportProjectTest::SetUp();
         // Earlier projects' Access files have a driver of their own.
         std::ofstream(std::string(std::getenv("ODBCSYSINI")) + "/odbcinst.ini", std::ios::app)
             << "[MDBTools]\nDriver=" TV_MDB_ODBC_DRIVER "\n";
     }
-    void TearDown() override {
-        mapState().projectOpen = 0;
-        GindexTest::TearDown();
-    }
-
     // The open project of the statements, its [Global] settings the keys.
     void Open(const std::string& sql = {}, const MapProjectFiles::Keys& keys = {}) {
         m_settings.Open(keys);
-        OpenProject(sql);
-        mapGetDatabase()->LoadThemes();
-        mapState().projectOpen = 1;
+        ImportProjectTest::Open(sql);
     }
     // The open project closed and its file gone, for the next case of a table.
     void Fresh() {
@@ -82,7 +75,6 @@ protected:
                " VALUES (1, 0, 18, -33, 0, 0), (1, 1, 18, -33, 0, 0);" + "INSERT INTO " + attributes +
                " VALUES (1);";
     }
-    std::string Dump() const { return ProjectSqlite(".dump"); }
 
     // Datum, projection, hemisphere flag (the inverse of the key), prime
     // meridian, latitude of origin, meridian scale, false easting and
