@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "imported_theme.h"
 #include "map/database/map_state.h"
 #include "map/database/vl_database.h"
 #include "map/exchange/csv_commands.h"
@@ -82,14 +83,6 @@ std::string OgrPoint(const std::string& file, const std::string& name) {
     return value;
 }
 
-// The theme and its tables gone again, for the next round.
-void RemoveTheme(CVLDatabase& database) {
-    database.RemoveThemeByName("Points");
-    database.DropTableByName("Points_Crd");
-    database.DropTableByName("Points_Atr");
-    database.ExecSQL("DELETE FROM Themes WHERE Name = 'Points'");
-}
-
 // Empty when both sides hold every point alike, else what differs.
 std::string Differs(const std::string& project, const std::string& ogr) {
     const std::string points = std::to_string(kCsvImportPoints);
@@ -103,10 +96,11 @@ std::string Differs(const std::string& project, const std::string& ogr) {
     // A sample of points, by name, on both sides.
     for (int id : {1, 2, 4999, kCsvImportPoints / 2 + 1, kCsvImportPoints}) {
         const std::string name = "P" + std::to_string(id);
-        const std::string ours = Scalar(project,
-                                        "SELECT printf('%.7f %.7f', c.LONGITUDE, c.LATITUDE) FROM Points_Crd c "
-                                        "JOIN Points_Atr a ON a.GG_ID = c.ID WHERE c.SEQUENCE = 0 AND a.Name = '" +
-                                            name + "'");
+        const std::string ours =
+            Scalar(project,
+                   "SELECT printf('%.7f %.7f', c.LONGITUDE, c.LATITUDE) FROM Points_Crd c "
+                   "JOIN Points_Atr a ON a.GG_ID = c.ID WHERE c.SEQUENCE = 0 AND a.Name = '" +
+                       name + "'");
         if (ours.empty() || ours != OgrPoint(ogr, name))
             return name + ": " + ours + " against " + OgrPoint(ogr, name);
     }
@@ -127,16 +121,17 @@ void BM_CsvImportBesideOgr2ogr(benchmark::State& state) {
 
     double reindexSeconds = 0;
     auto ours = [&] {
-        RemoveTheme(database);
+        RemoveImportedTheme(database, "Points");
         uiClearAnswers();
         uiQueueAnswer(IDOK, csv);
         return Seconds([] { mapImportCSV(); });
     };
     auto theirs = [&] {
         std::filesystem::remove(ogr);
-        const std::string command = "ogr2ogr -f SQLite -gt unlimited -oo X_POSSIBLE_NAMES=Lon "
-                                    "-oo Y_POSSIBLE_NAMES=Lat -oo KEEP_GEOM_COLUMNS=NO '" +
-                                    ogr + "' '" + csv + "' 2>/dev/null";
+        const std::string command =
+            "ogr2ogr -f SQLite -gt unlimited -oo X_POSSIBLE_NAMES=Lon "
+            "-oo Y_POSSIBLE_NAMES=Lat -oo KEEP_GEOM_COLUMNS=NO '" +
+            ogr + "' '" + csv + "' 2>/dev/null";
         return Seconds([&] {
             if (std::system(command.c_str()) != 0)
                 error = "ogr2ogr failed";
@@ -158,7 +153,8 @@ void BM_CsvImportBesideOgr2ogr(benchmark::State& state) {
             reindexSeconds = Seconds([&] { theme->ReGraphicIndex(); });
         std::vector<double> oursSeconds, theirSeconds;
         AlternateRounds(
-            kCsvImportRounds, [&] { oursSeconds.push_back(ours()); }, [&] { theirSeconds.push_back(theirs()); });
+            kCsvImportRounds, [&] { oursSeconds.push_back(ours()); },
+            [&] { theirSeconds.push_back(theirs()); });
         if (error.empty())
             error = Differs(project.ProjectFile(), ogr);
         if (!error.empty())

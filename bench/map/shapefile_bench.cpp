@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "imported_theme.h"
 #include "map/database/map_state.h"
 #include "map/database/multi_select_theme_dlg.h"
 #include "map/database/vl_database.h"
@@ -94,13 +95,6 @@ std::string OgrVertex(const std::string& file, const std::string& name, int v) {
     return text;
 }
 
-void RemoveParcels(CVLDatabase& database) {
-    database.RemoveThemeByName("Parcels");
-    database.DropTableByName("Parcels_Crd");
-    database.DropTableByName("Parcels_Atr");
-    database.ExecSQL("DELETE FROM Themes WHERE Name = 'Parcels'");
-}
-
 // Empty when both sides hold every polygon alike, else what differs.
 std::string ImportDiffers(const std::string& project, const std::string& ogr) {
     const std::string polygons = std::to_string(kShapePolygons);
@@ -127,6 +121,41 @@ std::string ImportDiffers(const std::string& project, const std::string& ogr) {
     return {};
 }
 
+// A first run of each side, both checked, then the rounds alternating and
+// checked again; the medians and their ratio as the counters, ours under
+// its own name. A message box of ours, or a check's difference, ends it.
+template <class Ours, class Theirs, class Check>
+void MeasureBeside(benchmark::State& state, std::string& error, const std::string& oursName, Ours ours,
+                   Theirs theirs, Check check) {
+    for (auto _ : state) {
+        if (!error.empty())
+            break;
+        ours();
+        theirs();
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox" && error.empty())
+                error = "the " + oursName + " said: " + record.text;
+        if (error.empty())
+            error = check();
+        if (!error.empty())
+            break;
+        std::vector<double> oursSeconds, theirSeconds;
+        AlternateRounds(
+            kShapeRounds, [&] { oursSeconds.push_back(ours()); }, [&] { theirSeconds.push_back(theirs()); });
+        if (error.empty())
+            error = check();
+        if (!error.empty())
+            break;
+        const double a = Median(oursSeconds), b = Median(theirSeconds);
+        state.counters["polygons"] = kShapePolygons;
+        state.counters[oursName + "_s"] = a;
+        state.counters["ogr2ogr_s"] = b;
+        state.counters["ratio"] = a / b;
+    }
+    if (!error.empty())
+        state.SkipWithError(error.c_str());
+}
+
 void BM_ShapefileImportBesideOgr2ogr(benchmark::State& state) {
     tShapeProject project;
     project.SetUp();
@@ -139,7 +168,7 @@ void BM_ShapefileImportBesideOgr2ogr(benchmark::State& state) {
         error = "the shapefile could not be written";
     CVLDatabase& database = *mapGetDatabase();
     auto ours = [&] {
-        RemoveParcels(database);
+        RemoveImportedTheme(database, "Parcels");
         uiClearAnswers();
         return Seconds([&] { mapImportArcView(shp, "Parcels", "Parcels_Atr", "Parcels_Crd", 0); });
     };
@@ -151,34 +180,9 @@ void BM_ShapefileImportBesideOgr2ogr(benchmark::State& state) {
                 error = "ogr2ogr failed";
         });
     };
-    for (auto _ : state) {
-        if (!error.empty())
-            break;
-        ours();
-        theirs();
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox" && error.empty())
-                error = "the import said: " + record.text;
-        if (error.empty())
-            error = ImportDiffers(project.ProjectFile(), ogr);
-        if (!error.empty())
-            break;
-        std::vector<double> oursSeconds, theirSeconds;
-        AlternateRounds(
-            kShapeRounds, [&] { oursSeconds.push_back(ours()); }, [&] { theirSeconds.push_back(theirs()); });
-        if (error.empty())
-            error = ImportDiffers(project.ProjectFile(), ogr);
-        if (!error.empty())
-            break;
-        const double a = Median(oursSeconds), b = Median(theirSeconds);
-        state.counters["polygons"] = kShapePolygons;
-        state.counters["import_s"] = a;
-        state.counters["ogr2ogr_s"] = b;
-        state.counters["ratio"] = a / b;
-    }
-    if (!error.empty())
-        state.SkipWithError(error.c_str());
-    RemoveParcels(database);
+    MeasureBeside(state, error, "import", ours, theirs,
+                  [&] { return ImportDiffers(project.ProjectFile(), ogr); });
+    RemoveImportedTheme(database, "Parcels");
     mapState().projectOpen = 0;
     project.TearDown();
 }
@@ -232,7 +236,7 @@ void BM_ShapefileExportBesideOgr2ogr(benchmark::State& state) {
     const std::string ours = project.Path("ours"), theirs = project.Path("theirs");
     std::string error;
     CVLDatabase& database = *mapGetDatabase();
-    RemoveParcels(database);
+    RemoveImportedTheme(database, "Parcels");
     if (!WriteParcels(shp))
         error = "the shapefile could not be written";
     mapImportArcView(shp, "Parcels", "Parcels_Atr", "Parcels_Crd", 0);
@@ -264,35 +268,8 @@ void BM_ShapefileExportBesideOgr2ogr(benchmark::State& state) {
         std::string found = ExportDiffers(ours + "/PARCELS.shp", "export");
         return found.empty() ? ExportDiffers(theirs + "/parcels.shp", "ogr2ogr") : found;
     };
-    for (auto _ : state) {
-        if (!error.empty())
-            break;
-        runOurs();
-        runTheirs();
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox" && error.empty())
-                error = "the export said: " + record.text;
-        if (error.empty())
-            error = differs();
-        if (!error.empty())
-            break;
-        std::vector<double> oursSeconds, theirSeconds;
-        AlternateRounds(
-            kShapeRounds, [&] { oursSeconds.push_back(runOurs()); },
-            [&] { theirSeconds.push_back(runTheirs()); });
-        if (error.empty())
-            error = differs();
-        if (!error.empty())
-            break;
-        const double a = Median(oursSeconds), b = Median(theirSeconds);
-        state.counters["polygons"] = kShapePolygons;
-        state.counters["export_s"] = a;
-        state.counters["ogr2ogr_s"] = b;
-        state.counters["ratio"] = a / b;
-    }
-    if (!error.empty())
-        state.SkipWithError(error.c_str());
-    RemoveParcels(database);
+    MeasureBeside(state, error, "export", runOurs, runTheirs, differs);
+    RemoveImportedTheme(database, "Parcels");
     mapState().projectOpen = 0;
     project.TearDown();
 }
