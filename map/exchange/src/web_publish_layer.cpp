@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "map/themes/legend.h"
+#include "map/themes/map_publish.h"
 #include "map/themes/theme.h"
 #include "platform/win/paths.h"
 
@@ -117,16 +118,6 @@ std::string mapPublishQueryTemplateName(const std::string& themeName) {
     std::string name = themeName + "_query.html";
     std::replace_if(name.begin(), name.end(), winIsPathSeparator, '_');
     return name;
-}
-
-std::string mapPublishQuoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 MapPublishLayer mapPublishLayer(const CTheme& theme, const std::string& layerFile, const std::string& classField) {

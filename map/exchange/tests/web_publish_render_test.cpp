@@ -111,4 +111,34 @@ TEST_F(WebPublishRenderTest, TheServerDrawsEachClassInItsColourAndTheSymbolOfIts
     }
 }
 
+TEST_F(WebPublishRenderTest, ASymbolFontNamedWithQuotesAndBackslashesStillDraws) {
+    // A quote left bare in the symbol set stops the server reading it.
+    m_site.Write("wells.geojson", kWells);
+    m_site.Write("data/.keep", "");
+    Run("ogr2ogr -f 'ESRI Shapefile' '" + m_site.File("data/WELLS.shp") + "' '" + m_site.File("wells.geojson") + "'");
+    const std::string face = "Pin \"Heads\" C:\\x";
+    ASSERT_TRUE(symbol_font::WriteRectangleFont(m_site.File(mapPublishFontKey(face) + ".ttf"), 0xF000 + 108, 0, 0,
+                                                1000, 1000));
+    const auto wells = PublishTheme(kPointTheme, "Wells", {{"", RGB(200, 0, 200), 0, 108, face}});
+    const MapPublishLayer layer = mapPublishLayer(*wells, "WELLS", "");
+    m_site.Write("master.map", "MAP\n  SIZE 300 200\n  EXTENT 0 -100 300 100\n  IMAGECOLOR 255 255 255\n"
+                               "  SHAPEPATH \"data\"\n  SYMBOLSET \"symbols.set\"\n  FONTSET \"fonts.set\"\n");
+    FILE* map = std::fopen(m_site.File("master.map").c_str(), "a");
+    FILE* symbols = std::fopen(m_site.File("symbols.set").c_str(), "w");
+    ASSERT_TRUE(map && symbols);
+    EXPECT_TRUE(mapPublishWriteLines(map, layer.lines));
+    EXPECT_TRUE(mapPublishEndMapFile(map));
+    EXPECT_TRUE(mapPublishStartSymbolSet(symbols));
+    EXPECT_TRUE(mapPublishWriteSymbols(symbols, layer.symbols));
+    EXPECT_TRUE(mapPublishEndSymbolSet(symbols));
+    std::fclose(map);
+    std::fclose(symbols);
+    ASSERT_TRUE(mapPublishWriteFontSet(m_site.File("fonts.set"), layer.symbols));
+
+    Run("map2img -m '" + m_site.File("master.map") + "' -o '" + m_site.File("site.png") + "'");
+    m_site.Write("pixels.py", kPublishPixels);
+    Run("/usr/bin/python3 '" + m_site.File("pixels.py") + "' '" + m_site.File("site.png") + "' 150,150");
+    EXPECT_EQ(m_site.Read("out.txt"), "300 200\n200 0 200\n");
+}
+
 }  // namespace

@@ -46,9 +46,19 @@ void mapPublishFillTemplate(std::string& line, const MapPublishValues& values) {
         line = Replaced(line, placeholder.text, values[placeholder.value]);
 }
 
+std::string mapPublishQuoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::string mapPublishFontKey(const std::string& fontName) {
     std::string key = fontName;
-    std::replace_if(key.begin(), key.end(), [](char c) { return c == ' ' || c == '\t'; }, '_');
+    std::replace_if(key.begin(), key.end(), [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\\'; }, '_');
     return key;
 }
 
@@ -56,7 +66,7 @@ int mapPublishWriteSymbol(FILE* file, const std::string& fontName, int character
     // The symbol's own font, by its key in the font set.
     const std::string lines[] = {
         "SYMBOL",
-        "    NAME \"" + fontName + "_" + std::to_string(character) + "\"",
+        "    NAME " + mapPublishQuoted(fontName + "_" + std::to_string(character)),
         "    TYPE truetype",
         "    FONT \"" + mapPublishFontKey(fontName) + "\"",
         "    FILLED true",

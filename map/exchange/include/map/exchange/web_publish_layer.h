@@ -28,7 +28,3 @@ MapPublishLayer mapPublishLayer(const CTheme& theme, const std::string& layerFil
 // The file name of a theme's query template in the site folder: a path
 // separator in the theme's name would put it elsewhere.
 std::string mapPublishQueryTemplateName(const std::string& themeName);
-
-// The text as a quoted string of the map file: a double quote or backslash
-// inside it would end or bend the string.
-std::string mapPublishQuoted(const std::string& text);

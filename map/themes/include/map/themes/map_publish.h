@@ -29,8 +29,13 @@ using MapPublishValues = std::array<std::string, kPublishValueCount>;
 // stays as it is.
 void mapPublishFillTemplate(std::string& line, const MapPublishValues& values);
 
+// The text as a quoted string of the map file: a double quote or backslash
+// inside it would end or bend the string.
+std::string mapPublishQuoted(const std::string& text);
+
 // The font's name in the map's font set and in its symbols: the font set
-// takes a name of one word, so blanks and tabs become "_".
+// takes a name of one word, so blanks, tabs, quotes and backslashes become
+// "_".
 std::string mapPublishFontKey(const std::string& fontName);
 
 // The symbol of a point legend entry drawn with the character of the font;
