@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "map/database/vl_database.h"
 #include "map/exchange/exchange_sign_rule.h"
 #include "map/exchange/shape_export.h"
+#include "map/exchange/shape_import.h"
 #include "theme_export_fixture.h"
 
 namespace {
@@ -150,6 +154,88 @@ TEST_F(ThemeExportTest, FailuresAreSaidAndTheExportGoesOn) {
     uiClearAnswers();
     Export(Choose({"Wells"}), m_out + "/missing");
     EXPECT_EQ(Messages(), Lines{"Unable to create shape file " + m_out + "/missing/WELLS.shp"});
+}
+
+}  // namespace
+
+namespace {
+
+// What a theme holds as sqlite3 prints it: its vertices in key order and
+// its attribute rows' values after the key (and, read from a shapefile, the
+// part link), numbers as numbers. An empty number reads back as 0: the
+// readers give a DBF or MapInfo number no NULL.
+struct ThemeRows {
+    std::string vertices;
+    std::vector<std::string> values;
+};
+
+std::string AsValue(const std::string& text) {
+    if (text == "NULL")
+        return "0";
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0')
+        return text;
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.10g", number);
+    return printed;
+}
+
+struct RoundTripCase {
+    const char* what;
+    const char* file;  // the shapefile's name
+    const char* table;  // the theme's tables' stem
+};
+
+class ThemeRoundTrip : public ThemeExportTest {
+protected:
+    ThemeRows Rows(const std::string& stem, std::size_t skipped) {
+        ThemeRows rows{ProjectSqlite("SELECT printf('%.7f %.7f', LONGITUDE, LATITUDE) FROM [" + stem +
+                                     "_Crd] WHERE SEQUENCE > 0 ORDER BY ID, SEQUENCE;"),
+                       {}};
+        std::istringstream lines(ProjectSqlite("SELECT * FROM [" + stem + "_Atr] ORDER BY GG_ID;"));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream fields(line);
+            std::string value, kept;
+            for (std::size_t i = 0; std::getline(fields, value, '|'); ++i)
+                if (i >= skipped)
+                    kept += AsValue(value) + "|";
+            rows.values.push_back(kept);
+        }
+        return rows;
+    }
+};
+
+const RoundTripCase kRoundTrips[] = {
+    {"Parcels", "PARCELS", "Parcels"},
+    {"Water Pipes North", "WATER_PI", "North"},
+    {"Wells", "WELLS", "Wells"},
+};
+
+TEST_F(ThemeRoundTrip, EveryThemeKindWrittenAndReadAgainHoldsTheSameObjectsAndValues) {
+    Open();
+    for (int latLong : {0, 1}) {
+        const std::string folder = m_out + "/" + std::to_string(latLong);
+        std::filesystem::create_directories(folder);
+        for (const RoundTripCase& c : kRoundTrips) {
+            Export(Choose({c.what}), folder, 4, latLong);
+            std::string mapInfoFolder = folder;
+            mapExportMapInfo(mapInfoFolder, latLong, 1, Choose({c.what}));
+            const std::string again = std::string(c.table) + "_" + std::to_string(latLong);
+            mapImportArcView(folder + "/" + c.file + ".shp", again, again + "_Atr", again + "_Crd", latLong == 0);
+            const std::string mapInfo = again + "_mi";
+            mapImportMapInfo(folder + "/" + c.what + (latLong ? ".mif" : ".tab"), mapInfo, mapInfo + "_Atr",
+                             mapInfo + "_Crd");
+            EXPECT_EQ(Messages(), std::vector<std::string>{}) << c.what;
+            const ThemeRows original = Rows(c.table, 1);
+            ASSERT_FALSE(original.values.empty());
+            for (const auto& [read, skipped] : {std::pair{again, 2}, std::pair{mapInfo, 1}}) {
+                const ThemeRows back = Rows(read, skipped);
+                EXPECT_EQ(back.vertices, original.vertices) << read;
+                EXPECT_EQ(back.values, original.values) << read;
+            }
+        }
+    }
 }
 
 }  // namespace
