@@ -33,14 +33,14 @@ public:
                          [](const tSegmentEnd& a, const tSegmentEnd& b) { return a.point.x > b.point.x; });
     }
 
-    // The first end (the last one left out) whose neighbours in the order
-    // both lie elsewhere: nothing continues the chain there.
+    // The first end that no other end meets: nothing continues the chain
+    // there. Its neighbours in the order are not enough: ends of equal first
+    // coordinate sort by their input order, so an end and the one it meets
+    // need not lie side by side.
     tSegmentEnd& Start() {
-        for (std::size_t i = 0; i + 1 < m_ends.size(); ++i) {
-            const bool before = i > 0 && Meet(m_ends[i].point, m_ends[i - 1].point);
-            if (!before && !Meet(m_ends[i].point, m_ends[i + 1].point))
-                return m_ends[i];
-        }
+        for (tSegmentEnd& e : m_ends)
+            if (Find(e.point, [&](const tSegmentEnd& other) { return &other != &e; }) == nullptr)
+                return e;
         return m_ends.front();
     }
 

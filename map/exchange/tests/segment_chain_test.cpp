@@ -44,11 +44,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {{2, 0}, {1 + 5e-7, 0}, {0, 0}}},
         tChainCase{
             "ends 2e-6 apart do not", {{0, 0}, {1, 0}, {1 + 2e-6, 0}, {2, 0}}, {{2, 0}, {1 + 2e-6, 0}}},
-        // Every end meets another; the ends of equal first coordinate sort
-        // in their input order, so (0,0) has (0,1) beside it and starts.
+        // Every end meets another: the end of largest first coordinate starts.
         tChainCase{"closed triangle",
                    {{0, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {0, 0}},
-                   {{0, 0}, {1, 0}, {0, 1}, {0, 0}}},
+                   {{1, 0}, {0, 0}, {0, 1}, {1, 0}}},
+        // All ends on one vertical: the ends that meet do not sort side by
+        // side, yet (0,1) is no free end.
+        tChainCase{"vertical run given from its middle",
+                   {{0, 1}, {0, 2}, {0, 0}, {0, 1}},
+                   {{0, 2}, {0, 1}, {0, 0}}},
+        // (2e-7,0) meets (0,0) with (1e-7,3) sorted between them.
+        tChainCase{"ends that meet with another end sorted between",
+                   {{-5, 0}, {2e-7, 0}, {0, 0}, {1e-7, 3}},
+                   {{1e-7, 3}, {0, 0}, {-5, 0}}},
+        tChainCase{"a single segment", {{1, 1}, {4, 5}}, {{4, 5}, {1, 1}}},
         tChainCase{"a lone last point is no segment", {{0, 0}, {3, 4}, {9, 9}}, {{3, 4}, {0, 0}}},
         tChainCase{"nothing", {}, {}}));
 
