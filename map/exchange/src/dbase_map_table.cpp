@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -115,14 +116,26 @@ std::string DBaseMapTable::Text(int position) const {
     return text;
 }
 
+// Numbers with a decimal point whatever the desktop's locale, which the
+// C library's reading would follow.
 int DBaseMapTable::Numbers(int position, double* values, int count) const {
     const std::string text = Text(position);
-    double v[4] = {};
-    const int read = std::sscanf(text.c_str(), "%lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3]);
-    // "nan" and "inf" read as numbers but place nothing: they end the run.
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
     int kept = 0;
-    while (kept < std::min({read, count, 4}) && std::isfinite(v[kept]))
-        values[kept] = v[kept], ++kept;
+    while (kept < std::min(count, 4)) {
+        while (at != end && std::isspace(static_cast<unsigned char>(*at)))
+            ++at;
+        if (end - at > 1 && *at == '+' && at[1] != '-')
+            ++at;
+        double value = 0;
+        const auto [next, error] = std::from_chars(at, end, value);
+        // "nan" and "inf" read as numbers but place nothing: they end the run.
+        if (error != std::errc() || !std::isfinite(value))
+            break;
+        values[kept++] = value;
+        at = next;
+    }
     return kept;
 }
 

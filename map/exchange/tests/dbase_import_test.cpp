@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -13,6 +14,7 @@
 
 #include "dbase_import_fixture.h"
 #include "map/themes/theme.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -87,6 +89,20 @@ TEST_F(DBaseImportTest, ObjectFieldsGiveOneOrTwoPointsAndSkipRepeatsAndEmptySlot
     ExpectPoints(objects[2], {{1, 1}, {2, 2}});
     EXPECT_EQ(ProjectSqlite("SELECT group_concat(name, ' ') FROM pragma_table_info('Pipes_Atr');"),
               "GG_ID\n");
+}
+
+// The desktop's locale may write decimals with a comma; the table never does.
+TEST_F(DBaseImportTest, CoordinatesReadTheirDecimalsUnderACommaLocale) {
+    Open();
+    const std::string path = Table("marks.dbf", "COORDS C(40); OBJECT1 C(40); OBJECT2 C(40)",
+                                   "('100.5 200.25', '1.5 2.5 3.75 -4.125', '+6.5 7e1'),\n");
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!tvtest::SetCommaLocale())
+        TV_SKIP_MISSING() << "no German locale can be made: localedef and the locales package are needed";
+    mapImportDBase(kObject, path, "", "Marks", kLineTheme_, "Marks_Atr", "Marks_Crd");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    ExpectPoints(Objects("Marks_Crd")[1], {{100.5, 200.25}, {1.5, 2.5}, {3.75, -4.125}, {6.5, 70}});
 }
 
 // The attribute columns by dBase type, each value as dbfread reads the file.
@@ -181,6 +197,32 @@ TEST_F(DBaseImportTest, LinkedRecordsTakeTheChainedLinesAndArcsOfTheirDrawingObj
     EXPECT_EQ(ProjectSqlite("SELECT * FROM Lots_Atr ORDER BY GG_ID;"),
               "1|7|kept|first\n2|9||arc\n3|11||circle\n4|13||undrawn\n5|7||second\n");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"1 2 3 4"}));
+}
+
+// A clockwise arc runs from its end to its start; an arc across angle 0
+// stays the short way round. The drawing in the window is used.
+TEST_F(DBaseImportTest, LinkedArcsOfEitherDirectionKeepTheirSweep) {
+    DrawObject(15, {});
+    DrawArc(50, 10, 50, 0, 60, 0, 1);
+    DrawObject(16, {});
+    DrawArc(90, -10, 90, 0, 90, 10, 0);
+    Open();
+    const std::string path = Table("arcs.dbf", "LINK_ID N(6,0); COORDS C(40)", "(15, '1 1'),\n(16, '2 2'),\n");
+    mapImportDBase(kLinkID, path, "", "Arcs", kLineTheme_, "Arcs_Atr", "Arcs_Crd");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    auto objects = Objects("Arcs_Crd");
+    const auto on = [](double cx, double degrees) {
+        return _CadPt{cx + 10 * std::cos(degrees * std::numbers::pi / 180),
+                      10 * std::sin(degrees * std::numbers::pi / 180)};
+    };
+    std::vector<_CadPt> quarter{{1, 1}};
+    for (int degrees = 0; degrees <= 90; degrees += 15)
+        quarter.push_back(on(50, degrees));
+    ExpectPoints(objects[1], quarter);
+    std::vector<_CadPt> half{{2, 2}};
+    for (int degrees = -90; degrees <= 90; degrees += 15)
+        half.push_back(on(90, degrees));
+    ExpectPoints(objects[2], half);
 }
 
 TEST_F(DBaseImportTest, LinkedRecordsWithoutADrawnObjectLeaveNoTable) {
