@@ -38,7 +38,8 @@ public:
 };
 
 // One pass over the rows in ID and SEQUENCE order with its progress; false,
-// after the message, when the rows cannot be read or there are none.
+// after the message, when the rows cannot be read. A theme without objects
+// yet is a theme like any other: no rows is no failure.
 template <typename Row>
 bool EachRow(const CTheme& theme, UINT openType, tProgressIndicator& progress, int total, Row row) {
     CVLTableCoords rows(&mapGetDatabase()->Connection());
@@ -47,14 +48,12 @@ bool EachRow(const CTheme& theme, UINT openType, tProgressIndicator& progress, i
     try {
         rows.Open(openType, mapQuotedName(theme.CoordTable),
                   openType == CRecordset::forwardOnly ? CRecordset::readOnly : CRecordset::none);
-        if (!rows.IsEOF()) {
-            int counter = 0;
-            for (; !rows.IsEOF(); rows.MoveNext()) {
-                row(rows);
-                progress.Step(++counter, total);
-            }
-            return true;
+        int counter = 0;
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            row(rows);
+            progress.Step(++counter, total);
         }
+        return true;
     } catch (const CDBException&) {
     }
     mapError(Formatted("Unable to open Theme %s, spatial table %s for gindex updating", theme.Name.c_str(),
@@ -80,7 +79,7 @@ bool CalculateMasks(const CTheme& theme, tProgressIndicator& progress, int total
         id = row.m_ID;
         extents.ExtendToPoint(row.m_LONGITUDE, row.m_LATITUDE);
     });
-    if (read)
+    if (read && started)
         masks[id] = index.CalcMask(&extents);
     return read;
 }

@@ -63,4 +63,15 @@ TEST_F(GindexCommands, ReindexingAChosenThemeWithinTheExtentsLeavesTheOthers) {
     EXPECT_NE(Masks("Roads Coords"), "3|0|0\n4|0|0\n");
 }
 
+TEST_F(GindexCommands, AThemeWithoutRowsIsReindexedSilentlyAndKeepsItsIndexes) {
+    ProjectSqlite("DELETE FROM [Roads Coords];");
+    mapState().projectOpen = 1;
+    mapGindexProject();
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Roads Coords' "
+                            "ORDER BY name;"),
+              "Roads Coords_ENDMASK_IDX\nRoads Coords_ID_IDX\nRoads Coords_STARTMASK_IDX\n");
+    EXPECT_NE(Masks(kCoords), "7|0|0\n9|0|0\n");
+}
+
 }  // namespace
