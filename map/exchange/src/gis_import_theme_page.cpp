@@ -167,6 +167,11 @@ BOOL CGisImportThemePage::OnWizardFinish() {
     if (!OnKillActive())
         return FALSE;
     if (m_type != kRegisFeatures && m_type != kMapProject) {
+        if (m_themeName.find_first_not_of(' ') == std::string::npos) {
+            ErrorMessage("You must enter a theme name", m_hWnd);
+            GotoDlgCtrl(GetDlgItem(kThemeName));
+            return FALSE;
+        }
         const int taken = mapGetDatabase()->CheckIfNewThemeNamesAllowable(m_themeName.c_str(), m_coordTable.c_str(),
                                                                           m_attribTable.c_str(), 1);
         if (taken != 0) {

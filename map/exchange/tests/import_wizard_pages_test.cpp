@@ -265,6 +265,8 @@ TEST_F(ImportWizardPages, EachTypesThemePageStartsFromTheFileNameAndTheTypesSett
         {6, corner.path, -1, false, !corner.geographic, true, true},
         {6, damaged, -1, false, true, true, true},
         {7, File("sites.mif"), -1, false, false, false, true},
+        // Only the last dot starts the extension.
+        {7, File("sites.2024.v2.tab"), -1, false, false, false, true},
         {8, File("earlier.mdb"), -1, false, false, false, false},
     };
     for (const auto& c : cases) {
@@ -373,6 +375,9 @@ TEST_F(ImportWizardPages, ANameTheProjectHoldsKeepsTheWizardWithTheFocusInItsBox
         {Typed(T::kThemeName, "New wells") + Typed(T::kAttribTable, "Roads_Atr"), 4, T::kAttribTable,
          "A table by the name of Roads_Atr already exists"},
         {Typed(T::kThemeName, "New wells"), 4, 0, nullptr},
+        // An emptied name would make a theme of no name over "_Atr" and "_Crd".
+        {Typed(T::kThemeName, ""), 4, T::kThemeName, "You must enter a theme name"},
+        {Typed(T::kThemeName, "   "), 6, T::kThemeName, "You must enter a theme name"},
         // Regis and project imports name their themes themselves: nothing is asked.
         {"", 5, 0, nullptr},
         {"", 8, 0, nullptr},
