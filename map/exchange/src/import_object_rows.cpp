@@ -68,6 +68,14 @@ void MapImportObjectRows::Write(int id, int kind, const double* xy, int count) {
         Row(id, i + 1, xy[2 * i], xy[2 * i + 1]);
 }
 
+bool MapImportObjectRows::WriteObject(CVLTableGeneric& attributes, const std::vector<std::string>& values, int id,
+                                      int kind, const double* xy, int count) {
+    if (!mapImportAttributeRow(attributes, values))
+        return false;
+    Write(id, kind, xy, count);
+    return true;
+}
+
 void MapImportObjectRows::Row(int id, int sequence, double x, double y) {
     m_rows.AddNew();
     m_rows.m_ID = id;

@@ -90,8 +90,9 @@ public:
     int WriteFeatures(MapImportThemeRun& run, const std::vector<int>& widths);
 
 private:
-    // Part 0 of the feature as object id; false when skipped.
-    bool WriteFeature(mitab_feature feature, int id, MapImportObjectRows& rows);
+    // Part 0 of the feature in the vertex buffer; its vertex count, 0 when
+    // the feature is skipped.
+    int ReadFeature(mitab_feature feature, int id);
 
     const std::string& m_path;
     mitab_handle m_file;
@@ -113,7 +114,8 @@ int MapInfoImport::WriteFeatures(MapImportThemeRun& run, const std::vector<int>&
             if (kind < 0 || (m_kind >= 0 && kind != m_kind))
                 continue;
             m_kind = kind;
-            if (!WriteFeature(read.feature, id, rows))
+            const int count = ReadFeature(read.feature, id);
+            if (count == 0)
                 continue;
             found = true;
             values[0] = std::to_string(id);
@@ -124,7 +126,7 @@ int MapInfoImport::WriteFeatures(MapImportThemeRun& run, const std::vector<int>&
                 if (widths[field] > 0 && values[field + 1].size() > static_cast<std::size_t>(widths[field]))
                     values[field + 1].resize(widths[field]);
             }
-            mapImportAttributeRow(run.Attributes(), values);
+            rows.WriteObject(run.Attributes(), values, id, m_kind, mapVertexBuffer().Slots(), count);
         }
         // The walk ends at a feature the file cannot give: said with its place.
         if (mitab_c_getlasterrorno() != 0)
@@ -139,16 +141,16 @@ int MapInfoImport::WriteFeatures(MapImportThemeRun& run, const std::vector<int>&
     return found ? m_kind : -1;
 }
 
-bool MapInfoImport::WriteFeature(mitab_feature feature, int id, MapImportObjectRows& rows) {
+int MapInfoImport::ReadFeature(mitab_feature feature, int id) {
     const int count = mitab_c_get_vertex_count(feature, 0);
     MapVertexBuffer& buffer = mapVertexBuffer();
     if (count < 1)
-        return false;
+        return 0;
     if (!buffer.Fit(count)) {
         mapError(("Feature " + std::to_string(id) + " of MapInfo file " + m_path +
                   " has more vertices than a theme holds\nCurrent object will be ignored")
                      .c_str());
-        return false;
+        return 0;
     }
     double* xy = buffer.Slots();
     for (int i = 0; i < count; ++i) {
@@ -157,11 +159,10 @@ bool MapInfoImport::WriteFeature(mitab_feature feature, int id, MapImportObjectR
         // An infinite or undefined coordinate has no cell in the spatial index.
         if (!std::isfinite(xy[2 * i]) || !std::isfinite(xy[2 * i + 1])) {
             ++m_unplaced;
-            return false;
+            return 0;
         }
     }
-    rows.Write(id, m_kind, xy, count);
-    return true;
+    return count;
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ public:
 private:
     // Every shape until one cannot be read; whether a shape was imported.
     bool WriteShapes(CVLTableCoords& coords, CVLTableGeneric& attributes, const ShapeImportTable& table);
-    // A part of vertices [start, end) as object m_id; false when skipped.
-    bool WritePart(const SHPObject& shape, int start, int end, MapImportObjectRows& rows);
+    // The vertices [start, end) of a part in the vertex buffer, converted;
+    // false when the part is skipped.
+    bool ReadPart(const SHPObject& shape, int start, int end);
 
     CVLDatabase& m_database;
     const ImportNames& m_names;
@@ -98,11 +99,13 @@ bool ShapeImport::WriteShapes(CVLTableCoords& coords, CVLTableGeneric& attribute
                                      .c_str());
                         continue;
                     }
-                    if (!WritePart(*shape, start, end, rows))
+                    if (!ReadPart(*shape, start, end))
                         continue;
                     table.Values(shape->nShapeId, m_id, previous, values);
-                    mapImportAttributeRow(attributes, values);
-                    previous = m_id++;
+                    // A later part links to a part that was written.
+                    if (rows.WriteObject(attributes, values, m_id, m_kind, mapVertexBuffer().Slots(), end - start))
+                        previous = m_id;
+                    ++m_id;
                 }
             }
             SHPDestroyObject(shape);
@@ -113,7 +116,7 @@ bool ShapeImport::WriteShapes(CVLTableCoords& coords, CVLTableGeneric& attribute
     return imported;
 }
 
-bool ShapeImport::WritePart(const SHPObject& shape, int start, int end, MapImportObjectRows& rows) {
+bool ShapeImport::ReadPart(const SHPObject& shape, int start, int end) {
     const int count = end - start;
     MapVertexBuffer& buffer = mapVertexBuffer();
     if (!buffer.Fit(count)) {
@@ -140,7 +143,6 @@ bool ShapeImport::WritePart(const SHPObject& shape, int start, int end, MapImpor
         xy[2 * i] = x;
         xy[2 * i + 1] = y;
     }
-    rows.Write(m_id, m_kind, xy, count);
     return true;
 }
 

@@ -274,23 +274,27 @@ TEST_F(ShapeImportTest, TablesThatCannotBeMadeLeaveNothingOfTheRun) {
     EXPECT_EQ(ProjectSqlite("SELECT * FROM Pts_Atr;"), "1|0|1\n");
 }
 
-// A row the database refuses is cancelled and said; its object's
-// coordinates, written first, stay, and the other rows go on.
-TEST_F(ShapeImportTest, ARefusedAttributeRowIsCancelledAndTheRestGoOn) {
+// A row the database refuses is cancelled and said, and its object is not
+// drawn without a record: its coordinates are not written either. The next
+// part of its shape links to the part before it that was written.
+TEST_F(ShapeImportTest, ARefusedAttributeRowLeavesNoObjectAndTheRestGoOn) {
     Open();
     const std::string path = Convert("Sites.shp", GeoJsonFeatures(R"(
-        {"type":"Feature","properties":{"SITE":"Wet"},"geometry":{"type":"Point","coordinates":[18,-33]}},
-        {"type":"Feature","properties":{"SITE":"Dry"},"geometry":{"type":"Point","coordinates":[18.5,-33.5]}},
-        {"type":"Feature","properties":{"SITE":"Deep"},"geometry":{"type":"Point","coordinates":[19,-34]}})"));
+        {"type":"Feature","properties":{"SITE":"Wet"},"geometry":{"type":"LineString","coordinates":[[18,-33],[19,-33]]}},
+        {"type":"Feature","properties":{"SITE":"Dry"},"geometry":{"type":"MultiLineString","coordinates":[
+            [[0,0],[1,1]],[[2,2],[3,3],[4,2]],[[-5,-5],[-6,-4]]]}})"));
     ProgressTriggerFrame frame("Converting ArcView shape file ",
-                               "CREATE TRIGGER refused BEFORE INSERT ON Sites_Atr WHEN NEW.SITE = 'Dry' "
-                               "BEGIN SELECT RAISE(ABORT, 'no dry sites'); END");
+                               "CREATE TRIGGER refused BEFORE INSERT ON Sites_Atr WHEN NEW.GG_ID = 3 "
+                               "BEGIN SELECT RAISE(ABORT, 'no third part'); END");
     mapImportArcView(path, "Sites", "Sites_Atr", "Sites_Crd", 0);
     ASSERT_FALSE(frame.shown.empty());
     EXPECT_EQ(frame.shown[0], "Converting ArcView shape file " + path);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"[SQLite]no dry sites (19)"});
-    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, SITE FROM Sites_Atr ORDER BY GG_ID;"), "1|Wet\n3|Deep\n");
-    EXPECT_EQ(ProjectSqlite("SELECT ID, count(*) FROM Sites_Crd GROUP BY ID;"), "1|2\n2|2\n3|2\n");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"[SQLite]no third part (19)"});
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, PREV_PART, SITE FROM Sites_Atr ORDER BY GG_ID;"),
+              "1|0|Wet\n2|0|Dry\n4|2|Dry\n");
+    EXPECT_EQ(ProjectSqlite("SELECT ID, count(*) FROM Sites_Crd GROUP BY ID;"), "1|3\n2|3\n4|3\n");
+    // What is drawn has its record, and the index holds what is drawn.
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM Sites_Crd WHERE ID NOT IN (SELECT GG_ID FROM Sites_Atr);"), "0\n");
 }
 
 TEST_F(ShapeImportTest, MultipointFilesAreRefusedWithNothingMade) {

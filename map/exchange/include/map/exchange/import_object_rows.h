@@ -25,6 +25,11 @@ public:
     // repeat of its first, is not stored. Throws the record set's
     // CDBException.
     void Write(int id, int kind, const double* xy, int count);
+    // The attribute row first, the coordinate rows only when the database
+    // took it: an object drawn without its record could not be queried.
+    // False when the row was refused.
+    bool WriteObject(CVLTableGeneric& attributes, const std::vector<std::string>& values, int id, int kind,
+                     const double* xy, int count);
 
 private:
     void Row(int id, int sequence, double x, double y);
