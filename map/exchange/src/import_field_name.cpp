@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <strings.h>
 
 #include "map/database/vl_table.h"
 
@@ -21,5 +22,15 @@ std::string mapImportFieldName(std::string name) {
     // Ends: a name longer than the reserved words' text occurs in it nowhere.
     while (Reserved(name))
         name += '_';
+    return name;
+}
+
+std::string mapImportFreeName(std::string name, const std::vector<std::string>& columns) {
+    const auto taken = [&] {
+        return std::any_of(columns.begin(), columns.end(),
+                           [&](const std::string& column) { return strcasecmp(column.c_str(), name.c_str()) == 0; });
+    };
+    while (taken())
+        name += 'A';
     return name;
 }

@@ -63,10 +63,12 @@ struct Feature {
     mitab_feature feature;
 };
 
-// "GG_ID", then a column per field of the file, typed by its kind.
+// "GG_ID", then a column per field of the file, typed by its kind, each
+// under a name no column before it has.
 CVLTable* AttributeTable(mitab_handle file, std::vector<int>& widths) {
     auto* table = new CVLTable;
-    table->AddField("GG_ID", kSqlInteger, 4);
+    std::vector<std::string> names{"GG_ID"};
+    table->AddField(names[0], kSqlInteger, 4);
     const int count = mitab_c_get_field_count(file);
     for (int field = 0; field < count; ++field) {
         const int kind = mitab_c_get_field_type(file, field);
@@ -75,8 +77,9 @@ CVLTable* AttributeTable(mitab_handle file, std::vector<int>& widths) {
         const int type = kind == TABFT_Integer || kind == TABFT_SmallInt ? kSqlInteger
                          : kind == TABFT_Decimal || kind == TABFT_Float  ? kSqlDouble
                                                                          : kSqlChar;
-        table->AddField(mapImportFieldName(name != nullptr ? name : ""), type,
-                        type == kSqlChar ? width : type == kSqlInteger ? 4 : 8);
+        // A file of our own export carries the key column as a field.
+        names.push_back(mapImportFreeName(mapImportFieldName(name != nullptr ? name : ""), names));
+        table->AddField(names.back(), type, type == kSqlChar ? width : type == kSqlInteger ? 4 : 8);
         widths.push_back(type == kSqlChar ? width : 0);
     }
     return table;

@@ -53,16 +53,7 @@ ShapeImportTable::ShapeImportTable(DBFHandle dbf) : m_dbf(dbf) {
         m_columns.push_back({kSqlInteger, 4, -1, FTInteger});
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        std::string name = fields[i];
-        const auto taken = [&] {
-            for (const std::string& other : m_names)
-                if (SameName(other, name))
-                    return true;
-            return false;
-        };
-        while (taken())
-            name += 'A';
-        m_names.push_back(name);
+        m_names.push_back(mapImportFreeName(fields[i], m_names));
         m_columns.push_back(columns[i]);
     }
 }

@@ -114,6 +114,23 @@ TEST_F(MapInfoImportTest, FieldsOfEveryKindAreNamedForTheProjectAndTypedByKind) 
     ExpectSameObjects(ProjectObjects("Kinds_Crd", "Kinds_Atr", 1), GdalFeatures(mif, kind));
 }
 
+// A file our own export wrote carries the key column as a field, which
+// gets "A" as a field meeting any earlier column's name does.
+TEST_F(MapInfoImportTest, FieldsNamedAsAnEarlierColumnGetAnAUntilFree) {
+    Open();
+    const std::string mif = m_files + "/Keyed.mif";
+    std::ofstream(mif) << "Version 300\nCharset \"Neutral\"\nDelimiter \",\"\nColumns 4\n  GG_ID Integer\n"
+                          "  GG_IDA Char(4)\n  NAME Char(4)\n  NAME_ Char(4)\nData\n\nPoint 1.5 -2.5\nPoint -3 4\n";
+    std::ofstream(m_files + "/Keyed.mid") << "7,\"a\",\"n1\",\"m1\"\n9,\"b\",\"n2\",\"m2\"\n";
+    mapImportMapInfo(mif, "Keyed", "Keyed_Atr", "Keyed_Crd");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT name, type FROM pragma_table_info('Keyed_Atr');"),
+              "GG_ID|LONG\nGG_IDA|LONG\nGG_IDAA|CHAR(4)\nNAME_|CHAR(4)\nNAME_A|CHAR(4)\n");
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Keyed_Atr ORDER BY GG_ID;"), "1|7|a|n1|m1\n2|9|b|n2|m2\n");
+    int kind = -1;
+    ExpectSameObjects(ProjectObjects("Keyed_Crd", "Keyed_Atr", 1), GdalFeatures(mif, kind));
+}
+
 // A file of text objects alone, written as MIF and MID by hand.
 void WriteTextOnly(const std::string& mif) {
     std::ofstream(mif) << "Version 300\nCharset \"Neutral\"\nDelimiter \",\"\nColumns 1\n  NAME Char(10)\nData\n\n"
@@ -138,21 +155,13 @@ TEST_F(MapInfoImportTest, FilesWithNothingToImportLeaveTheProjectAsItWas) {
     EXPECT_EQ(Dump(), before);
 }
 
-// A field the file names GG_ID, which takes no further name, and an
-// attribute table name taken: the database refuses the table, and nothing
-// of the run stays.
+// An attribute table name taken: the database refuses the table, and
+// nothing of the run stays.
 TEST_F(MapInfoImportTest, AnAttributeTableTheDatabaseRefusesLeavesNothingOfTheRun) {
     Open(CoordTable("Taken_Crd") + "CREATE TABLE Taken_Atr (GG_ID LONG);" +
          ThemeRow("Taken", 0, "Taken_Crd", "Taken_Atr") +
          "INSERT INTO Taken_Crd VALUES (1, 0, 1, 1, 5, 5), (1, 1, 1, 1, 5, 5); INSERT INTO Taken_Atr VALUES (1);");
-    const std::string keyed = Convert("Keyed.tab", GeoJsonFeatures(R"(
-        {"type":"Feature","properties":{"GG_ID":4},"geometry":{"type":"Point","coordinates":[1,2]}})"),
-                                      "MapInfo File");
     const std::string before = Dump();
-    mapImportMapInfo(keyed, "Keyed", "Keyed_Atr", "Keyed_Crd");
-    EXPECT_EQ(Messages(), std::vector<std::string>{"S1000  [SQLite]duplicate column name: GG_ID (1)"});
-    EXPECT_EQ(Dump(), before);
-    uiClearAnswers();
     const std::string plain = Convert("Plain.tab", GeoJsonFeatures(R"(
         {"type":"Feature","properties":{"CAMPS":4},"geometry":{"type":"Point","coordinates":[1,2]}})"),
                                       "MapInfo File");
