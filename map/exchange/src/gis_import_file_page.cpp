@@ -75,8 +75,9 @@ BOOL CGisImportFilePage::OnSetActive() {
     m_filter = kind.filter;
     m_importFile = StoredFile(kind.key);
     m_drawingShown = kind.drawing;
-    if (m_drawingShown)
-        m_drawingFile = StoredFile(kGisImportDrawingKey);
+    // A hidden box's name, left by another type, is no choice of the user's:
+    // the readers read the project's drawing back whenever one is named.
+    m_drawingFile = m_drawingShown ? StoredFile(kGisImportDrawingKey) : std::string();
     for (int id : {kDrawingLabel, kDrawingFile, kDrawingBrowse})
         GetDlgItem(id)->ShowWindow(m_drawingShown ? SW_SHOW : SW_HIDE);
     DoDataExchange(false);

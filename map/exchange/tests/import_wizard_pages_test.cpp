@@ -225,6 +225,29 @@ TEST_F(ImportWizardPages, TheFilePageKeepsTheUserWhileTheFileOrANamedDrawingIsMi
     }
 }
 
+TEST_F(ImportWizardPages, ADrawingNamedForAnotherTypeIsNotHandedOnWhenItsBoxIsHidden) {
+    Open();
+    coreSetDefault("MAP Import", "DBase", File("parcels.dbf").c_str());
+    coreSetDefault("MAP Import", "Drg", File("linked.drg").c_str());
+    const struct {
+        const char* to;  // the type chosen after Back
+        bool drawing;
+    } cases[] = {{"Cartmere DOS Boundary", false}, {"Cartmere DOS Point", false}, {"Cartmere DOS SegmentID", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        coreSetDefaultInt("MAP Import", "Gis Import-Type", 1);
+        uiClearAnswers();
+        WatchedImportWizard wizard;
+        // The LinkID page shows the stored drawing; back, another type, on to Finish.
+        uiQueueAnswer(IDCANCEL, Next() + Back() + Type(c.to) + Next() + Next() + Finish());
+        ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+        // A reader given a drawing reads the project's back over the window's
+        // at its end: a hidden box's name would throw the window's drawing away.
+        EXPECT_EQ(wizard.Choice().drawingFile, c.drawing ? Stored("Drg") : "");
+        EXPECT_EQ(Stored("Drg"), (m_folder / "in" / "linked.drg").string());
+    }
+}
+
 // A shapefile of one line through the GeoJSON coordinates.
 OgrShapefile LineShapefile(const std::string& folder, const std::string& name, const std::string& coordinates) {
     return MakeShapefile(folder, name,
