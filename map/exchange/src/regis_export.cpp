@@ -1,12 +1,15 @@
 // The Regis writer of GISEXPORT: every chosen theme into one feature file,
 // a feature per object labelled from the field the user picks per theme.
 // Latitudes leave south-positive, as the file's readers (and ours) take them.
+// The file is written beside its place and moved in whole: a write that
+// fails leaves the old file as it was.
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <filesystem>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "map/database/map_app.h"
 #include "map/database/map_busy_prompt.h"
 #include "map/database/map_field_names.h"
@@ -21,10 +24,6 @@
 #include "map/themes/theme.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // The label field's text without its trailing blanks, at most the 52
 // characters a Regis key text holds.
@@ -69,13 +68,16 @@ bool WriteTheme(std::FILE* file, CVLDatabase& database, CTheme& theme, int level
 }  // namespace
 
 void mapExportRegis(const std::string& path, int level, int latLong, const CMultiSelectThemeDlg& themes) {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "w"));
-    if (!file) {
+    AtomicFile target(path);
+    // A folder of the name is no file to replace.
+    std::error_code error;
+    std::FILE* const file = std::filesystem::is_directory(path, error) ? nullptr : target.Open();
+    if (file == nullptr) {
         mapError(("Error opening export file " + path).c_str());
         return;
     }
     const MapBusyPrompt busy("Exporting selected themes to Regis...");
-    std::fputs(regisHeaderLine(latLong != 0).c_str(), file.get());
+    std::fputs(regisHeaderLine(latLong != 0).c_str(), file);
     CVLDatabase& database = *mapGetDatabase();
     MapExportVertices vertices;
     if (!vertices.Allocate()) {
@@ -86,9 +88,10 @@ void mapExportRegis(const std::string& path, int level, int latLong, const CMult
     mapEachChosenTheme(database, themes, "Unable to open attribute table %s for theme %s",
                        [&](CTheme& theme, int) {
                            if (going)
-                               going = WriteTheme(file.get(), database, theme, level, latLong != 0, vertices);
+                               going = WriteTheme(file, database, theme, level, latLong != 0, vertices);
                        });
-    // A full disk must not pass for a written file.
-    if (std::fflush(file.get()) != 0 || std::ferror(file.get()) != 0)
+    // A full disk must not pass for a written file. A cancelled label field
+    // keeps the themes written before it.
+    if (!target.Commit())
         mapError(("Error writing export file " + path).c_str());
 }

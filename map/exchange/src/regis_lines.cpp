@@ -112,7 +112,9 @@ RegisText regisParseText(const std::string& line) {
     RegisText read;
     if (line.size() <= 3)
         return read;
-    double tenths = std::trunc(std::strtod(line.c_str() + 3, nullptr) * 57.29577951308232 * 10 + 0.5);
+    // Rounded half away from zero: a half added and cut towards zero would
+    // take a tenth off every clockwise angle (-45 degrees as -44.9).
+    double tenths = std::round(std::strtod(line.c_str() + 3, nullptr) * 57.29577951308232 * 10);
     // The column is a small integer: an angle beyond it is the same angle
     // some turns less, and one that is no number is none.
     if (!std::isfinite(tenths))

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "map/exchange/regis_import.h"
 #include "map/exchange/theme_export.h"
 #include "theme_export_fixture.h"
@@ -176,12 +180,29 @@ TEST_F(RegisExportTest, ACancelledLabelFieldEndsTheFileAndAFileNotWrittenIsSaid)
     std::filesystem::create_directories(m_out + "/Folder.fea");
     Export({"Plots"}, {"USE"}, 0, 0, "Folder.fea");
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error opening export file " + m_out + "/Folder.fea"});
-    // A file the system cannot write is said, not passed for written.
-    uiClearAnswers();
-    CMultiSelectThemeDlg& chosen = Choose({"Plots"});
-    uiQueueAnswer(IDOK, "select 3114 USE");
-    mapExportRegis("/dev/full", 0, 0, chosen);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error writing export file /dev/full"});
+}
+
+int DiskFull(AtomicFileStep step) {
+    return step == AtomicFileStep::Sync ? ENOSPC : 0;
+}
+
+// A file the disk cannot take is said, not passed for written, and the old
+// file of the name stays whole with nothing left beside it.
+TEST_F(RegisExportTest, AFileNotWrittenIsSaidAndTheOldFileStays) {
+    OpenThemes();
+    const std::string old = "G4.2   1\nF Old(Old)[1] NONE 0 \np2 1 2\nE\n";
+    {
+        std::ofstream(m_out + "/Kept.fea") << old;
+    }
+    SetAtomicFileFault(DiskFull);
+    const std::string path = Export({"Plots"}, {"USE"}, 0, 0, "Kept.fea");
+    SetAtomicFileFault(nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error writing export file " + path});
+    EXPECT_EQ(FileText(path), old);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_out))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"Kept.fea"});
 }
 
 }  // namespace

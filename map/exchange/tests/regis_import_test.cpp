@@ -163,7 +163,7 @@ TEST_F(RegisTest, Mode2AnglesAndTextsMakeAPointTheme) {
               "GG_ID|LONG\nAttrib|CHAR(52)\nKeyName|CHAR(52)\nTxtStr|CHAR(52)\nTX_ANGLE|SHORT\n");
     EXPECT_EQ(ProjectSqlite("SELECT GG_ID, Attrib, KeyName, quote(TxtStr), quote(TX_ANGLE) FROM PoisGATE_Atr "
                             "ORDER BY GG_ID;"),
-              "1|Gates|G1|'Gate'|900\n2|Fence|F1|NULL|NULL\n3|Post|P1|'Post'|-449\n");
+              "1|Gates|G1|'Gate'|900\n2|Fence|F1|NULL|NULL\n3|Post|P1|'Post'|-450\n");
     EXPECT_EQ(
         ProjectSqlite("SELECT ID, SEQUENCE, LONGITUDE, LATITUDE FROM PoisGATE_Crd ORDER BY ID, SEQUENCE;"),
         "1|0|28.25|-25.5\n1|1|28.25|-25.5\n"

@@ -95,7 +95,10 @@ TEST(RegisLines, TextLinesGiveTenthsOfADegreeAndTheText) {
         std::optional<std::string> text;
     } cases[] = {
         {"t2 1.5707963 Gate", 900, "Gate"},
-        {"t2 -0.5   North gate  ", -285, "North gate"},
+        {"t2 -0.5   North gate  ", -286, "North gate"},
+        {"t2 -1.5707963 South", -900, "South"},
+        {"t2 -0.0009 x", -1, "x"},
+        {"t2 0.0009 x", 1, "x"},
         {"t2 0.7853981", 450, std::nullopt},
         {"t2 3.1415926 ", 1800, ""},
         {"t2 1e30 Far", 0, "Far"},
