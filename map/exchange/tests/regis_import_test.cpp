@@ -364,4 +364,20 @@ TEST_F(RegisTest, ATakenNameTakesTheFirstFreeCounter) {
     }
 }
 
+// Feature names that differ only in case name tables the database takes
+// for the same; names with quotes and brackets reach no statement bare.
+TEST_F(RegisTest, NamesTheDatabaseTakesForTheSameOrQuotesAreThemesOfTheirOwn) {
+    Open();
+    std::string text = "G4.2   3\n";
+    for (const char* name : {"Road", "ROAD", "O'Neil]?"})
+        text += std::string("F ") + name + "(d)[1] NONE 1 k\n" + StoredPointLine(18, -33) +
+                StoredPointLine(18.5, -33.5) + "E\n";
+    Import("Case.fea", text);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT Name FROM Themes ORDER BY rowid;"),
+              "CaseRoad\nCaseROAD0\nCaseO'Neil]?\n");
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM [CaseROAD0_Crd];"), "3\n");
+    EXPECT_EQ(ProjectSqlite("SELECT KeyName FROM \"CaseO'Neil]?_Atr\";"), "k\n");
+}
+
 }  // namespace
