@@ -59,6 +59,9 @@ std::string MemoText(const std::string& tablePath, long block) {
         memo.read(text.data(), static_cast<std::streamsize>(text.size()));
         return text;
     }
+    // A dBase IV block without its whole lead is damaged, not text.
+    if (dBase4)
+        return {};
     std::string text(reinterpret_cast<const char*>(lead), read);
     char chunk[4096];
     while (text.find('\x1A') == std::string::npos && memo.read(chunk, sizeof chunk).gcount() > 0)

@@ -68,6 +68,11 @@ TEST_F(MemoFields, DBase4TextsTakeTheirLengthAndNothingPastTheFile) {
     for (int rc = d4top(data); rc == r4success; rc = d4skip(data, 1), ++i)
         EXPECT_EQ(std::string(f4memoStr(note)), want[i]) << "record " << i + 1;
     EXPECT_EQ(i, 4);
+
+    // The memo file cut within block 1's lead: nothing of the lead is text.
+    std::ofstream(File("four.dbt"), std::ios::binary) << memo.substr(0, 64) + "\xFF\xFF\x08";
+    d4top(data);
+    EXPECT_STREQ(f4memoStr(note), "");
 }
 
 }  // namespace
