@@ -26,10 +26,12 @@
 namespace {
 
 // The label field's text without its trailing blanks, at most the 52
-// characters a Regis key text holds.
+// characters a Regis key text holds. Its line breaks become blanks: the
+// rest of the text would stand as lines of its own.
 std::string Label(const CVLTableGeneric& records, const std::string& field) {
     std::string value;
     records.GetFieldValueByName(field, value);
+    std::replace_if(value.begin(), value.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     value.erase(value.find_last_not_of(' ') + 1);
     return value.substr(0, kRegisTextWidth);
 }

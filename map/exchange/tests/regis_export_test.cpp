@@ -205,4 +205,19 @@ TEST_F(RegisExportTest, AFileNotWrittenIsSaidAndTheOldFileStays) {
     EXPECT_EQ(files, std::vector<std::string>{"Kept.fea"});
 }
 
+// A label holding line breaks stays on its feature line: the file keeps
+// one feature per object, the key text read back as written.
+TEST_F(RegisExportTest, ALabelsLineBreaksDoNotBreakItsFeatureLine) {
+    OpenThemes();
+    ProjectSqlite("UPDATE Mains_Atr SET SIZE = '1' || char(10) || 'E' || char(13, 10) || 'p2' WHERE GG_ID = 1;");
+    const std::string path = Export({"Mains"}, {"SIZE"}, 0, 0);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    std::vector<std::string> heads;
+    for (const std::string& line : Lines(path))
+        if (line[0] != 'p')
+            heads.push_back(line);
+    EXPECT_EQ(heads, (std::vector<std::string>{"G4.2   1", "F Mains(Mains)[1] NONE 7 1 E  p2", "E",
+                                               "F Mains(Mains)[1] NONE 4 75.5", "E"}));
+}
+
 }  // namespace
