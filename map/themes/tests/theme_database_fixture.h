@@ -1,8 +1,9 @@
 #pragma once
 // Themes over a real project database: a SQLite file made with the sqlite3
 // program, registered as the test's own data source and opened through
-// unixODBC as the library's project; the per-user files in a folder of the
-// test's own.
+// unixODBC as the library's project; the per-user files and the temporary
+// folder the test's own (a coordinate cache is named by data source and
+// table, the same in every test program running beside this one).
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "core/data_folders.h"
+#include "test_folder.h"
 #include "map/database/vl_database.h"
 #include "map_database_fixture.h"
 #include "themes_row.h"
@@ -65,4 +67,5 @@ protected:
 
 private:
     char m_savedDefaults[1024] = {};
+    ScopedEnv m_temp{"TMPDIR", m_folder.Path()};
 };

@@ -7,9 +7,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "map/themes/coord_iterator.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "theme_database_fixture.h"
@@ -147,4 +149,14 @@ TEST_F(ThemeTableEdgesTest, AHugeLineIsSkippedAndACutLastLineReadsAsFarAsItGoes)
     EXPECT_EQ(theme.GridWidths, (std::vector<std::int32_t>{0, 77, 0}));
     EXPECT_EQ(theme.AnnotationCount, 1);
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+// Every test program opens its project under the same data source name, so
+// a cache in the machine's temporary folder would be read, rewritten or
+// cleaned away by a program running beside this one.
+TEST_F(ThemeTableEdgesTest, ATablesCoordinateCacheLiesInTheTestsOwnFolder) {
+    OpenProject(CoordTable("Zones Coords") + ThemeRow("Zones", 2, "Zones Coords", "Zones Attributes"));
+    const CadRect none{0, 0, 0, 0};
+    const CCoordIterator walk("Zones Coords", &none);
+    EXPECT_EQ(std::filesystem::path(walk.GetCacheFile()).parent_path(), std::filesystem::path(m_folder.Path()));
 }
