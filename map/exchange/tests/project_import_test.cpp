@@ -268,4 +268,26 @@ TEST_F(ProjectImportTest, TheOtherProjectIsReadOnly) {
     EXPECT_EQ(OtherSqlite("SELECT count(*) FROM GGData; SELECT count(*) FROM sqlite_master;"), "1\n2\n");
 }
 
+TEST_F(ProjectImportTest, TheOpenProjectImportedFromItselfGetsACopyOfItsTheme) {
+    Open(Kept("Keep", "Keep_Crd", "Keep_Atr") + "INSERT INTO GGData VALUES ('Self', 3.2, 0, 0, 'x.drg', " +
+         kDefaultSettings + ", 0, 0, 0, 0);");
+    Import(File(std::string(kProject) + ".sqlite"), "check 3031 Keep");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT Name, GeographicDataTable, AttributeDataTable FROM Themes ORDER BY rowid;"),
+              "Keep|Keep_Crd|Keep_Atr\nKeepA|AKeep_Crd|AKeep_Atr\n");
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM AKeep_Crd; SELECT GG_ID FROM AKeep_Atr;"), "2\n1\n");
+}
+
+TEST_F(ProjectImportTest, AFileNamedWithBracesIsReachedByItsName) {
+    Open();
+    const std::string other = Other(TwoThemes());
+    const std::string braced = File("Other {x} [y].sqlite");
+    std::filesystem::copy_file(other, braced);
+    const std::string before = FileBytes(braced);
+    Import(braced, "check 3031 Wells");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT Name FROM Themes;"), "Wells\n");
+    EXPECT_EQ(FileBytes(braced), before);
+}
+
 }  // namespace
