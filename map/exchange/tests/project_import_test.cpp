@@ -273,8 +273,9 @@ TEST_F(ProjectImportTest, TheOpenProjectImportedFromItselfGetsACopyOfItsTheme) {
          kDefaultSettings + ", 0, 0, 0, 0);");
     Import(File(std::string(kProject) + ".sqlite"), "check 3031 Keep");
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
-    EXPECT_EQ(ProjectSqlite("SELECT Name, GeographicDataTable, AttributeDataTable FROM Themes ORDER BY rowid;"),
-              "Keep|Keep_Crd|Keep_Atr\nKeepA|AKeep_Crd|AKeep_Atr\n");
+    EXPECT_EQ(
+        ProjectSqlite("SELECT Name, GeographicDataTable, AttributeDataTable FROM Themes ORDER BY rowid;"),
+        "Keep|Keep_Crd|Keep_Atr\nKeepA|AKeep_Crd|AKeep_Atr\n");
     EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM AKeep_Crd; SELECT GG_ID FROM AKeep_Atr;"), "2\n1\n");
 }
 
@@ -288,6 +289,23 @@ TEST_F(ProjectImportTest, AFileNamedWithBracesIsReachedByItsName) {
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
     EXPECT_EQ(ProjectSqlite("SELECT Name FROM Themes;"), "Wells\n");
     EXPECT_EQ(FileBytes(braced), before);
+}
+
+TEST_F(ProjectImportTest, NamesWithQuotesAndBlanksArriveAsTheyStand) {
+    Open();
+    const std::string other =
+        Other(CoordTable("O'Brien Crd") +
+              "INSERT INTO [O'Brien Crd] VALUES (3, 0, 1.5, -2.5, 0, 0), (3, 1, 1.5, -2.5, 0, 0);" +
+              "CREATE TABLE [O'Brien Atr] (GG_ID LONG, [Owner's name] CHAR(20));"
+              "INSERT INTO [O'Brien Atr] VALUES (3, 'Pat');" +
+              "INSERT INTO Themes VALUES ('O''Brien, north', 0, 'O''Brien Crd', 'O''Brien Atr', 'Ranges', 0, "
+              "'GG_ID', 1, 2, 3, 4, 5, 6);");
+    Import(other, "check 3031 O'Brien, north");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT Name, GeographicDataTable, AttributeDataTable FROM Themes;"),
+              "O'Brien, north|O'Brien Crd|O'Brien Atr\n");
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM [O'Brien Crd]; SELECT * FROM [O'Brien Atr];"),
+              "2\n3|Pat\n");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/data_folders.h"
-#include "test_folder.h"
 #include "map/database/vl_database.h"
 #include "map_database_fixture.h"
+#include "test_folder.h"
 #include "themes_row.h"
 
 class ThemeDatabaseTest : public MapDatabaseTest {

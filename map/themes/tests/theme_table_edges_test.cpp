@@ -158,5 +158,6 @@ TEST_F(ThemeTableEdgesTest, ATablesCoordinateCacheLiesInTheTestsOwnFolder) {
     OpenProject(CoordTable("Zones Coords") + ThemeRow("Zones", 2, "Zones Coords", "Zones Attributes"));
     const CadRect none{0, 0, 0, 0};
     const CCoordIterator walk("Zones Coords", &none);
-    EXPECT_EQ(std::filesystem::path(walk.GetCacheFile()).parent_path(), std::filesystem::path(m_folder.Path()));
+    EXPECT_EQ(std::filesystem::path(walk.GetCacheFile()).parent_path(),
+              std::filesystem::path(m_folder.Path()));
 }
