@@ -2,6 +2,8 @@
 // The MAP library started over a frame and a shortcut bar, with the test's
 // own ODBC set-up (odbc_fixture.h): project files made with the sqlite3
 // program and registered as user data sources; and what the library showed.
+// The temporary folder is the test's own: a coordinate cache is named by
+// data source and table, the same in every test program running beside it.
 
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/shortcut_bar.h"
+#include "test_folder.h"
 
 class MapDatabaseTest : public OdbcFixture {
 protected:
@@ -69,4 +72,7 @@ protected:
 
     CMDIFrameWnd m_frame;
     COXShortcutBar m_bar;
+
+private:
+    ScopedEnv m_temp{"TMPDIR", m_folder.Path()};
 };

@@ -1,9 +1,8 @@
 #pragma once
 // Themes over a real project database: a SQLite file made with the sqlite3
 // program, registered as the test's own data source and opened through
-// unixODBC as the library's project; the per-user files and the temporary
-// folder the test's own (a coordinate cache is named by data source and
-// table, the same in every test program running beside this one).
+// unixODBC as the library's project; the per-user files in a folder of the
+// test's own.
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +12,6 @@
 #include "core/data_folders.h"
 #include "map/database/vl_database.h"
 #include "map_database_fixture.h"
-#include "test_folder.h"
 #include "themes_row.h"
 
 class ThemeDatabaseTest : public MapDatabaseTest {
@@ -67,5 +65,4 @@ protected:
 
 private:
     char m_savedDefaults[1024] = {};
-    ScopedEnv m_temp{"TMPDIR", m_folder.Path()};
 };
