@@ -1,5 +1,6 @@
 #include "map/exchange/record_walk.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -11,6 +12,7 @@
 #include "map/database/multi_select_theme_dlg.h"
 #include "map/database/vertex_buffer.h"
 #include "map/database/vl_database.h"
+#include "map/exchange/ring_orientation.h"
 #include "map/themes/theme.h"
 #include "platform/win/paths.h"
 
@@ -122,4 +124,16 @@ void MapExportVertices::Take(CVLDatabase& database, const double* pairs, int cou
         m_x.push_back(m_x.front());
         m_y.push_back(m_y.front());
     }
+}
+
+void MapExportVertices::MakeClockwise() {
+    if (m_x.size() < 4)
+        return;
+    std::vector<_CadPt> ring;
+    for (std::size_t i = 0; i + 1 < m_x.size(); ++i)
+        ring.push_back({m_x[i], m_y[i]});
+    if (mapClockwiseArea(ring) >= 0)
+        return;
+    std::reverse(m_x.begin() + 1, m_x.end() - 1);
+    std::reverse(m_y.begin() + 1, m_y.end() - 1);
 }

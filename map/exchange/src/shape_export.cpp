@@ -110,6 +110,8 @@ void ExportTheme(ShapeExport& run, CTheme& theme, const std::string& fileName) {
         const bool region = theme.Type == kRegionTheme;
         walk.Walk([&](int, int count) {
             run.vertices.Take(run.database, theme.GetpPolyHold(), count, run.latLong, run.negate, region);
+            if (region)
+                run.vertices.MakeClockwise();
             SHPObject* shape = SHPCreateSimpleObject(shapeType, run.vertices.Count(), run.vertices.X(),
                                                      run.vertices.Y(), nullptr);
             const int record = SHPWriteObject(shapes, -1, shape);

@@ -36,8 +36,8 @@ TEST_F(ThemeExportTest, ShapefilesReadByGdalHoldEveryThemesObjectsAndValues) {
     EXPECT_EQ(Read(m_out + "/PARCELS.shp"),
               (Lines{"D OWNER String 20 0", "D CONSTRUCTI String 10 0", "D CONSTRUCTE String 12 0",
                      "D AREA Real 16 3", "D PRICE Real 16 3", "D FLOORS Integer 5 0",
-                     "F POLYGON 1: 18.200000 -33.900000, 18.300000 -33.900000, 18.300000 -33.600000, "
-                     "18.200000 -33.600000, 18.200000 -33.900000 | Van der Merwe | 2001-02-03 | Brick | 1234.568 | "
+                     "F POLYGON 1: 18.200000 -33.900000, 18.200000 -33.600000, 18.300000 -33.600000, "
+                     "18.300000 -33.900000, 18.200000 -33.900000 | Van der Merwe | 2001-02-03 | Brick | 1234.568 | "
                      "99.250 | -3",
                      "F POLYGON 1: 19.900000 -34.400000, 19.500000 -34.200000, 19.900000 -34.100000, "
                      "19.900000 -34.400000 | Smit | NULL | Steel | NULL | 1500.500 | NULL"}));
@@ -50,6 +50,24 @@ TEST_F(ThemeExportTest, ShapefilesReadByGdalHoldEveryThemesObjectsAndValues) {
     EXPECT_EQ(Read(m_out + "/WELLS.shp"),
               (Lines{"D NAME String 16 0", "D DEPTH Integer64 10 0", "F POINT 1: 18.625000 -33.125000 | Dry well | 12",
                      "F POINT 1: 19.375000 -34.625000 | Spring | 40"}));
+}
+
+// Shapely's reading of each outer ring's direction, GDAL giving the rings.
+std::string RingDirections(const std::string& file) {
+    return CommandOutput("/usr/bin/python3 -c \"import sys\nfrom osgeo import ogr\nfrom shapely import wkt\n"
+                         "d = ogr.Open(sys.argv[1])\nfor f in d.GetLayer():\n"
+                         "    print('ccw' if wkt.loads(f.GetGeometryRef().ExportToWkt()).exterior.is_ccw else 'cw')\" '" +
+                         file + "'");
+}
+
+// A ring kept counter-clockwise (the first parcel) would be a hole to a
+// shapefile reader; in map coordinates and in degrees alike.
+TEST_F(ThemeExportTest, RegionsLeaveWithClockwiseOuterRings) {
+    Open();
+    Export(Choose({"Parcels"}), m_out);
+    EXPECT_EQ(RingDirections(m_out + "/PARCELS.shp"), "cw\ncw\n");
+    Export(Choose({"Parcels"}), m_folder.Path(), 3, 1);
+    EXPECT_EQ(RingDirections(m_folder.Path() + "/PARCELS.shp"), "cw\ncw\n");
 }
 
 }  // namespace
@@ -206,6 +224,10 @@ protected:
     }
 };
 
+const std::string kClockwiseParcels =
+    "18.2000000 -33.9000000\n18.2000000 -33.6000000\n18.3000000 -33.6000000\n18.3000000 -33.9000000\n"
+    "19.9000000 -34.4000000\n19.5000000 -34.2000000\n19.9000000 -34.1000000\n";
+
 const RoundTripCase kRoundTrips[] = {
     {"Parcels", "PARCELS", "Parcels"},
     {"Water Pipes North", "WATER_PI", "North"},
@@ -231,7 +253,10 @@ TEST_F(ThemeRoundTrip, EveryThemeKindWrittenAndReadAgainHoldsTheSameObjectsAndVa
             ASSERT_FALSE(original.values.empty());
             for (const auto& [read, skipped] : {std::pair{again, 2}, std::pair{mapInfo, 1}}) {
                 const ThemeRows back = Rows(read, skipped);
-                EXPECT_EQ(back.vertices, original.vertices) << read;
+                // The first parcel, kept counter-clockwise, leaves a shapefile
+                // clockwise from the same first vertex.
+                const bool turned = read == again && std::string(c.table) == "Parcels";
+                EXPECT_EQ(back.vertices, turned ? kClockwiseParcels : original.vertices) << read;
                 EXPECT_EQ(back.values, original.values) << read;
             }
         }

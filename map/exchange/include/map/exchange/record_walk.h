@@ -61,6 +61,9 @@ public:
     // latitudes with latLong, else map coordinates under the exchange sign
     // rule (negate). close repeats the first vertex at the end.
     void Take(CVLDatabase& database, const double* pairs, int count, bool latLong, bool negate, bool close);
+    // A closed ring turned clockwise, from the same first vertex: a
+    // shapefile reader takes a counter-clockwise ring for a hole.
+    void MakeClockwise();
     int Count() const { return static_cast<int>(m_x.size()); }
     double* X() { return m_x.data(); }
     double* Y() { return m_y.data(); }
