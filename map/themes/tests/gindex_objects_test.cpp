@@ -139,6 +139,24 @@ TEST_F(ThemeObjects, ReindexingWritesEachObjectsMaskAndTheTablesThreeIndexes) {
     EXPECT_EQ(ProjectSqlite("SELECT MinLon, MaxLat, NumCoordRows FROM Themes;"), "18.4|-33.4|6\n");
 }
 
+TEST_F(ThemeObjects, ReindexingReplacesEveryRowsMaskWithItsWholeObjectsOverPartsAndSparseIds) {
+    // 7 has a second part far from its first; the IDs are negative, apart and
+    // large; every row starts with a mask no object has.
+    CTheme& theme = OpenZones({{-5, {{17.1, -34.9}, {17.2, -34.8}}},
+                               {7, {{18.5, -33.5}, {18.4, -33.6}, {18.6, -33.6}, {18.5, -33.4}}},
+                               {1000000, {{19.0, -34.0}}}});
+    ProjectSqlite("INSERT INTO [Zones Coords] VALUES (7, 4, 19.9, -32.1, 0, 0);"
+                  "INSERT INTO [Zones Coords] VALUES (7, 5, 19.8, -32.2, 0, 0);"
+                  "UPDATE [Zones Coords] SET STARTMASK = 1234, ENDMASK = -1234;");
+    const CadRect extents{17, -35, 20, -32};
+    Index().SetExtents(&extents);
+    theme.ReGraphicIndex();
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT ID, count(*), STARTMASK, ENDMASK FROM [Zones Coords] GROUP BY ID, STARTMASK, "
+                            "ENDMASK ORDER BY ID;"),
+              "-5|2|303|606\n7|6|4646|9696\n1000000|1|3366|3366\n");
+}
+
 TEST_F(ThemeObjects, AThemeOverAViewHasOnlyItsExtentsRecalculated) {
     CTheme& theme = OpenZones({{7, {{18.5, -33.5}, {18.4, -33.6}, {18.6, -33.6}}}});
     ProjectSqlite("CREATE VIEW [Zones View] AS SELECT * FROM [Zones Coords];");
