@@ -7,6 +7,7 @@
 #include "mitab_file.h"
 #include "mitab_geometry.h"
 #include "platform/mitab/mitab.h"
+#include "platform/win/utf8_cut.h"
 
 namespace {
 
@@ -170,9 +171,17 @@ int mitab_c_write_feature(mitab_handle handle, mitab_feature feature) {
     OGRFeatureH target = ogr.OGR_F_Create(ogr.OGR_L_GetLayerDefn(file->layer));
     if (geometry != nullptr)
         ogr.OGR_F_SetGeometryDirectly(target, geometry);
-    for (int field = 0; field < static_cast<int>(source.fields.size()); ++field)
-        if (source.fieldSet[field])
-            ogr.OGR_F_SetFieldString(target, field, source.fields[field].c_str());
+    for (int field = 0; field < static_cast<int>(source.fields.size()); ++field) {
+        if (!source.fieldSet[field])
+            continue;
+        // A table cuts a character field at its width in bytes, splitting a
+        // character, and an interchange file not at all: both get it cut
+        // between characters.
+        std::string value = source.fields[field];
+        if (mitab_c_get_field_type(handle, field) == TABFT_Char)
+            winUtf8Cut(value, static_cast<std::size_t>(mitab_c_get_field_width(handle, field)));
+        ogr.OGR_F_SetFieldString(target, field, value.c_str());
+    }
     if (const std::string style = StyleOf(source); !style.empty())
         ogr.OGR_F_SetStyleString(target, style.c_str());
     const bool written = ogr.OGR_L_CreateFeature(file->layer, target) == OGRERR_NONE;

@@ -3,6 +3,7 @@
 // polylines of two sections, points, pens, brushes and symbols in MapInfo's
 // colours, no coordinate system unless one is given.
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "mitab_fixture.h"
@@ -166,6 +167,46 @@ TEST_P(MitabWriteTest, StylesInMapInfoColours) {
         EXPECT_NE(line.find(first), std::string::npos) << line;
         EXPECT_NE(line.find(second), std::string::npos) << line;
     }
+}
+
+// A character field holds its width in bytes: a longer text is cut there,
+// in either kind of file, and never inside a character.
+TEST_P(MitabWriteTest, TextsCutAtTheFieldsWidthBetweenCharacters) {
+    const std::string kind = GetParam();
+    const std::string path = Path("names." + kind);
+    const struct {
+        const char* given;
+        const char* read;
+    } cases[] = {{"abcd\xc3\xa9", "abcd\xc3\xa9"},   // fits to the byte
+                 {"abcde\xc3\xa9", "abcde"},           // the two-byte character goes whole
+                 {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", "\xe6\x97\xa5\xe6\x9c\xac"},
+                 {"abcdefghij", "abcdef"}};
+    mitab_handle file = mitab_c_create(path.c_str(), kind.c_str(), "", 10, 0, 10, 0);
+    ASSERT_NE(file, nullptr) << mitab_c_getlasterrormsg();
+    ASSERT_EQ(mitab_c_add_field(file, "name", TABFT_Char, 6, 0, 0, 0), 0);
+    for (const auto& row : cases) {
+        mitab_feature feature = mitab_c_create_feature(file, TABFC_Point);
+        double x = 1, y = 2;
+        mitab_c_set_points(feature, 0, 1, &x, &y);
+        mitab_c_set_field(feature, 0, row.given);
+        ASSERT_EQ(mitab_c_write_feature(file, feature), 1) << mitab_c_getlasterrormsg();
+        mitab_c_destroy_feature(feature);
+    }
+    mitab_c_close(file);
+    const std::string read = CommandOutput("/usr/bin/python3 -c \"from osgeo import ogr\n"
+                                           "source = ogr.Open('" + path + "')\n"
+                                           "for f in source.GetLayer(0):\n"
+                                           "    print(f.GetFieldAsBinary(0).hex())\"");
+    std::string expected;
+    for (const auto& row : cases) {
+        for (const char* c = row.read; *c != 0; ++c) {
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(*c));
+            expected += hex;
+        }
+        expected += "\n";
+    }
+    EXPECT_EQ(read, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MitabWriteTest, ::testing::Values("tab", "mif"));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "odbc_environment.h"
+#include "platform/win/utf8_cut.h"
 
 namespace tvodbc {
 
@@ -17,21 +18,6 @@ constexpr double kDoublePseudoNull = -9.123e19;
 void Check(SQLRETURN code, SQLHSTMT statement) {
     if (!Succeeded(code))
         throw CDBException::FromHandle(code, SQL_HANDLE_STMT, statement);
-}
-
-// Text cut to at most limit bytes, a UTF-8 character never split: a
-// character the cut would leave without its last bytes goes whole.
-void CutAtCharacter(std::string& text, std::size_t limit) {
-    text.resize(std::min(text.size(), limit));
-    std::size_t lead = text.size();
-    while (lead > 0 && text.size() - lead < 4 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80)
-        --lead;
-    if (lead == 0)
-        return;
-    const auto first = static_cast<unsigned char>(text[--lead]);
-    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-    if (lead + length > text.size())
-        text.resize(lead);
 }
 
 // A 32-bit field's value; one beyond its range fails as the driver's own
@@ -65,7 +51,7 @@ Cell ReadText(SQLHSTMT statement, SQLUSMALLINT column, std::size_t limit) {
         if (code == SQL_SUCCESS)
             break;
         if (cell.text.size() >= limit) {
-            CutAtCharacter(cell.text, limit);
+            winUtf8Cut(cell.text, limit);
             break;
         }
     }
