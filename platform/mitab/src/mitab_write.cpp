@@ -181,6 +181,14 @@ int mitab_c_write_feature(mitab_handle handle, mitab_feature feature) {
         if (mitab_c_get_field_type(handle, field) == TABFT_Char)
             winUtf8Cut(value, static_cast<std::size_t>(mitab_c_get_field_width(handle, field)));
         ogr.OGR_F_SetFieldString(target, field, value.c_str());
+        // GDAL leaves a date it cannot read unset, which would write the
+        // feature without it and say nothing.
+        if (!value.empty() && mitab_c_get_field_type(handle, field) == TABFT_Date &&
+            !ogr.OGR_F_IsFieldSetAndNotNull(target, field)) {
+            ogr.OGR_F_Destroy(target);
+            mitabFail("Unable to write feature: \"" + value + "\" is not a date (year/month/day)");
+            return 0;
+        }
     }
     if (const std::string style = StyleOf(source); !style.empty())
         ogr.OGR_F_SetStyleString(target, style.c_str());

@@ -209,6 +209,34 @@ TEST_P(MitabWriteTest, TextsCutAtTheFieldsWidthBetweenCharacters) {
     EXPECT_EQ(read, expected);
 }
 
+// A date the file cannot hold is refused, not written as no date.
+TEST_P(MitabWriteTest, ADateNotReadAsOneRefusesTheFeature) {
+    const std::string kind = GetParam();
+    const std::string path = Path("dates." + kind);
+    mitab_handle file = mitab_c_create(path.c_str(), kind.c_str(), "", 10, 0, 10, 0);
+    ASSERT_NE(file, nullptr) << mitab_c_getlasterrormsg();
+    ASSERT_EQ(mitab_c_add_field(file, "when", TABFT_Date, 0, 0, 0, 0), 0);
+    const struct {
+        const char* given;
+        int written;
+    } cases[] = {{"2024/01/31", 1}, {"2024-02-29", 1}, {"", 1}, {"20240131", 0}, {"yesterday", 0}};
+    for (const auto& row : cases) {
+        mitab_feature feature = mitab_c_create_feature(file, TABFC_Point);
+        double x = 1, y = 2;
+        mitab_c_set_points(feature, 0, 1, &x, &y);
+        mitab_c_set_field(feature, 0, row.given);
+        EXPECT_EQ(mitab_c_write_feature(file, feature), row.written) << row.given;
+        if (row.written == 0) {
+            EXPECT_NE(std::string(mitab_c_getlasterrormsg()).find(std::string("\"") + row.given + "\" is not a date"),
+                      std::string::npos)
+                << mitab_c_getlasterrormsg();
+        }
+        mitab_c_destroy_feature(feature);
+    }
+    mitab_c_close(file);
+    EXPECT_EQ(CommandOutput("ogrinfo -al -q '" + path + "' | grep -c 'when (Date) = 2024'"), "2\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, MitabWriteTest, ::testing::Values("tab", "mif"));
 
 // The interchange file as MapInfo reads it: pure red as 16711680, a brush
