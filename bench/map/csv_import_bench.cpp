@@ -27,21 +27,13 @@
 #include "map/themes/theme.h"
 #include "platform/ui/modal_answers.h"
 #include "sqlite_values.h"
-#include "theme_database_fixture.h"
+#include "bench_project.h"
 
 namespace {
 
 constexpr int kCsvImportRounds = 3;
 constexpr int kCsvImportPoints = 1000000;
 
-struct tImportProject : ThemeDatabaseTest {
-    void TestBody() override {}
-    using ThemeDatabaseTest::OpenProject;
-    using ThemeDatabaseTest::SetUp;
-    using ThemeDatabaseTest::TearDown;
-    std::string ProjectFile() const { return File(std::string(kProject) + ".sqlite"); }
-    std::string Path(const std::string& name) const { return File(name); }
-};
 
 // Points spread over a country-sized area, both signs, with a name each.
 bool WritePoints(const std::string& path) {
@@ -108,11 +100,8 @@ std::string Differs(const std::string& project, const std::string& ogr) {
 }
 
 void BM_CsvImportBesideOgr2ogr(benchmark::State& state) {
-    tImportProject project;
-    project.SetUp();
-    project.OpenProject("");
-    mapGetDatabase()->LoadThemes();
-    mapState().projectOpen = 1;
+    tBenchProject project;
+    project.OpenEmpty();
     const std::string csv = project.Path("Points.csv"), ogr = project.Path("ogr.sqlite");
     std::string error;
     if (!WritePoints(csv))

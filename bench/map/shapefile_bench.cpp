@@ -28,7 +28,7 @@
 #include "map/exchange/shape_import.h"
 #include "platform/ui/modal_answers.h"
 #include "sqlite_values.h"
-#include "theme_database_fixture.h"
+#include "bench_project.h"
 
 namespace {
 
@@ -36,15 +36,6 @@ constexpr int kShapeRounds = 3;
 constexpr int kShapePolygons = 100000;
 constexpr int kShapeVertices = 50;
 
-struct tShapeProject : ThemeDatabaseTest {
-    void TestBody() override {}
-    using ThemeDatabaseTest::OpenProject;
-    using ThemeDatabaseTest::SetUp;
-    using ThemeDatabaseTest::TearDown;
-    std::string ProjectFile() const { return File(std::string(kProject) + ".sqlite"); }
-    std::string Path(const std::string& name) const { return File(name); }
-    CFrameWnd& Frame() { return m_frame; }
-};
 
 // Vertex v of polygon i: a ring round the polygon's centre on a grid over
 // both signs, clockwise as a shapefile's outline runs, each ring its own size.
@@ -157,11 +148,8 @@ void MeasureBeside(benchmark::State& state, std::string& error, const std::strin
 }
 
 void BM_ShapefileImportBesideOgr2ogr(benchmark::State& state) {
-    tShapeProject project;
-    project.SetUp();
-    project.OpenProject("");
-    mapGetDatabase()->LoadThemes();
-    mapState().projectOpen = 1;
+    tBenchProject project;
+    project.OpenEmpty();
     const std::string shp = project.Path("parcels.shp"), ogr = project.Path("ogr.sqlite");
     std::string error;
     if (!WriteParcels(shp))
@@ -227,11 +215,8 @@ std::string ExportDiffers(const std::string& path, const std::string& side) {
 }
 
 void BM_ShapefileExportBesideOgr2ogr(benchmark::State& state) {
-    tShapeProject project;
-    project.SetUp();
-    project.OpenProject("");
-    mapGetDatabase()->LoadThemes();
-    mapState().projectOpen = 1;
+    tBenchProject project;
+    project.OpenEmpty();
     const std::string shp = project.Path("parcels.shp"), ogr = project.Path("ogr.sqlite");
     const std::string ours = project.Path("ours"), theirs = project.Path("theirs");
     std::string error;
