@@ -8,16 +8,8 @@
 # its points show at their places on the site. The row's "..." button opens
 # the theme's legend sheet, Cancel closes it, and the program quits.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-command -v sqlite3 >/dev/null || missing "sqlite3 (scripts/packages.txt)"
-command -v odbcinst >/dev/null || missing "odbcinst (Debian's unixodbc, scripts/packages.txt)"
-skip_start_questions
-start_program
-find_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-mode_by_menu "[Map mode]" alt+o m || fail "Modes, Map leaves the caption at: $(xdotool getwindowname "$frame")"
 
+open_example_project_in_map_mode
 join_new_gis_project Parcels
 
 cat >"$work/Wells.csv" <<'CSV'

@@ -778,6 +778,20 @@ window_by_menu() {
   return 1
 }
 
+# The program started on the example project in Map mode, its frame 1600 by
+# 1000, with the tools the GIS project steps check with at hand.
+open_example_project_in_map_mode() {
+  command -v sqlite3 >/dev/null || missing "sqlite3 (scripts/packages.txt)"
+  command -v odbcinst >/dev/null || missing "odbcinst (Debian's unixodbc, scripts/packages.txt)"
+  skip_start_questions
+  start_program
+  find_example_project
+  xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+  sleep 1
+  open_project "$project"
+  mode_by_menu "[Map mode]" alt+o m || fail "Modes, Map leaves the caption at: $(xdotool getwindowname "$frame")"
+}
+
 # Map mode on, the open project joined to a new GIS project NAME through File,
 # Edit Project and the MAP box: its database file $work/NAME.sqlite, a source
 # of this user's. Sets database and legend_bar (the legend bar's list area);
