@@ -55,7 +55,7 @@ protected:
     std::string Folder() const { return m_folder.Path() + "/tables"; }
     std::string Path(const std::string& name) const { return Folder() + "/" + name; }
 
-    // A dBase III table of python3-dbf's field specification ("NAME C(10);
+    // A dBase III table of the fields as python3-dbf takes them ("NAME C(10);
     // COORDS C(40)") and rows (Python tuples, one a line); its path.
     std::string Table(const std::string& name, const std::string& fields, const std::string& rows) const {
         const std::string path = Path(name);
