@@ -1,6 +1,7 @@
 #pragma once
-// The empty GIS project an import or export benchmark works in: a real
-// SQLite project through the ODBC driver, opened with its themes loaded.
+// The GIS project a benchmark works in: a real SQLite project through the
+// ODBC driver, empty or made by statements of the sqlite3 program, opened
+// with its themes loaded.
 
 #include <string>
 
@@ -12,9 +13,10 @@ struct tBenchProject : ThemeDatabaseTest {
     void TestBody() override {}
     using ThemeDatabaseTest::TearDown;
     // Set up and open, as the program has it once a project is open.
-    void OpenEmpty() {
+    void OpenEmpty() { Open(""); }
+    void Open(const std::string& sql) {
         SetUp();
-        OpenProject("");
+        OpenProject(sql);
         mapGetDatabase()->LoadThemes();
         mapState().projectOpen = 1;
     }
