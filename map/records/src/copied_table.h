@@ -1,0 +1,17 @@
+#pragma once
+// The attribute table of a theme copied from a selection, made empty with
+// the columns of the source it takes. SQLite has no make-table query, so
+// the table is declared from the catalogue: each column keeps the type and
+// size the source declares for it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CDatabase;
+
+// "CREATE TABLE": first "GG_ID", which receives the object ID, declared as
+// the source's first column, then each column i from 1 whose flag is set,
+// in table order. Empty (said) when the catalogue cannot be read.
+std::string mapCopiedTableStatement(CDatabase& database, const std::string& source, const std::string& copy,
+                                    const std::vector<std::uint32_t>& flags);

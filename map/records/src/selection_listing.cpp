@@ -1,0 +1,64 @@
+// The listing: one line per selected record, the shown fields in columns
+// as wide as their declared types.
+
+#include <string>
+#include <vector>
+
+#include "map/database/map_field_names.h"
+#include "map/database/recordset_generic.h"
+#include "map/themes/theme.h"
+#include "output/output_wnd.h"
+#include "report_columns.h"
+#include "report_text.h"
+#include "report_walk.h"
+#include "selection_reports.h"
+
+namespace {
+
+struct ListedField {
+    int field;
+    int width;
+    bool rightAligned;
+};
+
+std::vector<ListedField> ListedFields(const CTheme& theme, const CVLTableGeneric& records) {
+    std::vector<ListedField> listed;
+    const std::vector<ReportColumn> columns = mapReportColumns(*records.m_pDatabase, records.m_strTableName);
+    for (int c = 0; c < static_cast<int>(columns.size()) && c < records.GetFieldCount(); ++c)
+        if (theme.IsFieldWanted(c))
+            listed.push_back({c, mapListingWidth(columns[static_cast<std::size_t>(c)]),
+                              mapListingRightAligned(columns[static_cast<std::size_t>(c)].type)});
+    return listed;
+}
+
+void AddHeading(COutputWnd& output, const CVLTableGeneric& records, const std::vector<ListedField>& listed) {
+    std::string header, rule;
+    for (const ListedField& field : listed) {
+        header += mapFittedText(mapRightTrimmed(mapDisplayFieldName(records.GetFieldName(field.field))),
+                                field.width, false) + " ";
+        rule += std::string(static_cast<std::size_t>(field.width), '-') + " ";
+    }
+    mapAddReportLine(output, header);
+    mapAddReportLine(output, rule);
+}
+
+void AddRecord(COutputWnd& output, const CVLTableGeneric& records, const std::vector<ListedField>& listed) {
+    std::string line;
+    for (const ListedField& field : listed)
+        line += mapFittedText(mapRightTrimmed(records.GetFieldValue(field.field)), field.width,
+                              field.rightAligned) + " ";
+    mapAddReportLine(output, line);
+}
+
+}  // namespace
+
+void mapListSelectedRecords(const CTheme& theme, CVLTableGeneric& records, const std::string& sortField,
+                            COutputWnd& output) {
+    mapRequerySorted(records, sortField);
+    output.Setup(1);
+    mapAddReportTitle(output, "  Table data for theme " + theme.Name);
+    const std::vector<ListedField> listed = ListedFields(theme, records);
+    AddHeading(output, records, listed);
+    mapVisitSelectedRecords(records, theme, [&] { AddRecord(output, records, listed); });
+    output.NewLine();
+}

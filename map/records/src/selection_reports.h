@@ -1,0 +1,19 @@
+#pragma once
+// The theme browser's two reports of the selected records in the report
+// window: a listing of the shown fields in fixed-width columns, and a
+// summary (sum, average, sample standard deviation, minimum, maximum) of
+// the shown numeric fields. Each reads the whole attribute table once, in
+// order, through the browser's record set, whose filter it empties and
+// whose position it puts back; records, selection and page stay as they are.
+
+#include <string>
+
+class COutputWnd;
+class CTheme;
+class CVLTableGeneric;
+
+// In the order of the sort field.
+void mapListSelectedRecords(const CTheme& theme, CVLTableGeneric& records, const std::string& sortField,
+                            COutputWnd& output);
+// In the order of the theme's key field; the key itself is never summarised.
+void mapSummariseSelectedRecords(const CTheme& theme, CVLTableGeneric& records, COutputWnd& output);

@@ -1,0 +1,111 @@
+// The summary: per shown numeric field, sum, average, sample standard
+// deviation, minimum and maximum over the selected records.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/messages.h"
+#include "map/database/map_field_names.h"
+#include "map/database/map_messages.h"
+#include "map/database/recordset_generic.h"
+#include "map/themes/theme.h"
+#include "output/output_wnd.h"
+#include "report_columns.h"
+#include "report_text.h"
+#include "report_walk.h"
+#include "selection_reports.h"
+
+namespace {
+
+// The mean and the squared deviations are kept as they grow (Welford): the
+// textbook sum of squares loses every digit of a small spread about a large
+// value.
+struct FieldSummary {
+    int field = 0;
+    double sum = 0;
+    double mean = 0;
+    double squaredDeviations = 0;
+    // Any value read replaces these, however large.
+    double minimum = std::numeric_limits<double>::infinity();
+    double maximum = -std::numeric_limits<double>::infinity();
+
+    void Add(double x, long n) {
+        sum += x;
+        const double before = mean;
+        mean += (x - before) / static_cast<double>(n);
+        squaredDeviations += (x - before) * (x - mean);
+        minimum = std::min(minimum, x);
+        maximum = std::max(maximum, x);
+    }
+};
+
+std::vector<FieldSummary> SummarisedFields(const CTheme& theme, const CVLTableGeneric& records) {
+    std::vector<FieldSummary> fields;
+    const std::vector<ReportColumn> columns = mapReportColumns(*records.m_pDatabase, records.m_strTableName);
+    // Column 0 is the object ID: a number, but no quantity.
+    for (int c = 1; c < static_cast<int>(columns.size()) && c < records.GetFieldCount(); ++c)
+        if (theme.IsFieldWanted(c) && mapSummarisedType(columns[static_cast<std::size_t>(c)].type))
+            fields.push_back({.field = c});
+    return fields;
+}
+
+// The number the text starts with; an empty or other text counts as 0.
+double LeadingNumber(const std::string& text) {
+    return std::strtod(mapRightTrimmed(text).c_str(), nullptr);
+}
+
+// The name fills the first 15 characters, cut or filled up.
+std::string SummaryLine(const std::string& name, const FieldSummary& field, long n) {
+    const std::string shown = mapFittedText(name, 15, false);
+    char line[1024];
+    if (n == 0)
+        std::snprintf(line, sizeof line, "%s No records found", shown.c_str());
+    else if (n == 1)  // one value has no spread to estimate
+        std::snprintf(line, sizeof line, "%s %19.3lf %19.3lf             Unknown %19.3lf %19.3lf",
+                      shown.c_str(), field.sum, field.sum / static_cast<double>(n), field.minimum, field.maximum);
+    else
+        std::snprintf(line, sizeof line, "%s %19.3lf %19.3lf %19.3lf %19.3lf %19.3lf", shown.c_str(), field.sum,
+                      field.sum / static_cast<double>(n),
+                      std::sqrt(field.squaredDeviations / static_cast<double>(n - 1)), field.minimum, field.maximum);
+    return line;
+}
+
+}  // namespace
+
+void mapSummariseSelectedRecords(const CTheme& theme, CVLTableGeneric& records, COutputWnd& output) {
+    mapRequerySorted(records, theme.KeyName);
+    output.Setup(1);
+    mapAddReportTitle(output, "  Field Summary data for theme " + theme.Name);
+    std::vector<FieldSummary> fields;
+    try {
+        fields = SummarisedFields(theme, records);
+    } catch (const std::bad_alloc&) {
+        ErrorMessage("Unable to create storage for columns", mapMessageOwner());
+        output.NewLine();
+        return;
+    }
+    if (fields.empty()) {
+        mapAddReportLine(output, "No fields found to summarise");
+        output.NewLine();
+        return;
+    }
+    long n = 0;
+    mapVisitSelectedRecords(records, theme, [&] {
+        ++n;
+        for (FieldSummary& field : fields)
+            field.Add(LeadingNumber(records.GetFieldValue(field.field)), n);
+    });
+    mapAddReportLine(output, "Field Name              Sum               Average        Standard Deviation       "
+                             "Minimum             Maximum");
+    mapAddReportLine(output, "--------------- ------------------- ------------------- ------------------- "
+                             "------------------- -------------------");
+    for (const FieldSummary& field : fields)
+        mapAddReportLine(output,
+                         SummaryLine(mapRightTrimmed(mapDisplayFieldName(records.GetFieldName(field.field))), field, n));
+    output.NewLine();
+}

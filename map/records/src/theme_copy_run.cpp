@@ -1,0 +1,71 @@
+#include "theme_copy_run.h"
+
+#include "core/messages.h"
+#include "map/database/recordset_coords.h"
+#include "map/database/recordset_generic.h"
+#include "map/database/sql_literal.h"
+#include "map/database/vl_database.h"
+#include "map/themes/theme.h"
+#include "copied_table.h"
+
+namespace {
+
+bool OpensForAppending(CRecordset& set) {
+    try {
+        return set.Open() != 0 && set.CanAppend() != 0;
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+ThemeCopyRun::ThemeCopyRun(CVLDatabase& database, const ThemeCopyRequest& request)
+    : m_database(database), m_request(request), m_made(database) {}
+
+// The sets close before their tables are dropped.
+ThemeCopyRun::~ThemeCopyRun() {
+    m_attributes.reset();
+    m_coords.reset();
+    if (m_registered && !m_kept)
+        m_database.ExecSQL(("DELETE FROM Themes WHERE Name = " + mapSqlLiteral(m_request.theme)).c_str());
+}
+
+bool ThemeCopyRun::MakeTables(const CVLTableGeneric& records) {
+    if (m_database.CreateNewCoordTable(m_request.coordinateTable.c_str()) == 0)
+        return false;
+    m_made.Table(m_request.coordinateTable);
+    const std::string statement = mapCopiedTableStatement(m_database.Connection(), records.m_strTableName,
+                                                          m_request.attributeTable, m_request.fieldFlags);
+    if (statement.empty() || m_database.ExecSQL(statement.c_str()) == 0)
+        return false;
+    // Listed, so that it is dropped by name like the coordinate table.
+    m_database.FillTablesArray(0);
+    m_made.Table(m_request.attributeTable);
+    return true;
+}
+
+void ThemeCopyRun::Register(const CTheme& source) {
+    m_database.UpdateThemeTable(m_request.theme.c_str(), source.Type, m_request.coordinateTable.c_str(),
+                                m_request.attributeTable.c_str(), source.KeyName.c_str());
+    m_registered = true;
+}
+
+bool ThemeCopyRun::OpenTables(HWND owner) {
+    m_attributes = std::make_unique<CVLTableGeneric>(m_request.attributeTable, &m_database.Connection(),
+                                                     CRecordset::forwardOnly);
+    if (!OpensForAppending(*m_attributes))
+        return Refused(m_request.attributeTable, owner);
+    m_coords = std::make_unique<CVLTableCoords>(m_request.coordinateTable, &m_database.Connection(),
+                                                CRecordset::forwardOnly);
+    if (!OpensForAppending(*m_coords))
+        return Refused(m_request.coordinateTable, owner);
+    m_kept = true;
+    m_made.Keep();
+    return true;
+}
+
+bool ThemeCopyRun::Refused(const std::string& table, HWND owner) const {
+    ErrorMessage(("Unable to open table " + table + " for theme " + m_request.theme).c_str(), owner);
+    return false;
+}

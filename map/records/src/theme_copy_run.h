@@ -1,0 +1,48 @@
+#pragma once
+// What a copy into a new theme makes before it writes records: the two new
+// tables and the theme's THEMES row. Unless the copy gets as far as writing
+// records, all of it goes again: a THEMES row without its tables would list
+// a theme that cannot be drawn, and a table left behind would block the
+// name the next time.
+
+#include <memory>
+
+#include "map/database/map_made_tables.h"
+#include "platform/win/windefs.h"
+#include "theme_copy.h"
+
+class CTheme;
+class CVLDatabase;
+class CVLTableCoords;
+class CVLTableGeneric;
+
+class ThemeCopyRun {
+public:
+    ThemeCopyRun(CVLDatabase& database, const ThemeCopyRequest& request);
+    ~ThemeCopyRun();
+    ThemeCopyRun(const ThemeCopyRun&) = delete;
+    ThemeCopyRun& operator=(const ThemeCopyRun&) = delete;
+
+    // The coordinate table, then the attribute table declared from the
+    // source set's table; false when either was refused (said).
+    bool MakeTables(const CVLTableGeneric& records);
+    // The THEMES row: the source's kind and key.
+    void Register(const CTheme& source);
+    // Both new tables open for appending, and from then on kept; false
+    // after saying which did not open.
+    bool OpenTables(HWND owner);
+
+    CVLTableGeneric& Attributes() { return *m_attributes; }
+    CVLTableCoords& Coords() { return *m_coords; }
+
+private:
+    bool Refused(const std::string& table, HWND owner) const;
+
+    CVLDatabase& m_database;
+    const ThemeCopyRequest& m_request;
+    std::unique_ptr<CVLTableGeneric> m_attributes;
+    std::unique_ptr<CVLTableCoords> m_coords;
+    bool m_registered = false;
+    bool m_kept = false;
+    MapMadeTables m_made;
+};
