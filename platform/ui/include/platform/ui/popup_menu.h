@@ -26,6 +26,9 @@ inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_DISABLED = 0x0002;
 inline constexpr UINT MF_CHECKED = 0x0008;
 inline constexpr UINT MF_POPUP = 0x0010;
+// The item begins a new column of its pop-up: kept with the item, while the
+// toolkit's menu lays its columns out by the screen's height alone.
+inline constexpr UINT MF_MENUBARBREAK = 0x0020;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 inline constexpr UINT MF_HILITE = 0x0080;
