@@ -491,6 +491,10 @@ void CGridCtrl::EnableTitleTips(BOOL enable) {
     m_grid->titleTips = enable != FALSE;
 }
 
+BOOL CGridCtrl::GetTitleTips() const {
+    return m_grid->titleTips ? TRUE : FALSE;
+}
+
 void CGridCtrl::SetRowResize(BOOL resize) {
     m_grid->rowResize = resize != FALSE;
     m_grid->ApplyResizeModes();

@@ -30,6 +30,7 @@ struct Cell {
     std::shared_ptr<const CellFont> font;  // null: the grid's
     int image = -1;
     bool readOnly = false;
+    LPARAM data = 0;
 };
 
 class CellStore {

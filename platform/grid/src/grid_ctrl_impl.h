@@ -86,6 +86,7 @@ struct CGridCtrl::Grid {
     CCellID selEnd;  // where it ends; the block lies between
     enum class Mouse { None, Selecting, Dragging } mouse = Mouse::None;
     CCellID dragFrom;
+    CCellID pressed;  // where the left button last went down
     int sortColumn = -1;
     bool sortAscending = true;
 

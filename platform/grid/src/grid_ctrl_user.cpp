@@ -321,6 +321,7 @@ void CGridCtrl::OnLButtonDown(UINT /*flags*/, CPoint point) {
     Grid& g = *m_grid;
     g.EndEditNow();
     const CCellID cell = GetCellFromPt(point);
+    g.pressed = cell;
     if (!g.IsDataCell(cell)) {
         Default();  // the headings size columns and rows, sort or select
         return;
@@ -376,8 +377,10 @@ void CGridCtrl::OnLButtonUp(UINT /*flags*/, CPoint point) {
     } else if (mode == Grid::Mouse::None && !g.IsDataCell(cell)) {
         Default();
     }
+    const bool pressedOnCell = g.IsCell(g.pressed.row, g.pressed.col);
+    g.pressed = CCellID();
     // Posted, so that what the release does over a heading is heard first.
-    if (CWnd* parent = GetParent(); parent != nullptr && m_hWnd != nullptr) {
+    if (CWnd* parent = GetParent(); pressedOnCell && parent != nullptr && m_hWnd != nullptr) {
         parent->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), BN_CLICKED),
                             reinterpret_cast<LPARAM>(m_hWnd));
     }

@@ -1,6 +1,7 @@
 // The looks a grid gives single cells (text colour, font, image, read-only),
 // the lines between cells, what a derived grid draws over a cell, the
-// heading row's click hook and the click command posted on every release.
+// heading row's click hook, the click command posted after a press on a
+// cell, the caller's data and the states of cells, columns fitted to their texts.
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,7 @@ TEST_F(GridLooksTest, DrawCellDrawsOverTheGridsOwnDrawingInClientCoordinates) {
     EXPECT_EQ(shown.pixel(other.left + 3, other.CenterPoint().y), qRgb(255, 255, 224));
 }
 
-TEST_F(GridLooksTest, EveryReleasePostsTheClickCommandAfterWhatTheHeadingClickDid) {
+TEST_F(GridLooksTest, AReleaseAfterAPressOnACellPostsTheClickCommandAfterWhatTheHeadingClickDid) {
     Click(ViewOf(grid)->viewport(), CellCentre(grid, 3, 1));
     EXPECT_TRUE(parent.events.empty());  // posted, not sent
     Pump();
@@ -223,12 +224,86 @@ TEST_F(GridLooksTest, EveryReleasePostsTheClickCommandAfterWhatTheHeadingClickDi
     // The kit's own handling (the column selected) comes before the hook's caller hears of it.
     EXPECT_EQ(parent.events, (std::vector<std::string>{"heading 0 2 selected to row 4", command}));
 
-    // A click outside any cell still ends in the command.
+    // A press outside every cell names none: no command, whether the
+    // release comes there or over a cell.
     parent.events.clear();
     const CRect last = Cell(4, 3);
-    Click(ViewOf(grid)->viewport(), QPoint(last.right + 20, last.bottom + 20));
+    const QPoint outside(last.right + 20, last.bottom + 20);
+    Click(ViewOf(grid)->viewport(), outside);
     Pump();
-    EXPECT_EQ(parent.events, std::vector<std::string>{command});
+    EXPECT_TRUE(parent.events.empty());
+    Mouse(ViewOf(grid)->viewport(), QEvent::MouseButtonPress, outside);
+    Mouse(ViewOf(grid)->viewport(), QEvent::MouseButtonRelease, CellCentre(grid, 2, 1));
+    Pump();
+    EXPECT_TRUE(parent.events.empty());
+    // Nor does a release the grid hears without a press of its own.
+    Mouse(ViewOf(grid)->viewport(), QEvent::MouseButtonRelease, CellCentre(grid, 2, 1));
+    Pump();
+    EXPECT_TRUE(parent.events.empty());
+}
+
+TEST_F(GridLooksTest, ACellKeepsTheCallersDataThroughTextAndColourChanges) {
+    EXPECT_EQ(grid.GetItemData(2, 0), 0);
+    ASSERT_TRUE(grid.SetItemData(2, 0, 40321));
+    ASSERT_TRUE(grid.SetItemData(0, 3, -7));
+    grid.SetItemText(2, 0, "text");
+    grid.SetItemBkColour(2, 0, RGB(255, 255, 0));
+    EXPECT_EQ(grid.GetItemData(2, 0), 40321);
+    EXPECT_EQ(grid.GetItemData(0, 3), -7);
+    EXPECT_EQ(grid.GetItemData(3, 0), 0);
+    EXPECT_FALSE(grid.SetItemData(5, 0, 1));
+    EXPECT_FALSE(grid.SetItemData(1, -1, 1));
+    EXPECT_EQ(grid.GetItemData(5, 0), 0);
+}
+
+TEST_F(GridLooksTest, ItemStatesTellReadOnlyModifiedFixedFocusedAndSelectedCells) {
+    struct Case {
+        int row, col;
+        UINT state;
+    };
+    grid.SetFocusCell(2, 1);
+    grid.SetSelectedRange(2, 1, 3, 2);
+    ASSERT_TRUE(grid.SetItemState(3, 3, GVIS_READONLY));
+    ASSERT_TRUE(grid.SetItemState(4, 3, GVIS_MODIFIED | GVIS_FIXED | GVIS_FOCUSED));
+    const Case cases[] = {
+        {0, 1, GVIS_FIXED | GVIS_FIXEDROW},
+        {2, 1, GVIS_FOCUSED | GVIS_SELECTED},
+        {3, 2, GVIS_SELECTED},
+        {3, 3, GVIS_READONLY},
+        {4, 3, GVIS_MODIFIED},  // what follows from the place is not the caller's to set
+        {4, 0, 0},
+        {5, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.GetItemState(c.row, c.col), c.state) << c.row << "," << c.col;
+    // The states are the read-only mark and the modified flags the other calls see.
+    EXPECT_TRUE(grid.IsItemReadOnly(3, 3));
+    EXPECT_FALSE(grid.EditCell(3, 3));
+    EXPECT_TRUE(grid.GetModified(4, 3));
+    EXPECT_TRUE(grid.GetModified());
+    grid.SetModified(FALSE);
+    EXPECT_EQ(grid.GetItemState(4, 3), 0u);
+    grid.SetItemState(3, 3, 0);
+    EXPECT_FALSE(grid.IsItemReadOnly(3, 3));
+    EXPECT_FALSE(grid.SetItemState(5, 3, GVIS_READONLY));
+}
+
+TEST_F(GridLooksTest, AnAutoSizedColumnFitsItsWidestTextHeadingIncluded) {
+    grid.SetItemText(0, 1, "Sel");
+    grid.SetItemText(2, 1, "a much longer value");
+    grid.SetItemText(3, 1, "short");
+    ASSERT_TRUE(grid.AutoSizeColumn(1));
+    EXPECT_EQ(grid.GetColumnWidth(1), grid.GetTextExtent("a much longer value").cx);
+    grid.SetItemText(0, 2, "A wide heading here");
+    grid.SetItemText(1, 2, "x");
+    ASSERT_TRUE(grid.AutoSizeColumn(2));
+    EXPECT_EQ(grid.GetColumnWidth(2), grid.GetTextExtent("A wide heading here").cx);
+    // An empty column keeps room for the margins.
+    ASSERT_TRUE(grid.AutoSizeColumn(3));
+    EXPECT_EQ(grid.GetColumnWidth(3), grid.GetTextExtent("").cx);
+    EXPECT_FALSE(grid.AutoSizeColumn(4));
+    // The view shows the width.
+    EXPECT_EQ(Cell(2, 1).Width(), grid.GetColumnWidth(1));
 }
 
 TEST_F(GridLooksTest, HeadingClicksStillSortWhenSortingIsOn) {

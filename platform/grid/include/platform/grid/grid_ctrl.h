@@ -7,9 +7,9 @@
 // cancels, Ctrl+C and Ctrl+V copy and paste a block as tab-separated text.
 // Points are in client coordinates: the cell area, so the fixed cells lie at
 // negative coordinates above and left of it. The parent hears of edits and
-// focus moves by WM_NOTIFY with an NM_GRIDVIEW, and of every release of the
-// left button over the grid by a click command (WM_COMMAND, BN_CLICKED with
-// the grid's id) posted to it.
+// focus moves by WM_NOTIFY with an NM_GRIDVIEW, and of a left click that
+// went down on a cell by a click command (WM_COMMAND, BN_CLICKED with the
+// grid's id) posted to it at the release.
 
 #include <memory>
 #include <string>
@@ -41,6 +41,18 @@ struct NM_GRIDVIEW {
     int iColumn = -1;
 };
 
+// A cell's states (GetItemState, SetItemState). Read-only and modified are
+// the cell's own; the others follow from where the cell lies and from the
+// focus and selection, so setting them changes nothing.
+inline constexpr UINT GVIS_FOCUSED = 0x0001;
+inline constexpr UINT GVIS_SELECTED = 0x0002;
+inline constexpr UINT GVIS_DROPHILITED = 0x0004;
+inline constexpr UINT GVIS_READONLY = 0x0008;
+inline constexpr UINT GVIS_FIXED = 0x0010;
+inline constexpr UINT GVIS_FIXEDROW = 0x0020;
+inline constexpr UINT GVIS_FIXEDCOL = 0x0040;
+inline constexpr UINT GVIS_MODIFIED = 0x0080;
+
 // The control id of the in-place editor while an edit is open.
 inline constexpr UINT IDC_INPLACE_CONTROL = 8;
 
@@ -66,6 +78,8 @@ public:
     BOOL SetFixedColumnCount(int fixedCols);
     int GetFixedColumnCount() const;
     BOOL SetColumnWidth(int col, int width);
+    // The column as wide as its widest text, its heading's included.
+    BOOL AutoSizeColumn(int col);
     int GetColumnWidth(int col) const;
     BOOL SetRowHeight(int row, int height);
     int GetRowHeight(int row) const;
@@ -102,6 +116,12 @@ public:
     // A read-only cell opens no editor and takes no paste or drop.
     BOOL SetItemReadOnly(int row, int col, BOOL readOnly = TRUE);
     BOOL IsItemReadOnly(int row, int col) const;
+    // A value of the caller's kept with a cell (0 until set).
+    BOOL SetItemData(int row, int col, LPARAM data);
+    LPARAM GetItemData(int row, int col) const;
+    // GVIS_ bits; 0 outside the grid.
+    BOOL SetItemState(int row, int col, UINT state);
+    UINT GetItemState(int row, int col) const;
     BOOL IsValid(int row, int col) const;
     BOOL IsValid(const CCellID& cell) const { return IsValid(cell.row, cell.col); }
     // The size of text in a cell of the grid's font, its margins included.
@@ -119,6 +139,7 @@ public:
     BOOL IsSelectable() const;
     // A cell whose text does not fit shows it whole as a tip.
     void EnableTitleTips(BOOL enable = TRUE);
+    BOOL GetTitleTips() const;
     // Dragging the fixed cells' dividers resizes rows / columns.
     void SetRowResize(BOOL resize = TRUE);
     void SetColumnResize(BOOL resize = TRUE);
@@ -182,7 +203,9 @@ public:
     virtual void DrawCell(CDC* dc, int row, int col, const CRect& rect);
 
     void OnLButtonDown(UINT flags, CPoint point) override;
-    // Then posts the parent the click command.
+    // Then posts the parent the click command, when the press went down on a
+    // cell (a heading cell too): a release that ends a press elsewhere
+    // names no cell the parent could act on.
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
