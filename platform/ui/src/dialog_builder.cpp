@@ -365,7 +365,7 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             return slider;
         }
         case DlgKind::ScrollBar:
-            return tvui::MakeScrollBarControl(dialog);
+            return tvui::MakeScrollBarControl(dialog, (c.style & SBS_VERT) != 0);
         case DlgKind::DateTimePicker: {
             auto* picker = new QDateTimeEdit(QDate::currentDate(), &dialog);
             picker->setCalendarPopup(true);

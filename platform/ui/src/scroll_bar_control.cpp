@@ -11,8 +11,12 @@
 
 namespace {
 
-// The position the dialog set, which a request leaves the thumb at.
+// The position the dialog set, which a request leaves the thumb at; the
+// range's top and the page as the dialog gave them (the thumb's highest
+// position is the top less the page plus one).
 const char* const kDialogScrollPos = "tvScrollPos";
+const char* const kDialogScrollMax = "tvScrollMax";
+const char* const kDialogScrollPage = "tvScrollPage";
 
 QScrollBar* ScrollBarWidgetOf(const CWnd* wnd) {
     return dynamic_cast<QScrollBar*>(wnd->Data().widget.data());
@@ -26,7 +30,8 @@ void ReportScrollRequest(QScrollBar& bar, UINT code, int pos) {
     CWnd* wnd = tvui::WndOfWidget(&bar);
     if (wnd == nullptr || wnd->GetParent() == nullptr)
         return;
-    wnd->GetParent()->SendMessage(WM_HSCROLL, MAKELONG(static_cast<WORD>(code), static_cast<WORD>(pos)),
+    const UINT message = bar.orientation() == Qt::Vertical ? WM_VSCROLL : WM_HSCROLL;
+    wnd->GetParent()->SendMessage(message, MAKELONG(static_cast<WORD>(code), static_cast<WORD>(pos)),
                                   reinterpret_cast<LPARAM>(wnd->m_hWnd));
 }
 
@@ -47,10 +52,12 @@ bool ScrollCodeOf(int sliderAction, UINT& code) {
     }
 }
 
-QScrollBar* MakeScrollBarControl(QWidget& dialog) {
-    auto* bar = new QScrollBar(Qt::Horizontal, &dialog);
+QScrollBar* MakeScrollBarControl(QWidget& dialog, bool vertical) {
+    auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, &dialog);
     bar->setRange(0, 100);
     bar->setProperty(kDialogScrollPos, 0);
+    bar->setProperty(kDialogScrollMax, 100);
+    bar->setProperty(kDialogScrollPage, 0);
     QObject::connect(bar, &QAbstractSlider::actionTriggered, [bar](int action) {
         UINT code = 0;
         if (!ScrollCodeOf(action, code))
@@ -93,9 +100,14 @@ void CScrollBar::SetScrollRange(int minPos, int maxPos, BOOL redraw) {
     QScrollBar* bar = ScrollBarWidgetOf(this);
     if (bar == nullptr)
         return;
+    const int top = std::max(minPos, maxPos);
+    const int page = bar->property(kDialogScrollPage).toInt();
+    bar->setProperty(kDialogScrollMax, top);
     {
         const QSignalBlocker block(bar);
-        bar->setRange(minPos, std::max(minPos, maxPos));
+        bar->setRange(minPos, std::max(minPos, top - std::max(page - 1, 0)));
+        if (page > 0)
+            bar->setPageStep(page);
     }
     SetScrollPos(DialogScrollPos(*bar), redraw);
 }
@@ -103,5 +115,40 @@ void CScrollBar::SetScrollRange(int minPos, int maxPos, BOOL redraw) {
 void CScrollBar::GetScrollRange(int* minPos, int* maxPos) const {
     const QScrollBar* bar = ScrollBarWidgetOf(this);
     *minPos = bar != nullptr ? bar->minimum() : 0;
-    *maxPos = bar != nullptr ? bar->maximum() : 0;
+    *maxPos = bar != nullptr ? bar->property(kDialogScrollMax).toInt() : 0;
+}
+
+BOOL CScrollBar::SetScrollInfo(SCROLLINFO* info, BOOL redraw) {
+    QScrollBar* bar = ScrollBarWidgetOf(this);
+    if (bar == nullptr || info == nullptr)
+        return FALSE;
+    int minPos = bar->minimum();
+    int maxPos = bar->property(kDialogScrollMax).toInt();
+    if (info->fMask & SIF_PAGE)
+        bar->setProperty(kDialogScrollPage, static_cast<int>(info->nPage));
+    if (info->fMask & SIF_RANGE) {
+        minPos = info->nMin;
+        maxPos = info->nMax;
+    }
+    if (info->fMask & SIF_POS)
+        bar->setProperty(kDialogScrollPos, info->nPos);
+    SetScrollRange(minPos, maxPos, redraw);
+    return TRUE;
+}
+
+BOOL CScrollBar::GetScrollInfo(SCROLLINFO* info, UINT mask) const {
+    const QScrollBar* bar = ScrollBarWidgetOf(this);
+    if (bar == nullptr || info == nullptr)
+        return FALSE;
+    info->fMask = mask;
+    if (mask & SIF_RANGE)
+        GetScrollRange(&info->nMin, &info->nMax);
+    if (mask & SIF_PAGE)
+        info->nPage = static_cast<UINT>(bar->property(kDialogScrollPage).toInt());
+    if (mask & SIF_POS)
+        info->nPos = DialogScrollPos(*bar);
+    // While the thumb is dragged the dialog has not moved it yet.
+    if (mask & SIF_TRACKPOS)
+        info->nTrackPos = bar->sliderPosition();
+    return TRUE;
 }

@@ -11,9 +11,9 @@ namespace tvui {
 
 // The SB_ code of a slider action; false for an action no scroll bar reports.
 bool ScrollCodeOf(int sliderAction, UINT& code);
-// A horizontal scroll bar control in dialog, range 0 to 100 at 0. Its
-// requests go to the dialog as WM_HSCROLL with the control's handle; the
-// thumb stays where the dialog last set it.
-QScrollBar* MakeScrollBarControl(QWidget& dialog);
+// A scroll bar control in dialog, range 0 to 100 at 0. Its requests go to
+// the dialog as WM_HSCROLL (WM_VSCROLL when vertical) with the control's
+// handle; the thumb stays where the dialog last set it.
+QScrollBar* MakeScrollBarControl(QWidget& dialog, bool vertical);
 
 }  // namespace tvui

@@ -97,4 +97,73 @@ TEST(ScrollBarControl, APositionOutsideTheRangeIsPutAtItsEnd) {
     EXPECT_EQ(dialog.endPos, 255);
 }
 
+const DlgTemplate kStandingDialog{
+    2410,
+    "Standing",
+    {
+        {2411, DlgKind::ScrollBar, nullptr, nullptr, 150, 7, 10, 80, SBS_VERT},
+        {IDOK, DlgKind::DefPushButton, "OK", nullptr, 7, 24, 50, 14},
+    },
+    170,
+    95,
+};
+
+// A bar over 1 to 101 with a page of 10: its thumb stops at 92, the first
+// position of the last page. What it reports comes as WM_VSCROLL, with the
+// track position read from its scroll information while the thumb is dragged.
+class StandingDialog : public CDialog {
+public:
+    StandingDialog() : CDialog(kStandingDialog) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SCROLLINFO info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 1;
+        info.nMax = 101;
+        info.nPage = 10;
+        info.nPos = 5;
+        Bar().SetScrollInfo(&info);
+        return TRUE;
+    }
+    void OnHScroll(UINT, UINT, CScrollBar*) override { horizontal = true; }
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override {
+        SCROLLINFO info;
+        bar->GetScrollInfo(&info);
+        heard.push_back({code, static_cast<UINT>(info.nTrackPos), bar == &Bar()});
+        if (code == SB_PAGEDOWN) {
+            Bar().SetScrollPos(1000);
+        }
+        (void)pos;
+    }
+    void OnOK() override {
+        Bar().GetScrollInfo(&end);
+        CDialog::OnOK();
+    }
+    CScrollBar& Bar() { return *static_cast<CScrollBar*>(GetDlgItem(2411)); }
+
+    std::vector<HeardScroll> heard;
+    bool horizontal = false;
+    SCROLLINFO end;
+};
+
+TEST(ScrollBarControl, AStandingBarReportsVerticallyAndKeepsItsThumbWithinTheLastPage) {
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "scroll 2411 thumb 60; scroll 2411 pagedown");
+    StandingDialog dialog;
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(dialog.horizontal);
+    ASSERT_EQ(dialog.heard.size(), 4u);
+    EXPECT_EQ(dialog.heard[0].code, SB_THUMBTRACK);
+    EXPECT_EQ(dialog.heard[0].pos, 60u);
+    EXPECT_EQ(dialog.heard[1].code, SB_THUMBPOSITION);
+    EXPECT_EQ(dialog.heard[2].code, SB_ENDSCROLL);
+    EXPECT_EQ(dialog.heard[3].code, SB_PAGEDOWN);
+    EXPECT_TRUE(dialog.heard[3].fromTheControl);
+    // The drag left the thumb where the dialog had it; the page down put it past the end.
+    EXPECT_EQ(dialog.end.nPos, 92);
+    EXPECT_EQ(dialog.end.nMin, 1);
+    EXPECT_EQ(dialog.end.nMax, 101);
+    EXPECT_EQ(dialog.end.nPage, 10u);
+}
+
 }  // namespace

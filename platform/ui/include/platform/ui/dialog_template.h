@@ -28,7 +28,8 @@ enum class DlgKind {
     Spin,  // up-down buttons; attached to the control before it (its buddy)
     Progress,
     Slider,
-    ScrollBar,  // horizontal; reports line, page and thumb requests (WM_HSCROLL), moved only by the dialog
+    ScrollBar,  // horizontal (SBS_VERT: vertical); reports line, page and thumb requests (WM_HSCROLL,
+                // WM_VSCROLL), moved only by the dialog
     DateTimePicker,
     RichEdit,  // formatted text (rich_edit_ctrl.h)
 };
@@ -69,6 +70,8 @@ inline constexpr DWORD SS_ICON = 0x0003;
 inline constexpr DWORD SS_BLACKFRAME = 0x0007;
 inline constexpr DWORD SS_TYPEMASK = 0x001F;
 inline constexpr DWORD SS_SUNKEN = 0x1000;
+// A scroll bar standing up.
+inline constexpr DWORD SBS_VERT = 0x0001;
 // Edit styles the table may carry.
 inline constexpr DWORD ES_CENTER = 0x0001;
 inline constexpr DWORD ES_RIGHT = 0x0002;

@@ -301,4 +301,7 @@ public:
     int GetScrollPos() const;
     void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE);
     void GetScrollRange(int* minPos, int* maxPos) const;
+    // The fields fMask names; a page keeps the thumb at most at nMax - nPage + 1.
+    BOOL SetScrollInfo(SCROLLINFO* info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(SCROLLINFO* info, UINT mask = SIF_ALL) const;
 };
