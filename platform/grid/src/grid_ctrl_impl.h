@@ -76,6 +76,7 @@ struct CGridCtrl::Grid {
     bool handleTab = true;
     COLORREF textBk;
     bool gridLines = true;
+    bool scrollBars[2] = {true, true};  // SB_HORZ, SB_VERT
     CImageList* images = nullptr;
     bool redraw = true;
     bool dirty = false;  // cells changed while painting was off
@@ -118,6 +119,7 @@ struct CGridCtrl::Grid {
     void ApplyRowHeight(int row);
     void ApplyColumnWidth(int col);
     void ApplyResizeModes();
+    void ApplyScrollBars();
     void ApplySelection();
     void ApplyFocus();
 

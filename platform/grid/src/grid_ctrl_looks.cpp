@@ -1,7 +1,10 @@
-// The looks of single cells: text colour, font, image and the read-only mark.
+// The looks of single cells: text colour, font, image and the read-only mark;
+// the lines between cells and the view's own scroll bars.
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QStyle>
+#include <QTableView>
 #include <cstring>
 
 #include "gdi_private.h"
@@ -96,6 +99,42 @@ BOOL CGridCtrl::SetItemReadOnly(int row, int col, BOOL readOnly) {
 BOOL CGridCtrl::IsItemReadOnly(int row, int col) const {
     const tvgridctrl::Cell* cell = m_grid->cells.Find(row, col);
     return cell != nullptr && cell->readOnly ? TRUE : FALSE;
+}
+
+void CGridCtrl::EnableScrollBars(int bar, BOOL enable) {
+    if (bar != SB_HORZ && bar != SB_VERT) {
+        return;
+    }
+    m_grid->scrollBars[bar] = enable != FALSE;
+    m_grid->ApplyScrollBars();
+}
+
+// Worked out from the sizes rather than asked of the view, which lays its
+// bars out only once it is shown and its events have run.
+BOOL CGridCtrl::IsScrollBarShown(int bar) const {
+    const Grid& g = *m_grid;
+    const QTableView* view = g.view;
+    if (view == nullptr || (bar != SB_HORZ && bar != SB_VERT)) {
+        return FALSE;
+    }
+    int across = 0;
+    for (int col = g.fixedCols; col < g.Cols(); ++col) {
+        across += g.widths[static_cast<size_t>(col)];
+    }
+    int down = 0;
+    for (int row = g.fixedRows; row < g.Rows(); ++row) {
+        down += g.heights[static_cast<size_t>(row)];
+    }
+    const int frame = 2 * view->frameWidth();
+    const int width = view->width() - frame - (g.fixedCols > 0 ? g.widths[0] : 0);
+    const int height = view->height() - frame - (g.fixedRows > 0 ? g.heights[0] : 0);
+    const int extent = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    bool horizontal = g.scrollBars[SB_HORZ] && across > width;
+    bool vertical = g.scrollBars[SB_VERT] && down > height;
+    // Each bar shown takes room from the other way.
+    horizontal = g.scrollBars[SB_HORZ] && across > width - (vertical ? extent : 0);
+    vertical = g.scrollBars[SB_VERT] && down > height - (horizontal ? extent : 0);
+    return (bar == SB_HORZ ? horizontal : vertical) ? TRUE : FALSE;
 }
 
 void CGridCtrl::SetGridLines(BOOL show) {

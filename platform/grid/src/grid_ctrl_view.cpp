@@ -192,6 +192,7 @@ void CGridCtrl::Grid::Attach(tvgridctrl::GridView* table) {
     table->setShowGrid(gridLines);
     ApplySizes();
     ApplyResizeModes();
+    ApplyScrollBars();
     ApplyFocus();
     ApplySelection();
 }
@@ -202,6 +203,13 @@ void CGridCtrl::Grid::ApplyResizeModes() {
                                                                  : QHeaderView::Fixed);
         view->verticalHeader()->setSectionResizeMode(rowResize ? QHeaderView::Interactive
                                                                : QHeaderView::Fixed);
+    }
+}
+
+void CGridCtrl::Grid::ApplyScrollBars() {
+    if (view) {
+        view->setHorizontalScrollBarPolicy(scrollBars[SB_HORZ] ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(scrollBars[SB_VERT] ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     }
 }
 

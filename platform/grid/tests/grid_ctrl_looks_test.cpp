@@ -1,7 +1,8 @@
 // The looks a grid gives single cells (text colour, font, image, read-only),
 // the lines between cells, what a derived grid draws over a cell, the
 // heading row's click hook, the click command posted after a press on a
-// cell, the caller's data and the states of cells, columns fitted to their texts.
+// cell, the caller's data and the states of cells, columns fitted to their
+// texts, the view's own scroll bars.
 
 #include <gtest/gtest.h>
 
@@ -304,6 +305,25 @@ TEST_F(GridLooksTest, AnAutoSizedColumnFitsItsWidestTextHeadingIncluded) {
     EXPECT_FALSE(grid.AutoSizeColumn(4));
     // The view shows the width.
     EXPECT_EQ(Cell(2, 1).Width(), grid.GetColumnWidth(1));
+}
+
+TEST_F(GridLooksTest, TheViewsOwnScrollBarsShowAsTheCellsNeedThemUnlessSwitchedOff) {
+    EXPECT_FALSE(grid.IsScrollBarShown(SB_VERT));
+    EXPECT_FALSE(grid.IsScrollBarShown(SB_HORZ));
+    grid.SetRowCount(200);
+    grid.SetColumnWidth(1, 900);
+    Pump();
+    EXPECT_TRUE(grid.IsScrollBarShown(SB_VERT));
+    EXPECT_TRUE(grid.IsScrollBarShown(SB_HORZ));
+    grid.EnableScrollBars(SB_VERT, FALSE);
+    Pump();
+    EXPECT_FALSE(grid.IsScrollBarShown(SB_VERT));
+    EXPECT_TRUE(grid.IsScrollBarShown(SB_HORZ));
+    grid.EnableScrollBars(SB_HORZ, FALSE);
+    grid.EnableScrollBars(SB_VERT, TRUE);
+    Pump();
+    EXPECT_TRUE(grid.IsScrollBarShown(SB_VERT));
+    EXPECT_FALSE(grid.IsScrollBarShown(SB_HORZ));
 }
 
 TEST_F(GridLooksTest, HeadingClicksStillSortWhenSortingIsOn) {

@@ -149,6 +149,10 @@ public:
     void SetHandleTabKey(BOOL handle = TRUE);
     void SetTextBkColor(COLORREF color);
     COLORREF GetTextBkColor() const;
+    // The view's own scroll bars (SB_HORZ, SB_VERT): on, each shows when the
+    // cells need it (the default); off, never. Shown: whether it shows now.
+    void EnableScrollBars(int bar, BOOL enable);
+    BOOL IsScrollBarShown(int bar) const;
     // The lines between the cells (shown by default).
     void SetGridLines(BOOL show);
     BOOL GetGridLines() const;
