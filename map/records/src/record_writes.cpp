@@ -1,0 +1,91 @@
+#include "record_writes.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "map/database/map_field_names.h"
+#include "map/database/recordset_generic.h"
+#include "selected_objects.h"
+
+namespace {
+
+int FieldOfHeading(const CVLTableGeneric& records, const std::string& heading) {
+    for (int i = 0; i < records.GetFieldCount(); ++i)
+        if (strcasecmp(mapDisplayFieldName(records.GetFieldName(i)).c_str(), heading.c_str()) == 0)
+            return i;
+    return -1;
+}
+
+std::string KeyFilter(std::string keyField, int id) {
+    mapCheckFieldName(keyField);
+    char filter[300];
+    std::snprintf(filter, sizeof filter, "%s = %d", keyField.c_str(), id);
+    return filter;
+}
+
+// Back to every record, whatever became of the write.
+void Unfilter(CVLTableGeneric& records) {
+    records.m_strFilter.clear();
+    records.Requery();
+}
+
+}  // namespace
+
+FieldWriteResult mapWriteRecordField(CVLTableGeneric& records, const std::string& keyField, int id,
+                                     const std::string& heading, const std::string& text) {
+    const int field = FieldOfHeading(records, heading);
+    if (field < 0)
+        return {FieldWrite::noField, {}};
+    records.m_strFilter = KeyFilter(keyField, id);
+    if (!records.CanRestart())
+        return {FieldWrite::cannotRequery, {}};
+    FieldWriteResult result;
+    bool wrote = false;
+    try {
+        records.Requery();
+        if (records.IsEOF()) {
+            result.outcome = FieldWrite::notFound;
+        } else if (mapRecordObjectId(records) != id) {
+            result.outcome = FieldWrite::otherRecord;
+        } else {
+            try {
+                records.Edit();
+                records.m_FieldValues[static_cast<std::size_t>(field)] = text;
+                records.Update();
+                wrote = true;
+            } catch (const CDBException& refused) {
+                result = {FieldWrite::refused, refused.what()};
+            }
+        }
+        Unfilter(records);
+    } catch (const CDBException& failure) {
+        // The set could not be read again; the next refill tries anew.
+        records.m_strFilter.clear();
+        if (result.message.empty())
+            result.message = failure.what();
+        if (!wrote && result.outcome == FieldWrite::written)
+            result.outcome = FieldWrite::refused;
+    }
+    return result;
+}
+
+AppendResult mapAppendBlankRecords(CVLTableGeneric& records, int firstId, int count) {
+    AppendResult result;
+    try {
+        for (; result.added < count; ++result.added) {
+            records.AddNew();
+            records.m_FieldValues[0] = std::to_string(firstId + result.added);
+            records.Update();
+        }
+    } catch (const CDBException& refused) {
+        result.message = refused.what();
+    }
+    return result;
+}
+
+int mapFirstShownAfterAdding(long before, long after, int rowCount) {
+    const long lastFirst = std::max(after - rowCount + 2, 1L);
+    return static_cast<int>(std::min(std::max(before - 3, 1L), lastFirst));
+}
