@@ -74,7 +74,7 @@ CSize CPmToolBar::CalcDynamicLayout(int length, DWORD mode) {
     return CToolBar::CalcDynamicLayout(length, mode);
 }
 
-void CPmToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL /*disableIfNoHandler*/) {
+void CPmToolBar::OnUpdateCmdUI(CWnd* target, BOOL /*disableIfNoHandler*/) {
     // Buttons stand for command lines, which no handler of the frame names.
     CToolBar::OnUpdateCmdUI(target, FALSE);
 }

@@ -92,6 +92,6 @@ void CPromptBar::OnSize(UINT type, int cx, int cy) {
     CDialogBar::OnSize(type, cx, cy);
 }
 
-void CPromptBar::OnUpdateCmdUI(CFrameWnd* target, BOOL /*disableIfNoHandler*/) {
+void CPromptBar::OnUpdateCmdUI(CWnd* target, BOOL /*disableIfNoHandler*/) {
     CDialogBar::OnUpdateCmdUI(target, FALSE);
 }

@@ -144,4 +144,4 @@ CSize CControlBar::CalcDynamicLayout(int /*length*/, DWORD mode) {
     return CalcFixedLayout((mode & LM_STRETCH) ? TRUE : FALSE, (mode & LM_HORZ) ? TRUE : FALSE);
 }
 
-void CControlBar::OnUpdateCmdUI(CFrameWnd* /*target*/, BOOL /*disableIfNoHandler*/) {}
+void CControlBar::OnUpdateCmdUI(CWnd* /*target*/, BOOL /*disableIfNoHandler*/) {}

@@ -20,7 +20,7 @@
 #include <cstring>
 #include <iterator>
 #include <sstream>
-#include <thread>
+#include <algorithm>
 
 #include "dialog_builder.h"
 #include "multi_line_edit.h"
@@ -416,11 +416,15 @@ void CDialog::RunScript(const std::string& script) {
         if (verb == "press") {
             PressButton(id);
         } else if (verb == "wait") {
-            // The message loop runs: input from outside may end the dialog.
+            // The message loop runs, idle moments and all: input from outside
+            // or the dialog's idle work may end the dialog.
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(id);
-            while (!m_ended && std::chrono::steady_clock::now() < until) {
-                PeekAndPump();
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (auto now = std::chrono::steady_clock::now(); !m_ended && now < until;
+                 now = std::chrono::steady_clock::now()) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+                if (!WaitAndPump(static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1)))) {
+                    break;  // the quit stays posted for the main loop
+                }
             }
         } else if (widget == nullptr) {
             std::fprintf(stderr, "Dialog %d has no control %d (step \"%s\")\n", m_template.id, id,

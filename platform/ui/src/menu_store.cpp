@@ -222,6 +222,16 @@ int CMenu::GetMenuString(UINT item, std::string& text, UINT flags) const {
     return static_cast<int>(text.size());
 }
 
+BOOL CMenu::ModifyMenu(UINT item, UINT flags, UINT_PTR id, LPCSTR text) {
+    ItemPlace place = Find(m_hMenu, item, flags);
+    if (place.menu == nullptr || (place->flags & MF_SEPARATOR))
+        return FALSE;
+    if (place->popup == nullptr)
+        place->command = static_cast<UINT>(id);
+    place->text = text != nullptr ? text : "";
+    return TRUE;
+}
+
 UINT CMenu::CheckMenuItem(UINT item, UINT check) {
     return ChangeFlags(m_hMenu, item, check, MF_CHECKED, check);
 }

@@ -35,10 +35,18 @@ void TellClosedWhenDone(QMenuBar* bar, HWND frame) {
 
 }  // namespace
 
-PopupView::PopupView(HMENU menu, HWND frame, int position, QWidget* parent)
-    : QMenu(parent), m_menu(menu), m_frame(frame), m_position(position) {
-    if (frame == nullptr) {
-        Fill();  // a tracked menu is built whole, once, before it is shown
+PopupView::PopupView(HMENU menu, HWND frame, int position, QWidget* parent, bool tracked)
+    : QMenu(parent), m_menu(menu), m_frame(frame), m_position(position), m_tracked(tracked) {
+    if (tracked || frame == nullptr) {
+        const bool top = dynamic_cast<PopupView*>(parent) == nullptr;
+        // The tracked menu itself is told to its owner before it is built;
+        // its pop-ups are built at once and told again as they open.
+        if (top && frame != nullptr)
+            Fill();
+        else
+            AddMenuItems(this, m_menu, m_frame, true);
+        if (!top && frame != nullptr)
+            connect(this, &QMenu::aboutToShow, this, &PopupView::Fill);
         return;
     }
     connect(this, &QMenu::aboutToShow, this, &PopupView::Fill);
@@ -52,10 +60,10 @@ void PopupView::Fill() {
                     MAKELPARAM(static_cast<WORD>(m_position), FALSE));
         ClearMenuView(this);
     }
-    AddMenuItems(this, m_menu, m_frame);
+    AddMenuItems(this, m_menu, m_frame, m_tracked);
 }
 
-void AddMenuItems(QWidget* view, HMENU menu, HWND frame) {
+void AddMenuItems(QWidget* view, HMENU menu, HWND frame, bool tracked) {
     const MenuData* data = MenuOf(menu);
     if (data == nullptr)
         return;
@@ -68,7 +76,7 @@ void AddMenuItems(QWidget* view, HMENU menu, HWND frame) {
         action->setChecked((item.flags & MF_CHECKED) != 0);
         action->setData(item.command);
         if (item.popup != nullptr)
-            action->setMenu(new PopupView(item.popup, frame, position, view));
+            action->setMenu(new PopupView(item.popup, frame, position, view, tracked));
         if (frame != nullptr) {
             const WORD highlighted = static_cast<WORD>(item.popup != nullptr ? position : item.command);
             const WORD flags = static_cast<WORD>((item.flags & ~MF_BYPOSITION) | MF_HILITE);
@@ -76,7 +84,7 @@ void AddMenuItems(QWidget* view, HMENU menu, HWND frame) {
                 SendToFrame(frame, WM_MENUSELECT, MAKEWPARAM(highlighted, flags),
                             reinterpret_cast<LPARAM>(menu));
             });
-            if (item.popup == nullptr && !(item.flags & MF_SEPARATOR)) {
+            if (!tracked && item.popup == nullptr && !(item.flags & MF_SEPARATOR)) {
                 const UINT command = item.command;
                 QObject::connect(action, &QAction::triggered, view,
                                  [frame, command] { PostToHandle(frame, WM_COMMAND, command, 0); });

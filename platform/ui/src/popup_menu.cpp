@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "idle_private.h"
 #include "menu_view.h"
 #include "platform/gdi/vector_state.h"
 #include "platform/ui/modal_answers.h"
@@ -44,7 +45,10 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
     if (tvui::MenuOf(m_hMenu) == nullptr)
         return FALSE;
     tvui::EnsureApplication();
-    tvui::PopupView menu(m_hMenu, nullptr, 0, nullptr);
+    // The owner hears the menu as a frame hears its menu bar's, and its idle moments.
+    const HWND ownerHandle = owner != nullptr ? owner->m_hWnd : nullptr;
+    const tvui::MenuTracking tracking(owner);
+    tvui::PopupView menu(m_hMenu, ownerHandle, 0, nullptr, true);
     QPoint at(x, y);
     if (flags & TPM_CENTERALIGN)
         at.rx() -= menu.sizeHint().width() / 2;
@@ -53,15 +57,22 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
     if (uiTakeAnswer(answer, IDCANCEL)) {
         // An answered menu is still shown, so that the answer meets the items the user would see.
         menu.popup(at);
+        tracking.IdleMoment();
         char* end = nullptr;
         const long number = std::strtol(answer.text.c_str(), &end, 10);
         if (answer.result == IDOK && end != answer.text.c_str() && *end == '\0')
-            if (QAction* chosen = CommandAction(menu, number))
+            if (QAction* chosen = CommandAction(menu, number)) {
+                // The user's pick is highlighted before it is chosen.
+                chosen->hover();
+                tracking.IdleMoment();
                 picked = chosen->data().toUInt();
+            }
         menu.hide();
     } else if (QAction* chosen = menu.exec(at)) {
         picked = chosen->data().toUInt();
     }
+    if (CWnd* told = CWnd::FromHandle(ownerHandle))
+        told->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     uiRecord(ModalRecord{"Menu", "", Listing(menu), 0, static_cast<int>(picked)});
     if (flags & TPM_RETURNCMD)
         return static_cast<BOOL>(picked);

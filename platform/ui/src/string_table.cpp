@@ -5,6 +5,9 @@
 #include <map>
 #include <mutex>
 
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/control_bar.h"
+
 namespace {
 
 struct StringTable {
@@ -15,6 +18,23 @@ struct StringTable {
 StringTable& Table() {
     static StringTable table;
     return table;
+}
+
+// The class library's own strings: the idle prompt and the keyboard panes,
+// there unless the program gives its own.
+const char* LibraryString(UINT id) {
+    switch (id) {
+        case AFX_IDS_IDLEMESSAGE:
+            return "Ready";
+        case ID_INDICATOR_CAPS:
+            return "CAP";
+        case ID_INDICATOR_NUM:
+            return "NUM";
+        case ID_INDICATOR_SCRL:
+            return "SCRL";
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace
@@ -29,8 +49,13 @@ bool AfxLoadString(UINT id, std::string& text) {
     StringTable& table = Table();
     const std::lock_guard<std::mutex> guard(table.lock);
     const auto found = table.strings.find(id);
-    text = found != table.strings.end() ? found->second : std::string();
-    return found != table.strings.end();
+    if (found != table.strings.end()) {
+        text = found->second;
+        return true;
+    }
+    const char* library = LibraryString(id);
+    text = library != nullptr ? library : "";
+    return library != nullptr;
 }
 
 int AfxLoadString(UINT id, LPSTR buffer, UINT maxCount) {

@@ -91,6 +91,10 @@ void PaintWaitingClientAreas(const std::vector<QPointer<QWidget>>& windows);
 // Key messages are offered to the PreTranslateMessage of the window and its
 // parents up to the top-level one; filtered tells whether one of them took it.
 bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam, bool* filtered = nullptr);
+// Caps, Num and Scroll Lock turn their toggle state over at each press the
+// program sees (the desktop does not tell it); a press passed on to a
+// window's parents counts once.
+void NoteKeyForToggles(const QEvent* event, UINT virtualKey);
 // The modifiers down at the input message being dispatched (the
 // application's when none is).
 Qt::KeyboardModifiers KeyboardModifiersNow();

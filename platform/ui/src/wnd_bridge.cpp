@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "gdi_private.h"
+#include "idle_private.h"
 #include "platform/gdi/vector_state.h"
 #include "platform/ui/controls.h"
 #include "window_impl.h"
@@ -101,7 +102,8 @@ int QtKeyOf(UINT virtualKey) {
                                     Qt::Key_Control,   Qt::Key_Alt,   Qt::Key_Pause,  Qt::Key_CapsLock,
                                     Qt::Key_Escape,    Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown,
                                     Qt::Key_End,       Qt::Key_Home,  Qt::Key_Left,   Qt::Key_Up,
-                                    Qt::Key_Right,     Qt::Key_Down,  Qt::Key_Insert, Qt::Key_Delete};
+                                    Qt::Key_Right,     Qt::Key_Down,  Qt::Key_Insert, Qt::Key_Delete,
+                                    Qt::Key_NumLock,   Qt::Key_ScrollLock};
     for (int key : kKeys) {
         if (VirtualKeyOf(key) == virtualKey) {
             return key;
@@ -202,6 +204,7 @@ bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lPar
         g_input = static_cast<const QInputEvent*>(event);
     }
     MSG msg{wnd.m_hWnd, message, wParam, lParam, 0, {}};
+    NoteMessageArrived(message);
     // Input reaches the filters and the window procedure here, straight
     // from Qt's event handling: the handler's arithmetic starts clean.
     tvClearVectorState();
@@ -385,6 +388,9 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool down = event->type() == QEvent::KeyPress;
             const UINT vk = VirtualKeyOf(key->key());
+            if (!key->isAutoRepeat()) {
+                NoteKeyForToggles(event, vk);
+            }
             // Repeat count 1; bit 30: the key was down before; bit 31: released.
             LPARAM flags = 1;
             if (key->isAutoRepeat() || !down) {
@@ -476,6 +482,7 @@ bool WndBridge::event(QEvent* event) {
     if (event->type() == kPostedMessageEvent) {
         auto* posted = static_cast<PostedMessage*>(event);
         if (m_wnd != nullptr && m_wnd->m_hWnd != nullptr) {
+            NoteMessageArrived(posted->message);
             m_wnd->SendMessage(posted->message, posted->wParam, posted->lParam);
         }
         return true;
@@ -489,6 +496,7 @@ void WndBridge::timerEvent(QTimerEvent* event) {
     }
     auto& timers = m_wnd->Data().timers;
     if (auto found = timers.find(event->timerId()); found != timers.end()) {
+        NoteMessageArrived(WM_TIMER);
         m_wnd->SendMessage(WM_TIMER, found->second, 0);
     }
 }

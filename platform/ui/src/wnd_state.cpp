@@ -229,7 +229,55 @@ COLORREF GetSysColor(int index) {
     return ColorRefOf(palette.color(group, role).rgb());
 }
 
+namespace {
+
+struct ToggleKeys {
+    bool caps = false;
+    bool num = false;
+    bool scroll = false;
+    const QEvent* lastPress = nullptr;  // the press counted, until a release
+};
+
+ToggleKeys& Toggles() {
+    static ToggleKeys toggles;
+    return toggles;
+}
+
+bool* ToggleOf(UINT virtualKey) {
+    ToggleKeys& toggles = Toggles();
+    switch (virtualKey) {
+        case VK_CAPITAL:
+            return &toggles.caps;
+        case VK_NUMLOCK:
+            return &toggles.num;
+        case VK_SCROLL:
+            return &toggles.scroll;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void tvui::NoteKeyForToggles(const QEvent* event, UINT virtualKey) {
+    ToggleKeys& toggles = Toggles();
+    if (event->type() != QEvent::KeyPress) {
+        toggles.lastPress = nullptr;
+        return;
+    }
+    bool* toggle = ToggleOf(virtualKey);
+    if (toggle == nullptr || event == toggles.lastPress) {
+        return;
+    }
+    toggles.lastPress = event;
+    *toggle = !*toggle;
+}
+
 SHORT GetKeyState(int virtualKey) {
+    // The low bit: the key's toggle state.
+    if (const bool* toggle = ToggleOf(static_cast<UINT>(virtualKey)); toggle != nullptr) {
+        return *toggle ? 1 : 0;
+    }
     const Qt::KeyboardModifiers modifiers = tvui::KeyboardModifiersNow();
     const Qt::MouseButtons buttons = QApplication::mouseButtons();
     bool down = false;

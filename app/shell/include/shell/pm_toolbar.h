@@ -48,7 +48,7 @@ public:
     std::unique_ptr<CToolTipCtrl> toolTip;
 
     CSize CalcDynamicLayout(int length, DWORD mode) override;
-    void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+    void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;

@@ -33,7 +33,7 @@ public:
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
     void OnSize(UINT type, int cx, int cy) override;
     // Controls without a command handler stay enabled.
-    void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+    void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler) override;
 
 private:
     std::unique_ptr<CToolTipCtrl> m_toolTip;

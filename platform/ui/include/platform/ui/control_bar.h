@@ -91,9 +91,10 @@ public:
     // LM_LENGTHY), -1 for the bar's own choice; mode holds LM_ bits. The base
     // answers with CalcFixedLayout.
     virtual CSize CalcDynamicLayout(int length, DWORD mode);
-    // Lets the bar update its controls' states for the command target; the
-    // layer's bars have nothing to update.
-    virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
+    // Brings the bar's items up to date through target's update handlers
+    // (cmd_ui.h); with disableIfNoHandler an item target has no handler for
+    // is disabled. A plain bar has no items.
+    virtual void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler);
 
     struct BarData;
     BarData& Bar() const { return *m_bar; }

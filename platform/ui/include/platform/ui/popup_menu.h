@@ -90,6 +90,9 @@ public:
     // The item's text; the length copied, 0 when there is no such item.
     int GetMenuString(UINT item, LPSTR text, int maxCount, UINT flags) const;
     int GetMenuString(UINT item, std::string& text, UINT flags) const;
+    // A command item's new command and text (MF_STRING); a sub-menu's item
+    // keeps its sub-menu and takes the text only.
+    BOOL ModifyMenu(UINT item, UINT flags, UINT_PTR id, LPCSTR text);
     // Set or clear the check mark, gray or enable an item; the previous state
     // (MF_CHECKED / MF_UNCHECKED, MF_GRAYED | MF_DISABLED / MF_ENABLED), or
     // -1 (as UINT) when there is no such item.
@@ -101,6 +104,8 @@ public:
     // The menu at x, y (TPM_CENTERALIGN: centred across x). The command picked
     // is posted to the owner as WM_COMMAND; with TPM_RETURNCMD it is returned
     // instead (0: none). Without it the result is TRUE when one was picked.
+    // The owner hears the menu as a frame its menu bar's (WM_INITMENUPOPUP,
+    // WM_MENUSELECT, the closing) and its idle moments (WM_ENTERIDLE).
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner);
 };
 

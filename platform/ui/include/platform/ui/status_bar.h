@@ -82,6 +82,10 @@ public:
 
     CStatusBarCtrl& GetStatusBarCtrl() { return m_ctrl; }
 
+    // Each pane's indicator id offered to target (cmd_ui.h): a disabled pane
+    // shows no text, a checked one pops out; the message pane is left alone.
+    virtual void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler);
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Takes the window's font as the bar's.
     int OnCreate(LPCREATESTRUCT cs) override;

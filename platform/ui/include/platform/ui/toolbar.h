@@ -117,6 +117,8 @@ public:
     // Its buttons' size, wrapped in rows when floating or when buttons carry TBSTATE_WRAP.
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
     CSize CalcDynamicLayout(int length, DWORD mode) override;
+    // Each button's command offered to target: enabled, checked as it answers.
+    void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler) override;
 
     // The buttons: pressing, checking, and the command on release.
     void OnPaint() override;

@@ -90,7 +90,9 @@ struct WINDOWPLACEMENT {
     POINT ptMaxPosition{-1, -1};
     RECT rcNormalPosition{};  // the outer rectangle when neither minimised nor maximised
 };
-// High bit set while the key is down (VK_SHIFT, VK_CONTROL, VK_MENU, mouse buttons).
+// High bit set while the key is down (VK_SHIFT, VK_CONTROL, VK_MENU, mouse
+// buttons); low bit set while VK_CAPITAL, VK_NUMLOCK or VK_SCROLL is toggled
+// on, counted from the presses the program saw (off at start).
 SHORT GetKeyState(int virtualKey);
 
 class CWnd {
