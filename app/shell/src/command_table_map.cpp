@@ -6,6 +6,7 @@
 #include "map/exchange/import_wizard.h"
 #include "map/exchange/theme_export.h"
 #include "map/exchange/web_publish.h"
+#include "map/records/map_query_commands.h"
 #include "map/shell/map_find_lat_long.h"
 #include "map/shell/map_photo_list.h"
 #include "map/shell/map_theme_commands.h"
@@ -28,11 +29,11 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISGINDEXTHEME", mapGindexTheme, kMap, "mapGindexTheme"},
     {"GISADDLEGEND", mapAddLegend, kMap, "mapAddLegend"},
     {"GISSELECTGRIDQUERY", nullptr, kMap, "mapSelectGridQuery"},
-    {"GISQUERY", nullptr, kMap, "mapQuery"},
+    {"GISQUERY", mapQuery, kMap, "mapQuery"},
     {"GISQUERYBYEXAMPLE", nullptr, kMap, "mapQueryByExample"},
     {"GISBUFFER", nullptr, kMap, "mapBuffer"},
     {"GISMERGETHEMES", nullptr, kMap, "mapMergeThemes"},
-    {"GISTHEMEJOIN", nullptr, kMap, "mapThemeJoin"},
+    {"GISTHEMEJOIN", mapThemeJoin, kMap, "mapThemeJoin"},
     {"GISTHEMECHECK", nullptr, kMap, "mapThemeCheck"},
     {"GISTHEMETRANSFORM", nullptr, kMap, "mapThemeTransform"},
     {"GISTHEMEVLKTRANSFORM", nullptr, kMap, "mapThemeVLKTransform"},

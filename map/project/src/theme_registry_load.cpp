@@ -64,8 +64,8 @@ void TakeRow(CTheme& theme, const CVLTableThemeList& row) {
 
 }  // namespace
 
-void CVLDatabase::UpdateThemeTable(const char* name, int type, const char* coordTable, const char* attribTable,
-                                   const char* keyName) {
+bool CVLDatabase::UpdateThemeTable(const char* name, int type, const char* coordTable, const char* attribTable,
+                                   const char* keyName, int sqlTableIndex) {
     CVLTableThemeList set(m_database.get());
     try {
         set.Open();
@@ -77,7 +77,7 @@ void CVLDatabase::UpdateThemeTable(const char* name, int type, const char* coord
         // No range tables yet: an empty text rather than NULL.
         set.m_TableOfRangeTables.clear();
         set.SetFieldNull(&set.m_TableOfRangeTables, FALSE);
-        set.m_SQLTableIndex = 0;
+        set.m_SQLTableIndex = sqlTableIndex;
         set.m_AttribKeyName = keyName != nullptr ? keyName : "";
         set.m_MinLon = kLargestCoordinate;
         set.m_MinLat = kLargestCoordinate;
@@ -89,7 +89,9 @@ void CVLDatabase::UpdateThemeTable(const char* name, int type, const char* coord
         set.Close();
     } catch (const CDBException& e) {
         e.ReportError();
+        return false;
     }
+    return true;
 }
 
 void CVLDatabase::LoadThemes() {

@@ -5,6 +5,8 @@
 // none for charlie) and a table T holding F. What ODBC reads on the
 // project's own connection is set beside what the sqlite3 program prints.
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,27 @@ protected:
             rows += "\n";
         }
         return rows;
+    }
+
+    // The project closed and its file gone, so that the next OpenQueryProject
+    // makes it afresh.
+    void ReopenLater() {
+        mapGetDatabase()->m_ThemeList->Destroy();
+        mapGetDatabase()->Close();
+        std::filesystem::remove(File(std::string(kProject) + ".sqlite"));
+        uiClearAnswers();
+    }
+    // The tables and views the library lists, and those sqlite3 finds, by name.
+    static std::string ListedTables() {
+        std::vector<std::string> names = mapGetDatabase()->m_TableNames;
+        std::sort(names.begin(), names.end());
+        std::string listed;
+        for (const std::string& name : names)
+            listed += name + "\n";
+        return listed;
+    }
+    std::string SqliteTables() const {
+        return ProjectSqlite("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY name;");
     }
 
     // The project's schema and the rows of the tables a derived theme writes.

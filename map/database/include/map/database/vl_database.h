@@ -120,9 +120,11 @@ public:
     // the data source's per-user folder). The bodies live in the project
     // layer, which sees the theme classes.
     // Appends a Themes row of these values, no range tables, the empty
-    // extents and no rows; an existing row is never changed.
-    void UpdateThemeTable(const char* name, int type, const char* coordTable, const char* attribTable,
-                          const char* keyName);
+    // extents and no rows; an existing row is never changed. sqlTableIndex:
+    // the SQLList row of a theme defined by views. False when the row was
+    // refused (reported).
+    bool UpdateThemeTable(const char* name, int type, const char* coordTable, const char* attribTable,
+                          const char* keyName, int sqlTableIndex = 0);
     // Every registered theme, region themes first, then the view file.
     void LoadThemes();
     // 0 when the theme of that name (case ignored) was made and listed; -1

@@ -1,0 +1,163 @@
+// GISQUERY over a real project: the dialog answered as a user would, the
+// views, SQLList and THEMES rows read back by the sqlite3 program against
+// their expected text, the derived theme's rows read through ODBC against
+// the same selection written for sqlite3 without the views, and every
+// failure leaving the project as sqlite3 saw it before.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "derived_theme_fixture.h"
+#include "map/records/map_query_commands.h"
+#include "map/themes/theme.h"
+
+namespace {
+
+class QueryTheme : public DerivedThemeTest {
+protected:
+    // The query dialog answered: Parcels, the new name, the condition typed.
+    static void Query(const std::string& name, const std::string& condition) {
+        uiQueueAnswer(IDOK, "select 3042 Parcels; type 3043 " + name + "; paste 3050 " + condition);
+        mapQuery();
+    }
+    bool Told(const std::string& part) const {
+        for (const std::string& text : Messages())
+            if (text.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+constexpr const char* kHighAt = "CREATE VIEW `HighAt` AS SELECT * FROM [Parcels_Atr] WHERE [ROAD NAME] = 'High Street'";
+constexpr const char* kHighCd =
+    "CREATE VIEW `HighCd` AS SELECT [Parcels_Crd].*, [HighAt].[GG_ID] FROM [Parcels_Crd], [HighAt] WHERE "
+    "[Parcels_Crd].ID = [HighAt].[GG_ID] ORDER BY [Parcels_Crd].ID, [Parcels_Crd].SEQUENCE";
+
+TEST_F(QueryTheme, TheFirstQueryMakesSqlListAndATheme) {
+    OpenQueryProject();
+    Query("High", "  [ROAD NAME] = 'High Street' ");
+    EXPECT_EQ(ViewSql("HighAt"), std::string(kHighAt) + "\n");
+    EXPECT_EQ(ViewSql("HighCd"), std::string(kHighCd) + "\n");
+    EXPECT_EQ(ProjectSqlite("SELECT name FROM pragma_table_info('SQLList');"), "ID\nCoordsSQL\nAttribSQL\n");
+    EXPECT_EQ(SqlListRows(), std::string("1|") + kHighCd + "|" + kHighAt + "\n");
+    EXPECT_EQ(DerivedRow("High"), "High|2|HighCd|HighAt||1|GG_ID|2|10\n");
+
+    EXPECT_EQ(OdbcRows("SELECT * FROM [HighAt]"),
+              ProjectSqlite("SELECT * FROM Parcels_Atr WHERE [ROAD NAME] = 'High Street';"));
+    EXPECT_EQ(OdbcRows("SELECT * FROM [HighCd]"),
+              ProjectSqlite("SELECT c.*, c.ID FROM Parcels_Crd c WHERE c.ID IN "
+                            "(SELECT GG_ID FROM Parcels_Atr WHERE [ROAD NAME] = 'High Street') ORDER BY c.ID, c.SEQUENCE;"));
+    EXPECT_EQ(ProjectSqlite("SELECT MinLon, MinLat, MaxLon, MaxLat FROM Themes WHERE Name = 'High';"),
+              ProjectSqlite("SELECT min(LONGITUDE), min(LATITUDE), max(LONGITUDE), max(LATITUDE) FROM Parcels_Crd "
+                            "WHERE ID IN (1, 3);"));
+    const CTheme* theme = mapGetDatabase()->GetThemeByName("High");
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->Type, kRegionTheme);
+    EXPECT_EQ(theme->SQLTableIndex, 1);
+    EXPECT_EQ(theme->NumAttribRows, 2);
+    EXPECT_EQ(theme->NumCoordRows, 10);
+}
+
+TEST_F(QueryTheme, LaterQueriesTakeTheLargestIdPlusOne) {
+    OpenQueryProject("CREATE TABLE SQLList (ID LONG, CoordsSQL LONGTEXT, AttribSQL LONGTEXT);"
+                     "INSERT INTO SQLList VALUES (7, 'c', 'a'), (3, 'c', 'a');");
+    Query("High", "[ROAD NAME] = 'High Street'");
+    Query("Mill", "[ROAD NAME] = 'Mill Lane'");
+    EXPECT_EQ(ProjectSqlite("SELECT ID FROM SQLList ORDER BY ID;"), "3\n7\n8\n9\n");
+    EXPECT_EQ(ProjectSqlite("SELECT Name, SQLTableIndex FROM Themes WHERE SQLTableIndex > 0 ORDER BY Name;"),
+              "High|8\nMill|9\n");
+}
+
+TEST_F(QueryTheme, AnEmptyConditionKeepsEveryObject) {
+    OpenQueryProject();
+    Query("All", "");
+    EXPECT_EQ(ViewSql("AllAt"), "CREATE VIEW `AllAt` AS SELECT * FROM [Parcels_Atr]\n");
+    EXPECT_EQ(OdbcRows("SELECT * FROM [AllAt]"), ProjectSqlite("SELECT * FROM Parcels_Atr;"));
+    EXPECT_EQ(OdbcRows("SELECT ID, SEQUENCE, LONGITUDE, LATITUDE FROM [AllCd]"),
+              ProjectSqlite("SELECT ID, SEQUENCE, LONGITUDE, LATITUDE FROM Parcels_Crd ORDER BY ID, SEQUENCE;"));
+    EXPECT_EQ(DerivedRow("All"), "All|2|AllCd|AllAt||1|GG_ID|5|25\n");
+}
+
+// Quotes of every kind in the name and the condition: the views are named as
+// typed and the statements still read as meant.
+TEST_F(QueryTheme, ANameAndValueWithQuotesMakeTheirTheme) {
+    OpenQueryProject();
+    Query("O'Brien`s [lot]", "OWNER = 'O''Brien'");
+    EXPECT_EQ(ViewSql("O'Brien`s [lot]At"),
+              "CREATE VIEW `O'Brien``s [lot]At` AS SELECT * FROM [Parcels_Atr] WHERE OWNER = 'O''Brien'\n");
+    EXPECT_EQ(OdbcRows("SELECT GG_ID FROM `O'Brien``s [lot]At`"), "4\n");
+    EXPECT_EQ(OdbcRows("SELECT count(*) FROM `O'Brien``s [lot]Cd`"), "5\n");
+    EXPECT_EQ(DerivedRow("O'Brien`s [lot]"), "O'Brien`s [lot]|2|O'Brien`s [lot]Cd|O'Brien`s [lot]At||1|GG_ID|1|5\n");
+    EXPECT_NE(mapGetDatabase()->GetThemeByName("O'Brien`s [lot]"), nullptr);
+}
+
+TEST_F(QueryTheme, ANameIsNeededAndAThemeToQuery) {
+    OpenQueryProject();
+    const std::string before = Registry();
+    uiQueueAnswer(IDOK, "type 3043  ");
+    uiQueueAnswer(IDCANCEL);
+    mapQuery();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Must enter a theme name"});
+    EXPECT_EQ(Registry(), before);
+
+    mapGetDatabase()->m_ThemeList->Destroy();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 3043 Lone");
+    uiQueueAnswer(IDCANCEL);
+    mapQuery();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"You must select an existing theme"});
+    EXPECT_EQ(Registry(), before);
+}
+
+TEST_F(QueryTheme, NothingIsAskedWithoutAProject) {
+    OpenQueryProject();
+    mapState().projectOpen = 0;
+    mapQuery();
+    mapThemeJoin();
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
+struct QueryFailure {
+    const char* what;
+    const char* extra;      // the project's own statements
+    const char* name;
+    const char* condition;
+    const char* told;       // part of a message shown
+    bool staysOpen;         // refused on OK, the dialog then cancelled
+};
+
+TEST_F(QueryTheme, AFailureLeavesThemesSqlListAndTheViewsAsTheyWere) {
+    const std::vector<QueryFailure> cases = {
+        {"the name of a theme", "", "Parcels", "", "A theme of the same name already exists", true},
+        {"a name another theme's tables use in other case", "CREATE TABLE oldat (X LONG);", "OLD", "",
+         "A theme of the same name already exists", true},
+        {"a condition the database refuses", "", "Bad", "GG_ID >", "Error in executing SQL statement", false},
+        {"a coordinate view refused", "CREATE INDEX XCd ON T (F);", "X", "", "already an index named XCd", false},
+        {"SQLList refusing the row",
+         "CREATE TABLE SQLList (ID LONG, CoordsSQL LONGTEXT, AttribSQL LONGTEXT);"
+         "CREATE TRIGGER NoRows BEFORE INSERT ON SQLList BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+         "High", "", "Error writing to SQL table", false},
+        {"SQLList that cannot be made", "CREATE INDEX SQLList ON T (F);", "High", "", "Error writing to SQL table",
+         false},
+        {"THEMES refusing the row",
+         "CREATE TRIGGER NoThemes BEFORE INSERT ON Themes BEGIN SELECT RAISE(ABORT, 'no themes'); END;", "High", "",
+         "no themes", false},
+    };
+    for (const QueryFailure& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenQueryProject(c.extra);
+        const std::string before = Registry();
+        uiQueueAnswer(IDOK, std::string("select 3042 Parcels; type 3043 ") + c.name + "; paste 3050 " + c.condition);
+        if (c.staysOpen)
+            uiQueueAnswer(IDCANCEL);
+        mapQuery();
+        EXPECT_TRUE(Told(c.told)) << ::testing::PrintToString(Messages());
+        EXPECT_EQ(Registry(), before);
+        EXPECT_EQ(mapGetDatabase()->GetThemeByName(c.name) != nullptr, std::string(c.name) == "Parcels");
+        EXPECT_EQ(ListedTables(), SqliteTables());
+        ReopenLater();
+    }
+}
+
+}  // namespace
