@@ -1,6 +1,7 @@
 #include "map/database/recordset_generic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "map/database/map_field_names.h"
 #include "map/database/recordset_columns.h"
@@ -160,4 +161,14 @@ void CVLTableGeneric::ForgetLastStatement() {
     const std::string marker(1, '\0');
     m_strRequeryFilter = marker;
     m_strRequerySort = marker;
+}
+
+bool CVLTableGeneric::WidenLongTexts() {
+    bool widened = false;
+    for (short i = 0; i < GetODBCFieldCount() && static_cast<std::size_t>(i) < m_FieldWidths.size(); ++i)
+        if (mapResultColumnType(*this, i) == SQL_LONGVARCHAR) {
+            m_FieldWidths[static_cast<std::size_t>(i)] = std::numeric_limits<int>::max();
+            widened = true;
+        }
+    return widened;
 }

@@ -6,7 +6,6 @@
 #include "project_import_theme.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -17,7 +16,6 @@
 #include "map/database/recordset_generic.h"
 #include "map/database/recordset_theme_list.h"
 #include "map/database/vl_database.h"
-#include "map/database/vl_field_type.h"
 #include "map/database/vl_table.h"
 #include "map/exchange/import_field_name.h"
 #include "map/exchange/import_theme_run.h"
@@ -160,19 +158,6 @@ void CopyAttributes(CVLTableGeneric& from, CVLTableGeneric& to) {
     }
 }
 
-// A long text read whole, not cut to the width the set shows it with.
-void ReadLongTextsWhole(CVLTableGeneric& source) {
-    bool widened = false;
-    for (short i = 0;
-         i < source.GetODBCFieldCount() && static_cast<std::size_t>(i) < source.m_FieldWidths.size(); ++i)
-        if (mapResultColumnType(source, i) == SQL_LONGVARCHAR) {
-            source.m_FieldWidths[static_cast<std::size_t>(i)] = std::numeric_limits<int>::max();
-            widened = true;
-        }
-    if (widened)
-        source.Requery();
-}
-
 // Every row of both source tables into the new ones; false (said) when a
 // new table does not open or a row is refused.
 bool CopyRows(MapImportThemeRun& run, const ThemeNames& names, CVLTableCoords& fromCoords,
@@ -188,7 +173,8 @@ bool CopyRows(MapImportThemeRun& run, const ThemeNames& names, CVLTableCoords& f
     try {
         const CWaitCursor wait;
         CopyCoordinates(fromCoords, run.Coords());
-        ReadLongTextsWhole(fromAttributes);
+        if (fromAttributes.WidenLongTexts())
+            fromAttributes.Requery();
         CopyAttributes(fromAttributes, run.Attributes());
     } catch (const CDBException& refused) {
         refused.ReportError();

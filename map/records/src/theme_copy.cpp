@@ -90,6 +90,9 @@ void CopySelectedObjects(CVLDatabase& database, CTheme& source, CVLTableGeneric&
         cad->gsCursorWait(true);
         cad->gsSetProgress(0, 0, title);
     }
+    // The browser goes on showing its widths; the copy reads long texts whole.
+    const std::vector<int> shownWidths = records.m_FieldWidths;
+    records.WidenLongTexts();
     try {
         records.m_strSort = source.KeyName;
         records.Requery();
@@ -110,6 +113,7 @@ void CopySelectedObjects(CVLDatabase& database, CTheme& source, CVLTableGeneric&
     } catch (const CDBException& refused) {
         refused.ReportError();
     }
+    records.m_FieldWidths = shownWidths;
     if (cad != nullptr) {
         cad->gsSetProgress(0, 0, nullptr);
         cad->gsCursorWait(false);

@@ -69,6 +69,16 @@ TEST_F(ThemeCopy, ThreeRegionsKeepTheirIdsCoordinatesMasksAndChosenFields) {
         EXPECT_EQ(Parcels().Legend->ObjectEntries[id].Selected, 1) << id;
 }
 
+// A long text is copied whole, not cut to the width the browser shows.
+TEST_F(ThemeCopy, LongTextsArriveWhole) {
+    OpenParcels("GG_ID INTEGER, NOTE TEXT", "INSERT INTO Parcels_Atr VALUES (10, printf('%.3000c', 'x') || 'end');");
+    const std::vector<int> shown = m_records->m_FieldWidths;
+    Select({10});
+    Copy("Notes", {1, 1});
+    EXPECT_EQ(ProjectSqlite("SELECT length(NOTE), substr(NOTE, -3) FROM Notes_Atr;"), "3003|end\n");
+    EXPECT_EQ(m_records->m_FieldWidths, shown);
+}
+
 // The key goes first whatever else is picked; a selected object without a
 // record is not copied, one without coordinates is copied without them.
 TEST_F(ThemeCopy, KeyOnlyAndObjectsMissingFromEitherTable) {

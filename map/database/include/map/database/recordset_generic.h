@@ -61,6 +61,10 @@ public:
     int GetFieldValueByName(const std::string& name, std::string& value) const;
     // Shows the statement's first diagnostic: state, two blanks, message.
     void DispErr(SQLHSTMT statement);
+    // The long-text fields read whole from the next requery on, not cut to
+    // the width the set shows them with, so that a copy keeps every
+    // character; true when there was such a field.
+    bool WidenLongTexts();
 
     int m_nCountMode = 0;  // set while fields are exchanged as counts
     std::string m_strTableName;
