@@ -129,8 +129,7 @@ void mapCopySelectionToNewTheme(CTheme& source, CVLTableGeneric& records, const 
         ThemeCopyRun run(database, request);
         if (!run.MakeTables(records))
             return;
-        run.Register(source);
-        if (!run.OpenTables(owner))
+        if (!run.Register(source) || !run.OpenTables(owner))
             return;
         CopySelectedObjects(database, source, records, run, request, owner);
     }

@@ -45,10 +45,12 @@ bool ThemeCopyRun::MakeTables(const CVLTableGeneric& records) {
     return true;
 }
 
-void ThemeCopyRun::Register(const CTheme& source) {
+// Tables written without their row would hold a theme nobody can load.
+bool ThemeCopyRun::Register(const CTheme& source) {
     m_database.UpdateThemeTable(m_request.theme.c_str(), source.Type, m_request.coordinateTable.c_str(),
                                 m_request.attributeTable.c_str(), source.KeyName.c_str());
     m_registered = true;
+    return m_database.CheckIfNewThemeNamesAllowable(m_request.theme.c_str(), "", "", 0) == 1;
 }
 
 bool ThemeCopyRun::OpenTables(HWND owner) {

@@ -26,8 +26,9 @@ public:
     // The coordinate table, then the attribute table declared from the
     // source set's table; false when either was refused (said).
     bool MakeTables(const CVLTableGeneric& records);
-    // The THEMES row: the source's kind and key.
-    void Register(const CTheme& source);
+    // The THEMES row: the source's kind and key; false when the row is not
+    // there afterwards (the refusal said).
+    bool Register(const CTheme& source);
     // Both new tables open for appending, and from then on kept; false
     // after saying which did not open.
     bool OpenTables(HWND owner);

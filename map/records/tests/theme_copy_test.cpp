@@ -125,6 +125,20 @@ TEST_F(ThemeCopy, AFailedCopyLeavesNothing) {
     EXPECT_EQ(mapGetDatabase()->CheckIfNewThemeNamesAllowable("Clash", "Clash_Crd", "Clash_Atr", 0), 0);
 }
 
+// A THEMES row the database refuses: the copy stops and its tables go.
+TEST_F(ThemeCopy, ARefusedRegistrationLeavesNothing) {
+    OpenRegions();
+    ProjectSqlite("CREATE TRIGGER refuse BEFORE INSERT ON Themes BEGIN SELECT RAISE(ABORT, 'no new themes'); END;");
+    Select({10});
+    uiQueueAnswer(IDOK);
+    Copy("Refused", {1, 1, 0, 0, 0});
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("no new themes"), std::string::npos) << Messages()[0];
+    EXPECT_FALSE(TableExists("Refused_Atr"));
+    EXPECT_FALSE(TableExists("Refused_Crd"));
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM Themes WHERE Name = 'Refused';"), "0\n");
+}
+
 // Registered but never opened for writing (a new table the driver does not
 // open): the tables go and so does the THEMES row; once opened, all stays.
 TEST_F(ThemeCopy, ARunEndedBeforeItsTablesOpenTakesItsRowAndTablesAway) {
@@ -136,7 +150,7 @@ TEST_F(ThemeCopy, ARunEndedBeforeItsTablesOpenTakesItsRowAndTablesAway) {
         {
             ThemeCopyRun run(*mapGetDatabase(), request);
             ASSERT_TRUE(run.MakeTables(*m_records));
-            run.Register(Parcels());
+            ASSERT_TRUE(run.Register(Parcels()));
             EXPECT_TRUE(TableExists(name + "_Atr") && TableExists(name + "_Crd"));
             EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM Themes WHERE Name = '" + name + "';"), "1\n");
             if (opened) {
