@@ -10,20 +10,13 @@ namespace {
 
 using D = CQueryThemeDlg;
 
-constexpr int kWidth = 260, kBuilderTop = 62;
+constexpr int kWidth = 260;
+const int kBuilderTop = mapBelowThemeSelection(false);
 
 const DlgTemplate kTemplate{
     D::IDD,
     "Query Theme",
-    mapBuilderControls(
-        {
-            {-1, DlgKind::GroupBox, "Theme selection", nullptr, 7, 7, kWidth - 14, 50},
-            {-1, DlgKind::Static, "Existing theme", nullptr, 15, 20, 55, 8},
-            {D::kThemes, DlgKind::ComboDropList, "", nullptr, 75, 18, kWidth - 90, 100},
-            {-1, DlgKind::Static, "New theme", nullptr, 15, 38, 55, 8},
-            {D::kNewName, DlgKind::Edit, "", nullptr, 75, 36, kWidth - 90, 12},
-        },
-        kBuilderTop, kWidth, false),
+    mapBuilderControls(mapThemeSelectionControls(kWidth, false), kBuilderTop, kWidth, false),
     kWidth,
     kBuilderTop + kBuilderHeight,
 };

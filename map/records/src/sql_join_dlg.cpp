@@ -15,22 +15,13 @@ namespace {
 
 using D = CSQLJoinDlg;
 
-constexpr int kWidth = 300, kBuilderTop = 80;
+constexpr int kWidth = 300;
+const int kBuilderTop = mapBelowThemeSelection(true);
 
 const DlgTemplate kTemplate{
     D::IDD,
     "Table Join",
-    mapBuilderControls(
-        {
-            {-1, DlgKind::GroupBox, "Theme selection", nullptr, 7, 7, kWidth - 14, 68},
-            {-1, DlgKind::Static, "Existing theme", nullptr, 15, 20, 55, 8},
-            {D::kThemes, DlgKind::ComboDropList, "", nullptr, 75, 18, kWidth - 90, 100},
-            {-1, DlgKind::Static, "Table to join", nullptr, 15, 38, 55, 8},
-            {D::kTables, DlgKind::ComboDropList, "", nullptr, 75, 36, kWidth - 90, 100},
-            {-1, DlgKind::Static, "New theme", nullptr, 15, 56, 55, 8},
-            {D::kNewName, DlgKind::Edit, "", nullptr, 75, 54, kWidth - 90, 12},
-        },
-        kBuilderTop, kWidth, true),
+    mapBuilderControls(mapThemeSelectionControls(kWidth, true), kBuilderTop, kWidth, true),
     kWidth,
     kBuilderTop + kBuilderHeight,
 };

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "derived_theme_fixture.h"
+#include "kept_picture.h"
+#include "map/records/query_theme_dlg.h"
 #include "map/records/map_query_commands.h"
 #include "map/themes/theme.h"
 
@@ -158,6 +160,29 @@ TEST_F(QueryTheme, AFailureLeavesThemesSqlListAndTheViewsAsTheyWere) {
         EXPECT_EQ(ListedTables(), SqliteTables());
         ReopenLater();
     }
+}
+
+// The dialog with a condition built through its buttons, for the
+// documentation.
+TEST_F(QueryTheme, ThePictureOfTheBuilder) {
+    OpenQueryProject();
+    CQueryThemeDlg dialog(&m_frame);
+    ASSERT_TRUE(dialog.Create(&m_frame));
+    dialog.SetDlgItemText(CQueryThemeDlg::kNewName, "High Street parcels");
+    const auto press = [&dialog](int id) { dialog.SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0); };
+    for (const auto& [button, command] : {std::pair{CQueryThemeDlg::kField, CQueryThemeDlg::kFirstFieldCommand + 2},
+                                          std::pair{CQueryThemeDlg::kComparison, CQueryThemeDlg::kEquals},
+                                          std::pair{CQueryThemeDlg::kValue, CQueryThemeDlg::kStringValue}}) {
+        uiQueueAnswer(IDOK, std::to_string(command));
+        if (command == CQueryThemeDlg::kStringValue)
+            uiQueueAnswer(IDOK, "type 3052 High Street");
+        press(button);
+    }
+    std::string where;
+    dialog.GetDlgItemText(CQueryThemeDlg::kWhere, where);
+    EXPECT_EQ(where, " [ROAD NAME] = 'High Street'");
+    tKeepShownPicture(dialog, "map_query_theme.png");
+    dialog.DestroyWindow();
 }
 
 }  // namespace
