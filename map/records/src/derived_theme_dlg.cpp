@@ -53,12 +53,16 @@ BOOL CDerivedThemeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CWhereBuilderDlg::OnCommand(wParam, lParam);
 }
 
+std::string CDerivedThemeDlg::ChosenText(int list) const {
+    const auto* combo = static_cast<const CComboBox*>(GetDlgItem(list));
+    std::string text;
+    if (combo != nullptr)
+        combo->GetLBText(combo->GetCurSel(), text);
+    return text;
+}
+
 void CDerivedThemeDlg::OnThemeChanged() {
-    CComboBox* themes = Themes(*this);
-    const int chosen = themes->GetCurSel();
-    std::string name;
-    if (chosen >= 0)
-        themes->GetLBText(chosen, name);
+    const std::string name = ChosenText(kThemes);
     CVLDatabase* database = mapGetDatabase();
     const CTheme* theme = database != nullptr ? database->GetThemeByName(name.c_str()) : nullptr;
     m_source.name = name;
@@ -91,11 +95,9 @@ bool CDerivedThemeDlg::NameInUse(const std::string& name) {
 }
 
 bool CDerivedThemeDlg::TakeSource() {
-    CComboBox* themes = Themes(*this);
-    const int chosen = themes->GetCurSel();
     CVLDatabase* database = mapGetDatabase();
-    std::string name;
-    if (chosen < 0 || database == nullptr || themes->GetLBText(chosen, name) < 0)
+    const std::string name = ChosenText(kThemes);
+    if (database == nullptr || name.empty())
         return false;
     const CTheme* theme = database->GetThemeByName(name.c_str());
     if (theme == nullptr)

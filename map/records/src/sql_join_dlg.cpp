@@ -114,11 +114,7 @@ BOOL CSQLJoinDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CSQLJoinDlg::OnTableChanged() {
-    CComboBox* tables = Tables(*this);
-    const int chosen = tables->GetCurSel();
-    m_joinedTable.clear();
-    if (chosen >= 0)
-        tables->GetLBText(chosen, m_joinedTable);
+    m_joinedTable = ChosenText(kTables);
     SetDlgItemText(kWhere, "");
     CVLTable* table = nullptr;
     if (CVLDatabase* database = mapGetDatabase(); database != nullptr && !m_joinedTable.empty())
@@ -143,7 +139,7 @@ void CSQLJoinDlg::OnOK() {
         ErrorMessage("You must select an existing theme", m_hWnd);
         return;
     }
-    if (Tables(*this)->GetCurSel() < 0 || m_joinedTable.empty()) {
+    if (ChosenText(kTables).empty()) {
         ErrorMessage("You must select an existing table", m_hWnd);
         return;
     }

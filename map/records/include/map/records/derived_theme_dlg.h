@@ -26,6 +26,8 @@ protected:
     CDerivedThemeDlg(const DlgTemplate& table, CWnd* parent, const char* page, std::span<const MapToolTip> tips,
                      bool join);
 
+    // The text of a drop-down list's chosen item; empty when none is chosen.
+    std::string ChosenText(int list) const;
     // The name typed, without the blanks at its ends, at most 80 characters.
     std::string TypedName() const;
     // A theme or one of the views of the name exists: told (and the name's
