@@ -53,3 +53,12 @@ int CVLTableCoords::CreateTable(const std::string& tableName) {
     }
     return 1;
 }
+
+void CVLTableCoords::TakeRow(const CVLTableCoords& from) {
+    m_ID = from.m_ID;
+    m_SEQUENCE = from.m_SEQUENCE;
+    m_LONGITUDE = from.m_LONGITUDE;
+    m_LATITUDE = from.m_LATITUDE;
+    m_STARTMASK = from.m_STARTMASK;
+    m_ENDMASK = from.m_ENDMASK;
+}

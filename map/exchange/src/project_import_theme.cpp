@@ -131,12 +131,7 @@ bool MakeTables(MapImportThemeRun& run, const ThemeNames& names, const CVLTableG
 void CopyCoordinates(CVLTableCoords& from, CVLTableCoords& to) {
     for (; !from.IsEOF(); from.MoveNext()) {
         to.AddNew();
-        to.m_ID = from.m_ID;
-        to.m_SEQUENCE = from.m_SEQUENCE;
-        to.m_LONGITUDE = from.m_LONGITUDE;
-        to.m_LATITUDE = from.m_LATITUDE;
-        to.m_STARTMASK = from.m_STARTMASK;
-        to.m_ENDMASK = from.m_ENDMASK;
+        to.TakeRow(from);
         to.Update();
     }
 }

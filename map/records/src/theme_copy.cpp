@@ -44,12 +44,7 @@ void CopyCoordinateRows(CVLTableCoords& from, CVLTableCoords& to) {
     for (; !from.IsEOF(); from.MoveNext()) {
         try {
             to.AddNew();
-            to.m_ID = from.m_ID;
-            to.m_SEQUENCE = from.m_SEQUENCE;
-            to.m_LONGITUDE = from.m_LONGITUDE;
-            to.m_LATITUDE = from.m_LATITUDE;
-            to.m_STARTMASK = from.m_STARTMASK;
-            to.m_ENDMASK = from.m_ENDMASK;
+            to.TakeRow(from);
             to.Update();
         } catch (const CDBException& refused) {
             refused.ReportError();

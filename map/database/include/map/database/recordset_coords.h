@@ -22,6 +22,8 @@ public:
     // binds the set to it; 1 on success, 0 (nothing said) otherwise. The
     // project database's table list does not learn of it.
     int CreateTable(const std::string& tableName);
+    // The six values of another set's current row, as a copy writes them.
+    void TakeRow(const CVLTableCoords& from);
 
     std::string m_strTableName;
     LONG m_ID = 0;
