@@ -14,16 +14,6 @@ CComboBox* Themes(const CDialog& dialog) {
     return static_cast<CComboBox*>(dialog.GetDlgItem(CDerivedThemeDlg::kThemes));
 }
 
-// The text cut after its first count characters.
-std::string FirstCharacters(std::string text, std::size_t count) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; at < text.size(); ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == count)
-            break;
-    text.resize(at);
-    return text;
-}
-
 }  // namespace
 
 CDerivedThemeDlg::CDerivedThemeDlg(const DlgTemplate& table, CWnd* parent, const char* page,
@@ -77,7 +67,7 @@ void CDerivedThemeDlg::OnThemeChanged() {
 std::string CDerivedThemeDlg::TypedName() const {
     std::string typed;
     GetDlgItemText(kNewName, typed);
-    return FirstCharacters(std::string(coreTrimmedText(typed)), kLongestName);
+    return std::string(coreTrimmedText(typed));
 }
 
 void CDerivedThemeDlg::FocusName() {

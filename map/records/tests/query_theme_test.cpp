@@ -94,6 +94,17 @@ TEST_F(QueryTheme, ANameAndValueWithQuotesMakeTheirTheme) {
     EXPECT_NE(mapGetDatabase()->GetThemeByName("O'Brien`s [lot]"), nullptr);
 }
 
+TEST_F(QueryTheme, ANewNameKeepsItsFirstEightyCharacters) {
+    OpenQueryProject();
+    std::string name;
+    for (int i = 0; i < 45; ++i)
+        name += "é.";
+    Query(name, "GG_ID = 2");
+    EXPECT_EQ(ProjectSqlite("SELECT length(Name), length(AttributeDataTable), Name = substr(" + Quoted(name) +
+                            ", 1, 80) FROM Themes WHERE SQLTableIndex = 1;"),
+              "80|82|1\n");
+}
+
 TEST_F(QueryTheme, ANameIsNeededAndAThemeToQuery) {
     OpenQueryProject();
     const std::string before = Registry();

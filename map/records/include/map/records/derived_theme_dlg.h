@@ -28,7 +28,8 @@ protected:
 
     // The text of a drop-down list's chosen item; empty when none is chosen.
     std::string ChosenText(int list) const;
-    // The name typed, without the blanks at its ends, at most 80 characters.
+    // The name typed (the edit takes at most 80 characters), without the
+    // blanks at its ends.
     std::string TypedName() const;
     // A theme or one of the views of the name exists: told (and the name's
     // edit focused).
