@@ -15,13 +15,22 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "../ratio_rounds.h"
 #include "browser_bench_reference.h"
 #include "browser_bench_theme.h"
+#include "core/defaults.h"
+#include "map/database/map_state.h"
+#include "map/database/recordset_generic.h"
 #include "map/database/vl_database.h"
+#include "map/themes/legend.h"
+#include "output/output_wnd.h"
+#include "selection_reports.h"
 
 namespace {
 
@@ -38,7 +47,8 @@ std::string BrowserPageDiffers(const tBrowserPage& page, int first, int rows) {
         return "a page of " + std::to_string(page.size()) + " rows";
     for (int k = 0; k < rows; ++k) {
         const int id = first + k;
-        if (page[k].size() != 5 || page[k][0] != std::to_string(id) || page[k][1] != std::to_string(WellDepth(id)) ||
+        if (page[k].size() != 5 || page[k][0] != std::to_string(id) ||
+            std::atof(page[k][1].c_str()) != WellDepth(id) ||
             page[k][3] != "Owner " + std::to_string(id % 997))
             return "row " + std::to_string(k + 1) + " is not well " + std::to_string(id);
     }
@@ -52,8 +62,8 @@ std::vector<int> BrowserWellsInside(const std::string& file, const tGeosAreaSele
     sqlite3* db = nullptr;
     sqlite3_stmt* rows = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT ID, LONGITUDE, LATITUDE FROM Wells_Crd WHERE SEQUENCE = 0 ORDER BY ID", -1,
-                           &rows, nullptr) == SQLITE_OK)
+        sqlite3_prepare_v2(db, "SELECT ID, LONGITUDE, LATITUDE FROM Wells_Crd WHERE SEQUENCE = 0 ORDER BY ID",
+                           -1, &rows, nullptr) == SQLITE_OK)
         while (sqlite3_step(rows) == SQLITE_ROW)
             if (area.Covers(sqlite3_column_double(rows, 1), sqlite3_column_double(rows, 2)))
                 found.push_back(sqlite3_column_int(rows, 0));
@@ -94,8 +104,9 @@ void BrowserPage(benchmark::State& state, tWellsProject&, std::string& error) {
     error = BrowserPageDiffers(SelectPageRows(connection, kWellsAttributes, "GG_ID", 1, kBrowserPageRows), 1,
                                kBrowserPageRows);
     if (error.empty())
-        error = BrowserPageDiffers(SelectPageRows(connection, kWellsAttributes, "GG_ID", turned, kBrowserPageRows),
-                                   turned, kBrowserPageRows);
+        error = BrowserPageDiffers(
+            SelectPageRows(connection, kWellsAttributes, "GG_ID", turned, kBrowserPageRows), turned,
+            kBrowserPageRows);
     if (!error.empty())
         return;
     std::vector<double> openSeconds, turnSeconds;
@@ -126,7 +137,38 @@ void BrowserSelection(benchmark::State& state, tWellsProject& project, std::stri
     state.counters["select_geos_ms"] = Median(seconds) * 1e3;
 }
 
-void BrowserSummary(benchmark::State& state, tWellsProject&, std::string& error) {
+// The five numbers of the report's line for the field: sum, average,
+// standard deviation, minimum, maximum; false without such a line.
+bool BrowserSummaryNumbers(const COutputWnd& output, const std::string& field, double (&numbers)[5]) {
+    for (int i = 0; i < output.GetLineCount(); ++i) {
+        char name[32] = {};
+        const std::string line = output.GetLine(i);
+        if (std::sscanf(line.c_str(), "%31s %lf %lf %lf %lf %lf", name, &numbers[0], &numbers[1], &numbers[2],
+                        &numbers[3], &numbers[4]) == 6 &&
+            field == name)
+            return true;
+    }
+    return false;
+}
+
+// Empty when the report shows the aggregate's numbers (as printed, to three
+// decimals), else what differs.
+std::string BrowserSummaryDiffers(const COutputWnd& output, const tFieldAggregate& a) {
+    double shown[5];
+    if (!BrowserSummaryNumbers(output, "Depth", shown))
+        return "the summary has no line for Depth";
+    const double n = a.count;
+    const double expected[5] = {a.sum, a.sum / n, std::sqrt((n * a.squares - a.sum * a.sum) / ((n - 1) * n)),
+                                a.minimum, a.maximum};
+    const char* const names[5] = {"sum", "average", "standard deviation", "minimum", "maximum"};
+    for (int k = 0; k < 5; ++k)
+        if (std::fabs(shown[k] - expected[k]) > 0.0015)
+            return std::string("the summary's ") + names[k] + " is " + std::to_string(shown[k]) + ", not " +
+                   std::to_string(expected[k]);
+    return {};
+}
+
+void BrowserSummary(benchmark::State& state, tWellsProject& project, std::string& error) {
     CDatabase& connection = mapGetDatabase()->Connection();
     // The aggregate worked out from the values the theme was made with.
     tFieldAggregate expected{0, 0, 1e300, -1e300, 0};
@@ -138,19 +180,54 @@ void BrowserSummary(benchmark::State& state, tWellsProject&, std::string& error)
         expected.minimum = std::min(expected.minimum, depth);
         expected.maximum = std::max(expected.maximum, depth);
     }
-    tFieldAggregate aggregate = AggregateField(connection, kWellsAttributes, "Depth", kBrowserSummarySelection);
-    if (aggregate.count != expected.count || aggregate.sum != expected.sum || aggregate.squares != expected.squares ||
-        aggregate.minimum != expected.minimum || aggregate.maximum != expected.maximum) {
+    tFieldAggregate aggregate =
+        AggregateField(connection, kWellsAttributes, "Depth", kBrowserSummarySelection);
+    if (aggregate.count != expected.count || aggregate.sum != expected.sum ||
+        aggregate.squares != expected.squares || aggregate.minimum != expected.minimum ||
+        aggregate.maximum != expected.maximum) {
         error = "the aggregate is not the one the values give";
         return;
     }
-    std::vector<double> seconds;
-    for (int round = 0; round < kBrowserRounds; ++round)
-        seconds.push_back(Seconds([&] {
+    // The selection the aggregate's condition says; Depth the one numeric
+    // field shown besides the key.
+    CTheme& theme = *project.Theme();
+    for (int id = 1; id <= kWells; ++id)
+        theme.Legend->ObjectEntries[id].Selected = id % 10 == kBrowserSummaryRemainder;
+    const std::vector<std::uint32_t> shown = theme.Wanted;
+    theme.Wanted = {1, 1, 0, 1, 1};
+    // The browser's record set over the attribute table, open as it keeps it.
+    CVLTableGeneric records(kWellsAttributes, &connection, CRecordset::snapshot);
+    records.Open();
+    coreSetDefaultInt("Map Output", "Warn", 0);
+    COutputWnd output("Map Output", 1);
+    mapState().output = &output;
+    auto ours = [&] {
+        output.Clear();
+        return Seconds([&] { mapSummariseSelectedRecords(theme, records, output); });
+    };
+    auto theirs = [&] {
+        return Seconds([&] {
             aggregate = AggregateField(connection, kWellsAttributes, "Depth", kBrowserSummarySelection);
-        }));
-    state.counters["summary_records"] = aggregate.count;
-    state.counters["summary_aggregate_ms"] = Median(seconds) * 1e3;
+        });
+    };
+    ours();
+    error = BrowserSummaryDiffers(output, aggregate);
+    std::vector<double> oursSeconds, theirSeconds;
+    if (error.empty()) {
+        AlternateRounds(
+            kBrowserRounds, [&] { oursSeconds.push_back(ours()); },
+            [&] { theirSeconds.push_back(theirs()); });
+        error = BrowserSummaryDiffers(output, aggregate);
+    }
+    if (error.empty()) {
+        const double a = Median(oursSeconds), b = Median(theirSeconds);
+        state.counters["summary_records"] = aggregate.count;
+        state.counters["summary_ms"] = a * 1e3;
+        state.counters["summary_aggregate_ms"] = b * 1e3;
+        state.counters["summary_ratio"] = a / b;
+    }
+    mapState().output = nullptr;
+    theme.Wanted = shown;
 }
 
 void BM_ThemeBrowserBesideSelectGeosAndAggregate(benchmark::State& state) {

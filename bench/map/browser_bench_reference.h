@@ -51,8 +51,8 @@ inline tBrowserPage SelectPageRows(CDatabase& database, const std::string& table
                                    int first, int rows) {
     tBrowserTextRows set(&database);
     set.Open(CRecordset::forwardOnly,
-             "SELECT * FROM [" + table + "] ORDER BY [" + sort + "] LIMIT " + std::to_string(rows) + " OFFSET " +
-                 std::to_string(first - 1),
+             "SELECT * FROM [" + table + "] ORDER BY [" + sort + "] LIMIT " + std::to_string(rows) +
+                 " OFFSET " + std::to_string(first - 1),
              CRecordset::readOnly);
     tBrowserPage page;
     for (; !set.IsEOF(); set.MoveNext()) {
@@ -70,13 +70,15 @@ inline tBrowserPage SelectPageRows(CDatabase& database, const std::string& table
 class tGeosAreaSelection {
 public:
     explicit tGeosAreaSelection(const std::vector<_CadPt>& polygon) : m_handle(GEOS_init_r()) {
-        GEOSCoordSequence* ring = GEOSCoordSeq_create_r(m_handle, static_cast<unsigned>(polygon.size() + 1), 2);
+        GEOSCoordSequence* ring =
+            GEOSCoordSeq_create_r(m_handle, static_cast<unsigned>(polygon.size() + 1), 2);
         for (std::size_t i = 0; i <= polygon.size(); ++i) {
             const _CadPt& p = polygon[i % polygon.size()];
             GEOSCoordSeq_setXY_r(m_handle, ring, static_cast<unsigned>(i), p.x, p.y);
             m_extents.ExtendToPoint(p.x, p.y);
         }
-        m_polygon = GEOSGeom_createPolygon_r(m_handle, GEOSGeom_createLinearRing_r(m_handle, ring), nullptr, 0);
+        m_polygon =
+            GEOSGeom_createPolygon_r(m_handle, GEOSGeom_createLinearRing_r(m_handle, ring), nullptr, 0);
         m_prepared = GEOSPrepare_r(m_handle, m_polygon);
     }
     ~tGeosAreaSelection() {
@@ -143,8 +145,8 @@ inline tFieldAggregate AggregateField(CDatabase& database, const std::string& ta
     tAggregateRow row(&database);
     const std::string f = "[" + field + "]";
     row.Open(CRecordset::forwardOnly,
-             "SELECT COUNT(*) AS n, SUM(" + f + ") AS s, MIN(" + f + ") AS lo, MAX(" + f + ") AS hi, SUM(" + f +
-                 " * " + f + ") AS q FROM [" + table + "] WHERE " + condition,
+             "SELECT COUNT(*) AS n, SUM(" + f + ") AS s, MIN(" + f + ") AS lo, MAX(" + f + ") AS hi, SUM(" +
+                 f + " * " + f + ") AS q FROM [" + table + "] WHERE " + condition,
              CRecordset::readOnly);
     return row.m_value;
 }

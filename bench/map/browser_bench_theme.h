@@ -8,8 +8,8 @@
 // coordinate cache, before anything is timed.
 //
 // The values follow from the ID alone, so the references' answers can be
-// worked out beside them: Depth is a whole number (sums and squares stay
-// exact in a double on both sides), Yield has two decimals.
+// worked out beside them: Depth holds whole metres (sums and squares stay
+// exact in a double on both sides), Yield two decimals.
 
 #include <memory>
 #include <string>
@@ -41,16 +41,16 @@ struct tWellsProject : tBenchProject {
         const std::string ids =
             "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " + wells + ") ";
         Open(CoordTable("Wells_Crd") + ThemeRow(kWellsTheme, kPointTheme, "Wells_Crd", kWellsAttributes) +
-             "CREATE TABLE Wells_Atr (GG_ID LONG, Depth LONG, Yield DOUBLE, Owner CHAR(20), Status CHAR(10));"
+             "CREATE TABLE Wells_Atr (GG_ID LONG, Depth DOUBLE, Yield DOUBLE, Owner CHAR(20), Status "
+             "CHAR(10));"
              "BEGIN;" +
-             ids +
-             "INSERT INTO Wells_Atr SELECT i, 10 + (i * 7919) % 490, round(50 * " + u +
+             ids + "INSERT INTO Wells_Atr SELECT i, 10 + (i * 7919) % 490, round(50 * " + u +
              ", 2), 'Owner ' || (i % 997), CASE i % 3 WHEN 0 THEN 'active' WHEN 1 THEN 'capped' ELSE 'dry' "
              "END FROM k;" +
-             ids +
-             ", p(i, lon, lat) AS (SELECT i, " + std::to_string(kWellsWest) + " + ((i - 1) % " + side +
-             " + 0.1 + 0.8 * " + u + ") * " + std::to_string(kWellsCell) + ", " + std::to_string(kWellsSouth) +
-             " + ((i - 1) / " + side + " + 0.1 + 0.8 * " + v + ") * " + std::to_string(kWellsCell) +
+             ids + ", p(i, lon, lat) AS (SELECT i, " + std::to_string(kWellsWest) + " + ((i - 1) % " + side +
+             " + 0.1 + 0.8 * " + u + ") * " + std::to_string(kWellsCell) + ", " +
+             std::to_string(kWellsSouth) + " + ((i - 1) / " + side + " + 0.1 + 0.8 * " + v + ") * " +
+             std::to_string(kWellsCell) +
              " FROM k) INSERT INTO Wells_Crd SELECT i, s, lon, lat, 0, 0 FROM p, (SELECT 0 AS s UNION ALL "
              "SELECT 1) ORDER BY i, s;"
              "CREATE INDEX Wells_Atr_GGID_IDX ON Wells_Atr (GG_ID);"
