@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "database/roadwindow/road_wnd.h"
-#include "platform/gdi/dc.h"
-#include "platform/gdi/gdi_objects.h"
 #include "platform/ui/image_list.h"
+#include "platform/ui/stroke_pictures.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/toolbar.h"
 
@@ -14,8 +13,6 @@ namespace {
 
 constexpr int kImageWidth = 16;
 constexpr int kImageHeight = 15;
-constexpr COLORREF kImageBackground = RGB(192, 192, 192);
-constexpr COLORREF kImageInk = RGB(0, 0, 96);
 constexpr UINT kSeparator = 0;
 
 using tStroke = std::vector<POINT>;
@@ -85,22 +82,6 @@ const std::vector<tRoadButtonLook>& RoadButtonLooks() {
     return kLooks;
 }
 
-bool PaintButton(CBitmap& bitmap, const std::vector<tStroke>& picture) {
-    if (!bitmap.CreateBitmap(kImageWidth, kImageHeight, 1, 32, nullptr))
-        return false;
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, kImageWidth, kImageHeight, kImageBackground);
-    CPen pen(PS_SOLID, 1, kImageInk);
-    CPen* oldPen = dc.SelectObject(&pen);
-    for (const tStroke& stroke : picture)
-        dc.Polyline(stroke.data(), static_cast<int>(stroke.size()));
-    dc.SelectObject(oldPen);
-    dc.SelectObject(old);
-    return true;
-}
-
 }  // namespace
 
 const tRoadButton* RoadToolbarButton(UINT id) {
@@ -119,10 +100,9 @@ bool LoadRoadToolbar(CToolBar& bar, CImageList& images) {
         if (look.button.id == kSeparator) {
             item.fsStyle = TBSTYLE_SEP;
         } else {
-            CBitmap picture;
-            if (!PaintButton(picture, look.picture))
+            item.iBitmap = uiAddStrokePicture(images, CSize(kImageWidth, kImageHeight), look.picture);
+            if (item.iBitmap < 0)
                 return false;
-            item.iBitmap = images.Add(&picture, kImageBackground);
             item.idCommand = static_cast<int>(look.button.id);
             item.fsState = TBSTATE_ENABLED;
             item.fsStyle = TBSTYLE_BUTTON;

@@ -39,7 +39,10 @@ namespace {
 // A child dialog (a property page) hands them to the window it lies in.
 class DialogWidget : public QDialog {
 public:
-    DialogWidget(CDialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
+    DialogWidget(CDialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {
+        // It hears the mouse moving over it without a button down, as any window does.
+        setMouseTracking(true);
+    }
     void FocusFirstControl() { focusNextChild(); }
     void reject() override { Ask(IDCANCEL); }
     void accept() override { Ask(IDOK); }

@@ -22,6 +22,10 @@ constexpr UINT_PTR kHeldTextsTimer = 0x5B01;
 CStatusBar::CStatusBar() : m_ctrl(*this) {}
 CStatusBar::~CStatusBar() = default;
 
+BOOL CStatusBar::IsVisible() const {
+    return Data().widget != nullptr && !Data().widget->isHidden() ? TRUE : FALSE;
+}
+
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
     return CreateEx(parent, 0, style, id);
 }

@@ -17,11 +17,14 @@
 #include "map/records/dlg_tool_bar.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/popup_menu.h"
 
 class CDialogEx : public CDialog {
 public:
     static constexpr UINT kUpdateTimer = 666;
     static constexpr UINT kUpdatePeriod = 100;
+    // The record dialogs' tool bar: along the top, with tips and fly-by prompts.
+    static constexpr DWORD kRecordToolBarStyle = CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
 
     CDialogEx(const DlgTemplate& dialogTemplate, CWnd* parent);
     ~CDialogEx() override;
@@ -40,6 +43,9 @@ public:
     UINT TimerId() const { return m_timer; }
 
     INT_PTR DoModal() override;
+    // The dialog's data checked and taken before a modeless OK closes it;
+    // the frame has none, a dialog that checks its fields answers FALSE to stay.
+    virtual BOOL UpdateData(BOOL saveAndValidate = TRUE);
     void OnOK() override;
     void OnCancel() override;
 
@@ -68,7 +74,21 @@ protected:
     void LayOutBars(const CRect& rect);
 
 private:
+    // A bar shown or hidden, and what the dialog's move is reckoned from:
+    // its window rectangle already moved by the bar, the bar's place, the
+    // client area before and what the bars leave of it now.
+    struct BarSwitch {
+        bool shown = false;
+        CRect window;
+        CRect bar;
+        CRect start;
+        CRect now;
+    };
+    BarSwitch SwitchBar(CWnd& bar, bool visible);
     void UpdateBars();
+    void MakeRoomForBars();
+    void MoveChildren(int dx, int dy, BOOL repaint);
+    void OnToolTipText(TOOLTIPTEXT& tip);
 
     CDlgStatusBar m_statusBar;
     CDlgToolBar m_toolBar;

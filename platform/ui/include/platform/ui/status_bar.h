@@ -64,6 +64,8 @@ public:
     // One pane per id; FALSE when an id other than ID_SEPARATOR has no string.
     BOOL SetIndicators(const UINT* ids, int count);
     int GetCount() const { return static_cast<int>(m_panes.size()); }
+    // Whether the bar is shown, its parent shown or not (a dialog not yet opened).
+    BOOL IsVisible() const;
     // width is the text width of the pane, borders not counted.
     void SetPaneInfo(int index, UINT id, UINT style, int width);
     void GetPaneInfo(int index, UINT& id, UINT& style, int& width) const;

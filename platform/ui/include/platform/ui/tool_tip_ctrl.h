@@ -7,6 +7,9 @@
 
 #include "platform/ui/wnd.h"
 
+// Tips show whether or not their window is active (here they always do).
+inline constexpr DWORD TTS_ALWAYSTIP = 0x01;
+
 class CToolTipCtrl : public CWnd {
 public:
     CToolTipCtrl();
