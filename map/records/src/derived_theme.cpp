@@ -8,11 +8,14 @@
 
 namespace {
 
+// SQLite makes a view without looking up its names: a field no table has
+// would fail only when the view is read, as the theme loads. Read at once
+// (no rows), it fails here with the database's own report.
 bool MadeView(CVLDatabase& database, MapMadeTables& made, const std::string& view, const std::string& sql) {
     if (database.ExecSQL(sql.c_str()) == 0)
         return false;
     made.View(view);
-    return true;
+    return database.ExecSQL(("SELECT * FROM " + mapBackQuotedName(view) + " WHERE 0 = 1").c_str()) != 0;
 }
 
 bool Registered(CVLDatabase& database, const DerivedThemeSource& source, DerivedTheme& theme, HWND owner) {

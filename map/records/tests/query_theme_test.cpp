@@ -146,6 +146,7 @@ TEST_F(QueryTheme, AFailureLeavesThemesSqlListAndTheViewsAsTheyWere) {
         {"a name another theme's tables use in other case", "CREATE TABLE oldat (X LONG);", "OLD", "",
          "A theme of the same name already exists", true},
         {"a condition the database refuses", "", "Bad", "GG_ID >", "Error in executing SQL statement", false},
+        {"a field no table has", "", "Lost", "NOSUCH = 1", "no such column: NOSUCH", false},
         {"a coordinate view refused", "CREATE INDEX XCd ON T (F);", "X", "", "already an index named XCd", false},
         {"SQLList refusing the row",
          "CREATE TABLE SQLList (ID LONG, CoordsSQL LONGTEXT, AttribSQL LONGTEXT);"

@@ -159,6 +159,7 @@ struct JoinFailure {
 TEST_F(ThemeJoin, AFailedJoinLeavesThemesSqlListAndTheViewsAsTheyWere) {
     const std::vector<JoinFailure> cases = {
         {"an attribute view refused", "", "OWNER = = NAME", "Error in executing SQL statement"},
+        {"a field neither table has", "", "OWNER = NOSUCH", "no such column: NOSUCH"},
         {"a coordinate view refused", "CREATE INDEX PhonesCd ON T (F);", "OWNER = NAME",
          "already an index named PhonesCd"},
         {"SQLList refusing the row",
