@@ -10,8 +10,9 @@ namespace tvui {
 // moment. Until then an idle moment that finds them all done just waits.
 void NoteMessageArrived(UINT message);
 
-// While a tracked pop-up menu is open its loop's idle moments are the menu's:
-// the owner hears WM_ENTERIDLE with MSGF_MENU and the idle windows nothing.
+// While a tracked pop-up menu is open its owner hears the loop's idle
+// moments as WM_ENTERIDLE with MSGF_MENU instead of WM_KICKIDLE; the other
+// idle windows hear theirs as before.
 class MenuTracking {
 public:
     explicit MenuTracking(CWnd* owner);

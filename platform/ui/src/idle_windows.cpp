@@ -41,22 +41,20 @@ void OnMenuLoopAwake() {
     Idle().menuTold = false;
 }
 
-// The loop is about to wait: the menu's owner, or the idle windows, hear it.
+// The loop is about to wait: a tracked menu's owner hears it as the
+// menu's idle moment, the other idle windows as theirs.
 void OnLoopIdle() {
     IdleState& idle = Idle();
     if (idle.inRound) {
         return;  // a loop a handler runs is no idle moment of its own
     }
     idle.inRound = true;
-    if (idle.menusOpen > 0) {
-        if (!idle.menuTold) {
-            idle.menuTold = true;
-            if (CWnd* owner = CWnd::FromHandle(idle.menuOwner)) {
-                owner->SendMessage(WM_ENTERIDLE, MSGF_MENU, 0);
-            }
+    const HWND menuOwner = idle.menusOpen > 0 ? idle.menuOwner : nullptr;
+    if (idle.menusOpen > 0 && !idle.menuTold) {
+        idle.menuTold = true;
+        if (CWnd* owner = CWnd::FromHandle(menuOwner)) {
+            owner->SendMessage(WM_ENTERIDLE, MSGF_MENU, 0);
         }
-        idle.inRound = false;
-        return;
     }
     bool more = true;
     for (LONG round = 0; more && round < kMostIdleRounds; ++round) {
@@ -64,7 +62,7 @@ void OnLoopIdle() {
         // A handler may add or take off windows: the list is read afresh each time.
         for (std::size_t i = 0; i < idle.windows.size(); ++i) {
             IdleWindow& window = idle.windows[i];
-            if (window.done) {
+            if (window.done || (menuOwner != nullptr && window.wnd == menuOwner)) {
                 continue;
             }
             CWnd* wnd = CWnd::FromHandle(window.wnd);

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "idle_private.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_answers.h"
@@ -347,6 +348,41 @@ TEST_F(CmdUITest, ATrackedMenusOwnerHearsItAsAFrameHearsItsMenus) {
     PeekAndPump();
     EXPECT_EQ(owner.commands, 1);
     menu.DestroyMenu();
+}
+
+// An idle window that also owns a menu, noting both kinds of idle moment.
+class IdleMenuOwner : public IdleWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_ENTERIDLE) {
+            EXPECT_EQ(wParam, MSGF_MENU);
+            ++menuIdles;
+            return 0;
+        }
+        return IdleWnd::WindowProc(message, wParam, lParam);
+    }
+    int menuIdles = 0;
+};
+
+TEST_F(CmdUITest, WhileAMenuIsTrackedItsOwnerHearsTheMenusIdleMomentsAndTheOthersTheirOwn) {
+    IdleMenuOwner owner;
+    IdleWnd other;
+    ASSERT_TRUE(owner.Create(nullptr, "owner", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
+    ASSERT_TRUE(other.Create(nullptr, "other", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
+    uiAddIdleWindow(&owner);
+    uiAddIdleWindow(&other);
+    {
+        const tvui::MenuTracking tracking(&owner);
+        RunLoopFor(30);
+        EXPECT_GE(owner.menuIdles, 1);
+        EXPECT_TRUE(owner.counts.empty());
+        EXPECT_EQ(other.counts, (std::vector<LONG>{0, 1, 2}));
+    }
+    // Once the menu closed the owner has its turn again.
+    RunLoopFor(30);
+    EXPECT_EQ(owner.counts, (std::vector<LONG>{0, 1, 2}));
+    uiRemoveIdleWindow(&owner);
+    uiRemoveIdleWindow(&other);
 }
 
 }  // namespace cmd_ui_test
