@@ -23,6 +23,15 @@ public:
     }
     // After IDOK.
     int Mode() const { return m_mode; }
+    // An object's selected flag after a command in that mode, the command
+    // having found it or not.
+    static int Combine(int mode, bool found, int selected) {
+        if (mode == kIntersectMode)
+            return found ? selected : 0;
+        if (mode == kReplaceMode)
+            return found ? 1 : 0;
+        return found ? 1 : selected;
+    }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
