@@ -10,8 +10,17 @@
 
 class CDatabase;
 
-// "CREATE TABLE": first "GG_ID", which receives the object ID, declared as
-// the source's first column, then each column i from 1 whose flag is set,
-// in table order. Empty (said) when the catalogue cannot be read.
-std::string mapCopiedTableStatement(CDatabase& database, const std::string& source, const std::string& copy,
-                                    const std::vector<std::uint32_t>& flags);
+struct CopiedColumns {
+    // "CREATE TABLE": first "GG_ID", which receives the object ID, declared
+    // as the source's first column, then each column i from 1 whose flag
+    // is set, in table order.
+    std::string create;
+    // The same columns as the copy names them and as the source does.
+    std::string copyNames;
+    std::string sourceNames;
+    std::string sourceKey;  // the source's first column, which holds the ID
+};
+
+// Empty texts (the refusal said) when the catalogue cannot be read.
+CopiedColumns mapCopiedColumns(CDatabase& database, const std::string& source, const std::string& copy,
+                               const std::vector<std::uint32_t>& flags);

@@ -6,7 +6,6 @@
 #include "map/database/sql_literal.h"
 #include "map/database/vl_database.h"
 #include "map/themes/theme.h"
-#include "copied_table.h"
 
 namespace {
 
@@ -23,10 +22,7 @@ bool OpensForAppending(CRecordset& set) {
 ThemeCopyRun::ThemeCopyRun(CVLDatabase& database, const ThemeCopyRequest& request)
     : m_database(database), m_request(request), m_made(database) {}
 
-// The sets close before their tables are dropped.
 ThemeCopyRun::~ThemeCopyRun() {
-    m_attributes.reset();
-    m_coords.reset();
     if (m_registered && !m_kept)
         m_database.ExecSQL(("DELETE FROM Themes WHERE Name = " + mapSqlLiteral(m_request.theme)).c_str());
 }
@@ -35,9 +31,9 @@ bool ThemeCopyRun::MakeTables(const CVLTableGeneric& records) {
     if (m_database.CreateNewCoordTable(m_request.coordinateTable.c_str()) == 0)
         return false;
     m_made.Table(m_request.coordinateTable);
-    const std::string statement = mapCopiedTableStatement(m_database.Connection(), records.m_strTableName,
-                                                          m_request.attributeTable, m_request.fieldFlags);
-    if (statement.empty() || m_database.ExecSQL(statement.c_str()) == 0)
+    m_columns = mapCopiedColumns(m_database.Connection(), records.m_strTableName, m_request.attributeTable,
+                                 m_request.fieldFlags);
+    if (m_columns.create.empty() || m_database.ExecSQL(m_columns.create.c_str()) == 0)
         return false;
     // Listed, so that it is dropped by name like the coordinate table.
     m_database.FillTablesArray(0);
@@ -54,13 +50,11 @@ bool ThemeCopyRun::Register(const CTheme& source) {
 }
 
 bool ThemeCopyRun::OpenTables(HWND owner) {
-    m_attributes = std::make_unique<CVLTableGeneric>(m_request.attributeTable, &m_database.Connection(),
-                                                     CRecordset::forwardOnly);
-    if (!OpensForAppending(*m_attributes))
+    CVLTableGeneric attributes(m_request.attributeTable, &m_database.Connection(), CRecordset::forwardOnly);
+    if (!OpensForAppending(attributes))
         return Refused(m_request.attributeTable, owner);
-    m_coords = std::make_unique<CVLTableCoords>(m_request.coordinateTable, &m_database.Connection(),
-                                                CRecordset::forwardOnly);
-    if (!OpensForAppending(*m_coords))
+    CVLTableCoords coords(m_request.coordinateTable, &m_database.Connection(), CRecordset::forwardOnly);
+    if (!OpensForAppending(coords))
         return Refused(m_request.coordinateTable, owner);
     m_kept = true;
     m_made.Keep();

@@ -5,15 +5,13 @@
 // a theme that cannot be drawn, and a table left behind would block the
 // name the next time.
 
-#include <memory>
-
+#include "copied_table.h"
 #include "map/database/map_made_tables.h"
 #include "platform/win/windefs.h"
 #include "theme_copy.h"
 
 class CTheme;
 class CVLDatabase;
-class CVLTableCoords;
 class CVLTableGeneric;
 
 class ThemeCopyRun {
@@ -29,20 +27,19 @@ public:
     // The THEMES row: the source's kind and key; false when the row is not
     // there afterwards (the refusal said).
     bool Register(const CTheme& source);
-    // Both new tables open for appending, and from then on kept; false
-    // after saying which did not open.
+    // Both new tables open as record sets that take new records, and from
+    // then on are kept; false after saying which did not.
     bool OpenTables(HWND owner);
 
-    CVLTableGeneric& Attributes() { return *m_attributes; }
-    CVLTableCoords& Coords() { return *m_coords; }
+    // The attribute table's columns, as the copy and the source name them.
+    const CopiedColumns& Columns() const { return m_columns; }
 
 private:
     bool Refused(const std::string& table, HWND owner) const;
 
     CVLDatabase& m_database;
     const ThemeCopyRequest& m_request;
-    std::unique_ptr<CVLTableGeneric> m_attributes;
-    std::unique_ptr<CVLTableCoords> m_coords;
+    CopiedColumns m_columns;
     bool m_registered = false;
     bool m_kept = false;
     MapMadeTables m_made;

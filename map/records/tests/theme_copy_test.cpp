@@ -15,7 +15,7 @@ protected:
     // record without coordinates (50).
     void OpenRegions(const std::string& attributes = kAttributes, int kind = 2) {
         OpenParcels(attributes,
-                    "INSERT INTO Parcels_Atr VALUES (10, 'North', 12.5, 3, 'first');"
+                    "INSERT INTO Parcels_Atr VALUES (10, 'North', 0.1 + 0.2, 3, 'first');"
                     "INSERT INTO Parcels_Atr VALUES (20, 'East', -4.25, 7, 'second');"
                     "INSERT INTO Parcels_Atr VALUES (30, 'South', NULL, 1, NULL);"
                     "INSERT INTO Parcels_Atr VALUES (40, 'West', 1e10, -2, 'fourth');"
@@ -24,10 +24,11 @@ protected:
         std::string rows;
         for (const int id : {10, 20, 30, 40})
             for (int sequence = 0; sequence <= 4; ++sequence)
+                // Thirds and sevenths: every bit of a double set.
                 rows += "INSERT INTO Parcels_Crd VALUES (" + std::to_string(id) + ", " + std::to_string(sequence) +
-                        ", " + std::to_string(id * 0.1 + sequence * 0.013) + ", " +
-                        std::to_string(-id * 0.07 - sequence * 0.011) + ", " + std::to_string(id + sequence) + ", " +
-                        std::to_string(id * 2 - sequence) + ");";
+                        ", " + std::to_string(id) + " / 3.0 + " + std::to_string(sequence) + " / 7.0, -" +
+                        std::to_string(id) + " / 7.0 - " + std::to_string(sequence) + " / 3.0, " +
+                        std::to_string(id + sequence) + ", " + std::to_string(id * 2 - sequence) + ");";
         ProjectSqlite(rows);
     }
     static constexpr const char* kAttributes =
@@ -50,17 +51,19 @@ TEST_F(ThemeCopy, ThreeRegionsKeepTheirIdsCoordinatesMasksAndChosenFields) {
 
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
     EXPECT_EQ(Columns("Northern Parcels_Atr"), "GG_ID INTEGER\nAREA DOUBLE\nNOTE TEXT\n");
-    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, AREA, NOTE, typeof(AREA) FROM [Northern Parcels_Atr] ORDER BY GG_ID;"),
-              ProjectSqlite("SELECT GG_ID, AREA, NOTE, typeof(AREA) FROM Parcels_Atr WHERE GG_ID IN (10, 30, 40) "
-                            "ORDER BY GG_ID;"));
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, ieee754(AREA), NOTE, typeof(AREA) FROM [Northern Parcels_Atr] ORDER BY "
+                            "GG_ID;"),
+              ProjectSqlite("SELECT GG_ID, ieee754(AREA), NOTE, typeof(AREA) FROM Parcels_Atr WHERE GG_ID IN (10, 30, "
+                            "40) ORDER BY GG_ID;"));
     EXPECT_EQ(CoordRows("Northern Parcels_Crd", "10, 20, 30, 40, 50"), CoordRows("Parcels_Crd", "10, 30, 40"));
     EXPECT_EQ(ThemesRows(),
               "Northern Parcels|2|Northern Parcels_Crd|Northern Parcels_Atr|GG_ID\nParcels|2|Parcels_Crd|Parcels_Atr|GG_ID\n");
-    // The extents and counts of the copy's own rows.
-    EXPECT_EQ(ProjectSqlite("SELECT ieee754(MinLon), ieee754(MaxLat), NumAttribRows, NumCoordRows FROM Themes WHERE "
-                            "Name = 'Northern Parcels';"),
-              ProjectSqlite("SELECT ieee754(min(LONGITUDE)), ieee754(max(LATITUDE)), 3, count(*) FROM Parcels_Crd "
-                            "WHERE ID IN (10, 30, 40);"));
+    // The extents and counts of the copy's own rows (the extents as the
+    // driver reads coordinates, to 15 digits).
+    EXPECT_EQ(ProjectSqlite("SELECT printf('%.14e|%.14e', MinLon, MaxLat), NumAttribRows, NumCoordRows FROM Themes "
+                            "WHERE Name = 'Northern Parcels';"),
+              ProjectSqlite("SELECT printf('%.14e|%.14e', min(LONGITUDE), max(LATITUDE)), 3, count(*) FROM "
+                            "Parcels_Crd WHERE ID IN (10, 30, 40);"));
     ASSERT_TRUE(Loaded("Northern Parcels"));
     EXPECT_EQ(mapGetDatabase()->GetThemeByName("Northern Parcels")->Type, 2);
     // The source as it was, its selection too.
