@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,12 +23,14 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "area_selection.h"
 #include "browser_bench_reference.h"
 #include "browser_bench_theme.h"
 #include "core/defaults.h"
 #include "map/database/map_state.h"
 #include "map/database/recordset_generic.h"
 #include "map/database/vl_database.h"
+#include "map/records/process_selection_dlg.h"
 #include "map/themes/legend.h"
 #include "output/output_wnd.h"
 #include "selection_reports.h"
@@ -72,9 +75,9 @@ std::vector<int> BrowserWellsInside(const std::string& file, const tGeosAreaSele
     return found;
 }
 
-// A gear of 48 corners over a tenth of the theme's square (map units), its
-// middle off the square's, handed over in longitude and latitude.
-std::vector<_CadPt> BrowserSelectionPolygon(CVLDatabase& database, const CadRect& lonLat) {
+// A gear of 48 corners over a tenth of the theme's square, its middle off
+// the square's: x, y pairs in map units, as the CAD window hands an area over.
+std::vector<double> BrowserSelectionArea(CVLDatabase& database, const CadRect& lonLat) {
     CadRect square;
     database.MapRectFromLonLat(lonLat, square);
     const double cx = square.left + 0.37 * square.Width(), cy = square.bottom + 0.61 * square.Height();
@@ -89,12 +92,28 @@ std::vector<_CadPt> BrowserSelectionPolygon(CVLDatabase& database, const CadRect
     for (int k = 0; k < corners; ++k)
         area += gear[k].x * gear[(k + 1) % corners].y - gear[(k + 1) % corners].x * gear[k].y;
     const double scale = std::sqrt(0.1 * square.Width() * square.Height() / (area / 2));
-    std::vector<_CadPt> polygon;
+    std::vector<double> xy;
     for (const _CadPt& p : gear) {
-        _CadPt& q = polygon.emplace_back();
-        database.MapToLonLat(cx + scale * p.x, cy + scale * p.y, q.x, q.y);
+        xy.push_back(cx + scale * p.x);
+        xy.push_back(cy + scale * p.y);
     }
+    return xy;
+}
+
+std::vector<_CadPt> BrowserLonLat(CVLDatabase& database, const std::vector<double>& xy) {
+    std::vector<_CadPt> polygon(xy.size() / 2);
+    for (std::size_t k = 0; k < polygon.size(); ++k)
+        database.MapToLonLat(xy[2 * k], xy[2 * k + 1], polygon[k].x, polygon[k].y);
     return polygon;
+}
+
+std::vector<int> BrowserSelectedIds(const CTheme& theme) {
+    std::vector<int> ids;
+    for (const auto& [id, entry] : theme.Legend->ObjectEntries)
+        if (entry.Selected != 0)
+            ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 void BrowserPage(benchmark::State& state, tWellsProject&, std::string& error) {
@@ -122,19 +141,38 @@ void BrowserPage(benchmark::State& state, tWellsProject&, std::string& error) {
 }
 
 void BrowserSelection(benchmark::State& state, tWellsProject& project, std::string& error) {
+    CVLDatabase& database = *mapGetDatabase();
     CTheme& theme = *project.Theme();
-    const tGeosAreaSelection area(BrowserSelectionPolygon(*mapGetDatabase(), theme.Extents));
+    const std::vector<double> xy = BrowserSelectionArea(database, theme.Extents);
+    const tGeosAreaSelection area(BrowserLonLat(database, xy));
     std::vector<int> found = area.Select(theme);
     if (found != BrowserWellsInside(project.ProjectFile(), area)) {
         error = "the walk's wells inside the polygon are not those SQLite holds";
         return;
     }
-    std::vector<double> seconds;
-    for (int round = 0; round < kBrowserRounds; ++round)
-        seconds.push_back(Seconds([&] { found = area.Select(theme); }));
+    // A new selection, as the mode "New selection" makes it.
+    auto ours = [&] {
+        return Seconds([&] { mapSelectInArea(theme, xy, CProcessSelectionDlg::kReplaceMode); });
+    };
+    auto theirs = [&] { return Seconds([&] { found = area.Select(theme); }); };
+    ours();
+    if (BrowserSelectedIds(theme) != found) {
+        error = "the selection is not GEOS's";
+        return;
+    }
+    std::vector<double> oursSeconds, theirSeconds;
+    AlternateRounds(
+        kBrowserRounds, [&] { oursSeconds.push_back(ours()); }, [&] { theirSeconds.push_back(theirs()); });
+    if (BrowserSelectedIds(theme) != found) {
+        error = "the selection is not GEOS's";
+        return;
+    }
+    const double a = Median(oursSeconds), b = Median(theirSeconds);
     state.counters["select_found"] = static_cast<double>(found.size());
     state.counters["select_share"] = static_cast<double>(found.size()) / kWells;
-    state.counters["select_geos_ms"] = Median(seconds) * 1e3;
+    state.counters["select_ms"] = a * 1e3;
+    state.counters["select_geos_ms"] = b * 1e3;
+    state.counters["select_ratio"] = a / b;
 }
 
 // The five numbers of the report's line for the field: sum, average,
