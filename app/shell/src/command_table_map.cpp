@@ -7,6 +7,7 @@
 #include "map/exchange/theme_export.h"
 #include "map/exchange/web_publish.h"
 #include "map/records/map_query_commands.h"
+#include "map/records/theme_browser.h"
 #include "map/shell/map_find_lat_long.h"
 #include "map/shell/map_photo_list.h"
 #include "map/shell/map_theme_commands.h"
@@ -28,7 +29,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISGINDEXPROJECT", mapGindexProject, kMap, "mapGindexProject"},
     {"GISGINDEXTHEME", mapGindexTheme, kMap, "mapGindexTheme"},
     {"GISADDLEGEND", mapAddLegend, kMap, "mapAddLegend"},
-    {"GISSELECTGRIDQUERY", nullptr, kMap, "mapSelectGridQuery"},
+    {"GISSELECTGRIDQUERY", mapSelectGridQuery, kMap, "mapSelectGridQuery"},
     {"GISQUERY", mapQuery, kMap, "mapQuery"},
     {"GISQUERYBYEXAMPLE", nullptr, kMap, "mapQueryByExample"},
     {"GISBUFFER", nullptr, kMap, "mapBuffer"},

@@ -38,6 +38,8 @@ public:
     static constexpr int IDD = 144;
     static constexpr int kGrid = 3118;
     static constexpr int kRecordScrollBar = 3119;
+    // What the sizing keeps right of and below the grid, in pixels.
+    static constexpr int kSizingMargin = 20;
     static constexpr UINT kToolBar = 12987;
     // Tool-bar commands.
     static constexpr UINT kSelectByPolygon = 13000;
@@ -133,6 +135,12 @@ private:
     void HandInputToCad();
     void TakeInputBack();
     void ApplyPendingGraphicUpdate();
+    // The grid window in client coordinates; the grid and the window ended
+    // below the last row when it shows; a page's rows written from the
+    // current record on.
+    CRect GridRect() const;
+    void ShrinkToLastRow();
+    void FillRows(CTheme& theme, COLORREF plain, COLORREF selectedColour);
     // Flips one object's selected flag, keeping its class.
     void FlipSelected(int id);
 

@@ -1,0 +1,35 @@
+// The browser's tool-bar commands: each command with a handler runs it, and
+// answers the frame's question whether it has one (so its button shows
+// enabled). A command without a row shows disabled.
+
+#include <vector>
+
+#include "map/records/theme_grid_dlg.h"
+
+namespace {
+
+struct tGridCommand {
+    UINT id;
+    void (CThemeGridDlg::*handler)();
+};
+
+// In the order of the tool bar's message map.
+const std::vector<tGridCommand> kCommands = {
+};
+
+}  // namespace
+
+BOOL CThemeGridDlg::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
+    if (code == CN_COMMAND) {
+        for (const tGridCommand& command : kCommands) {
+            if (command.id != id)
+                continue;
+            if (handlerInfo != nullptr)
+                static_cast<AFX_CMDHANDLERINFO*>(handlerInfo)->target = this;
+            else
+                (this->*command.handler)();
+            return TRUE;
+        }
+    }
+    return CDialogEx::OnCmdMsg(id, code, extra, handlerInfo);
+}

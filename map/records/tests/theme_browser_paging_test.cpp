@@ -1,0 +1,167 @@
+// Paging a theme of 10,000 records: a page of 44 forward and back, the
+// first and the last page and their ends, the thumb dragged (only the
+// status follows until it is let go), the page that starts at the first
+// selected record, and the selection shown in the rows and on the map alike.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <numeric>
+
+#include "browser_fixture.h"
+#include "map/themes/legend.h"
+
+namespace {
+
+constexpr int kRecords = 10000;
+
+class ThemeBrowserPaging : public BrowserTest {
+protected:
+    void SetUp() override {
+        BrowserTest::SetUp();
+        m_hydrants = &Hydrants(kRecords);
+    }
+    // A browser tall enough for 45 rows: the header and 44 records a page.
+    CThemeGridDlg& Tall() {
+        CThemeGridDlg& browser = Browse("Hydrants");
+        CRect grid;
+        browser.Grid().GetWindowRect(&grid);
+        browser.ScreenToClient(&grid);
+        CRect window, client;
+        browser.GetWindowRect(&window);
+        browser.GetClientRect(&client);
+        const int height = grid.top + 45 * browser.RowHeight() + CThemeGridDlg::kSizingMargin + 4;
+        browser.MoveWindow(window.left, window.top, 600, window.Height() - client.Height() + height);
+        return browser;
+    }
+    static std::vector<int> Run(int first, int count) {
+        std::vector<int> ids(static_cast<std::size_t>(count));
+        std::iota(ids.begin(), ids.end(), first);
+        return ids;
+    }
+    static void Scroll(CThemeGridDlg& browser, UINT code) {
+        browser.SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(browser.RecordScrollBar().m_hWnd));
+    }
+    // The record scroll bar as the user holds it.
+    static QScrollBar* Thumb(const std::string& caption) {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* bar = qobject_cast<QScrollBar*>(widget); bar != nullptr && bar->orientation() == Qt::Vertical &&
+                                                                bar->parentWidget() != nullptr &&
+                                                                bar->parentWidget()->windowTitle().toStdString() == caption)
+                return bar;
+        return nullptr;
+    }
+
+    CTheme* m_hydrants = nullptr;
+};
+
+TEST_F(ThemeBrowserPaging, PagesForwardAndBackAndStopsAtBothEnds) {
+    CThemeGridDlg& browser = Tall();
+    ASSERT_EQ(browser.RowCount(), 45);
+    EXPECT_EQ(RowIDs(browser), Run(1, 44));
+    EXPECT_EQ(browser.StatusText(), "Record 1 to 44 of 10000,  0 selected: ");
+
+    struct Step {
+        UINT code;
+        int first;
+    };
+    // The last page starts at 10000 - 45 + 2.
+    const Step steps[] = {
+        {SB_PAGEDOWN, 45}, {SB_PAGEDOWN, 89}, {SB_PAGEUP, 45},  {SB_LINEDOWN, 46},
+        {SB_LINEUP, 45},   {SB_PAGEUP, 1},    {SB_PAGEUP, 1},   {SB_LINEUP, 1},
+    };
+    for (const Step& step : steps) {
+        Scroll(browser, step.code);
+        EXPECT_EQ(browser.FirstShownRecord(), step.first) << step.code;
+        EXPECT_EQ(RowIDs(browser), Run(step.first, 44)) << step.code;
+        EXPECT_EQ(browser.RecordScrollBar().GetScrollPos(), step.first) << step.code;
+    }
+    SCROLLINFO info;
+    browser.RecordScrollBar().GetScrollInfo(&info);
+    EXPECT_EQ(info.nMin, 1);
+    EXPECT_EQ(info.nMax, kRecords + 1);
+    EXPECT_EQ(info.nPage, 45u);
+
+    // The last page, by the thumb; a page or a line further stays there.
+    QScrollBar* thumb = Thumb("Browse Theme - Hydrants");
+    ASSERT_NE(thumb, nullptr);
+    thumb->setSliderDown(true);
+    thumb->setSliderPosition(kRecords);
+    thumb->setSliderDown(false);
+    EXPECT_EQ(browser.FirstShownRecord(), 9957);
+    EXPECT_EQ(RowIDs(browser), Run(9957, 44));
+    EXPECT_EQ(browser.StatusText(), "Record 9957 to 10000 of 10000,  0 selected: ");
+    for (UINT code : {SB_PAGEDOWN, SB_LINEDOWN}) {
+        Scroll(browser, code);
+        EXPECT_EQ(browser.FirstShownRecord(), 9957) << code;
+        EXPECT_EQ(RowIDs(browser), Run(9957, 44)) << code;
+    }
+}
+
+TEST_F(ThemeBrowserPaging, DraggingTheThumbShowsTheRecordAndReadsThePageWhenLetGo) {
+    CThemeGridDlg& browser = Tall();
+    QScrollBar* thumb = Thumb("Browse Theme - Hydrants");
+    ASSERT_NE(thumb, nullptr);
+    thumb->setSliderDown(true);
+    thumb->setSliderPosition(5000);
+    EXPECT_EQ(browser.StatusText(), "Scrolling record 5000");
+    EXPECT_EQ(RowIDs(browser), Run(1, 44));  // not read yet
+    thumb->setSliderPosition(6100);
+    EXPECT_EQ(browser.StatusText(), "Scrolling record 6100");
+    EXPECT_EQ(RowIDs(browser), Run(1, 44));
+    thumb->setSliderDown(false);
+    EXPECT_EQ(browser.FirstShownRecord(), 6100);
+    EXPECT_EQ(RowIDs(browser), Run(6100, 44));
+    EXPECT_EQ(browser.StatusText(), "Record 6100 to 6143 of 10000,  0 selected: ");
+    // An end of scrolling without a drag changes nothing.
+    Scroll(browser, SB_ENDSCROLL);
+    EXPECT_EQ(browser.FirstShownRecord(), 6100);
+}
+
+TEST_F(ThemeBrowserPaging, TheNextRefillCanStartAtTheFirstSelectedRecord) {
+    Select(*m_hydrants, 7321);
+    Select(*m_hydrants, 9000);
+    CThemeGridDlg& browser = Tall();
+    browser.SetGoToFirstSelected();
+    browser.FillGrid();
+    EXPECT_EQ(browser.FirstShownRecord(), 7321);
+    EXPECT_EQ(RowIDs(browser).front(), 7321);
+    EXPECT_EQ(browser.StatusText(), "Record 7321 to 7364 of 10000,  2 selected: ");
+    // Once: the refill after it keeps the page.
+    Scroll(browser, SB_LINEDOWN);
+    EXPECT_EQ(browser.FirstShownRecord(), 7322);
+    // With nothing selected the walk runs off the end and starts at the first.
+    Select(*m_hydrants, 7321, false);
+    Select(*m_hydrants, 9000, false);
+    browser.SetGoToFirstSelected();
+    browser.FillGrid();
+    EXPECT_EQ(browser.FirstShownRecord(), 1);
+    EXPECT_EQ(RowIDs(browser), Run(1, 44));
+}
+
+TEST_F(ThemeBrowserPaging, TheSelectionShowsInTheRowsAndOnTheMapAlike) {
+    CThemeGridDlg& browser = Tall();
+    PaintMap();
+    EXPECT_EQ(HighlightCalls(), 0);
+    // Selected on the map's side (the object table both read), the page shows it.
+    Select(*m_hydrants, 3);
+    Select(*m_hydrants, 40);
+    browser.FillGrid();
+    const COLORREF highlight = m_hydrants->Legend->Highlight.BrushColor;
+    EXPECT_EQ(highlight, RGB(255, 255, 0));
+    for (int row = 1; row < browser.RowCount(); ++row) {
+        const bool selected = row == 3 || row == 40;
+        EXPECT_EQ(browser.Grid().GetItemBkColour(row, 1) == highlight, selected) << row;
+    }
+    EXPECT_EQ(browser.StatusText(), "Record 1 to 44 of 10000,  2 selected: ");
+    PaintMap();
+    EXPECT_GT(HighlightCalls(), 0);
+    // Closing the browser leaves nothing selected on the map.
+    mapCloseThemeGridDlg();
+    PaintMap();
+    EXPECT_EQ(HighlightCalls(), 0);
+    EXPECT_EQ(m_hydrants->Legend->ObjectEntries[3].Selected, 0);
+}
+
+}  // namespace
