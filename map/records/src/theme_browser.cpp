@@ -44,7 +44,8 @@ int mapShowThemeGridDlg(const std::string& theme) {
         return 0;
     }
     browser->SetThemeName(theme);
-    if (!browser->Create(frame) || browser->m_hWnd == nullptr)
+    // Without a name the start ends the dialog, which the slot must not keep.
+    if (!browser->Create(frame) || browser->m_hWnd == nullptr || theme.empty())
         return 0;
     CWindowPlacement().Restore("ThemeGridDlg", browser.get());
     browser->ShowWindow(SW_SHOW);

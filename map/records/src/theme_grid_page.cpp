@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "core/messages.h"
@@ -16,16 +15,13 @@
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "platform/odbc/db_exception.h"
+#include "selected_objects.h"
 
 namespace {
 
 std::string RightTrimmed(std::string text) {
     text.erase(text.find_last_not_of(" \t\r\n") + 1);
     return text;
-}
-
-int RecordID(const CVLTableGeneric& records) {
-    return std::atoi(records.GetFieldValue(0).c_str());
 }
 
 // Looking an object up enters it, unselected, as every object the browser
@@ -136,7 +132,7 @@ void CThemeGridDlg::FillGrid() {
                 m_goToFirstSelected = false;
                 m_firstShownRecord = 1;
                 records.MoveFirst();
-                while (!records.IsEOF() && !IsSelected(*theme, RecordID(records))) {
+                while (!records.IsEOF() && !IsSelected(*theme, mapRecordObjectId(records))) {
                     records.MoveNext();
                     ++m_firstShownRecord;
                 }
@@ -176,12 +172,12 @@ void CThemeGridDlg::FillRows(CTheme& theme, COLORREF plain, COLORREF selectedCol
     CVLTableGeneric& records = *m_recordSet;
     for (int row = 1; row < m_rowCount; ++row) {
         bool past = records.IsEOF() != FALSE;
-        int id = past ? 0 : RecordID(records);
+        int id = past ? 0 : mapRecordObjectId(records);
         bool selected = !past && IsSelected(theme, id);
         while (m_selectedOnly && !past && !selected) {
             records.MoveNext();
             past = records.IsEOF() != FALSE;
-            id = past ? 0 : RecordID(records);
+            id = past ? 0 : mapRecordObjectId(records);
             selected = !past && IsSelected(theme, id);
         }
         if (m_selectedOnly && past)
@@ -208,11 +204,7 @@ void CThemeGridDlg::UpdateStatus() {
     CTheme* theme = Theme();
     if (!m_recordSet || theme == nullptr)
         return;
-    int selected = 0;
-    if (theme->Legend)
-        for (const auto& [id, entry] : theme->Legend->ObjectEntries)
-            selected += entry.Selected != 0;
-    theme->NumSelected = selected;
+    const int selected = mapCountSelectedObjects(*theme);
     m_rowCount = m_grid.GetRowCount();
     CVLTableGeneric& records = *m_recordSet;
     const long count = records.GetRecordCount();

@@ -93,7 +93,6 @@ TEST_F(ThemeBrowser, SelectedRecordsArePaintedInTheLegendsSelectionFill) {
         EXPECT_EQ(browser.Grid().GetItemBkColour(3, col), plain) << col;
     }
     EXPECT_EQ(browser.StatusText(), "Record 1 to 3 of 3,  1 selected: ");
-    EXPECT_EQ(m_wells->NumSelected, 1);
     // Every object shown has an entry in the object table.
     EXPECT_EQ(m_wells->Legend->ObjectEntries.count(3), 1u);
 }
@@ -127,10 +126,12 @@ TEST_F(ThemeBrowser, ATableThatCannotBeOpenedIsReportedAndLeavesAnEmptyBrowser) 
 TEST_F(ThemeBrowser, AnEmptyThemeNameEndsTheStartBeforeAnythingIsRead) {
     CThemeGridDlg browser(mapState().frame);
     browser.Create(mapState().frame);
-    EXPECT_FALSE(browser.IsWindowVisible());
     EXPECT_EQ(Caption(browser), "Theme Grid");
     EXPECT_EQ(browser.RecordSet(), nullptr);
     EXPECT_TRUE(Messages().empty());
+    // Nothing to browse: no browser takes the slot.
+    EXPECT_EQ(mapShowThemeGridDlg(""), 0);
+    EXPECT_EQ(Browser(), nullptr);
 }
 
 TEST_F(ThemeBrowser, ClosingClearsTheSelectionAndTheNextBrowserStandsWhereItStood) {

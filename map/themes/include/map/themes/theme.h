@@ -146,7 +146,6 @@ public:
     int SQLTableIndex = 0;
     CadRect Extents = CadRect::Empty();  // longitude left/right, latitude bottom/top
     int NumAttribRows = 0;
-    int NumSelected = 0;  // objects selected in the legend's object table, as last counted
     int NumCoordRows = 0;
     _CadPt RefPoint;  // SEQUENCE 0 of the object GetPolygonByID read last
     // Column positions of the reserved attribute fields, -1 when absent.
