@@ -119,6 +119,47 @@ TEST_F(ThemeBrowserPaging, DraggingTheThumbShowsTheRecordAndReadsThePageWhenLetG
     EXPECT_EQ(browser.FirstShownRecord(), 6100);
 }
 
+TEST_F(ThemeBrowserPaging, SizingFitsWholeRowsAndGivesAHorizontalScrollBarARowsRoom) {
+    CThemeGridDlg& browser = Tall();
+    CRect window, client, grid;
+    browser.GetWindowRect(&window);
+    browser.GetClientRect(&client);
+    const int frameHeight = window.Height() - client.Height();
+    const auto rowsAt = [&](int width, int clientHeight) {
+        browser.MoveWindow(window.left, window.top, width, clientHeight + frameHeight);
+        return browser.RowCount();
+    };
+    browser.Grid().GetWindowRect(&grid);
+    browser.ScreenToClient(&grid);
+    const int top = grid.top;
+    // Wide enough for every column: as many rows as the height holds.
+    EXPECT_EQ(rowsAt(900, top + 10 * 17 + 20), 10);
+    EXPECT_EQ(rowsAt(900, top + 10 * 17 + 20 + 16), 10);
+    EXPECT_EQ(rowsAt(900, top + 12 * 17 + 20), 12);
+    EXPECT_FALSE(browser.Grid().IsScrollBarShown(SB_HORZ));
+    EXPECT_EQ(RowIDs(browser), Run(1, 11));
+    // Too narrow: the horizontal scroll bar takes a row.
+    EXPECT_EQ(rowsAt(150, top + 12 * 17 + 20), 11);
+    EXPECT_TRUE(browser.Grid().IsScrollBarShown(SB_HORZ));
+    EXPECT_EQ(RowIDs(browser), Run(1, 10));
+    // The grid's own vertical bar never shows: the record scroll bar pages.
+    EXPECT_FALSE(browser.Grid().IsScrollBarShown(SB_VERT));
+    // The record scroll bar ends with the grid, inside the right edge.
+    CRect bar;
+    browser.RecordScrollBar().GetWindowRect(&bar);
+    browser.ScreenToClient(&bar);
+    browser.Grid().GetWindowRect(&grid);
+    browser.ScreenToClient(&grid);
+    browser.GetClientRect(&client);
+    EXPECT_EQ(bar.right, client.right - 6);
+    EXPECT_EQ(bar.bottom, grid.top + (11 + 1) * 17 + 2 - 1);
+    // However low, three rows stay beside a horizontal scroll bar (it then
+    // takes one), two without.
+    EXPECT_EQ(rowsAt(150, top + 5), 2);
+    EXPECT_EQ(rowsAt(900, top + 12 * 17 + 20), 12);
+    EXPECT_EQ(rowsAt(900, top + 5), 2);
+}
+
 TEST_F(ThemeBrowserPaging, TheNextRefillCanStartAtTheFirstSelectedRecord) {
     Select(*m_hydrants, 7321);
     Select(*m_hydrants, 9000);

@@ -166,12 +166,17 @@ TEST_F(ThemeBrowser, TheCommandAsksBeforeChangingThemesAndKeepsTheBrowserOnNo) {
     ASSERT_NE(Browser(), nullptr);
     EXPECT_EQ(Browser()->ThemeName(), "Parcels");
 
+    // Yes: the chooser, then the other record windows close and the browser opens on the choice.
+    mapRecordWindows().objectProperty = std::make_unique<CWnd>();
+    mapRecordWindows().queryByExample = std::make_unique<CWnd>();
     uiClearAnswers();
     uiQueueAnswer(IDYES);
     uiQueueAnswer(IDOK, "select " + std::to_string(CSelectThemeDlg::kThemes) + " Wells");
     mapSelectGridQuery();
     ASSERT_NE(Browser(), nullptr);
     EXPECT_EQ(Browser()->ThemeName(), "Wells");
+    EXPECT_EQ(mapRecordWindows().objectProperty, nullptr);
+    EXPECT_EQ(mapRecordWindows().queryByExample, nullptr);
 }
 
 TEST_F(ThemeBrowser, TheCommandDoesNothingWithoutAProject) {
