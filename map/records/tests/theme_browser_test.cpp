@@ -148,6 +148,36 @@ TEST_F(ThemeBrowser, ClosingClearsTheSelectionAndTheNextBrowserStandsWhereItStoo
     EXPECT_EQ(rect.top, 60);
 }
 
+TEST_F(ThemeBrowser, CoordinatesRewrittenWhileOpenAreDrawnAnewWhenTheBrowserCloses) {
+    const auto secondParcel = [this] {
+        PaintMap();
+        const std::vector<std::string> polygons = RecordedCalls(m_dc, "Polygon(");
+        return polygons.size() > 1 ? polygons[1] : std::string();
+    };
+    const std::string before = secondParcel();
+    Sqlite("UPDATE Parcels_Crd SET LONGITUDE = LONGITUDE - 0.0002 WHERE [ID] = 2;");
+    // Closed with nothing pending the map keeps what it read before.
+    Browse("Parcels").SendMessage(WM_CLOSE);
+    EXPECT_EQ(secondParcel(), before);
+    // Closed by its close box or from elsewhere (a project closing), the
+    // index is rebuilt and the window drawn from the table.
+    std::string shown = before;
+    for (const bool closeBox : {true, false}) {
+        CThemeGridDlg& browser = Browse("Parcels");
+        browser.SetPendingGraphicUpdate(true);
+        if (closeBox)
+            browser.SendMessage(WM_CLOSE);
+        else
+            mapCloseThemeGridDlg();
+        EXPECT_EQ(Browser(), nullptr);
+        const std::string after = secondParcel();
+        EXPECT_NE(after, shown) << closeBox;
+        EXPECT_FALSE(after.empty());
+        shown = after;
+        Sqlite("UPDATE Parcels_Crd SET LONGITUDE = LONGITUDE - 0.0002 WHERE [ID] = 2;");
+    }
+}
+
 TEST_F(ThemeBrowser, ASecondBrowserTakesThePlaceOfTheFirst) {
     Browse("Parcels");
     CThemeGridDlg& wells = Browse("Wells");
