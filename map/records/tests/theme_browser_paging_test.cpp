@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QScrollBar>
 #include <numeric>
 
 #include "browser_fixture.h"
 #include "map/themes/legend.h"
+#include "platform/ui/user_input.h"
 
 namespace {
 
@@ -42,15 +41,6 @@ protected:
     }
     static void Scroll(CThemeGridDlg& browser, UINT code) {
         browser.SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(browser.RecordScrollBar().m_hWnd));
-    }
-    // The record scroll bar as the user holds it.
-    static QScrollBar* Thumb(const std::string& caption) {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* bar = qobject_cast<QScrollBar*>(widget); bar != nullptr && bar->orientation() == Qt::Vertical &&
-                                                                bar->parentWidget() != nullptr &&
-                                                                bar->parentWidget()->windowTitle().toStdString() == caption)
-                return bar;
-        return nullptr;
     }
 
     CTheme* m_hydrants = nullptr;
@@ -84,11 +74,8 @@ TEST_F(ThemeBrowserPaging, PagesForwardAndBackAndStopsAtBothEnds) {
     EXPECT_EQ(info.nPage, 45u);
 
     // The last page, by the thumb; a page or a line further stays there.
-    QScrollBar* thumb = Thumb("Browse Theme - Hydrants");
-    ASSERT_NE(thumb, nullptr);
-    thumb->setSliderDown(true);
-    thumb->setSliderPosition(kRecords);
-    thumb->setSliderDown(false);
+    uiDragScrollThumb(&browser.RecordScrollBar(), kRecords);
+    uiReleaseScrollThumb(&browser.RecordScrollBar());
     EXPECT_EQ(browser.FirstShownRecord(), 9957);
     EXPECT_EQ(RowIDs(browser), Run(9957, 44));
     EXPECT_EQ(browser.StatusText(), "Record 9957 to 10000 of 10000,  0 selected: ");
@@ -101,16 +88,13 @@ TEST_F(ThemeBrowserPaging, PagesForwardAndBackAndStopsAtBothEnds) {
 
 TEST_F(ThemeBrowserPaging, DraggingTheThumbShowsTheRecordAndReadsThePageWhenLetGo) {
     CThemeGridDlg& browser = Tall();
-    QScrollBar* thumb = Thumb("Browse Theme - Hydrants");
-    ASSERT_NE(thumb, nullptr);
-    thumb->setSliderDown(true);
-    thumb->setSliderPosition(5000);
+    uiDragScrollThumb(&browser.RecordScrollBar(), 5000);
     EXPECT_EQ(browser.StatusText(), "Scrolling record 5000");
     EXPECT_EQ(RowIDs(browser), Run(1, 44));  // not read yet
-    thumb->setSliderPosition(6100);
+    uiDragScrollThumb(&browser.RecordScrollBar(), 6100);
     EXPECT_EQ(browser.StatusText(), "Scrolling record 6100");
     EXPECT_EQ(RowIDs(browser), Run(1, 44));
-    thumb->setSliderDown(false);
+    uiReleaseScrollThumb(&browser.RecordScrollBar());
     EXPECT_EQ(browser.FirstShownRecord(), 6100);
     EXPECT_EQ(RowIDs(browser), Run(6100, 44));
     EXPECT_EQ(browser.StatusText(), "Record 6100 to 6143 of 10000,  0 selected: ");

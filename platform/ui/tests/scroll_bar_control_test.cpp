@@ -9,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
+#include "platform/ui/user_input.h"
 #include "window_impl.h"
 
 namespace {
@@ -164,6 +165,25 @@ TEST(ScrollBarControl, AStandingBarReportsVerticallyAndKeepsItsThumbWithinTheLas
     EXPECT_EQ(dialog.end.nMin, 1);
     EXPECT_EQ(dialog.end.nMax, 101);
     EXPECT_EQ(dialog.end.nPage, 10u);
+}
+
+TEST(ScrollBarControl, AThumbHeldAndDraggedIsHeardAtEachMoveAndWhenLetGo) {
+    uiClearAnswers();
+    StandingDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    uiDragScrollThumb(&dialog.Bar(), 30);
+    uiDragScrollThumb(&dialog.Bar(), 70);
+    ASSERT_EQ(dialog.heard.size(), 2u);
+    EXPECT_EQ(dialog.heard[1].code, SB_THUMBTRACK);
+    EXPECT_EQ(dialog.heard[1].pos, 70u);
+    uiReleaseScrollThumb(&dialog.Bar());
+    ASSERT_EQ(dialog.heard.size(), 4u);
+    EXPECT_EQ(dialog.heard[2].code, SB_THUMBPOSITION);
+    EXPECT_EQ(dialog.heard[3].code, SB_ENDSCROLL);
+    // Let go once: a second release is no drag's end.
+    uiReleaseScrollThumb(&dialog.Bar());
+    EXPECT_EQ(dialog.heard.size(), 4u);
+    dialog.DestroyWindow();
 }
 
 }  // namespace

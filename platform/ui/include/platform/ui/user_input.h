@@ -24,6 +24,10 @@ void uiMouseMove(CWnd* wnd, POINT point);
 // Press and release; a double click is press, release, double click, release.
 void uiClick(CWnd* wnd, POINT point, UINT button = MK_LBUTTON, UINT keys = 0);
 void uiDoubleClick(CWnd* wnd, POINT point);
+// A scroll bar control's thumb taken hold of and dragged to pos (the dialog
+// hears each move), then let go (it hears the end of the drag).
+void uiDragScrollThumb(CWnd* scrollBar, int pos);
+void uiReleaseScrollThumb(CWnd* scrollBar);
 // The mouse resting at the point: a window asked for tips or hints shows them.
 void uiHover(CWnd* wnd, POINT point);
 // Chooses an item of a frame's menu bar: opens the pop-up titled path[0],
