@@ -7,9 +7,9 @@
 #include <cctype>
 
 #include "map/database/map_app.h"
+#include "map/database/map_theme_choice.h"
 #include "map/database/recordset_generic.h"
 #include "map/database/vl_database.h"
-#include "map/database/vl_table.h"
 #include "theme_grid_tool_bar.h"
 #include "map/themes/theme.h"
 
@@ -45,14 +45,14 @@ CTheme* CThemeGridDlg::Theme() const {
 }
 
 // The type is read from the table list afresh: a command may have read the
-// list again since the start.
+// list again since the start. A table missing from the list has no type and
+// counts as no plain table: nothing is written to what cannot be told apart
+// from a view.
 bool CThemeGridDlg::IsSourceTable() const {
-    CTheme* theme = Theme();
-    CVLTable* table = nullptr;
-    if (theme == nullptr || mapGetDatabase()->GetTableByName(theme->AttribTable.c_str(), &table) < 0 ||
-        table == nullptr)
+    MapThemeTables tables;
+    if (!mapThemeTablesByName(m_themeName, tables))
         return false;
-    std::string type = table->m_type;
+    std::string type = tables.attributeTableType;
     std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::toupper(c); });
     return type == "TABLE";
 }
@@ -66,11 +66,9 @@ BOOL CThemeGridDlg::OnInitDialog() {
     m_grid.SubclassDlgItem(kGrid, this);
     m_recordScrollBar.SubclassDlgItem(kRecordScrollBar, this);
     if (CTheme* theme = Theme()) {
-        CVLTable* table = nullptr;
-        // A table missing from the list has no type: it counts as no plain
-        // table, so nothing is written to what cannot be told apart from a view.
-        if (mapGetDatabase()->GetTableByName(theme->AttribTable.c_str(), &table) >= 0 && table != nullptr)
-            m_sourceType = table->m_type;
+        MapThemeTables tables;
+        mapThemeTablesByName(m_themeName, tables);
+        m_sourceType = tables.attributeTableType;
         m_sortField = theme->KeyName;
     }
     const UINT indicators[] = {ID_SEPARATOR};
