@@ -5,7 +5,6 @@
 #include "theme_grid_tool_bar.h"
 
 #include <array>
-#include <string>
 
 #include "map/records/theme_grid_dlg.h"
 #include "platform/ui/string_table.h"
@@ -20,7 +19,7 @@ struct tCommandText {
     const char* text;
 };
 
-// Tip and prompt are one text: the string holds it on both sides of its line break.
+// Each text is both the button's tip and its prompt.
 constexpr tCommandText kTexts[] = {
     {D::kPrintSelected, "Print Selected Records"},
     {D::kSelectByPolygon, "Select by Polygon"},
@@ -70,7 +69,7 @@ const std::array<DlgToolBarButton, 20> kButtons = {{
 
 void RegisterTexts() {
     for (const tCommandText& t : kTexts)
-        AfxRegisterString(t.id, (std::string(t.text) + "\n" + t.text).c_str());
+        AfxRegisterString(t.id, t.text);
 }
 
 }  // namespace

@@ -63,6 +63,16 @@ TEST_F(ThemeGridToolBarStates, AThemeOverAViewKeepsTheWritingButtonsOff) {
             << id;
 }
 
+TEST_F(ThemeGridToolBarStates, AButtonsStringIsItsTipAndItsPrompt) {
+    CThemeGridDlg& browser = Browse("Parcels");
+    ASSERT_TRUE(browser.StatusBarMade());
+    browser.OnSetMessageString(D::kSelectByCircle);
+    EXPECT_EQ(browser.StatusBar().GetPaneText(0), "Select by Circle");
+    CToolTipCtrl* tips = browser.ToolBar().ToolTips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->GetToolText(&browser.ToolBar(), D::kSummarise), "Summarise numeric fields in selection");
+}
+
 TEST_F(ThemeGridToolBarStates, ACommandWithoutAHandlerIsNeitherRunNorAnswered) {
     CThemeGridDlg& browser = Browse("Parcels");
     // The later issue's commands have no handler here.

@@ -1,6 +1,5 @@
 // The browser's tool bar resource: its places in order with the separator,
-// pictures that stay inside their buttons, and each command's string, whose
-// two lines are its prompt and its tip.
+// pictures that stay inside their buttons, and each command's string.
 
 #include <gtest/gtest.h>
 
@@ -48,7 +47,7 @@ TEST(ThemeGridToolBar, HoldsTheCommandsInOrderWithOneSeparatorAndPicturesInsideT
     }
 }
 
-TEST(ThemeGridToolBar, EachCommandsStringIsItsPromptAndItsTip) {
+TEST(ThemeGridToolBar, EachCommandHasItsString) {
     mapThemeGridToolBar();
     const struct {
         UINT id;
@@ -77,7 +76,7 @@ TEST(ThemeGridToolBar, EachCommandsStringIsItsPromptAndItsTip) {
     for (const auto& c : cases) {
         std::string text;
         ASSERT_TRUE(AfxLoadString(c.id, text)) << c.id;
-        EXPECT_EQ(text, std::string(c.text) + "\n" + c.text) << c.id;
+        EXPECT_EQ(text, c.text) << c.id;
     }
 }
 
