@@ -100,15 +100,20 @@ void CRecordset::Run(bool rebuild) {
             code = m_statementCall(m_hstmt);
         } while (code == SQL_STILL_EXECUTING);
     } else {
+        std::string text = m_strSQL;
         if (rebuild) {
             const std::string sql = m_strOpenSQL.empty() ? GetDefaultSQL() : m_strOpenSQL;
             m_strTableName = tvodbc::TableOf(sql);
             cursor.keyed = (m_dwOptions & readOnly) == 0 && !m_strTableName.empty() &&
                            tvodbc::IsSqliteTable(*m_pDatabase, tvodbc::BareName(m_strTableName));
-            m_strSQL = tvodbc::SelectStatement(sql, ExchangedFields(), cursor.keyed, m_strFilter, m_strSort);
+            text = tvodbc::SelectStatement(sql, ExchangedFields(), cursor.keyed, m_strFilter, m_strSort);
         }
-        std::string text = m_strSQL;
-        code = SQLExecDirect(m_hstmt, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
+        std::string run = text;
+        code = SQLExecDirect(m_hstmt, reinterpret_cast<SQLCHAR*>(run.data()), SQL_NTS);
+        // A statement that failed is not the last run: a requery with the
+        // filter of the run before gives that run's statement, not this one.
+        if (tvodbc::Succeeded(code) || code == SQL_NO_DATA)
+            m_strSQL = text;
     }
     if (!tvodbc::Succeeded(code) && code != SQL_NO_DATA)
         throw CDBException::FromHandle(code, SQL_HANDLE_STMT, m_hstmt);

@@ -111,6 +111,22 @@ TEST_F(RecordsetReadTest, AFailingStatementThrowsAndLeavesTheSetClosed) {
     EXPECT_FALSE(lots.IsOpen());
 }
 
+TEST_F(RecordsetReadTest, AFilterTakenBackAfterAFailedRequeryRunsTheStatementBefore) {
+    LotSet lots(&m_database);
+    lots.Open(CRecordset::snapshot);
+    const std::string before = lots.GetSQL();
+    lots.m_strFilter = "[Missing] = 1";
+    EXPECT_THROW(lots.Requery(), CDBException);
+    EXPECT_EQ(lots.GetSQL(), before);
+    lots.m_strFilter.clear();
+    ASSERT_TRUE(lots.Requery());
+    EXPECT_EQ(lots.GetSQL(), before);
+    long rows = 0;
+    for (; !lots.IsEOF(); lots.MoveNext())
+        ++rows;
+    EXPECT_EQ(rows, 3);
+}
+
 TEST_F(RecordsetReadTest, ASetWithoutADatabaseConnectsItself) {
     struct OwnSet : LotSet {
         OwnSet() : LotSet(nullptr) {}
