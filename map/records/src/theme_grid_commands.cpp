@@ -15,6 +15,8 @@ struct tGridCommand {
 
 // In the order of the tool bar's message map.
 const std::vector<tGridCommand> kCommands = {
+    {CThemeGridDlg::kSelectBySQL, &CThemeGridDlg::OnSelectBySQL},
+    {CThemeGridDlg::kDeleteRecords, &CThemeGridDlg::OnDeleteRecords},
 };
 
 }  // namespace
