@@ -15,8 +15,11 @@ struct tGridCommand {
 
 // In the order of the tool bar's message map.
 const std::vector<tGridCommand> kCommands = {
+    {CThemeGridDlg::kPrintSelected, &CThemeGridDlg::OnPrintSelected},
     {CThemeGridDlg::kSelectBySQL, &CThemeGridDlg::OnSelectBySQL},
+    {CThemeGridDlg::kCopyToNewTheme, &CThemeGridDlg::OnCopyToNewTheme},
     {CThemeGridDlg::kDeleteRecords, &CThemeGridDlg::OnDeleteRecords},
+    {CThemeGridDlg::kSummarise, &CThemeGridDlg::OnSummarise},
 };
 
 }  // namespace
