@@ -1,15 +1,14 @@
 // The theme browser on a point theme of 1,000,000 wells (browser_bench_theme.h),
 // three measurements in one run, each beside a reference doing the same work
 // with the same answer (browser_bench_reference.h), rounds alternating:
-// - a page: the browser's page of records at the start and after a page
-//   turn, beside one SELECT of the same rows in the same order through the
-//   ODBC layer;
+// - the browser opened on the theme and a page turn, beside one SELECT of
+//   the page's rows in the same order through the ODBC layer;
 // - selection by a polygon over about a tenth of the theme, beside GEOS's
 //   prepared polygon testing the points the theme's walk reads;
 // - the summary of one field over a tenth of the records selected, beside
 //   one aggregate statement through the ODBC layer.
 // Each reference's answer is checked first against the theme as SQLite
-// itself reads it.
+// itself reads it, and each side's against the other's.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -31,6 +30,9 @@
 #include "map/database/recordset_generic.h"
 #include "map/database/vl_database.h"
 #include "map/records/process_selection_dlg.h"
+#include "map/records/theme_browser.h"
+#include "map/records/theme_grid_dlg.h"
+#include "map/shell/map_services.h"
 #include "map/themes/legend.h"
 #include "output/output_wnd.h"
 #include "selection_reports.h"
@@ -38,7 +40,10 @@
 namespace {
 
 constexpr int kBrowserRounds = 5;
-constexpr int kBrowserPageRows = 44;  // a page: 45 grid rows, the header one of them
+// The rows of a page the browser was left sized for: 45 grid rows, the
+// header one of them. A placement is cut to the screen, so on the virtual
+// screen (800 pixels high) the page is the 42 records that fit.
+constexpr int kBrowserTallRows = 45;
 // The summary's selection: a tenth of the records, as SQL says it.
 constexpr const char* kBrowserSummarySelection = "GG_ID % 10 = 3";
 constexpr int kBrowserSummaryRemainder = 3;
@@ -116,28 +121,110 @@ std::vector<int> BrowserSelectedIds(const CTheme& theme) {
     return ids;
 }
 
+CThemeGridDlg* BrowserOpen() {
+    return mapShowThemeGridDlg(kWellsTheme) == 1
+               ? static_cast<CThemeGridDlg*>(mapRecordWindows().themeGrid.get())
+               : nullptr;
+}
+
+// The placement a user left the browser in, tall enough for 45 rows, kept
+// as the browser closes; the records a page of the browser opened there
+// shows, 0 when it did not open.
+int BrowserLeaveTallPlacement() {
+    CThemeGridDlg* browser = BrowserOpen();
+    if (browser == nullptr)
+        return 0;
+    CRect grid, window, client;
+    browser->Grid().GetWindowRect(&grid);
+    browser->ScreenToClient(&grid);
+    browser->GetWindowRect(&window);
+    browser->GetClientRect(&client);
+    const int height = grid.top + kBrowserTallRows * browser->RowHeight() + CThemeGridDlg::kSizingMargin + 4;
+    browser->MoveWindow(window.left, window.top, 600, window.Height() - client.Height() + height);
+    mapCloseThemeGridDlg();
+    browser = BrowserOpen();
+    const int rows = browser != nullptr ? browser->RowCount() - 1 : 0;
+    mapCloseThemeGridDlg();
+    return rows;
+}
+
+// Empty when the browser's grid shows the reference's rows of its page (the
+// IDs as the rows' item data, the values in the columns), else the first
+// difference.
+std::string BrowserGridDiffers(CThemeGridDlg* browser, CDatabase& connection, int pageRows) {
+    if (browser == nullptr)
+        return "the browser did not open";
+    const int rows = browser->RowCount() - 1;
+    const tBrowserPage page =
+        SelectPageRows(connection, kWellsAttributes, "GG_ID", browser->FirstShownRecord(), rows);
+    if (static_cast<int>(page.size()) != rows || rows != pageRows)
+        return "a page of " + std::to_string(rows) + " rows, the reference's " + std::to_string(page.size());
+    for (int r = 0; r < rows; ++r) {
+        const std::vector<std::string>& values = page[static_cast<std::size_t>(r)];
+        bool same = browser->Grid().GetItemData(r + 1, 0) == std::atoi(values[0].c_str());
+        for (std::size_t c = 0; same && c < values.size(); ++c)
+            same = browser->Grid().GetItemText(r + 1, static_cast<int>(c) + 1) == values[c];
+        if (!same)
+            return "row " + std::to_string(r + 1) + " from record " +
+                   std::to_string(browser->FirstShownRecord()) + " differs";
+    }
+    return {};
+}
+
 void BrowserPage(benchmark::State& state, tWellsProject&, std::string& error) {
     CDatabase& connection = mapGetDatabase()->Connection();
-    const int turned = 1 + kBrowserPageRows;
-    tBrowserPage opened, next;
-    error = BrowserPageDiffers(SelectPageRows(connection, kWellsAttributes, "GG_ID", 1, kBrowserPageRows), 1,
-                               kBrowserPageRows);
+    const int rows = BrowserLeaveTallPlacement();
+    if (rows < 2) {
+        error = "the browser did not open with a page";
+        return;
+    }
+    const int turned = 1 + rows;
+    error = BrowserPageDiffers(SelectPageRows(connection, kWellsAttributes, "GG_ID", 1, rows), 1, rows);
     if (error.empty())
-        error = BrowserPageDiffers(
-            SelectPageRows(connection, kWellsAttributes, "GG_ID", turned, kBrowserPageRows), turned,
-            kBrowserPageRows);
+        error = BrowserPageDiffers(SelectPageRows(connection, kWellsAttributes, "GG_ID", turned, rows),
+                                   turned, rows);
     if (!error.empty())
         return;
-    std::vector<double> openSeconds, turnSeconds;
-    for (int round = 0; round < kBrowserRounds; ++round) {
-        openSeconds.push_back(Seconds(
-            [&] { opened = SelectPageRows(connection, kWellsAttributes, "GG_ID", 1, kBrowserPageRows); }));
-        turnSeconds.push_back(Seconds(
-            [&] { next = SelectPageRows(connection, kWellsAttributes, "GG_ID", turned, kBrowserPageRows); }));
-    }
+    std::vector<double> openSeconds, turnSeconds, selectOpenSeconds, selectTurnSeconds;
+    tBrowserPage opened, next;
+    // Each round's pages are checked, outside the times; the browser closes
+    // between rounds, as a user closes it before browsing again.
+    auto ours = [&] {
+        mapCloseThemeGridDlg();
+        CThemeGridDlg* browser = nullptr;
+        openSeconds.push_back(Seconds([&] { browser = BrowserOpen(); }));
+        if (error.empty())
+            error = BrowserGridDiffers(browser, connection, rows);
+        if (browser == nullptr)
+            return;
+        turnSeconds.push_back(Seconds([&] {
+            browser->SendMessage(WM_VSCROLL, SB_PAGEDOWN,
+                                 reinterpret_cast<LPARAM>(browser->RecordScrollBar().m_hWnd));
+        }));
+        if (error.empty() && browser->FirstShownRecord() != turned)
+            error = "a page turn from record 1 went to record " + std::to_string(browser->FirstShownRecord());
+        if (error.empty())
+            error = BrowserGridDiffers(browser, connection, rows);
+    };
+    auto theirs = [&] {
+        selectOpenSeconds.push_back(
+            Seconds([&] { opened = SelectPageRows(connection, kWellsAttributes, "GG_ID", 1, rows); }));
+        selectTurnSeconds.push_back(
+            Seconds([&] { next = SelectPageRows(connection, kWellsAttributes, "GG_ID", turned, rows); }));
+    };
+    AlternateRounds(kBrowserRounds, ours, theirs);
+    mapCloseThemeGridDlg();
+    if (!error.empty())
+        return;
+    const double open = Median(openSeconds), turn = Median(turnSeconds);
+    const double selectOpen = Median(selectOpenSeconds), selectTurn = Median(selectTurnSeconds);
     state.counters["page_rows"] = static_cast<double>(opened.size());
-    state.counters["page_open_select_ms"] = Median(openSeconds) * 1e3;
-    state.counters["page_turn_select_ms"] = Median(turnSeconds) * 1e3;
+    state.counters["page_open_ms"] = open * 1e3;
+    state.counters["page_open_select_ms"] = selectOpen * 1e3;
+    state.counters["page_open_ratio"] = open / selectOpen;
+    state.counters["page_turn_ms"] = turn * 1e3;
+    state.counters["page_turn_select_ms"] = selectTurn * 1e3;
+    state.counters["page_turn_ratio"] = turn / selectTurn;
 }
 
 void BrowserSelection(benchmark::State& state, tWellsProject& project, std::string& error) {
