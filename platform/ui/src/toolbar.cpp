@@ -23,9 +23,13 @@ CWnd* HelpTarget(CToolBar& bar) {
 }
 
 // With fly-by help the frame shows the help of the button under the mouse
-// (index), and its idle text once the mouse is over none.
+// (index), and its idle text once the mouse is over none: a separator is
+// no button, and its id 0 would blank the prompt.
 void TellFrameHelp(CToolBar& bar, int index) {
     CToolBar::ToolData& tool = bar.Tool();
+    if (index >= 0 && (bar.GetButtonStyle(index) & TBBS_SEPARATOR)) {
+        index = -1;
+    }
     if (index == tool.helpShown || !(bar.GetBarStyle() & CBRS_FLYBY)) {
         return;
     }

@@ -218,6 +218,10 @@ TEST_F(ToolBarTest, FlyByHelpTellsTheFrameWhichButtonIsUnderTheMouse) {
     Settle();
     ASSERT_FALSE(noting.help.empty());
     EXPECT_EQ(noting.help.back(), 0x9002u);
+    // Over the separator no button is: the idle text again.
+    SetCursorPos(WindowRect(bar).left + Centre(2).x, WindowRect(bar).top + Centre(2).y);
+    Settle();
+    EXPECT_EQ(noting.help.back(), static_cast<UINT>(AFX_IDS_IDLEMESSAGE));
 }
 
 TEST_F(ToolBarTest, HitTestFindsTheButtonAtAPointAndNoneOutside) {
