@@ -286,6 +286,104 @@ TEST_F(DialogExTest, HidingAndShowingTheBarsMovesTheControlsAndSizesTheDialog) {
     EXPECT_EQ(bar.bottom, ClientRectOf(dialog).bottom);
 }
 
+TEST_F(DialogExTest, TheBarsSwitchedOffAndOnAgainAndAgainLeaveTheDialogAsItOpened) {
+    FrameDlg dialog;
+    ASSERT_TRUE(dialog.Create(nullptr));
+    const auto windowOf = [&dialog] {
+        CRect rect;
+        dialog.GetWindowRect(&rect);
+        return rect;
+    };
+    const CRect window = windowOf();
+    const CRect edit = PlaceOf(dialog, kEdit);
+    const CRect ok = PlaceOf(dialog, IDOK);
+    const std::vector<std::vector<UINT>> rounds = {
+        {ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR},
+        {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR},
+        {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR},
+        {ID_VIEW_STATUS_BAR, ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR},
+    };
+    for (int repeat = 0; repeat < 4; ++repeat) {
+        for (const std::vector<UINT>& commands : rounds) {
+            for (UINT command : commands) {
+                dialog.SendMessage(WM_COMMAND, command, 0);
+                PeekAndPump();
+            }
+            EXPECT_EQ(windowOf(), window) << repeat << " " << commands.front();
+            EXPECT_EQ(PlaceOf(dialog, kEdit), edit) << repeat << " " << commands.front();
+            EXPECT_EQ(PlaceOf(dialog, IDOK), ok) << repeat << " " << commands.front();
+        }
+    }
+    CRect bar;
+    dialog.ToolBar().GetWindowRect(&bar);
+    dialog.ScreenToClient(&bar);
+    EXPECT_EQ(bar.top, 0);
+    dialog.StatusBar().GetWindowRect(&bar);
+    dialog.ScreenToClient(&bar);
+    EXPECT_EQ(bar.bottom, ClientRectOf(dialog).bottom);
+}
+
+// A dialog told whether to keep its timer, and counting its idle messages and ticks.
+class TimedDlg : public FrameDlg {
+public:
+    explicit TimedDlg(BOOL keepTimer) : m_keepTimer(keepTimer) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        setup = SetupBars(m_keepTimer, TRUE, TRUE, kOnePane, 1, &kToolBar, kRecordToolBarStyle);
+        return TRUE;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        kicks += message == WM_KICKIDLE ? 1 : 0;
+        ticks += message == WM_TIMER ? 1 : 0;
+        return FrameDlg::WindowProc(message, wParam, lParam);
+    }
+    int kicks = 0;
+    int ticks = 0;
+
+private:
+    BOOL m_keepTimer;
+};
+
+TEST_F(DialogExTest, OnlyTheMainWindowNotKeepingItsTimerStopsIt) {
+    CWinApp app("Frame");
+    struct Case {
+        BOOL keep;
+        bool main;
+        UINT timer;
+    };
+    const Case cases[] = {
+        {FALSE, false, CDialogEx::kUpdateTimer},
+        {FALSE, true, 0},
+        {TRUE, false, CDialogEx::kUpdateTimer},
+        {TRUE, true, CDialogEx::kUpdateTimer},
+    };
+    for (const Case& c : cases) {
+        TimedDlg dialog(c.keep);
+        ASSERT_TRUE(dialog.Create(nullptr));
+        app.m_pMainWnd = c.main ? &dialog : nullptr;
+        dialog.SendMessage(WM_TIMER, CDialogEx::kUpdateTimer, 0);
+        EXPECT_EQ(dialog.TimerId(), c.timer) << c.keep << c.main;
+        app.m_pMainWnd = nullptr;
+    }
+}
+
+TEST_F(DialogExTest, AnIdleDialogHearsAFewIdleMessagesATickAndNoMore) {
+    TimedDlg dialog(TRUE);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    dialog.ShowWindow(SW_SHOW);
+    // A forced state is set again at every update: that must not wake the loop.
+    dialog.ToolBar().EnableButton(kHandled, FALSE);
+    WaitAndPump(50);
+    dialog.kicks = 0;
+    dialog.ticks = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(600))
+        WaitAndPump(50);
+    EXPECT_GT(dialog.ticks, 0);
+    // Counts 0 to 3 ask for more; the tick and the loop's own wake-up start them again.
+    EXPECT_LE(dialog.kicks, 5 * (dialog.ticks + 1));
+}
+
 TEST_F(DialogExTest, APromptIsTheFirstLineOfItsStringAndAMissingOneLeavesTheText) {
     FrameDlg dialog;
     ASSERT_TRUE(dialog.Create(nullptr));
@@ -317,6 +415,8 @@ TEST_F(DialogExTest, AMenusTrackedItemShowsItsPromptAtTheMenusIdleMomentAndReady
     FrameDlg dialog;
     ASSERT_TRUE(dialog.Create(nullptr));
     AfxRegisterString(0xEF06, "Closes the window");
+    AfxRegisterString(0xEF1E, "The last system command");
+    AfxRegisterString(0xF1F0, "Past the system commands");
     struct Case {
         UINT item;
         UINT flags;
@@ -328,6 +428,10 @@ TEST_F(DialogExTest, AMenusTrackedItemShowsItsPromptAtTheMenusIdleMomentAndReady
         {2, MF_POPUP | MF_HILITE, ""},
         {kUnhandled, MF_SEPARATOR, ""},
         {kUnhandled, MF_HILITE, "Nobody handles this"},
+        {0xF1EF, MF_HILITE, "The last system command"},  // the system range's last prompt
+        {0xF1F0, MF_HILITE, "Past the system commands"},  // past it: the item itself
+        {kHandled, MF_MENUBARBREAK, ""},
+        {kHandled, 0x40, ""},  // a menu break
         {0, 0xFFFF, "Ready"},
     };
     for (const Case& c : cases) {
@@ -366,6 +470,10 @@ TEST_F(DialogExTest, APopUpsItemsFollowTheHandlersSubMenusAndSystemCommandsApart
     menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(empty.Detach()), "&Empty");
     menu.AppendMenu(MF_STRING, 0xF060, "&Close");
     menu.AppendMenu(MF_STRING, kUpdated, "&Updated");
+    CMenu updated;  // its first item's update handler disables the item opening it
+    updated.CreatePopupMenu();
+    updated.AppendMenu(MF_STRING, kUpdated, "&Updated");
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(updated.Detach()), "&Follows");
     dialog.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.m_hMenu), MAKELPARAM(0, FALSE));
     const auto grayed = [&menu](int position) {
         return (menu.GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED) != 0;
@@ -376,6 +484,7 @@ TEST_F(DialogExTest, APopUpsItemsFollowTheHandlersSubMenusAndSystemCommandsApart
     EXPECT_FALSE(grayed(4));
     EXPECT_FALSE(grayed(5)) << "system commands keep their state";
     EXPECT_TRUE(grayed(6));
+    EXPECT_TRUE(grayed(7));
 
     // The system menu is left alone.
     menu.EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
