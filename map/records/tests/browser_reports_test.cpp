@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "browser_fixture.h"
-#include "core/defaults.h"
-#include "output/output_wnd.h"
+#include "report_window.h"
 
 namespace {
 
@@ -16,9 +15,8 @@ class BrowserReports : public BrowserTest {
 protected:
     void SetUp() override {
         BrowserTest::SetUp();
-        coreSetDefaultInt("Map Output", "Warn", 0);
-        m_output = std::make_unique<COutputWnd>("Map Output", 1);
-        mapState().output = m_output.get();
+        m_report = std::make_unique<TestReportWindow>();
+        m_output = &m_report->Window();
         // A region theme over the parcels' shapes with typed attributes;
         // record 3 has no shape.
         ASSERT_EQ(mapGetDatabase()->ExecSQL("CREATE TABLE Lots_Atr (GG_ID INTEGER, AREA DOUBLE, NAME VARCHAR(8))"), 1);
@@ -33,18 +31,14 @@ protected:
     }
     void TearDown() override {
         BrowserTest::TearDown();
-        mapState().output = nullptr;
+        m_report.reset();
     }
 
     static void Command(CThemeGridDlg& browser, UINT id) { browser.SendMessage(WM_COMMAND, id, 0); }
-    std::vector<std::string> ReportLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < m_output->GetLineCount(); ++i)
-            lines.push_back(m_output->GetLine(i));
-        return lines;
-    }
+    std::vector<std::string> ReportLines() const { return m_report->Lines(); }
 
-    std::unique_ptr<COutputWnd> m_output;
+    std::unique_ptr<TestReportWindow> m_report;
+    COutputWnd* m_output = nullptr;
     CTheme* m_lots = nullptr;
 };
 

@@ -7,24 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "core/defaults.h"
 #include "map/database/recordset_generic.h"
 #include "map/themes/legend.h"
-#include "output/output_wnd.h"
+#include "report_window.h"
 #include "theme_commands_fixture.h"
 
 class SelectionTest : public ThemeCommandsTest {
 protected:
     void SetUp() override {
         ThemeCommandsTest::SetUp();
-        // The reports ask for no destinations.
-        coreSetDefaultInt("Map Output", "Warn", 0);
-        m_output = std::make_unique<COutputWnd>("Map Output", 1);
-        mapState().output = m_output.get();
+        m_report = std::make_unique<TestReportWindow>();
+        m_output = &m_report->Window();
     }
     void TearDown() override {
         m_records.reset();
-        mapState().output = nullptr;
+        m_report.reset();
         ThemeCommandsTest::TearDown();
     }
 
@@ -43,13 +40,9 @@ protected:
             Parcels().Legend->ObjectEntries[id].Selected = 1;
     }
 
-    std::vector<std::string> ReportLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < m_output->GetLineCount(); ++i)
-            lines.push_back(m_output->GetLine(i));
-        return lines;
-    }
+    std::vector<std::string> ReportLines() const { return m_report->Lines(); }
 
-    std::unique_ptr<COutputWnd> m_output;
+    std::unique_ptr<TestReportWindow> m_report;
+    COutputWnd* m_output = nullptr;
     std::unique_ptr<CVLTableGeneric> m_records;
 };
