@@ -68,16 +68,20 @@ void SingleBracketsIn(std::string& text) {
 
 std::string mapSingleBrackets(const std::string& text) {
     std::string result, outside;
-    bool quoted = false;
+    char quote = 0;  // the quote that opened the literal or name being read
     for (const char c : text) {
-        if (c == '\'' && !quoted) {
+        if (quote == 0 && (c == '\'' || c == '"' || c == '`')) {
             SingleBracketsIn(outside);
             result += outside;
             outside.clear();
+            quote = c;
+        } else if (quote != 0 && c == quote) {
+            quote = 0;
+        } else if (quote == 0) {
+            outside += c;
+            continue;
         }
-        if (c == '\'')
-            quoted = !quoted;
-        (quoted || c == '\'' ? result : outside) += c;
+        result += c;
     }
     SingleBracketsIn(outside);
     return result + outside;

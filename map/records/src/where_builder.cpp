@@ -27,6 +27,14 @@ std::string ColumnName(const std::string& stored) {
     return stored;
 }
 
+// The field after its table. A name the check quoted whole (it holds a quote
+// or a "]") cannot stand between brackets; any other is bracketed, its own
+// brackets then doubled, which the join makes single.
+std::string QualifiedName(const std::string& table, const std::string& checked) {
+    const bool quotedWhole = checked.front() == '"' || checked.front() == '`';
+    return mapQuotedName(table) + "." + (quotedWhole ? checked : "[" + checked + "]");
+}
+
 bool NamePart(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
@@ -130,7 +138,7 @@ bool CWhereBuilderDlg::InsertField(const std::vector<std::string>& names, const 
         return false;
     std::string name = ColumnName(names[index]);
     mapCheckFieldName(name);
-    Insert(qualifier.empty() ? " " + name : " [" + qualifier + "].[" + name + "]");
+    Insert(qualifier.empty() ? " " + name : " " + QualifiedName(qualifier, name));
     return true;
 }
 

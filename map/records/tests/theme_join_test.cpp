@@ -184,4 +184,24 @@ TEST_F(ThemeJoin, AFailedJoinLeavesThemesSqlListAndTheViewsAsTheyWere) {
     }
 }
 
+// Names that brackets cannot hold (a quote, a "]"), of the joined table and
+// its fields, go in quoted whole, and the join keeps the rows sqlite3 keeps.
+TEST_F(ThemeJoin, NamesWithAQuoteOrABracketAreQualifiedAsTheyAreQuoted) {
+    OpenQueryProject("CREATE TABLE \"Agent's List\" (\"AGENT'S\" TEXT(30), `CODE]` TEXT(5), `A]]B` TEXT(5));"
+                     "INSERT INTO \"Agent's List\" VALUES ('abbot', 'a]1', 'x'), ('delta', 'zz', 'y'), ('Bravo', 'b1', 'y');");
+    Join("Agented", "Agent's List",
+         "press 3045; press 3046; press 3060; press 3049; press 3060; press 3046; press 3047; press 3049; press 3060; "
+         "press 3046; press 3047",
+         {std::to_string(B::kFirstFieldCommand + 1), std::to_string(B::kEquals),
+          std::to_string(B::kFirstTableFieldCommand), std::to_string(B::kAnd),
+          std::to_string(B::kFirstTableFieldCommand + 1), "12975", std::to_string(B::kStringValue), "type 3052 zz",
+          std::to_string(B::kAnd), std::to_string(B::kFirstTableFieldCommand + 2), std::to_string(B::kEquals),
+          std::to_string(B::kStringValue), "type 3052 y"});
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(OdbcRows("SELECT GG_ID FROM AgentedAt ORDER BY GG_ID"),
+              ProjectSqlite("SELECT a.GG_ID FROM Parcels_Atr a JOIN \"Agent's List\" g ON a.OWNER = g.\"AGENT'S\" AND "
+                            "g.`CODE]` <> 'zz' AND g.`A]]B` = 'y' ORDER BY a.GG_ID;"));
+    EXPECT_NE(mapGetDatabase()->GetThemeByName("Agented"), nullptr);
+}
+
 }  // namespace

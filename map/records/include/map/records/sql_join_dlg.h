@@ -37,5 +37,5 @@ private:
 std::string mapJoinAttribStatement(const DerivedTheme& theme, const DerivedThemeSource& source,
                                    const std::string& joinedTable, const std::string& condition);
 // "[[" as "[" and "]]" as "]" until none is left, outside the quoted literals
-// (whose text is a value's own).
+// and the names between double or back quotes (whose text is their own).
 std::string mapSingleBrackets(const std::string& text);
