@@ -94,6 +94,23 @@ TEST_F(QueryTheme, ANameAndValueWithQuotesMakeTheirTheme) {
     EXPECT_NE(mapGetDatabase()->GetThemeByName("O'Brien`s [lot]"), nullptr);
 }
 
+// A derived theme queried again: its coordinate view already carries the key
+// beside its own columns, and the new theme still has the objects both
+// conditions keep.
+TEST_F(QueryTheme, ADerivedThemeCanBeQueriedAgain) {
+    OpenQueryProject();
+    Query("High", "[ROAD NAME] = 'High Street'");
+    uiQueueAnswer(IDOK, "select 3042 High; type 3043 HighAbbot; paste 3050 OWNER = 'abbot'");
+    mapQuery();
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(OdbcRows("SELECT ID, SEQUENCE, LONGITUDE, LATITUDE FROM HighAbbotCd"),
+              ProjectSqlite("SELECT c.ID, c.SEQUENCE, c.LONGITUDE, c.LATITUDE FROM Parcels_Crd c JOIN Parcels_Atr a "
+                            "ON c.ID = a.GG_ID WHERE a.[ROAD NAME] = 'High Street' AND a.OWNER = 'abbot' "
+                            "ORDER BY c.ID, c.SEQUENCE;"));
+    EXPECT_EQ(DerivedRow("HighAbbot"), "HighAbbot|2|HighAbbotCd|HighAbbotAt||2|GG_ID|1|5\n");
+    EXPECT_NE(mapGetDatabase()->GetThemeByName("HighAbbot"), nullptr);
+}
+
 TEST_F(QueryTheme, ANewNameKeepsItsFirstEightyCharacters) {
     OpenQueryProject();
     std::string name;
