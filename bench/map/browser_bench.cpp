@@ -27,7 +27,6 @@
 #include "browser_bench_theme.h"
 #include "core/defaults.h"
 #include "map/database/map_state.h"
-#include "map/database/recordset_generic.h"
 #include "map/database/vl_database.h"
 #include "map/records/process_selection_dlg.h"
 #include "map/records/theme_browser.h"
@@ -35,7 +34,6 @@
 #include "map/shell/map_services.h"
 #include "map/themes/legend.h"
 #include "output/output_wnd.h"
-#include "selection_reports.h"
 
 namespace {
 
@@ -313,6 +311,11 @@ void BrowserSummary(benchmark::State& state, tWellsProject& project, std::string
         error = "the aggregate is not the one the values give";
         return;
     }
+    CThemeGridDlg* browser = BrowserOpen();
+    if (browser == nullptr) {
+        error = "the browser did not open";
+        return;
+    }
     // The selection the aggregate's condition says; Depth the one numeric
     // field shown besides the key.
     CTheme& theme = *project.Theme();
@@ -320,15 +323,12 @@ void BrowserSummary(benchmark::State& state, tWellsProject& project, std::string
         theme.Legend->ObjectEntries[id].Selected = id % 10 == kBrowserSummaryRemainder;
     const std::vector<std::uint32_t> shown = theme.Wanted;
     theme.Wanted = {1, 1, 0, 1, 1};
-    // The browser's record set over the attribute table, open as it keeps it.
-    CVLTableGeneric records(kWellsAttributes, &connection, CRecordset::snapshot);
-    records.Open();
     coreSetDefaultInt("Map Output", "Warn", 0);
     COutputWnd output("Map Output", 1);
     mapState().output = &output;
     auto ours = [&] {
         output.Clear();
-        return Seconds([&] { mapSummariseSelectedRecords(theme, records, output); });
+        return Seconds([&] { browser->OnSummarise(); });
     };
     auto theirs = [&] {
         return Seconds([&] {
@@ -351,6 +351,7 @@ void BrowserSummary(benchmark::State& state, tWellsProject& project, std::string
         state.counters["summary_aggregate_ms"] = b * 1e3;
         state.counters["summary_ratio"] = a / b;
     }
+    mapCloseThemeGridDlg();
     mapState().output = nullptr;
     theme.Wanted = shown;
 }
