@@ -17,9 +17,16 @@ struct tGridCommand {
 const std::vector<tGridCommand> kCommands = {
     {CThemeGridDlg::kPrintSelected, &CThemeGridDlg::OnPrintSelected},
     {CThemeGridDlg::kSelectBySQL, &CThemeGridDlg::OnSelectBySQL},
+    {CThemeGridDlg::kSelectByPicking, &CThemeGridDlg::OnSelectByPicking},
+    {CThemeGridDlg::kInvertSelection, &CThemeGridDlg::OnInvertSelection},
+    {CThemeGridDlg::kShowOnlySelected, &CThemeGridDlg::OnShowOnlySelected},
+    {CThemeGridDlg::kEditRecord, &CThemeGridDlg::OnEditRecord},
+    {CThemeGridDlg::kSelectFields, &CThemeGridDlg::OnSelectFields},
     {CThemeGridDlg::kCopyToNewTheme, &CThemeGridDlg::OnCopyToNewTheme},
     {CThemeGridDlg::kDeleteRecords, &CThemeGridDlg::OnDeleteRecords},
+    {CThemeGridDlg::kAddRecords, &CThemeGridDlg::OnAddRecords},
     {CThemeGridDlg::kSummarise, &CThemeGridDlg::OnSummarise},
+    {CThemeGridDlg::kSelectSortField, &CThemeGridDlg::OnSelectSortField},
 };
 
 }  // namespace

@@ -1,0 +1,38 @@
+// Blank records appended to a table theme from the browser: each gets the
+// next free ID and nothing else, and the page then shows them at its foot
+// under the last records that were there before.
+
+#include "core/messages.h"
+#include "map/database/recordset_generic.h"
+#include "map/records/theme_grid_dlg.h"
+#include "map/themes/theme.h"
+#include "map/ui/add_records_dlg.h"
+#include "record_writes.h"
+
+void CThemeGridDlg::OnAddRecords() {
+    if (!IsSourceTable()) {
+        ErrorMessage("Cannot edit non-table themes", GetSafeHwnd());
+        return;
+    }
+    if (m_addRecordsOpen)
+        return;
+    m_addRecordsOpen = true;
+    CAddRecordsDlg dialog(this);
+    const INT_PTR answer = dialog.DoModal();
+    m_addRecordsOpen = false;
+    if (answer == IDOK)
+        AddRecords(dialog.GetNumberOfRecords());
+}
+
+void CThemeGridDlg::AddRecords(int count) {
+    CTheme* theme = Theme();
+    if (m_recordSet == nullptr || !m_recordSet->IsOpen() || theme == nullptr)
+        return;
+    const LONG before = m_recordSet->GetRecordCount();
+    const AppendResult appended = mapAppendBlankRecords(*m_recordSet, theme->GetAndCalcLargestID() + 1, count);
+    // The records added before a refusal stay, and show below.
+    if (!appended.message.empty())
+        ErrorMessage(appended.message.c_str(), GetSafeHwnd());
+    m_firstShownRecord = mapFirstShownAfterAdding(before, m_recordSet->GetRecordCountUsingCount(), m_rowCount);
+    FillGrid();
+}
