@@ -43,6 +43,9 @@ TEST_F(ThemeGridToolBarStates, ButtonsFollowTheHandlersAndTheBrowsersSwitch) {
     Idle(browser);
     for (UINT id : kAll)
         EXPECT_EQ(Shown(browser, id), HasHandler(browser, id)) << id;
+    // The listing and the deletion have handlers: shown enabled on a table's theme.
+    EXPECT_TRUE(Shown(browser, D::kPrintSelected));
+    EXPECT_TRUE(Shown(browser, D::kDeleteRecords));
     browser.EnableToolBar(FALSE);
     Idle(browser);
     for (UINT id : kAll)
@@ -61,6 +64,9 @@ TEST_F(ThemeGridToolBarStates, AThemeOverAViewKeepsTheWritingButtonsOff) {
     for (UINT id : kAll)
         EXPECT_EQ(Shown(browser, id), !In(std::begin(kWriting), std::end(kWriting), id) && HasHandler(browser, id))
             << id;
+    EXPECT_TRUE(HasHandler(browser, D::kDeleteRecords));
+    EXPECT_FALSE(Shown(browser, D::kDeleteRecords));
+    EXPECT_TRUE(Shown(browser, D::kPrintSelected));
 }
 
 TEST_F(ThemeGridToolBarStates, AButtonsStringIsItsTipAndItsPrompt) {
