@@ -165,6 +165,7 @@ void CThemeGridDlg::FillGrid() {
     m_grid.UpdateWindow();
     UpdateStatus();
     m_grid.SetEditable(m_editable ? TRUE : FALSE);
+    MarkReadOnlyColumns();
     m_grid.SetModified(FALSE);
 }
 

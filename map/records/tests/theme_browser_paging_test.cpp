@@ -1,7 +1,8 @@
 // Paging a theme of 10,000 records: a page of 44 forward and back, the
 // first and the last page and their ends, the thumb dragged (only the
-// status follows until it is let go), the page that starts at the first
-// selected record, and the selection shown in the rows and on the map alike.
+// status follows until it is let go), sorted by a field, the selected
+// records only, the page that starts at the first selected record, and the
+// selection shown in the rows and on the map alike.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
         std::iota(ids.begin(), ids.end(), first);
         return ids;
     }
+    static void Command(CThemeGridDlg& browser, UINT id) { browser.SendMessage(WM_COMMAND, id, 0); }
     static void Scroll(CThemeGridDlg& browser, UINT code) {
         browser.SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(browser.RecordScrollBar().m_hWnd));
     }
@@ -142,6 +144,48 @@ TEST_F(ThemeBrowserPaging, SizingFitsWholeRowsAndGivesAHorizontalScrollBarARowsR
     EXPECT_EQ(rowsAt(150, top + 5), 2);
     EXPECT_EQ(rowsAt(900, top + 12 * 17 + 20), 12);
     EXPECT_EQ(rowsAt(900, top + 5), 2);
+}
+
+TEST_F(ThemeBrowserPaging, PagesInTheOrderOfTheSortFieldAsSqliteReadsIt) {
+    CThemeGridDlg& browser = Tall();
+    uiQueueAnswer(IDOK, "select 3114 NUM");
+    Command(browser, CThemeGridDlg::kSelectSortField);
+    for (int page = 0; page < 3; ++page) {
+        std::string ids;
+        for (const int id : RowIDs(browser))
+            ids += std::to_string(id) + "\n";
+        EXPECT_EQ(ids, Sqlite("SELECT GG_ID FROM Hydrants_Atr ORDER BY NUM LIMIT 44 OFFSET " +
+                              std::to_string(browser.FirstShownRecord() - 1) + ";"))
+            << page;
+        Scroll(browser, page == 0 ? SB_PAGEDOWN : SB_LINEDOWN);
+    }
+    EXPECT_EQ(browser.FirstShownRecord(), 47);
+}
+
+TEST_F(ThemeBrowserPaging, TheSelectedOnlyPageShowsTheSelectedRecordsInOrder) {
+    std::vector<int> selected;
+    for (int id = 7; id <= kRecords; id += 230)
+        selected.push_back(id);
+    for (const int id : selected)
+        Select(*m_hydrants, id);
+    CThemeGridDlg& browser = Tall();
+    Command(browser, CThemeGridDlg::kShowOnlySelected);
+    ASSERT_TRUE(browser.SelectedOnly());
+    EXPECT_EQ(RowIDs(browser), std::vector<int>(selected.begin(), selected.end()));
+    EXPECT_EQ(browser.StatusText(), "Showing 44 selected records of 10000: ");
+    for (int row = 1; row < browser.RowCount(); ++row)
+        EXPECT_EQ(browser.Grid().GetItemBkColour(row, 1), m_hydrants->Legend->Highlight.BrushColor) << row;
+    // A page that starts further on shows the selected records from there;
+    // those after the last one leave the page's foot empty.
+    Scroll(browser, SB_PAGEDOWN);
+    std::vector<int> rest;
+    for (const int id : selected)
+        if (id >= 45)
+            rest.push_back(id);
+    rest.resize(44, 0);
+    EXPECT_EQ(RowIDs(browser), rest);
+    Command(browser, CThemeGridDlg::kShowOnlySelected);
+    EXPECT_EQ(RowIDs(browser), Run(45, 44));
 }
 
 TEST_F(ThemeBrowserPaging, TheNextRefillCanStartAtTheFirstSelectedRecord) {
