@@ -86,6 +86,12 @@ std::string mapBackQuotedName(const std::string& name) {
     return quoted + "`";
 }
 
+std::string mapViewName(const std::string& view) {
+    if (view.find_first_of("'?") != std::string::npos && view.find('"') == std::string::npos)
+        return '"' + view + '"';
+    return mapBackQuotedName(view);
+}
+
 void mapCheckFieldName(std::string& name) {
     if (AlreadyQuoted(name))
         return;

@@ -7,7 +7,7 @@ MapMadeTables::~MapMadeTables() {
     if (m_kept)
         return;
     for (auto view = m_views.rbegin(); view != m_views.rend(); ++view)
-        m_database.ExecSQL(("DROP VIEW " + mapBackQuotedName(*view)).c_str());
+        m_database.ExecSQL(("DROP VIEW " + mapViewName(*view)).c_str());
     for (auto table = m_tables.rbegin(); table != m_tables.rend(); ++table)
         m_database.DropTableByName(table->c_str());
 }

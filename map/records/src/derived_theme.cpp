@@ -15,7 +15,7 @@ bool MadeView(CVLDatabase& database, MapMadeTables& made, const std::string& vie
     if (database.ExecSQL(sql.c_str()) == 0)
         return false;
     made.View(view);
-    return database.ExecSQL(("SELECT * FROM " + mapBackQuotedName(view) + " WHERE 0 = 1").c_str()) != 0;
+    return database.ExecSQL(("SELECT * FROM " + mapViewName(view) + " WHERE 0 = 1").c_str()) != 0;
 }
 
 bool Registered(CVLDatabase& database, const DerivedThemeSource& source, DerivedTheme& theme, HWND owner) {
@@ -45,7 +45,7 @@ bool Registered(CVLDatabase& database, const DerivedThemeSource& source, Derived
 std::string mapCoordViewStatement(const DerivedTheme& theme, const DerivedThemeSource& source) {
     const std::string coords = mapQuotedName(source.coordTable), attributes = mapQuotedName(theme.attribView),
                       key = attributes + "." + mapQuotedName(source.keyField);
-    return "CREATE VIEW " + mapBackQuotedName(theme.coordView) + " AS SELECT " + coords + ".*, " + key + " FROM " +
+    return "CREATE VIEW " + mapViewName(theme.coordView) + " AS SELECT " + coords + ".*, " + key + " FROM " +
            coords + ", " + attributes + " WHERE " + coords + ".ID = " + key + " ORDER BY " + coords + ".ID, " +
            coords + ".SEQUENCE";
 }

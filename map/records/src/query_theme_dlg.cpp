@@ -38,7 +38,7 @@ constexpr std::array<MapToolTip, 9> kTips{{
 std::string mapQueryAttribStatement(const DerivedTheme& theme, const DerivedThemeSource& source,
                                     const std::string& condition) {
     const std::string sql =
-        "CREATE VIEW " + mapBackQuotedName(theme.attribView) + " AS SELECT * FROM " + mapQuotedName(source.attribTable);
+        "CREATE VIEW " + mapViewName(theme.attribView) + " AS SELECT * FROM " + mapQuotedName(source.attribTable);
     return condition.empty() ? sql : sql + " WHERE " + condition;
 }
 

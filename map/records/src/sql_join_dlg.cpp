@@ -89,7 +89,7 @@ std::string mapSingleBrackets(const std::string& text) {
 
 std::string mapJoinAttribStatement(const DerivedTheme& theme, const DerivedThemeSource& source,
                                    const std::string& joinedTable, const std::string& condition) {
-    return "CREATE VIEW " + mapBackQuotedName(theme.attribView) + " AS SELECT * FROM " +
+    return "CREATE VIEW " + mapViewName(theme.attribView) + " AS SELECT * FROM " +
            mapQuotedName(source.attribTable) + ", " + mapQuotedName(joinedTable) + " WHERE " + condition;
 }
 

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "derived_theme_fixture.h"
 #include "kept_picture.h"
+#include "map/database/map_field_names.h"
 #include "map/records/query_theme_dlg.h"
 #include "map/records/map_query_commands.h"
 #include "map/themes/theme.h"
@@ -87,7 +90,7 @@ TEST_F(QueryTheme, ANameAndValueWithQuotesMakeTheirTheme) {
     OpenQueryProject();
     Query("O'Brien`s [lot]", "OWNER = 'O''Brien'");
     EXPECT_EQ(ViewSql("O'Brien`s [lot]At"),
-              "CREATE VIEW `O'Brien``s [lot]At` AS SELECT * FROM [Parcels_Atr] WHERE OWNER = 'O''Brien'\n");
+              "CREATE VIEW \"O'Brien`s [lot]At\" AS SELECT * FROM [Parcels_Atr] WHERE OWNER = 'O''Brien'\n");
     EXPECT_EQ(OdbcRows("SELECT GG_ID FROM `O'Brien``s [lot]At`"), "4\n");
     EXPECT_EQ(OdbcRows("SELECT count(*) FROM `O'Brien``s [lot]Cd`"), "5\n");
     EXPECT_EQ(DerivedRow("O'Brien`s [lot]"), "O'Brien`s [lot]|2|O'Brien`s [lot]Cd|O'Brien`s [lot]At||1|GG_ID|1|5\n");
@@ -212,6 +215,36 @@ TEST_F(QueryTheme, ThePictureOfTheBuilder) {
     EXPECT_EQ(where, " [ROAD NAME] = 'High Street'");
     tKeepShownPicture(dialog, "map_query_theme.png");
     dialog.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// A name holding a quote or a question mark, which the driver would read in
+// a statement as a literal's start or a parameter: its views are made and
+// hold the rows the condition keeps.
+TEST_F(QueryTheme, ANameWithAQuoteOrAQuestionMarkBesideAValueWithOne) {
+    struct Case {
+        const char* name;
+        const char* condition;
+        const char* rows;
+    };
+    for (const Case c : {Case{"Why?", "", "1\n2\n3\n4\n5\n"}, Case{"O'Brien", "OWNER <> 'why?' AND GG_ID = 1", "1\n"},
+                         Case{"it's? 'x'", "OWNER = 'O''Brien' OR OWNER = '?'", "4\n"}}) {
+        SCOPED_TRACE(c.name);
+        OpenQueryProject();
+        Query(c.name, c.condition);
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+        const std::string at = std::string(c.name) + "At", cd = std::string(c.name) + "Cd";
+        EXPECT_EQ(OdbcRows("SELECT GG_ID FROM " + mapQuotedName(at) + " ORDER BY GG_ID"), c.rows);
+        EXPECT_EQ(OdbcRows("SELECT DISTINCT ID FROM " + mapQuotedName(cd) + " ORDER BY ID"), c.rows);
+        EXPECT_EQ(SqlListRows(), "1|" + ViewSql(cd).substr(0, ViewSql(cd).size() - 1) + "|" + ViewSql(at));
+        const CTheme* theme = mapGetDatabase()->GetThemeByName(c.name);
+        ASSERT_NE(theme, nullptr);
+        EXPECT_EQ(theme->NumCoordRows, 5 * static_cast<int>(std::count(c.rows, c.rows + std::strlen(c.rows), '\n')));
+        ReopenLater();
+    }
 }
 
 }  // namespace

@@ -19,3 +19,8 @@ std::string mapDisplayFieldName(const std::string& name);
 std::string mapQuotedName(const std::string& name);
 // Between back quotes, each back quote of the name doubled.
 std::string mapBackQuotedName(const std::string& name);
+// A view's name in a statement: between back quotes, or between double
+// quotes when it holds a single quote or a question mark (and no double
+// quote), which the SQLite driver, not knowing back quotes, would read as a
+// literal's start or a parameter.
+std::string mapViewName(const std::string& view);
