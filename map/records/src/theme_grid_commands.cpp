@@ -16,6 +16,8 @@ struct tGridCommand {
 // In the order of the tool bar's message map.
 const std::vector<tGridCommand> kCommands = {
     {CThemeGridDlg::kPrintSelected, &CThemeGridDlg::OnPrintSelected},
+    {CThemeGridDlg::kSelectByPolygon, &CThemeGridDlg::OnSelectByPolygon},
+    {CThemeGridDlg::kSelectByCircle, &CThemeGridDlg::OnSelectByCircle},
     {CThemeGridDlg::kSelectBySQL, &CThemeGridDlg::OnSelectBySQL},
     {CThemeGridDlg::kSelectByPicking, &CThemeGridDlg::OnSelectByPicking},
     {CThemeGridDlg::kInvertSelection, &CThemeGridDlg::OnInvertSelection},
