@@ -33,9 +33,12 @@ void CThemeGridDlg::OnClose() {
 }
 
 BOOL CThemeGridDlg::DestroyWindow() {
-    // Taking the focus ends an open in-place edit, which writes its cell.
-    if (m_grid.m_hWnd != nullptr)
+    // Taking the focus ends an open in-place edit, which writes its cell; an
+    // inactive window hears no focus move, so the edit is ended outright too.
+    if (m_grid.m_hWnd != nullptr) {
         m_grid.SetFocus();
+        m_grid.EndEditing();
+    }
     ApplyPendingGraphicUpdate();
     return CDialogEx::DestroyWindow();
 }

@@ -14,6 +14,7 @@
 #include "map/database/select_theme_dlg.h"
 #include "map/themes/legend.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/user_input.h"
 
 namespace {
 
@@ -176,6 +177,18 @@ TEST_F(ThemeBrowser, CoordinatesRewrittenWhileOpenAreDrawnAnewWhenTheBrowserClos
         shown = after;
         Sqlite("UPDATE Parcels_Crd SET LONGITUDE = LONGITUDE - 0.0002 WHERE [ID] = 2;");
     }
+}
+
+TEST_F(ThemeBrowser, AnEditOpenWhenTheBrowserGoesIsWrittenFirst) {
+    CThemeGridDlg& browser = Browse("Parcels");
+    browser.SendMessage(WM_COMMAND, CThemeGridDlg::kEditRecord, 0);
+    ASSERT_TRUE(browser.Grid().EditCell(2, 3));
+    ASSERT_TRUE(browser.Grid().IsEditing());
+    uiTypeText(&browser.Grid(), "Nkosi");
+    mapCloseThemeGridDlg();
+    EXPECT_EQ(Browser(), nullptr);
+    // The editor opened on the old text; the typing went on after it.
+    EXPECT_EQ(Sqlite("SELECT OWNER FROM Parcels_Atr WHERE GG_ID = 2;"), "owner 2Nkosi\n");
 }
 
 TEST_F(ThemeBrowser, ASecondBrowserTakesThePlaceOfTheFirst) {

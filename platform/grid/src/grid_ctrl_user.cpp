@@ -188,6 +188,10 @@ BOOL CGridCtrl::IsEditing() const {
     return m_grid->editor ? TRUE : FALSE;
 }
 
+void CGridCtrl::EndEditing() {
+    m_grid->EndEditNow();
+}
+
 std::unique_ptr<CWnd> CGridCtrl::CreateInPlaceEditControl(const CRect& rect, DWORD style, UINT id, int row,
                                                           int col, const std::string& initText,
                                                           UINT firstChar) {

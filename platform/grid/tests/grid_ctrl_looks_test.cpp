@@ -326,6 +326,20 @@ TEST_F(GridLooksTest, TheViewsOwnScrollBarsShowAsTheCellsNeedThemUnlessSwitchedO
     EXPECT_FALSE(grid.IsScrollBarShown(SB_HORZ));
 }
 
+TEST_F(GridLooksTest, AnEditEndedOutrightStoresItsTextAndTellsTheParent) {
+    grid.SetItemText(2, 1, "old");
+    ASSERT_TRUE(grid.EditCell(2, 1));
+    Type(grid, "er");
+    grid.EndEditing();
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.GetItemText(2, 1), "older");
+    EXPECT_TRUE(grid.GetModified(2, 1));
+    EXPECT_EQ(parent.Codes(GVN_ENDLABELEDIT), (std::vector<Heard>{{GVN_ENDLABELEDIT, 2, 1}}));
+    // Without an edit open it does nothing.
+    grid.EndEditing();
+    EXPECT_EQ(parent.Codes(GVN_ENDLABELEDIT).size(), 1u);
+}
+
 TEST_F(GridLooksTest, HeadingClicksStillSortWhenSortingIsOn) {
     const char* texts[] = {"c", "a", "d", "b"};
     for (int row = 1; row < 5; ++row)

@@ -181,6 +181,10 @@ public:
     // Opens the in-place editor on a cell (firstChar: a typed character, or 0).
     BOOL EditCell(int row, int col, UINT firstChar = 0);
     BOOL IsEditing() const;
+    // Ends an open in-place edit as leaving its field does: the cell takes
+    // the text and the parent hears of it. For an owner going away, whose
+    // focus moves are not heard while its window is inactive.
+    void EndEditing();
 
     // Clipboard: the selected block (or the focus cell) as tab-separated
     // lines, and back from the focus cell down and right, inside the grid.
