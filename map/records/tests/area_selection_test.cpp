@@ -23,6 +23,7 @@
 #include "map/themes/legend.h"
 #include "platform/ui/modal_answers.h"
 #include "theme_walk_fixture.h"
+#include "selected_ids.h"
 
 namespace {
 
@@ -119,13 +120,6 @@ protected:
     }
     static CTheme& Theme(const std::string& name) { return *mapGetDatabase()->GetThemeByName(name.c_str()); }
 
-    static std::set<int> Selected(const std::string& theme) {
-        std::set<int> ids;
-        for (const auto& [id, entry] : Theme(theme).Legend->ObjectEntries)
-            if (entry.Selected != 0)
-                ids.insert(id);
-        return ids;
-    }
     static void Select(const std::string& theme, const std::set<int>& ids) {
         for (const int id : ids)
             Theme(theme).Legend->ObjectEntries[id].Selected = 1;
@@ -238,7 +232,7 @@ TEST_F(AreaSelection, PolygonsAndCirclesFromClicksChooseWhatShapelyFindsInEveryM
                                   std::inserter(expected, expected.end()));
         else
             expected = found;
-        EXPECT_EQ(Selected(c.theme), expected);
+        EXPECT_EQ(SelectedIds(Theme(c.theme)), expected);
         for (const int id : c.must)
             EXPECT_TRUE(expected.contains(id)) << "shapely leaves out " << id;
         for (const int id : c.mustNot)
@@ -299,7 +293,7 @@ TEST_F(AreaSelection, AFeatureWidenedByItsBufferChoosesWhatShapelysBufferHolds) 
         for (double v : feature->xy)
             area << " " << v;
         const std::set<int> expected = ShapelyFound(c.theme, area.str());
-        EXPECT_EQ(Selected(c.theme), expected);
+        EXPECT_EQ(SelectedIds(Theme(c.theme)), expected);
         for (const int id : c.must)
             EXPECT_TRUE(expected.contains(id)) << "shapely leaves out " << id;
         for (const int id : c.mustNot)

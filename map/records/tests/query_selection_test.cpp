@@ -13,6 +13,7 @@
 #include "map/records/process_selection_dlg.h"
 #include "query_selection.h"
 #include "selection_fixture.h"
+#include "selected_ids.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ protected:
         std::set<int> ids;
         for (int id; lines >> id;)
             ids.insert(id);
-        return ids;
-    }
-    static std::set<int> Selected() {
-        std::set<int> ids;
-        for (const auto& [id, entry] : Parcels().Legend->ObjectEntries)
-            if (entry.Selected != 0)
-                ids.insert(id);
         return ids;
     }
 };
@@ -74,7 +68,7 @@ TEST_F(QuerySelection, TheClauseFindsWhatSqliteFindsAndEachModeCombinesIt) {
         ASSERT_TRUE(mapMatchingObjectIds(*m_records, c.clause, ids));
         EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), Sqlite(c.clause));
         mapSelectObjectIds(Parcels(), ids, c.mode);
-        EXPECT_EQ(Selected(), c.after);
+        EXPECT_EQ(SelectedIds(Parcels()), c.after);
         // The set is left unfiltered on its first record.
         EXPECT_EQ(m_records->m_strFilter, "");
         EXPECT_EQ(m_records->GetFieldValue(0), "1");

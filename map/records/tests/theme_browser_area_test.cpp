@@ -16,19 +16,13 @@
 #include "click_feeder.h"
 #include "map/themes/legend.h"
 #include "platform/ui/toolbar.h"
+#include "selected_ids.h"
 
 namespace {
 
 class BrowserArea : public BrowserTest {
 protected:
     static void Command(CThemeGridDlg& browser, UINT id) { browser.SendMessage(WM_COMMAND, id, 0); }
-    static std::set<int> Selected(const CTheme& theme) {
-        std::set<int> ids;
-        for (const auto& [id, entry] : theme.Legend->ObjectEntries)
-            if (entry.Selected != 0)
-                ids.insert(id);
-        return ids;
-    }
     CPoint Pixel(double x, double y) {
         long px = 0, py = 0;
         Window().gsWorldToScreenPixel(x, y, &px, &py);
@@ -70,7 +64,7 @@ TEST_F(BrowserArea, APolygonByHandSelectsTheWellInsideAndThePageStartsThere) {
     uiQueueAnswer(IDNO);  // no feature: nothing selected, so no mode is asked first
     const tRun run =
         Run(browser, CThemeGridDlg::kSelectByPolygon, {Pixel(50, -70), Pixel(75, -68), Pixel(62, -45)});
-    EXPECT_EQ(Selected(*m_wells), std::set<int>{2});
+    EXPECT_EQ(SelectedIds(*m_wells), std::set<int>{2});
     EXPECT_EQ(run.aside, std::vector<bool>(3, true));
     ExpectBack(browser, run);
     EXPECT_EQ(browser.FirstShownRecord(), 2);
@@ -89,7 +83,7 @@ TEST_F(BrowserArea, ACircleReplacesTheSelectionWithTheRegionWhoseReferencePointI
     uiClearAnswers();
     uiQueueAnswer(IDOK, "press 3122");
     const tRun run = Run(browser, CThemeGridDlg::kSelectByCircle, {Pixel(55, 25), Pixel(60, 25)});
-    EXPECT_EQ(Selected(*m_parcels), std::set<int>{2});
+    EXPECT_EQ(SelectedIds(*m_parcels), std::set<int>{2});
     EXPECT_EQ(run.aside, std::vector<bool>(2, true));
     ExpectBack(browser, run);
     EXPECT_EQ(RowIDs(browser).front(), 2);
@@ -104,7 +98,7 @@ TEST_F(BrowserArea, ARegionWidenedByItsBufferSelectsTheRoadsWithAStoredPointInIt
     // Parcel 1, the square (-110, -10) to (-10, 60), by 20: road 1's vertex
     // (-40, -25) and road 2's reference point (0, 0) lie in it.
     const tRun run = Run(browser, CThemeGridDlg::kSelectByPolygon, {Pixel(-60, 20)});
-    EXPECT_EQ(Selected(*m_roads), (std::set<int>{1, 2}));
+    EXPECT_EQ(SelectedIds(*m_roads), (std::set<int>{1, 2}));
     ExpectBack(browser, run);
     EXPECT_TRUE(Messages() == std::vector<std::string>{
                                   "Use existing feature as polygon (buffering as required) ?\n(else manually "
@@ -133,7 +127,7 @@ TEST_F(BrowserArea, GivingUpAnywhereLeavesTheSelectionAndBringsTheBrowserBack) {
         for (const ModalAnswer& answer : c.answers)
             uiQueueAnswer(answer.result, answer.text);
         const tRun run = Run(browser, c.command, c.clicks);
-        EXPECT_EQ(Selected(*m_wells), std::set<int>{3});
+        EXPECT_EQ(SelectedIds(*m_wells), std::set<int>{3});
         EXPECT_TRUE(browser.IsWindowVisible());
         EXPECT_TRUE(browser.ToolBar().GetToolBarCtrl().IsButtonEnabled(CThemeGridDlg::kSelectByCircle));
         mapCloseThemeGridDlg();

@@ -16,6 +16,7 @@
 #include "map/records/sql_value_dlgs.h"
 #include "map/records/where_builder.h"
 #include "map/themes/legend.h"
+#include "selected_ids.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ const char* const kQuestion =
 class BrowserQueryDelete : public BrowserTest {
 protected:
     void Command(CThemeGridDlg& browser, UINT id) { browser.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-    static std::set<int> Selected(const CTheme& theme) {
-        std::set<int> ids;
-        for (const auto& [id, entry] : theme.Legend->ObjectEntries)
-            if (entry.Selected != 0)
-                ids.insert(id);
-        return ids;
-    }
     std::set<int> SqliteIds(const std::string& sql) const {
         std::istringstream lines(Sqlite(sql));
         std::set<int> ids;
@@ -67,7 +61,7 @@ TEST_F(BrowserQueryDelete, ABuiltClauseSelectsWhatSqliteFindsAndThePageStartsAtT
     Command(browser, CThemeGridDlg::kSelectBySQL);
     const std::set<int> expected = SqliteIds("SELECT GG_ID FROM Hydrants_Atr WHERE OWNER = 'owner 41' OR NUM < 3;");
     ASSERT_EQ(expected.size(), 4u);
-    EXPECT_EQ(Selected(hydrants), expected);
+    EXPECT_EQ(SelectedIds(hydrants), expected);
     EXPECT_EQ(browser.RecordSet()->m_strFilter, "");
     // The page starts at the first selected record in the sort order.
     EXPECT_EQ(browser.FirstShownRecord(), *expected.begin());
@@ -104,7 +98,7 @@ TEST_F(BrowserQueryDelete, TheClauseStartsAsTheFilterAndEachModeCombines) {
             uiQueueAnswer(IDOK, c.modeScript);
         uiQueueAnswer(IDOK, std::string("type 3050 ") + c.clause);
         browser.OnSelectBySQL();
-        EXPECT_EQ(Selected(*m_wells), c.after);
+        EXPECT_EQ(SelectedIds(*m_wells), c.after);
         std::vector<std::string> dialogs;
         for (const ModalRecord& record : uiModalRecords())
             dialogs.push_back(record.caption);
@@ -122,7 +116,7 @@ TEST_F(BrowserQueryDelete, AFailingOrCancelledQueryLeavesTheSelection) {
     uiQueueAnswer(IDOK, "type 3050 NO_SUCH_FIELD = 1");
     uiQueueAnswer(IDOK);  // the database's report
     browser.OnSelectBySQL();
-    EXPECT_EQ(Selected(*m_wells), (std::set<int>{2}));
+    EXPECT_EQ(SelectedIds(*m_wells), (std::set<int>{2}));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find("no such column: NO_SUCH_FIELD"), std::string::npos) << Messages()[0];
     EXPECT_EQ(browser.RecordSet()->m_strFilter, "");
@@ -133,7 +127,7 @@ TEST_F(BrowserQueryDelete, AFailingOrCancelledQueryLeavesTheSelection) {
         uiQueueAnswer(cancelledAt == 0 ? IDCANCEL : IDOK, "press 3122");
         uiQueueAnswer(IDCANCEL, "type 3050 GG_ID = 1");
         browser.OnSelectBySQL();
-        EXPECT_EQ(Selected(*m_wells), (std::set<int>{2})) << cancelledAt;
+        EXPECT_EQ(SelectedIds(*m_wells), (std::set<int>{2})) << cancelledAt;
     }
 }
 
@@ -157,7 +151,7 @@ TEST_F(BrowserQueryDelete, DeletingThreeOfTenRemovesTheirRowsAndEntriesAfterTheQ
     EXPECT_EQ(Sqlite("SELECT count(*) FROM Hydrants_Crd;"), "14\n");
     for (const int id : {2, 5, 9})
         EXPECT_FALSE(hydrants.Legend->ObjectEntries.contains(id)) << id;
-    EXPECT_TRUE(Selected(hydrants).empty());
+    EXPECT_TRUE(SelectedIds(hydrants).empty());
     EXPECT_NE(browser.StatusText().find("of 7,  0 selected"), std::string::npos) << browser.StatusText();
     EXPECT_EQ(RowIDs(browser).front(), 1);
     EXPECT_TRUE(browser.RecordSet()->IsOpen());
@@ -189,7 +183,7 @@ TEST_F(BrowserQueryDelete, DeletionRefusedOrDeclinedDeletesNothing) {
         browser.OnDeleteRecords();
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(Sqlite("SELECT count(*) FROM Wells_Atr; SELECT count(*) FROM Parcels_Atr;"), "3\n2\n");
-        EXPECT_EQ(Selected(theme), std::set<int>(c.selected.begin(), c.selected.end()));
+        EXPECT_EQ(SelectedIds(theme), std::set<int>(c.selected.begin(), c.selected.end()));
         mapCloseThemeGridDlg();
     }
     // A theme whose table did not open has no records to delete.
