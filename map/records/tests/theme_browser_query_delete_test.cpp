@@ -9,9 +9,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser_fixture.h"
+#include "cad/base/cad_library.h"
 #include "map/records/process_selection_dlg.h"
 #include "map/records/sql_value_dlgs.h"
 #include "map/records/where_builder.h"
@@ -25,6 +27,21 @@ using B = CWhereBuilderDlg;
 const char* const kQuestion =
     "Warning: You are about to delete 3 selected records.\nThis operation cannot be undone.\nDo you wish to "
     "proceed?";
+
+// The host's frame: notes the progress bar's titles and positions.
+class ProgressFrame : public CWnd {
+public:
+    ProgressFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kCadProgressOnOffMessage)
+            titles.emplace_back(lParam != 0 ? reinterpret_cast<const char*>(lParam) : "(off)");
+        if (message == kCadProgressPosMessage)
+            positions.push_back(static_cast<int>(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> titles;
+    std::vector<int> positions;
+};
 
 class BrowserQueryDelete : public BrowserTest {
 protected:
@@ -138,7 +155,13 @@ TEST_F(BrowserQueryDelete, DeletingThreeOfTenRemovesTheirRowsAndEntriesAfterTheQ
         Select(hydrants, id);
     uiClearAnswers();
     uiQueueAnswer(IDYES);
+    ProgressFrame frame;
+    CWnd* host = std::exchange(cadLibrary().frame, &frame);
     Command(browser, CThemeGridDlg::kDeleteRecords);
+    cadLibrary().frame = host;
+    EXPECT_EQ(frame.titles, (std::vector<std::string>{"Deleting 3 records in theme Hydrants", "(off)"}));
+    ASSERT_FALSE(frame.positions.empty());
+    EXPECT_EQ(frame.positions.back(), 100);
     ASSERT_FALSE(uiModalRecords().empty());
     const ModalRecord& question = uiModalRecords().front();
     EXPECT_EQ(question.caption, "Delete Records");
