@@ -191,6 +191,18 @@ TEST_F(ThemeBrowser, AnEditOpenWhenTheBrowserGoesIsWrittenFirst) {
     EXPECT_EQ(Sqlite("SELECT OWNER FROM Parcels_Atr WHERE GG_ID = 2;"), "owner 2Nkosi\n");
 }
 
+TEST_F(ThemeBrowser, TheGridRemembersWhereTheButtonWasLetGo) {
+    CThemeGridDlg& browser = Browse("Parcels");
+    RECT cell;
+    ASSERT_TRUE(browser.Grid().GetCellRect(2, 3, &cell));
+    const CPoint at(cell.left + 5, cell.top + 4);
+    uiClick(&browser.Grid(), at);
+    // The point traces back to the cell the click went to.
+    const CCellID clicked = browser.Grid().GetFocusCell();
+    ASSERT_TRUE(clicked.IsValid());
+    EXPECT_EQ(browser.Grid().GetCellFromPt(browser.Grid().LastReleasePoint()), clicked);
+}
+
 TEST_F(ThemeBrowser, ASecondBrowserTakesThePlaceOfTheFirst) {
     Browse("Parcels");
     CThemeGridDlg& wells = Browse("Wells");
