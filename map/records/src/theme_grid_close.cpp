@@ -32,6 +32,14 @@ void CThemeGridDlg::OnClose() {
     mapCloseThemeGridDlg();
 }
 
+// Escape, the close box and a Cancel command close the browser as its close
+// does, not just its window: the slot would keep a dead window and the map
+// the theme's selection. Posted, as the key or close event that asked is
+// still being handled by the window the close deletes.
+void CThemeGridDlg::OnCancel() {
+    PostMessage(WM_CLOSE);
+}
+
 BOOL CThemeGridDlg::DestroyWindow() {
     // Taking the focus ends an open in-place edit, which writes its cell; an
     // inactive window hears no focus move, so the edit is ended outright too.

@@ -75,6 +75,7 @@ public:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL OnHelpInfo(void* helpInfo) override;
     void OnClose() override;
+    void OnCancel() override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnVScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar) override;
 
