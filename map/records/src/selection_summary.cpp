@@ -54,9 +54,39 @@ std::vector<FieldSummary> SummarisedFields(const CTheme& theme, const CVLTableGe
     return fields;
 }
 
-// The number the text starts with; an empty or other text counts as 0.
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The decimal number the text starts with, as the database casts a text; an
+// empty or other text counts as 0. strtod alone would read words as numbers
+// ("Nancy" as nan, "Info" as inf) and "0x10" as 16.
 double LeadingNumber(const std::string& text) {
-    return std::strtod(mapRightTrimmed(text).c_str(), nullptr);
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos)
+        return 0;
+    std::size_t end = start;
+    if (text[end] == '+' || text[end] == '-')
+        ++end;
+    int digits = 0;
+    for (; end < text.size() && IsDigit(text[end]); ++end)
+        ++digits;
+    if (end < text.size() && text[end] == '.')
+        for (++end; end < text.size() && IsDigit(text[end]); ++end)
+            ++digits;
+    if (digits == 0)
+        return 0;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        if (exponent < text.size() && IsDigit(text[exponent])) {
+            end = exponent;
+            while (end < text.size() && IsDigit(text[end]))
+                ++end;
+        }
+    }
+    return std::strtod(text.substr(start, end - start).c_str(), nullptr);
 }
 
 // The name fills the first 15 characters, cut or filled up.

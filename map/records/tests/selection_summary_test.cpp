@@ -138,4 +138,41 @@ TEST_F(SelectionSummary, EqualsSqliteAndPythonOnTheSameRecords) {
     }
 }
 
+// Texts, blanks and NULLs in numeric columns count as the number they start
+// with, 0 when none, as sqlite3 casts them; a word is no number however it
+// begins ("Nancy", "Info" start as strtod's nan and inf), nor is a hex text.
+TEST_F(SelectionSummary, TextsInNumericColumnsCountAsSqliteCastsThem) {
+    OpenParcels("GG_ID INTEGER, AMOUNT DOUBLE",
+                "INSERT INTO Parcels_Atr VALUES (1, -2.5);"
+                "INSERT INTO Parcels_Atr VALUES (2, 'Nancy');"
+                "INSERT INTO Parcels_Atr VALUES (3, 'Info');"
+                "INSERT INTO Parcels_Atr VALUES (4, '0x10');"
+                "INSERT INTO Parcels_Atr VALUES (5, NULL);"
+                "INSERT INTO Parcels_Atr VALUES (6, '12abc');"
+                "INSERT INTO Parcels_Atr VALUES (7, '  -3e1 ');"
+                "INSERT INTO Parcels_Atr VALUES (8, 'infinity');"
+                "INSERT INTO Parcels_Atr VALUES (9, 7);");
+    Select({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    mapSummariseSelectedRecords(Parcels(), *m_records, *m_output);
+    std::string line;
+    for (const std::string& reported : ReportLines())
+        if (reported.rfind("  AMOUNT ", 0) == 0)
+            line = reported;
+    std::istringstream in(line);
+    std::string name;
+    double sum = 0, mean = 0, deviation = 0, minimum = 0, maximum = 0;
+    ASSERT_TRUE(in >> name >> sum >> mean >> deviation >> minimum >> maximum) << line;
+    std::istringstream sqlite(ProjectSqlite(
+        "SELECT sum(x), avg(x), min(x), max(x) FROM (SELECT CAST(coalesce(AMOUNT, 0) AS REAL) AS x FROM Parcels_Atr);"));
+    std::string field;
+    std::vector<double> expected;
+    while (std::getline(sqlite, field, '|'))
+        expected.push_back(std::stod(field));
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_NEAR(sum, expected[0], 0.0005) << line;
+    EXPECT_NEAR(mean, expected[1], 0.0005) << line;
+    EXPECT_NEAR(minimum, expected[2], 0.0005) << line;
+    EXPECT_NEAR(maximum, expected[3], 0.0005) << line;
+}
+
 }  // namespace
