@@ -14,6 +14,7 @@
 
 #include "browser_fixture.h"
 #include "cad/base/cad_library.h"
+#include "map/database/recordset_generic.h"
 #include "map/records/process_selection_dlg.h"
 #include "map/records/sql_value_dlgs.h"
 #include "map/records/where_builder.h"
