@@ -126,12 +126,11 @@ CThemeGridDlg* BrowserOpen() {
 }
 
 // The placement a user left the browser in, tall enough for 45 rows, kept
-// as the browser closes; the records a page of the browser opened there
-// shows, 0 when it did not open.
-int BrowserLeaveTallPlacement() {
+// as the browser closes; false when it did not open.
+bool BrowserLeaveTallPlacement() {
     CThemeGridDlg* browser = BrowserOpen();
     if (browser == nullptr)
-        return 0;
+        return false;
     CRect grid, window, client;
     browser->Grid().GetWindowRect(&grid);
     browser->ScreenToClient(&grid);
@@ -140,22 +139,19 @@ int BrowserLeaveTallPlacement() {
     const int height = grid.top + kBrowserTallRows * browser->RowHeight() + CThemeGridDlg::kSizingMargin + 4;
     browser->MoveWindow(window.left, window.top, 600, window.Height() - client.Height() + height);
     mapCloseThemeGridDlg();
-    browser = BrowserOpen();
-    const int rows = browser != nullptr ? browser->RowCount() - 1 : 0;
-    mapCloseThemeGridDlg();
-    return rows;
+    return true;
 }
 
 // Empty when the browser's grid shows the reference's rows of its page (the
 // IDs as the rows' item data, the values in the columns), else the first
 // difference.
-std::string BrowserGridDiffers(CThemeGridDlg* browser, CDatabase& connection, int pageRows) {
+std::string BrowserGridDiffers(CThemeGridDlg* browser, CDatabase& connection) {
     if (browser == nullptr)
         return "the browser did not open";
     const int rows = browser->RowCount() - 1;
     const tBrowserPage page =
         SelectPageRows(connection, kWellsAttributes, "GG_ID", browser->FirstShownRecord(), rows);
-    if (static_cast<int>(page.size()) != rows || rows != pageRows)
+    if (static_cast<int>(page.size()) != rows)
         return "a page of " + std::to_string(rows) + " rows, the reference's " + std::to_string(page.size());
     for (int r = 0; r < rows; ++r) {
         const std::vector<std::string>& values = page[static_cast<std::size_t>(r)];
@@ -169,20 +165,23 @@ std::string BrowserGridDiffers(CThemeGridDlg* browser, CDatabase& connection, in
     return {};
 }
 
+// The browser stays open after the last round, for the summary.
 void BrowserPage(benchmark::State& state, tWellsProject&, std::string& error) {
     CDatabase& connection = mapGetDatabase()->Connection();
-    const int rows = BrowserLeaveTallPlacement();
-    if (rows < 2) {
-        error = "the browser did not open with a page";
-        return;
-    }
-    const int turned = 1 + rows;
-    error = BrowserPageDiffers(SelectPageRows(connection, kWellsAttributes, "GG_ID", 1, rows), 1, rows);
+    // The reference's rows, checked at both places it reads.
+    const int checked = kBrowserTallRows - 1;
+    error = BrowserPageDiffers(SelectPageRows(connection, kWellsAttributes, "GG_ID", 1, checked), 1, checked);
     if (error.empty())
-        error = BrowserPageDiffers(SelectPageRows(connection, kWellsAttributes, "GG_ID", turned, rows),
-                                   turned, rows);
+        error =
+            BrowserPageDiffers(SelectPageRows(connection, kWellsAttributes, "GG_ID", 1 + checked, checked),
+                               1 + checked, checked);
+    if (error.empty() && !BrowserLeaveTallPlacement())
+        error = "the browser did not open";
     if (!error.empty())
         return;
+    // The records of a page, as the first opening shows them (its round
+    // runs first); a page turn starts the next page after them.
+    int rows = 0;
     std::vector<double> openSeconds, turnSeconds, selectOpenSeconds, selectTurnSeconds;
     tBrowserPage opened, next;
     // Each round's pages are checked, outside the times; the browser closes
@@ -192,9 +191,15 @@ void BrowserPage(benchmark::State& state, tWellsProject&, std::string& error) {
         CThemeGridDlg* browser = nullptr;
         openSeconds.push_back(Seconds([&] { browser = BrowserOpen(); }));
         if (error.empty())
-            error = BrowserGridDiffers(browser, connection, rows);
+            error = BrowserGridDiffers(browser, connection);
         if (browser == nullptr)
             return;
+        if (rows == 0)
+            rows = browser->RowCount() - 1;
+        if (error.empty() && browser->RowCount() - 1 != rows)
+            error = "pages of " + std::to_string(rows) + " and " + std::to_string(browser->RowCount() - 1) +
+                    " rows";
+        const int turned = 1 + rows;
         turnSeconds.push_back(Seconds([&] {
             browser->SendMessage(WM_VSCROLL, SB_PAGEDOWN,
                                  reinterpret_cast<LPARAM>(browser->RecordScrollBar().m_hWnd));
@@ -202,16 +207,15 @@ void BrowserPage(benchmark::State& state, tWellsProject&, std::string& error) {
         if (error.empty() && browser->FirstShownRecord() != turned)
             error = "a page turn from record 1 went to record " + std::to_string(browser->FirstShownRecord());
         if (error.empty())
-            error = BrowserGridDiffers(browser, connection, rows);
+            error = BrowserGridDiffers(browser, connection);
     };
     auto theirs = [&] {
         selectOpenSeconds.push_back(
             Seconds([&] { opened = SelectPageRows(connection, kWellsAttributes, "GG_ID", 1, rows); }));
         selectTurnSeconds.push_back(
-            Seconds([&] { next = SelectPageRows(connection, kWellsAttributes, "GG_ID", turned, rows); }));
+            Seconds([&] { next = SelectPageRows(connection, kWellsAttributes, "GG_ID", 1 + rows, rows); }));
     };
     AlternateRounds(kBrowserRounds, ours, theirs);
-    mapCloseThemeGridDlg();
     if (!error.empty())
         return;
     const double open = Median(openSeconds), turn = Median(turnSeconds);
@@ -311,9 +315,10 @@ void BrowserSummary(benchmark::State& state, tWellsProject& project, std::string
         error = "the aggregate is not the one the values give";
         return;
     }
-    CThemeGridDlg* browser = BrowserOpen();
+    // The browser the page left open.
+    CThemeGridDlg* browser = static_cast<CThemeGridDlg*>(mapRecordWindows().themeGrid.get());
     if (browser == nullptr) {
-        error = "the browser did not open";
+        error = "the browser is not open";
         return;
     }
     // The selection the aggregate's condition says; Depth the one numeric
