@@ -5,11 +5,10 @@
 // theme's own walk hands them over, tested by GEOS's prepared polygon; a
 // field's summary as one aggregate statement through the record set.
 
-#include <geos_c.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/base/cad_pt.h"
@@ -18,6 +17,7 @@
 #include "map/themes/coord_iterator.h"
 #include "map/themes/theme.h"
 #include "platform/odbc/recordset.h"
+#include "polygon_geos_reference.h"
 
 // A statement's columns as text, the fields made from its result as the
 // generic record set makes them.
@@ -69,32 +69,12 @@ inline tBrowserPage SelectPageRows(CDatabase& database, const std::string& table
 // and latitude), read by the theme's walk over the polygon's extents.
 class tGeosAreaSelection {
 public:
-    explicit tGeosAreaSelection(const std::vector<_CadPt>& polygon) : m_handle(GEOS_init_r()) {
-        GEOSCoordSequence* ring =
-            GEOSCoordSeq_create_r(m_handle, static_cast<unsigned>(polygon.size() + 1), 2);
-        for (std::size_t i = 0; i <= polygon.size(); ++i) {
-            const _CadPt& p = polygon[i % polygon.size()];
-            GEOSCoordSeq_setXY_r(m_handle, ring, static_cast<unsigned>(i), p.x, p.y);
+    explicit tGeosAreaSelection(const std::vector<_CadPt>& polygon) : m_polygon(Vertices(polygon)) {
+        for (const _CadPt& p : polygon)
             m_extents.ExtendToPoint(p.x, p.y);
-        }
-        m_polygon =
-            GEOSGeom_createPolygon_r(m_handle, GEOSGeom_createLinearRing_r(m_handle, ring), nullptr, 0);
-        m_prepared = GEOSPrepare_r(m_handle, m_polygon);
     }
-    ~tGeosAreaSelection() {
-        GEOSPreparedGeom_destroy_r(m_handle, m_prepared);
-        GEOSGeom_destroy_r(m_handle, m_polygon);
-        GEOS_finish_r(m_handle);
-    }
-    tGeosAreaSelection(const tGeosAreaSelection&) = delete;
-    tGeosAreaSelection& operator=(const tGeosAreaSelection&) = delete;
 
-    bool Covers(double x, double y) const {
-        GEOSGeometry* point = GEOSGeom_createPointFromXY_r(m_handle, x, y);
-        const bool inside = GEOSPreparedIntersects_r(m_handle, m_prepared, point) == 1;
-        GEOSGeom_destroy_r(m_handle, point);
-        return inside;
-    }
+    bool Covers(double x, double y) const { return m_polygon.Covers(x, y); }
 
     // The IDs found, ascending.
     std::vector<int> Select(CTheme& theme) const {
@@ -115,9 +95,14 @@ public:
     }
 
 private:
-    GEOSContextHandle_t m_handle;
-    GEOSGeometry* m_polygon = nullptr;
-    const GEOSPreparedGeometry* m_prepared = nullptr;
+    static std::vector<std::pair<double, double>> Vertices(const std::vector<_CadPt>& polygon) {
+        std::vector<std::pair<double, double>> vertices;
+        for (const _CadPt& p : polygon)
+            vertices.emplace_back(p.x, p.y);
+        return vertices;
+    }
+
+    GeosPolygonReference m_polygon;
     CadRect m_extents = CadRect::Empty();
 };
 
