@@ -1,6 +1,7 @@
 #include "area_selection.h"
 
 #include <memory>
+#include <unordered_set>
 
 #include "map/database/map_app.h"
 #include "map/database/vl_database.h"
@@ -29,14 +30,23 @@ void mapSelectInArea(CTheme& theme, const std::vector<double>& xy, int mode) {
     if (mode == CProcessSelectionDlg::kReplaceMode)
         mapClearSelectionHighlight(theme.Name.c_str());
     std::unique_ptr<CCoordIterator> walk(theme.StartLatLonPolygonGet(&search));
-    int points = 0, id = 0;
+    std::unordered_set<int> kept;
+    int points = 0, id = 0, read = 0;
     // The walk ends early at Escape.
-    while (theme.GetNextLatLonPolygon(walk.get(), points, id) >= 1) {
+    while ((read = theme.GetNextLatLonPolygon(walk.get(), points, id)) >= 1) {
         const double* lonLat = theme.GetpPolyHold();
         bool found = false;
         for (int i = 0; i < points && !found; ++i)
             found = area.ContainsPoint(lonLat[2 * i], lonLat[2 * i + 1]) != 0;
         int& selected = theme.Legend->ObjectEntries[id].Selected;
         selected = CProcessSelectionDlg::Combine(mode, found, selected);
+        if (found && mode == CProcessSelectionDlg::kIntersectMode)
+            kept.insert(id);
     }
+    // A record without coordinates (or stored outside the theme's extents)
+    // is never read, yet lies outside the area: intersecting unselects it.
+    if (mode == CProcessSelectionDlg::kIntersectMode && read == 0)
+        for (auto& [object, entry] : theme.Legend->ObjectEntries)
+            if (!kept.contains(object))
+                entry.Selected = 0;
 }

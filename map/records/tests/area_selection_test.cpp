@@ -190,6 +190,9 @@ TEST_F(AreaSelection, PolygonsAndCirclesFromClicksChooseWhatShapelyFindsInEveryM
         {"triangle adding to a far selection", false, kTriangle, "Wells", P::kAddMode, {3}, {1, 3}, {2, 4}},
         {"triangle replacing a far selection", false, kTriangle, "Wells", P::kReplaceMode, {3, 4}, {1}, {3, 4}},
         {"triangle intersecting", false, kTriangle, "Wells", P::kIntersectMode, {1, 3}, {1}, {3}},
+        // Well 9 is a record without coordinates, which no walk reads.
+        {"triangle intersecting a record without coordinates", false, kTriangle, "Wells", P::kIntersectMode,
+         {1, 9}, {1}, {9}},
         {"triangle intersecting a selection outside it", false, kTriangle, "Zones", P::kIntersectMode, {2, 3}, {},
          {1, 2, 3}},
         {"a polygon of five clicks turning the other way", false,
