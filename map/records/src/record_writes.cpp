@@ -3,10 +3,13 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "map/database/map_field_names.h"
 #include "map/database/recordset_generic.h"
+#include "map/database/vl_field_type.h"
 #include "selected_objects.h"
 
 namespace {
@@ -23,6 +26,29 @@ std::string KeyFilter(std::string keyField, int id) {
     char filter[300];
     std::snprintf(filter, sizeof filter, "%s = %d", keyField.c_str(), id);
     return filter;
+}
+
+// SQLite keeps any text in a numeric column, where sums and sorts then
+// misread it; a typed database refuses such a value, and so does this.
+constexpr const char* kNotANumber = "Invalid character value for cast specification";
+
+bool IsNumericColumn(int type) {
+    return (type >= SQL_NUMERIC && type <= SQL_DOUBLE) || type == SQL_BIGINT || type == SQL_TINYINT ||
+           type == SQL_BIT;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsNumber(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    // strtod reads hexadecimal too, which SQLite keeps as text.
+    return end == text.c_str() + text.size() && std::isfinite(value) && text.find_first_of("xX") == std::string::npos;
 }
 
 // Back to every record, whatever became of the write.
@@ -51,8 +77,16 @@ FieldWriteResult mapWriteRecordField(CVLTableGeneric& records, const std::string
             result.outcome = FieldWrite::otherRecord;
         } else {
             try {
+                std::string& value = records.m_FieldValues[static_cast<std::size_t>(field)];
+                const bool numeric = IsNumericColumn(mapResultColumnType(records, static_cast<short>(field)));
+                const std::string number = numeric ? Trimmed(text) : text;
+                if (numeric && !number.empty() && !IsNumber(number))
+                    throw CDBException(SQL_ERROR, "22018", kNotANumber);
                 records.Edit();
-                records.m_FieldValues[static_cast<std::size_t>(field)] = text;
+                value = number;
+                // A cleared number is no value; SQLite would keep the blank text.
+                if (numeric && number.empty())
+                    records.SetFieldNull(&value);
                 records.Update();
                 wrote = true;
             } catch (const CDBException& refused) {

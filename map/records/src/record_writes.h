@@ -14,7 +14,8 @@ enum class FieldWrite {
     cannotRequery,  // the filter stays set until the next refill
     otherRecord,    // the filter found a record of another ID
     notFound,       // no record has the ID
-    refused,        // the database refused the value; the record keeps the old one
+    refused,        // the database refused the value, or a numeric field got no number;
+                    // the record keeps the old one
 };
 
 struct FieldWriteResult {

@@ -65,6 +65,42 @@ TEST_F(RecordWrites, ARefusedValueLeavesTheOldOneAndBringsTheDatabasesReport) {
     EXPECT_EQ(ProjectSqlite("SELECT AREA FROM Parcels_Atr WHERE GG_ID = 2;"), "4.0\n");
 }
 
+TEST_F(RecordWrites, ANumericFieldTakesOnlyANumberAndABlankIsNoValue) {
+    struct Case {
+        const char* heading;
+        const char* text;
+        FieldWrite outcome;
+        const char* stored;  // value and type as sqlite3 reads them afterwards
+    };
+    const Case cases[] = {
+        {"AREA", "abc", FieldWrite::refused, "20.0|real\n"},
+        {"AREA", "12abc", FieldWrite::refused, "20.0|real\n"},
+        {"AREA", "0x10", FieldWrite::refused, "20.0|real\n"},
+        {"AREA", "inf", FieldWrite::refused, "20.0|real\n"},
+        {"AREA", "", FieldWrite::written, "NULL|null\n"},
+        {"AREA", " 1e2 ", FieldWrite::written, "100.0|real\n"},
+        {"PARCEL_NO", "-7", FieldWrite::written, "-7|integer\n"},
+        {"PARCEL_NO", " ", FieldWrite::written, "NULL|null\n"},
+        {"PARCEL_NO", "seven", FieldWrite::refused, "5|integer\n"},
+        // A text field keeps what was typed, blanks too.
+        {"NAME", " ", FieldWrite::written, "' '|text\n"},
+    };
+    OpenParcels(kEditedParcels, kEditedRows);
+    for (const Case& c : cases) {
+        ProjectSqlite(std::string("DELETE FROM Parcels_Atr;") + kEditedRows);
+        m_records->Requery();
+        const FieldWriteResult result = mapWriteRecordField(*m_records, "GG_ID", 2, c.heading, c.text);
+        EXPECT_EQ(result.outcome, c.outcome) << c.heading << " '" << c.text << "'";
+        EXPECT_EQ(result.message.empty(), c.outcome == FieldWrite::written) << result.message;
+        const std::string column = c.heading;
+        EXPECT_EQ(ProjectSqlite("SELECT quote(" + column + "), typeof(" + column +
+                                ") FROM Parcels_Atr WHERE GG_ID = 2;"),
+                  c.stored)
+            << c.heading << " '" << c.text << "'";
+        EXPECT_EQ(m_records->m_strFilter, "");
+    }
+}
+
 TEST_F(RecordWrites, ASetThatCannotBeRequeriedWritesNothingAndKeepsItsFilter) {
     OpenParcels(kEditedParcels, kEditedRows);
     CVLTableGeneric direct("Parcels_Atr", &mapGetDatabase()->Connection(), CRecordset::dynaset);
