@@ -81,6 +81,40 @@ TEST_F(BrowserEditing, AnEditedCellIsWrittenToTheRecordOfItsRowAndARefusalKeepsT
     EXPECT_EQ(browser.Grid().GetItemText(1, 3), "owner 1");
 }
 
+TEST_F(BrowserEditing, AnEditInASortedOrSelectedOnlyPageGoesToTheRecordOfItsRow) {
+    CTheme& hydrants = Hydrants(60);
+    CThemeGridDlg& browser = Browse("Hydrants");  // Sel, GG_ID, PREV_PART, OWNER, NUM
+    Command(browser, CThemeGridDlg::kEditRecord);
+    uiQueueAnswer(IDOK, "select 3114 NUM");
+    Command(browser, CThemeGridDlg::kSelectSortField);
+    for (const int id : {17, 33, 41})
+        Select(hydrants, id);
+    struct Case {
+        const char* what;
+        bool selectedOnly;
+        int row;
+    };
+    const Case cases[] = {{"sorted by NUM", false, 2}, {"sorted, the selected only", true, 3}};
+    for (const Case& c : cases) {
+        if (c.selectedOnly != browser.SelectedOnly())
+            Command(browser, CThemeGridDlg::kShowOnlySelected);
+        const int id = RowIDs(browser)[static_cast<std::size_t>(c.row - 1)];
+        // The row's record as sqlite3 orders the same page.
+        const std::string order =
+            c.selectedOnly ? "WHERE GG_ID IN (17, 33, 41) ORDER BY NUM" : "ORDER BY NUM";
+        ASSERT_EQ(std::to_string(id) + "\n", Sqlite("SELECT GG_ID FROM Hydrants_Atr " + order + " LIMIT 1 OFFSET " +
+                                                    std::to_string(c.row - 1) + ";"))
+            << c.what;
+        const std::string typed = std::string("\"") + c.what + "\" of O'Neil";
+        Type(browser, c.row, 3, typed);
+        EXPECT_EQ(Sqlite("SELECT GG_ID, OWNER FROM Hydrants_Atr WHERE OWNER LIKE '%O''Neil';"),
+                  std::to_string(id) + "|" + typed + "\n")
+            << c.what;
+        Sqlite("UPDATE Hydrants_Atr SET OWNER = 'owner ' || GG_ID;");
+    }
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 TEST_F(BrowserEditing, AViewThemeRefusesTheSwitchAndAdding) {
     CThemeGridDlg& browser = Browse(kView);
     const std::string before = Sqlite("SELECT count(*) FROM Parcels_Atr;");
