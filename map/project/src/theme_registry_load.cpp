@@ -15,6 +15,7 @@
 #include "map/database/map_pump_messages.h"
 #include "map/database/recordset_theme_list.h"
 #include "map/database/vl_database.h"
+#include "map/database/vl_table.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "map/project/theme_list_walk.h"
@@ -48,9 +49,12 @@ std::unique_ptr<CTheme> MakeTheme(int type, const std::string& name) {
     }
 }
 
+// Listed with its fields read: a view whose table or column is gone stays in
+// the catalogue, but the table list has already said it cannot be read, and
+// opening it would throw.
 bool Listed(CVLDatabase& database, const std::string& table) {
     CVLTable* found = nullptr;
-    return database.GetTableByName(table.c_str(), &found) >= 0;
+    return database.GetTableByName(table.c_str(), &found) >= 0 && !found->m_fieldNames.empty();
 }
 
 void TakeRow(CTheme& theme, const CVLTableThemeList& row) {
@@ -143,7 +147,7 @@ int CVLDatabase::LoadThemeByName(const char* name) {
             theme->Name = Trimmed(set.m_Name);
             theme->CoordTable = Trimmed(set.m_GeographicDataTable);
             theme->AttribTable = Trimmed(set.m_AttributeDataTable);
-            // A row whose tables are gone is left for the next row of the name.
+            // A row whose tables are gone or unreadable is left for the next row of the name.
             if (!Listed(*this, theme->CoordTable) || !Listed(*this, theme->AttribTable))
                 continue;
             TakeRow(*theme, set);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "platform/ui/modal_answers.h"
 #include "registry_fixture.h"
@@ -97,6 +98,42 @@ TEST_F(ThemeRegistry, ARowWhoseTablesAreGoneGivesWayToTheNextRowOfTheName) {
                 ThemeRow("Parcels", 2, "Parcels Coords", "Parcels Attributes"));
     ASSERT_EQ(Database().LoadThemeByName("Parcels"), 0);
     EXPECT_EQ(Theme("Parcels").CoordTable, "Parcels Coords");
+}
+
+TEST_F(ThemeRegistry, AViewThemeWhoseViewsNoLongerResolveIsReportedAtOpenAndLeftOutAndTheOthersLoad) {
+    // A query theme's views over the wells, as the records layer makes them.
+    const std::string deep =
+        "CREATE VIEW [Deep Attributes] AS SELECT * FROM [Wells Attributes] WHERE LABEL = 'deep';"
+        "CREATE VIEW [Deep Coords] AS SELECT [Wells Coords].*, [Deep Attributes].[GG_ID] FROM [Wells Coords], "
+        "[Deep Attributes] WHERE [Wells Coords].ID = [Deep Attributes].[GG_ID];" +
+        ThemeRow("Deep", 0, "Deep Coords", "Deep Attributes");
+    const struct {
+        const char* broken;
+        const char* sql;
+        std::vector<std::string> loaded;
+    } cases[] = {
+        {"the column the view names dropped",
+         "PRAGMA legacy_alter_table = ON; ALTER TABLE [Wells Attributes] DROP COLUMN LABEL;", {"Parcels", "Wells"}},
+        {"the source table dropped", "DROP TABLE [Wells Attributes];", {"Parcels"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broken);
+        Database().Close();
+        std::filesystem::remove(UserFile(ViewFile()));
+        std::filesystem::remove(File(std::string(kProject) + ".sqlite"));
+        OpenProject(Registered("Parcels", 2) + Registered("Wells", 0) + deep);
+        Database().LoadThemes();
+        ASSERT_EQ(Names(), (std::vector<std::string>{"Parcels", "Deep", "Wells"}));
+        ProjectSqlite(c.sql);
+        uiClearAnswers();
+        Reopen();
+        EXPECT_EQ(Names(), c.loaded);
+        const std::vector<std::string> messages = Messages();
+        EXPECT_EQ(std::set<std::string>(messages.begin(), messages.end()), (std::set<std::string>{"Error 1 in CVLTable::FindFields() with table Deep Attributes",
+                                               "Error 1 in CVLTable::FindFields() with table Deep Coords"}));
+        EXPECT_EQ(Database().LoadThemeByName("deep"), -2);
+        EXPECT_EQ(Database().GetThemeByName("Deep"), nullptr);
+    }
 }
 
 TEST_F(ThemeRegistry, WithoutAThemesTableNothingLoadsAndEachCallSaysSo) {
