@@ -32,9 +32,9 @@ std::string KeyFilter(std::string keyField, int id) {
 // misread it; a typed database refuses such a value, and so does this.
 constexpr const char* kNotANumber = "Invalid character value for cast specification";
 
+// A logical field is left out: what words it takes is the driver's to say.
 bool IsNumericColumn(int type) {
-    return (type >= SQL_NUMERIC && type <= SQL_DOUBLE) || type == SQL_BIGINT || type == SQL_TINYINT ||
-           type == SQL_BIT;
+    return (type >= SQL_NUMERIC && type <= SQL_DOUBLE) || type == SQL_BIGINT || type == SQL_TINYINT;
 }
 
 std::string Trimmed(const std::string& text) {
