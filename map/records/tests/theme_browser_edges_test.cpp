@@ -1,0 +1,74 @@
+// The browser at the edges of its tables: none, one, and a page's worth of
+// records and one either side of it, paged past both ends; each page is the
+// rows sqlite3 gives for the same ORDER BY ... LIMIT ... OFFSET.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "browser_fixture.h"
+#include "map/database/recordset_generic.h"
+
+namespace {
+
+class ThemeBrowserEdges : public BrowserTest {
+protected:
+    // Tall enough for 45 rows, however few records the table has.
+    CThemeGridDlg& Tall() {
+        CThemeGridDlg& browser = Browse("Hydrants");
+        CRect grid, window, client;
+        browser.Grid().GetWindowRect(&grid);
+        browser.ScreenToClient(&grid);
+        browser.GetWindowRect(&window);
+        browser.GetClientRect(&client);
+        const int height = grid.top + 45 * browser.RowHeight() + CThemeGridDlg::kSizingMargin + 4;
+        browser.MoveWindow(window.left, window.top, 600, window.Height() - client.Height() + height);
+        return browser;
+    }
+    // The page sqlite3 gives from the first shown record on, blank rows past the end.
+    std::vector<int> SqlitePage(int first, int rows) {
+        std::istringstream ids(Sqlite("SELECT GG_ID FROM Hydrants_Atr ORDER BY GG_ID LIMIT " + std::to_string(rows) +
+                                      " OFFSET " + std::to_string(first - 1) + ";"));
+        std::vector<int> page;
+        for (int id = 0; ids >> id;)
+            page.push_back(id);
+        page.resize(static_cast<std::size_t>(rows), 0);
+        return page;
+    }
+    static void Scroll(CThemeGridDlg& browser, UINT code) {
+        browser.SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(browser.RecordScrollBar().m_hWnd));
+    }
+};
+
+TEST_F(ThemeBrowserEdges, TablesOfNoneOneAndAboutAPageOfRecordsPageWithinTheirEnds) {
+    for (const int count : {0, 1, 44, 45, 46}) {
+        Sqlite("DROP TABLE IF EXISTS Hydrants_Crd; DROP TABLE IF EXISTS Hydrants_Atr;");
+        mapCloseThemeGridDlg();
+        mapGetDatabase()->RemoveThemeByName("Hydrants");
+        Hydrants(count);
+        CThemeGridDlg& browser = Tall();
+        // A page holds at most the records and the header; at least one data row.
+        const int rows = std::max(std::min(45, count + 1), 2);
+        ASSERT_EQ(browser.RowCount(), rows) << count;
+        const int lastFirst = std::max(count - rows + 2, 1);
+        const struct {
+            UINT code;
+            int first;
+        } steps[] = {{SB_LINEUP, 1}, {SB_PAGEUP, 1}, {SB_PAGEDOWN, lastFirst}, {SB_PAGEDOWN, lastFirst},
+                     {SB_LINEDOWN, lastFirst}, {SB_LINEUP, std::max(lastFirst - 1, 1)}, {SB_PAGEUP, 1}};
+        for (const auto& step : steps) {
+            Scroll(browser, step.code);
+            EXPECT_EQ(browser.FirstShownRecord(), step.first) << count << " " << step.code;
+            EXPECT_EQ(RowIDs(browser), SqlitePage(step.first, rows - 1)) << count << " " << step.code;
+        }
+        if (count > 0) {
+            char status[96];
+            std::snprintf(status, sizeof status, "Record 1 to %d of %d,  0 selected: ", rows - 1, count);
+            EXPECT_EQ(browser.StatusText(), status) << count;
+        }
+    }
+}
+
+}  // namespace
