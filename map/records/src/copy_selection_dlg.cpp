@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "core/messages.h"
+#include "core/text_fields.h"
 #include "map/database/map_app.h"
 #include "map/database/map_field_names.h"
 #include "map/database/recordset_generic.h"
@@ -86,6 +87,9 @@ void CCopySelectionDlg::OnOK() {
     CListBox* list = Fields(*this);
     std::string name;
     GetDlgItem(S::kName)->GetWindowText(name);
+    // The load names a theme without the blanks round its row's name: kept,
+    // the copy would not be found under the name it was made with.
+    name = std::string(coreTrimmedText(name));
     if (list->GetSelCount() <= 0) {
         ErrorMessage("At least one field must be selected", m_hWnd);
         return;

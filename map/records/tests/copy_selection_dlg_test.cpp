@@ -80,6 +80,13 @@ TEST_F(CopySelectionDialog, RefusalsSayWhyAndKeepTheDialogOpen) {
         {"type 3123 Parcels", "The entered theme name has been used already"},
         {"type 3123 Roads", "The entered theme name has been used already"},   // Roads_Crd exists
         {"type 3123 Rivers", "The entered theme name has been used already"},  // Rivers_Atr exists
+        // SQLite's names know no case.
+        {"type 3123 PARCELS", "The entered theme name has been used already"},
+        {"type 3123 roads", "The entered theme name has been used already"},
+        {"type 3123 rIVERS", "The entered theme name has been used already"},
+        // Blanks round a theme's name are not kept.
+        {"type 3123 Parcels; key 3123 Space", "The entered theme name has been used already"},
+        {"type 3123 ; key 3123 Space", "You must enter a new theme name"},
         {"type 3123 O'Brien", "A theme name cannot hold quotes, brackets or control characters"},
         {"type 3123 Lots [new]", "A theme name cannot hold quotes, brackets or control characters"},
         {"type 3123 say \"so\"", "A theme name cannot hold quotes, brackets or control characters"},
@@ -98,6 +105,17 @@ TEST_F(CopySelectionDialog, RefusalsSayWhyAndKeepTheDialogOpen) {
         EXPECT_TRUE(dialog.FieldFlags().empty()) << c.script;
     }
     EXPECT_EQ(ProjectSqlite("SELECT name FROM sqlite_master ORDER BY name;"), tables);
+}
+
+// The load names a theme without the blanks round its row's name: a copy
+// named with them was loaded under another name, not found, and said to
+// need reindexing.
+TEST_F(CopySelectionDialog, BlanksRoundTheNameAreDropped) {
+    CCopySelectionDlg dialog(&m_frame);
+    ASSERT_EQ(Run(dialog, IDOK, "type 3123 ; key 3123 Space; paste 3123 Lots; key 3123 Space"), IDOK);
+    EXPECT_EQ(dialog.NewThemeName(), "Lots");
+    EXPECT_EQ(dialog.NewAttributeTable(), "Lots_Atr");
+    EXPECT_EQ(dialog.NewCoordinateTable(), "Lots_Crd");
 }
 
 TEST_F(CopySelectionDialog, TheNameTakesAtMostEightyCharacters) {
