@@ -12,15 +12,10 @@ constexpr UINT kDefaultIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDIC
 
 CDialogEx::CDialogEx(const DlgTemplate& dialogTemplate, CWnd* parent) : CDialog(dialogTemplate, parent) {}
 
+// The bars (and the tool bar's tip control) go with their members, before
+// the dialog's window.
 CDialogEx::~CDialogEx() {
     uiRemoveIdleWindow(this);
-    // The bars go before the dialog's window takes their widgets along.
-    if (m_toolBar.m_hWnd != nullptr) {
-        m_toolBar.DestroyWindow();
-    }
-    if (m_statusBar.m_hWnd != nullptr) {
-        m_statusBar.DestroyWindow();
-    }
 }
 
 BOOL CDialogEx::SetupBars(BOOL keepTimer, BOOL toolTips, BOOL statusBar, const UINT* indicators,
