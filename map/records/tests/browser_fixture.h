@@ -69,6 +69,25 @@ protected:
         return static_cast<CThemeGridDlg*>(mapRecordWindows().themeGrid.get());
     }
 
+    // The browser on "Hydrants", tall enough for 45 rows: the header and 44
+    // records a page when the table has them.
+    CThemeGridDlg& Tall() {
+        CThemeGridDlg& browser = Browse("Hydrants");
+        CRect grid;
+        browser.Grid().GetWindowRect(&grid);
+        browser.ScreenToClient(&grid);
+        CRect window, client;
+        browser.GetWindowRect(&window);
+        browser.GetClientRect(&client);
+        const int height = grid.top + 45 * browser.RowHeight() + CThemeGridDlg::kSizingMargin + 4;
+        browser.MoveWindow(window.left, window.top, 600, window.Height() - client.Height() + height);
+        return browser;
+    }
+    // A move of the record scroll bar, as the bar reports it.
+    static void Scroll(CThemeGridDlg& browser, UINT code) {
+        browser.SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(browser.RecordScrollBar().m_hWnd));
+    }
+
     // The IDs in the grid's rows (its column 0's item data), 0 for an empty row.
     static std::vector<int> RowIDs(CThemeGridDlg& browser) {
         std::vector<int> ids;

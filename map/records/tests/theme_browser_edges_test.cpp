@@ -15,18 +15,6 @@ namespace {
 
 class ThemeBrowserEdges : public BrowserTest {
 protected:
-    // Tall enough for 45 rows, however few records the table has.
-    CThemeGridDlg& Tall() {
-        CThemeGridDlg& browser = Browse("Hydrants");
-        CRect grid, window, client;
-        browser.Grid().GetWindowRect(&grid);
-        browser.ScreenToClient(&grid);
-        browser.GetWindowRect(&window);
-        browser.GetClientRect(&client);
-        const int height = grid.top + 45 * browser.RowHeight() + CThemeGridDlg::kSizingMargin + 4;
-        browser.MoveWindow(window.left, window.top, 600, window.Height() - client.Height() + height);
-        return browser;
-    }
     // The page sqlite3 gives from the first shown record on, blank rows past the end.
     std::vector<int> SqlitePage(int first, int rows) {
         std::istringstream ids(Sqlite("SELECT GG_ID FROM Hydrants_Atr ORDER BY GG_ID LIMIT " + std::to_string(rows) +
@@ -36,9 +24,6 @@ protected:
             page.push_back(id);
         page.resize(static_cast<std::size_t>(rows), 0);
         return page;
-    }
-    static void Scroll(CThemeGridDlg& browser, UINT code) {
-        browser.SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(browser.RecordScrollBar().m_hWnd));
     }
 };
 

@@ -22,28 +22,12 @@ protected:
         BrowserTest::SetUp();
         m_hydrants = &Hydrants(kRecords);
     }
-    // A browser tall enough for 45 rows: the header and 44 records a page.
-    CThemeGridDlg& Tall() {
-        CThemeGridDlg& browser = Browse("Hydrants");
-        CRect grid;
-        browser.Grid().GetWindowRect(&grid);
-        browser.ScreenToClient(&grid);
-        CRect window, client;
-        browser.GetWindowRect(&window);
-        browser.GetClientRect(&client);
-        const int height = grid.top + 45 * browser.RowHeight() + CThemeGridDlg::kSizingMargin + 4;
-        browser.MoveWindow(window.left, window.top, 600, window.Height() - client.Height() + height);
-        return browser;
-    }
     static std::vector<int> Run(int first, int count) {
         std::vector<int> ids(static_cast<std::size_t>(count));
         std::iota(ids.begin(), ids.end(), first);
         return ids;
     }
     static void Command(CThemeGridDlg& browser, UINT id) { browser.SendMessage(WM_COMMAND, id, 0); }
-    static void Scroll(CThemeGridDlg& browser, UINT code) {
-        browser.SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(browser.RecordScrollBar().m_hWnd));
-    }
 
     CTheme* m_hydrants = nullptr;
 };
