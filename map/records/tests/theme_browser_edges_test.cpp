@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "browser_fixture.h"
@@ -54,6 +55,30 @@ TEST_F(ThemeBrowserEdges, TablesOfNoneOneAndAboutAPageOfRecordsPageWithinTheirEn
             EXPECT_EQ(browser.StatusText(), status) << count;
         }
     }
+}
+
+// Sorted by a field of few values, the pages read one after the other show
+// every record once: equal values keep their order from one query to the next.
+TEST_F(ThemeBrowserEdges, PagesSortedByAFieldOfEqualValuesShowEveryRecordOnce) {
+    Hydrants(100);
+    Sqlite("UPDATE Hydrants_Atr SET OWNER = 'owner ' || (GG_ID % 3);");
+    CThemeGridDlg& browser = Tall();
+    uiQueueAnswer(IDOK, "select 3114 OWNER");
+    browser.SendMessage(WM_COMMAND, CThemeGridDlg::kSelectSortField, 0);
+    ASSERT_EQ(browser.SortField(), "OWNER");
+    std::map<int, int> shownAt;  // record position by ID
+    for (int page = 0; page < 4; ++page) {
+        const std::vector<int> ids = RowIDs(browser);
+        for (std::size_t row = 0; row < ids.size(); ++row) {
+            const auto [at, fresh] = shownAt.emplace(ids[row], browser.FirstShownRecord() + static_cast<int>(row));
+            EXPECT_EQ(at->second, browser.FirstShownRecord() + static_cast<int>(row)) << "ID " << ids[row];
+        }
+        Scroll(browser, SB_PAGEDOWN);
+    }
+    EXPECT_EQ(shownAt.size(), 100u);
+    // In the field's order: the 33 of "owner 0" first, then those of "owner 1".
+    for (const auto& [id, at] : shownAt)
+        EXPECT_EQ(at <= 33 ? 0 : at <= 67 ? 1 : 2, id % 3) << "ID " << id << " at " << at;
 }
 
 }  // namespace
