@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "map/database/recordset_columns.h"
+#include "map/database/vl_field_type.h"
 #include "platform/odbc/db_exception.h"
 
 std::vector<ReportColumn> mapReportColumns(CDatabase& database, const std::string& table) {
@@ -13,10 +14,12 @@ std::vector<ReportColumn> mapReportColumns(CDatabase& database, const std::strin
         if (catalogue.Open(CRecordset::forwardOnly, std::string(), CRecordset::readOnly) == 0)
             return columns;
         for (; !catalogue.IsEOF(); catalogue.MoveNext())
-            // The SQLite driver gives a size as the precision, as the
-            // length, or (a DECIMAL's) its digits as the length and its
-            // scale as the precision: the larger holds every character.
-            columns.push_back({catalogue.m_nDataType, std::max<long>(catalogue.m_lPrecision, catalogue.m_lLength)});
+            // The SQLite driver reports LONG and DECIMAL as text: the declared
+            // word decides. It gives a size as the precision, as the length,
+            // or (a DECIMAL's) its digits as the length and its scale as the
+            // precision: the larger holds every character.
+            columns.push_back({mapTypeCodeFromDeclared(catalogue.m_strTypeName, catalogue.m_nDataType),
+                               std::max<long>(catalogue.m_lPrecision, catalogue.m_lLength)});
         catalogue.Close();
     } catch (const CDBException& refused) {
         refused.ReportError();

@@ -93,8 +93,8 @@ TEST_F(SelectionListing, TextIsMeasuredInCharacters) {
 
 // The type the driver reports for each declared column sets its width: the
 // rule under the heading shows it. The SQLite driver reports NUMERIC and
-// REAL as DOUBLE, DECIMAL(5,1) as a text of 5, and dates and times in the
-// ODBC 2 codes.
+// REAL as DOUBLE, DECIMAL(5,1) as a text of 5 (a decimal all the same: its
+// digits, a sign and a point), and dates and times in the ODBC 2 codes.
 TEST_F(SelectionListing, WidthsFollowTheDeclaredTypes) {
     OpenParcels("GG_ID INTEGER, N NUMERIC(8,2), D DECIMAL(5,1), R REAL, F FLOAT, T TINYINT, B BIGINT, DT DATE, "
                 "TM TIME, TS TIMESTAMP, C CHAR(3), V VARCHAR(7)",
@@ -110,8 +110,8 @@ TEST_F(SelectionListing, WidthsFollowTheDeclaredTypes) {
         widths.push_back(static_cast<int>(end - at));
         at = end + 1;
     }
-    EXPECT_EQ(widths, (std::vector<int>{11, 24, 5, 24, 24, 4, 20, 10, 8, 19, 3, 7}));
-    EXPECT_EQ(lines[5], "            1                     12.5 3.5                       1.25                      2.5"
+    EXPECT_EQ(widths, (std::vector<int>{11, 24, 7, 24, 24, 4, 20, 10, 8, 19, 3, 7}));
+    EXPECT_EQ(lines[5], "            1                     12.5     3.5                     1.25                      2.5"
                         "    7          12345678901 2024-02-29 13:45:00 2024-02-29 13:45:00 abc defg    ");
 }
 

@@ -175,4 +175,30 @@ TEST_F(SelectionSummary, TextsInNumericColumnsCountAsSqliteCastsThem) {
     EXPECT_NEAR(maximum, expected[3], 0.0005) << line;
 }
 
+// Integer fields are declared LONG, which the SQLite driver reports as text:
+// they are summed, and listed 11 wide and right-aligned, as integers.
+TEST_F(SelectionSummary, FieldsDeclaredLongAreIntegers) {
+    OpenParcels("GG_ID LONG, ROOMS LONG, AREA DOUBLE, NAME CHAR(6)",
+                "INSERT INTO Parcels_Atr VALUES (1, 3, 2.5, 'Elm');"
+                "INSERT INTO Parcels_Atr VALUES (2, 5, 4.5, 'Oak');");
+    Select({1, 2});
+    mapSummariseSelectedRecords(Parcels(), *m_records, *m_output);
+    EXPECT_EQ(ReportLines(),
+              (std::vector<std::string>{
+                  "  Field Summary data for theme Parcels", "  ====================================", "", kHead, kRule,
+                  "  ROOMS                         8.000               4.000               1.414               3.000"
+                  "               5.000",
+                  "  AREA                          7.000               3.500               1.414               2.500"
+                  "               4.500",
+                  ""}));
+
+    m_output->Clear();
+    mapListSelectedRecords(Parcels(), *m_records, "GG_ID", *m_output);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[3], "  GG_ID       ROOMS       AREA                     NAME   ");
+    EXPECT_EQ(lines[5], "            1           3                      2.5 Elm    ");
+    EXPECT_EQ(lines[6], "            2           5                      4.5 Oak    ");
+}
+
 }  // namespace
