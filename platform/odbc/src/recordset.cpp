@@ -115,14 +115,19 @@ void CRecordset::Run(bool rebuild) {
         if (tvodbc::Succeeded(code) || code == SQL_NO_DATA)
             m_strSQL = text;
     }
-    if (!tvodbc::Succeeded(code) && code != SQL_NO_DATA)
+    if (!tvodbc::Succeeded(code) && code != SQL_NO_DATA) {
+        // The rows of the run before stay; the members they are shown in
+        // may have been made again for this run.
+        cursor.fields = ExchangedFields();
         throw CDBException::FromHandle(code, SQL_HANDLE_STMT, m_hstmt);
+    }
     m_strRequeryFilter = m_strFilter;
     m_strRequerySort = m_strSort;
 
     cursor.Describe(m_hstmt);
     PreBindFields();
-    const std::vector<ExchangedField> fields = ExchangedFields();
+    cursor.fields = ExchangedFields();
+    const std::vector<ExchangedField>& fields = cursor.fields;
     if (fields.size() > cursor.columns.size())
         Fail("07009", ("The record set exchanges " + std::to_string(fields.size()) +
                        " fields but its result has " + std::to_string(cursor.columns.size()) + " columns")
@@ -151,7 +156,7 @@ void CRecordset::Run(bool rebuild) {
 
 void CRecordset::ShowRow() {
     tvodbc::RecordsetCursor& cursor = *m_cursor;
-    const std::vector<ExchangedField> fields = ExchangedFields();
+    const std::vector<ExchangedField>& fields = cursor.fields;
     const CachedRow& row = cursor.Current();
     const std::size_t count = std::min(fields.size(), row.cells.size());
     cursor.null.assign(fields.size(), false);
@@ -210,7 +215,7 @@ void CRecordset::Move(long rows, WORD fetchType) {
     if (!cursor.scrollable) {
         if (fetchType != SQL_FETCH_RELATIVE || rows < 0)
             Fail("HY106", "The record set is forward only");
-        const std::vector<ExchangedField> fields = ExchangedFields();
+        const std::vector<ExchangedField>& fields = cursor.fields;
         for (long step = 0; step < rows && !m_bEOF; ++step) {
             if (!cursor.Fetch(m_hstmt, fields, cursor.Current())) {
                 SQLFreeStmt(m_hstmt, SQL_CLOSE);

@@ -44,6 +44,9 @@ struct RecordsetCursor {
     std::vector<CachedRow> rows;
     // Index into rows: -1 before the first, rows.size() after the last.
     long position = -1;
+    // The fields the last run bound, shown at every move: building them
+    // again names each field through the record set's own exchange.
+    std::vector<ExchangedField> fields;
     std::vector<bool> null;
     std::vector<bool> dirty;
     // The members when AddNew or Edit began (restored by CancelUpdate and
