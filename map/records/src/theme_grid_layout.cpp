@@ -23,7 +23,8 @@ void CThemeGridDlg::OnSize(UINT type, int cx, int cy) {
     CRect client;
     GetClientRect(&client);
     LayOutBars(client);
-    if (m_recordSet)
+    // A size that keeps the page's records and rows keeps the page.
+    if (m_recordSet && (m_firstShownRecord != m_filledFirst || m_rowCount != m_filledRows))
         FillGrid();
 }
 

@@ -45,6 +45,8 @@ void CThemeGridDlg::SetupGrid() {
     if (theme != nullptr) {
         auto records = std::make_unique<CVLTableGeneric>(table, &mapGetDatabase()->Connection(), CRecordset::snapshot);
         try {
+            // Opened on its first page, not on the whole table.
+            records->m_strSort = records->PageSort(m_sortField, 1, std::max(m_rowCount - 1, 1));
             if (records->Open())
                 m_recordSet = std::move(records);
         } catch (const CDBException&) {
@@ -63,9 +65,11 @@ void CThemeGridDlg::SetupGrid() {
         return;
     }
     CVLTableGeneric& records = *m_recordSet;
+    records.m_strSort = m_sortField;
+    m_filledRows = 0;
     m_shownFieldCount = theme->GetNumberWantedFields();
     m_grid.SetColumnCount(m_shownFieldCount + 1);
-    m_rowCount = static_cast<int>(std::min<long>(m_rowCount, records.GetRecordCount() + 2L));
+    m_rowCount = static_cast<int>(std::min<long>(m_rowCount, records.GetRecordCountUsingCount() + 2L));
     m_grid.SetRowCount(m_rowCount);
     m_grid.SetFixedRowCount(1);
     m_grid.SetItemText(0, 0, "Sel");
@@ -122,25 +126,9 @@ void CThemeGridDlg::FillGrid() {
     CTheme* theme = Theme();
     if (!m_recordSet || !m_recordSet->IsOpen() || theme == nullptr)
         return;
-    CVLTableGeneric& records = *m_recordSet;
+    m_filledRows = 0;
     try {
-        records.m_strFilter.clear();
-        records.m_strSort = m_sortField;
-        records.Requery();
-        if (!records.IsEOF()) {
-            if (m_goToFirstSelected) {
-                m_goToFirstSelected = false;
-                m_firstShownRecord = 1;
-                records.MoveFirst();
-                while (!records.IsEOF() && !IsSelected(*theme, mapRecordObjectId(records))) {
-                    records.MoveNext();
-                    ++m_firstShownRecord;
-                }
-                if (records.IsEOF())
-                    m_firstShownRecord = 1;
-            }
-            records.SetAbsolutePosition(m_firstShownRecord - 1);
-        }
+        ReadPage(*theme);
     } catch (const CDBException& failure) {
         ErrorMessage(failure.what(), GetSafeHwnd());
         return;
@@ -167,6 +155,30 @@ void CThemeGridDlg::FillGrid() {
     m_grid.SetEditable(m_editable ? TRUE : FALSE);
     MarkReadOnlyColumns();
     m_grid.SetModified(FALSE);
+    m_filledFirst = m_firstShownRecord;
+    m_filledRows = m_rowCount;
+}
+
+// One query reads the page from the first shown record: the rows' records,
+// or in the selected-only view those up to the last selected one the rows
+// show. Finding that one, or the first selected, reads only the IDs.
+void CThemeGridDlg::ReadPage(CTheme& theme) {
+    CVLTableGeneric& records = *m_recordSet;
+    const auto selected = [&theme](int id) { return IsSelected(theme, id); };
+    if (m_goToFirstSelected) {
+        m_goToFirstSelected = false;
+        m_firstShownRecord = static_cast<int>(records.FindObjectId(m_sortField, 1, selected)) + 1;
+        if (m_firstShownRecord < 1)
+            m_firstShownRecord = 1;
+    }
+    LONG count = std::max(m_rowCount - 1, 0);
+    if (m_selectedOnly && count > 0) {
+        LONG found = 0;
+        const LONG passed = records.FindObjectId(m_sortField, m_firstShownRecord,
+                                                 [&](int id) { return selected(id) && ++found == count; });
+        count = passed < 0 ? -1 : passed + 1;
+    }
+    records.RequeryPage(m_sortField, m_firstShownRecord, count);
 }
 
 void CThemeGridDlg::FillRows(CTheme& theme, COLORREF plain, COLORREF selectedColour) {

@@ -6,6 +6,7 @@
 // (BindToTable) or from the columns of the statement's result (the first
 // PreBindFields after ClearAll).
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,17 @@ public:
     // One count(*) statement over the table with the current filter;
     // remembered as the record count. -1 on failure, after saying so.
     LONG GetRecordCountUsingCount();
+    // Requeries only the records first to first + count - 1 (from 1; a
+    // negative count to the end) of the set in the sort's order, without a
+    // filter; ties in the sort stand in the order of the first field, the
+    // object ID. The sort stays as given, so the next requery reads all.
+    BOOL RequeryPage(const std::string& sort, LONG first, LONG count);
+    // The sort text that makes the next run read that page.
+    std::string PageSort(const std::string& sort, LONG first, LONG count) const;
+    // Reads the first field alone, in RequeryPage's order from record first
+    // on, until stop(ID) says so: the number of records passed before that
+    // one, -1 when stop never did (or the reading failed, after saying so).
+    LONG FindObjectId(const std::string& sort, LONG first, const std::function<bool(int)>& stop);
     // The current row from 1.
     LONG GetCurrentRecord() const;
     int GetFieldCount() const;

@@ -141,6 +141,7 @@ private:
     // current record on.
     CRect GridRect() const;
     void ShrinkToLastRow();
+    void ReadPage(CTheme& theme);
     void FillRows(CTheme& theme, COLORREF plain, COLORREF selectedColour);
     // Flips one object's selected flag, keeping its class.
     void FlipSelected(int id);
@@ -160,6 +161,9 @@ private:
     std::string m_sortField;
     bool m_goToFirstSelected = false;
     std::string m_themeName;
+    // The page the rows hold: first record and row count at the last fill.
+    int m_filledFirst = 0;
+    int m_filledRows = 0;
     // The record scroll bar's drag: under way, and its last track position.
     bool m_dragging = false;
     int m_trackPosition = 1;
