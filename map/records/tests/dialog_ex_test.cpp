@@ -448,8 +448,10 @@ TEST_F(DialogExTest, AMenusTrackedItemShowsItsPromptAtTheMenusIdleMomentAndReady
     uiQueueAnswer(IDOK, std::to_string(kHandled));
     EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &dialog), static_cast<BOOL>(kHandled));
     EXPECT_EQ(dialog.Prompt(), "Ready");
-    // The item without a handler was shown disabled.
+    // The item without a handler was shown disabled, and cannot be chosen.
     EXPECT_TRUE(menu.GetMenuState(kUnhandled, MF_BYCOMMAND) & MF_GRAYED);
+    uiQueueAnswer(IDOK, std::to_string(kUnhandled));
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &dialog), 0);
     menu.DestroyMenu();
 }
 

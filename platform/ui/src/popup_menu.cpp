@@ -61,7 +61,8 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
         char* end = nullptr;
         const long number = std::strtol(answer.text.c_str(), &end, 10);
         if (answer.result == IDOK && end != answer.text.c_str() && *end == '\0')
-            if (QAction* chosen = CommandAction(menu, number)) {
+            // A grayed item cannot be chosen, whatever the answer names.
+            if (QAction* chosen = CommandAction(menu, number); chosen != nullptr && chosen->isEnabled()) {
                 // The user's pick is highlighted before it is chosen.
                 chosen->hover();
                 tracking.IdleMoment();

@@ -41,6 +41,10 @@ TEST(PopupMenu, QueuedPickIsPostedToTheOwnerOrReturned) {
     // A number the menu lacks, or no pick at all, picks nothing.
     uiQueueAnswer(IDOK, "7");
     EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 5, 5, nullptr), 0);
+    // Nor does a grayed item, which no user can choose.
+    menu.AppendMenu(MF_STRING | MF_GRAYED, 3, "&Three");
+    uiQueueAnswer(IDOK, "3");
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 5, 5, nullptr), 0);
     uiQueueAnswer(IDCANCEL);
     EXPECT_FALSE(menu.TrackPopupMenu(0, 5, 5, &owner));
     PeekAndPump();
