@@ -30,7 +30,7 @@ std::string KeyFilter(std::string keyField, int id) {
 
 // SQLite keeps any text in a numeric column, where sums and sorts then
 // misread it; a typed database refuses such a value, and so does this.
-constexpr const char* kNotANumber = "Invalid character value for cast specification";
+constexpr const char* kNotANumber = "This field takes a number only";
 
 // A logical field is left out: what words it takes is the driver's to say.
 bool IsNumericColumn(int type) {
