@@ -18,14 +18,7 @@ lon,NAME,lat
 5000,W2,5010
 5020,W3,4975
 CSV
-import=$(window_by_menu "^Open$" alt+m i c) || fail "Map, Import, CSV File asks for no file"
-keys "$import" ctrl+a
-type_text "$work/Wells.csv"
-keys "$import" Return
-wait_window_gone "^Open$" 10 || fail "the file's name leaves the file dialog open"
-sleep 2
-[[ "$(sqlite3 "$database" "SELECT Name FROM Themes; SELECT count(*) FROM Wells_Atr;" | xargs)" == "Wells 3" ]] ||
-  fail "the import made: $(sqlite3 "$database" 'SELECT * FROM Themes;')"
+import_csv_theme "$work/Wells.csv" Wells 3
 shot imported
 # The theme's row: its "..." button is the top left of what appeared in the list.
 row=$("$python" - "$work/shots/opened.png" "$work/shots/imported.png" "${legend_bar[@]}" <<'PY'

@@ -22,14 +22,7 @@ lon,NAME,DEPTH,lat
 5010,W5,18,4985
 5025,W6,1.5,5005
 CSV
-import=$(window_by_menu "^Open$" alt+m i c) || fail "Map, Import, CSV File asks for no file"
-keys "$import" ctrl+a
-type_text "$work/Wells.csv"
-keys "$import" Return
-wait_window_gone "^Open$" 10 || fail "the file's name leaves the file dialog open"
-sleep 2
-[[ "$(sqlite3 "$database" "SELECT Name FROM Themes; SELECT count(*) FROM Wells_Atr;" | xargs)" == "Wells 6" ]] ||
-  fail "the import made: $(sqlite3 "$database" 'SELECT * FROM Themes;')"
+import_csv_theme "$work/Wells.csv" Wells 6
 view_from_site_boundary opened
 keys "$frame" F5
 shot imported
