@@ -10,32 +10,40 @@ namespace {
 
 struct tGridCommand {
     UINT id;
-    void (CThemeGridDlg::*handler)();
+    CThemeGridDlg::tCommandHandler handler;
 };
 
-// In the order of the tool bar's message map.
-const std::vector<tGridCommand> kCommands = {
-    {CThemeGridDlg::kPrintSelected, &CThemeGridDlg::OnPrintSelected},
-    {CThemeGridDlg::kSelectByPolygon, &CThemeGridDlg::OnSelectByPolygon},
-    {CThemeGridDlg::kSelectByCircle, &CThemeGridDlg::OnSelectByCircle},
-    {CThemeGridDlg::kSelectBySQL, &CThemeGridDlg::OnSelectBySQL},
-    {CThemeGridDlg::kSelectByPicking, &CThemeGridDlg::OnSelectByPicking},
-    {CThemeGridDlg::kInvertSelection, &CThemeGridDlg::OnInvertSelection},
-    {CThemeGridDlg::kShowOnlySelected, &CThemeGridDlg::OnShowOnlySelected},
-    {CThemeGridDlg::kEditRecord, &CThemeGridDlg::OnEditRecord},
-    {CThemeGridDlg::kSelectFields, &CThemeGridDlg::OnSelectFields},
-    {CThemeGridDlg::kCopyToNewTheme, &CThemeGridDlg::OnCopyToNewTheme},
-    {CThemeGridDlg::kDeleteRecords, &CThemeGridDlg::OnDeleteRecords},
-    {CThemeGridDlg::kAddRecords, &CThemeGridDlg::OnAddRecords},
-    {CThemeGridDlg::kSummarise, &CThemeGridDlg::OnSummarise},
-    {CThemeGridDlg::kSelectSortField, &CThemeGridDlg::OnSelectSortField},
-};
+// In the order of the tool bar's message map; the editing commands are
+// added by their own layer when the library loads.
+std::vector<tGridCommand>& Commands() {
+    static std::vector<tGridCommand> commands = {
+        {CThemeGridDlg::kPrintSelected, &CThemeGridDlg::OnPrintSelected},
+        {CThemeGridDlg::kSelectByPolygon, &CThemeGridDlg::OnSelectByPolygon},
+        {CThemeGridDlg::kSelectByCircle, &CThemeGridDlg::OnSelectByCircle},
+        {CThemeGridDlg::kSelectBySQL, &CThemeGridDlg::OnSelectBySQL},
+        {CThemeGridDlg::kSelectByPicking, &CThemeGridDlg::OnSelectByPicking},
+        {CThemeGridDlg::kInvertSelection, &CThemeGridDlg::OnInvertSelection},
+        {CThemeGridDlg::kShowOnlySelected, &CThemeGridDlg::OnShowOnlySelected},
+        {CThemeGridDlg::kEditRecord, &CThemeGridDlg::OnEditRecord},
+        {CThemeGridDlg::kSelectFields, &CThemeGridDlg::OnSelectFields},
+        {CThemeGridDlg::kCopyToNewTheme, &CThemeGridDlg::OnCopyToNewTheme},
+        {CThemeGridDlg::kDeleteRecords, &CThemeGridDlg::OnDeleteRecords},
+        {CThemeGridDlg::kAddRecords, &CThemeGridDlg::OnAddRecords},
+        {CThemeGridDlg::kSummarise, &CThemeGridDlg::OnSummarise},
+        {CThemeGridDlg::kSelectSortField, &CThemeGridDlg::OnSelectSortField},
+    };
+    return commands;
+}
 
 }  // namespace
 
+void CThemeGridDlg::AddCommand(UINT id, tCommandHandler handler) {
+    Commands().push_back({id, handler});
+}
+
 BOOL CThemeGridDlg::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
     if (code == CN_COMMAND) {
-        for (const tGridCommand& command : kCommands) {
+        for (const tGridCommand& command : Commands()) {
             if (command.id != id)
                 continue;
             if (handlerInfo != nullptr)

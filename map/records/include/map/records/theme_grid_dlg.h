@@ -111,6 +111,20 @@ public:
     void OnSummarise();
     void OnCopyToNewTheme();
 
+    // The whole selection and the values and geometry of its objects. The
+    // editing layer defines these and adds them to the tool bar's commands.
+    void OnZoomSelected();
+    void OnClearSelection();
+    void OnReplaceFields();
+    void OnAutoReplace();
+    void OnCoordUpdate();
+    // 1 when a text lies on the CAD layer, the nearest to (x, y) in text.
+    int FindNearestLayerText(short layer, double x, double y, std::string& text);
+
+    // A tool-bar command whose handler a layer above this one defines.
+    using tCommandHandler = void (CThemeGridDlg::*)();
+    static void AddCommand(UINT id, tCommandHandler handler);
+
     // What the commands and tests look at.
     CThemeGrid& Grid() { return m_grid; }
     CScrollBar& RecordScrollBar() { return m_recordScrollBar; }
