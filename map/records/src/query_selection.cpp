@@ -4,7 +4,7 @@
 #include "map/records/process_selection_dlg.h"
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "map/database/map_field_names.h"
 #include "map/database/recordset_generic.h"
 #include "map/database/vl_field_type.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "report_walk.h"
 
 #include "map/database/recordset_generic.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 
 void mapRequerySorted(CVLTableGeneric& records, const std::string& sortField) {
     records.m_strFilter.clear();

@@ -1,4 +1,4 @@
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 
 #include <cstdlib>
 

@@ -11,7 +11,7 @@
 #include "map/database/recordset_generic.h"
 #include "map/database/vl_database.h"
 #include "map/themes/theme.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 #include "theme_copy_run.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "map/records/process_selection_dlg.h"
 #include "map/records/theme_grid_dlg.h"
 #include "map/themes/theme.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 
 void CThemeGridDlg::OnSelectByPolygon() {
     SelectByArea(1);

@@ -7,7 +7,7 @@
 #include "map/records/theme_grid_dlg.h"
 #include "map/themes/theme.h"
 #include "core/messages.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 #include "theme_copy.h"
 
 void CThemeGridDlg::OnCopyToNewTheme() {

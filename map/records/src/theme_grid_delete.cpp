@@ -11,7 +11,7 @@
 #include "object_deletion.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/wait_cursor.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 
 void CThemeGridDlg::OnDeleteRecords() {
     if (m_recordSet == nullptr) {

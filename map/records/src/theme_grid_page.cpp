@@ -15,7 +15,7 @@
 #include "map/themes/legend.h"
 #include "map/themes/theme.h"
 #include "platform/odbc/db_exception.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "map/records/theme_grid_dlg.h"
 #include "map/themes/theme.h"
 #include "platform/odbc/db_exception.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 #include "selection_reports.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "map/records/theme_grid_dlg.h"
 #include "map/themes/theme.h"
 #include "query_selection.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 
 void CThemeGridDlg::OnSelectBySQL() {
     CTheme* theme = Theme();

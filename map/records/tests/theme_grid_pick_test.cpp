@@ -13,7 +13,7 @@
 #include "map/themes/legend.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/win_app.h"
-#include "selected_objects.h"
+#include "map/records/selected_objects.h"
 
 namespace {
 
