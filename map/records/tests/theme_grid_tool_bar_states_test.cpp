@@ -81,8 +81,8 @@ TEST_F(ThemeGridToolBarStates, AButtonsStringIsItsTipAndItsPrompt) {
 
 TEST_F(ThemeGridToolBarStates, ACommandWithoutAHandlerIsNeitherRunNorAnswered) {
     CThemeGridDlg& browser = Browse("Parcels");
-    // The later issue's commands have no handler here.
-    for (UINT id : {D::kZoomSelected, D::kClearSelection, D::kReplaceFields, D::kAutoReplace, D::kCoordUpdate}) {
+    // Numbers between the tool bar's commands, which no layer adds.
+    for (UINT id : {13014u, 13016u, 13019u}) {
         EXPECT_FALSE(HasHandler(browser, id)) << id;
         EXPECT_FALSE(browser.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
     }
