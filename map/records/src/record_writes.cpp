@@ -1,4 +1,4 @@
-#include "record_writes.h"
+#include "map/records/record_writes.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "report_columns.h"
+#include "map/records/report_columns.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "report_text.h"
+#include "map/records/report_text.h"
 
 #include <cctype>
 #include <cstddef>

@@ -13,10 +13,10 @@
 #include "map/database/map_field_names.h"
 #include "map/database/map_messages.h"
 #include "map/database/recordset_generic.h"
+#include "map/records/report_columns.h"
+#include "map/records/report_text.h"
 #include "map/themes/theme.h"
 #include "output/output_wnd.h"
-#include "report_columns.h"
-#include "report_text.h"
 #include "report_walk.h"
 #include "selection_reports.h"
 

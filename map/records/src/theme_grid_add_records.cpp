@@ -4,10 +4,10 @@
 
 #include "core/messages.h"
 #include "map/database/recordset_generic.h"
+#include "map/records/record_writes.h"
 #include "map/records/theme_grid_dlg.h"
 #include "map/themes/theme.h"
 #include "map/ui/add_records_dlg.h"
-#include "record_writes.h"
 
 void CThemeGridDlg::OnAddRecords() {
     if (!IsSourceTable()) {

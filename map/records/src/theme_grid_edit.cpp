@@ -8,10 +8,10 @@
 #include "core/messages.h"
 #include "map/database/map_field_names.h"
 #include "map/database/recordset_generic.h"
+#include "map/records/record_writes.h"
 #include "map/records/theme_grid_dlg.h"
 #include "map/themes/theme.h"
 #include "platform/ui/toolbar.h"
-#include "record_writes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "record_writes.h"
+#include "map/records/record_writes.h"
 #include "selection_fixture.h"
 
 namespace {
