@@ -9,7 +9,8 @@ void mapRequerySorted(CVLTableGeneric& records, const std::string& sortField) {
     records.Requery();
 }
 
-void mapVisitSelectedRecords(CVLTableGeneric& records, const CTheme& theme, const std::function<void()>& visit) {
+void mapVisitRecords(CVLTableGeneric& records, const std::function<bool(int)>& wanted,
+                     const std::function<void()>& visit) {
     // An empty set stands on no record: there is neither a record to visit
     // nor a position to keep.
     if (records.IsEOF() && records.IsBOF())
@@ -22,10 +23,14 @@ void mapVisitSelectedRecords(CVLTableGeneric& records, const CTheme& theme, cons
     else
         number = records.GetCurrentRecord();
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
-        if (mapObjectSelected(theme, mapRecordObjectId(records)))
+        if (wanted(mapRecordObjectId(records)))
             visit();
     if (marked)
         records.SetBookmark(mark);
     else
         records.SetAbsolutePosition(number - 1);
+}
+
+void mapVisitSelectedRecords(CVLTableGeneric& records, const CTheme& theme, const std::function<void()>& visit) {
+    mapVisitRecords(records, [&theme](int id) { return mapObjectSelected(theme, id); }, visit);
 }

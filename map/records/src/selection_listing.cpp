@@ -1,6 +1,7 @@
-// The listing: one line per selected record, the shown fields in columns
-// as wide as their declared types.
+// The listings: one line per record (the selected ones, or every record of
+// the set), the shown fields in columns as wide as their declared types.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,11 @@
 #include "map/database/recordset_generic.h"
 #include "map/records/report_columns.h"
 #include "map/records/report_text.h"
+#include "map/records/selected_objects.h"
 #include "map/themes/theme.h"
 #include "output/output_wnd.h"
 #include "report_walk.h"
-#include "selection_reports.h"
+#include "map/records/selection_reports.h"
 
 namespace {
 
@@ -50,15 +52,24 @@ void AddRecord(COutputWnd& output, const CVLTableGeneric& records, const std::ve
     mapAddReportLine(output, line);
 }
 
+void ListRecords(const CTheme& theme, CVLTableGeneric& records, COutputWnd& output,
+                 const std::function<bool(int)>& wanted) {
+    output.Setup(1);
+    mapAddReportTitle(output, "  Table data for theme " + theme.Name);
+    const std::vector<ListedField> listed = ListedFields(theme, records);
+    AddHeading(output, records, listed);
+    mapVisitRecords(records, wanted, [&] { AddRecord(output, records, listed); });
+    output.NewLine();
+}
+
 }  // namespace
 
 void mapListSelectedRecords(const CTheme& theme, CVLTableGeneric& records, const std::string& sortField,
                             COutputWnd& output) {
     mapRequerySorted(records, sortField);
-    output.Setup(1);
-    mapAddReportTitle(output, "  Table data for theme " + theme.Name);
-    const std::vector<ListedField> listed = ListedFields(theme, records);
-    AddHeading(output, records, listed);
-    mapVisitSelectedRecords(records, theme, [&] { AddRecord(output, records, listed); });
-    output.NewLine();
+    ListRecords(theme, records, output, [&theme](int id) { return mapObjectSelected(theme, id); });
+}
+
+void mapListRecords(const CTheme& theme, CVLTableGeneric& records, COutputWnd& output) {
+    ListRecords(theme, records, output, [](int) { return true; });
 }

@@ -18,7 +18,7 @@
 #include "map/themes/theme.h"
 #include "output/output_wnd.h"
 #include "report_walk.h"
-#include "selection_reports.h"
+#include "map/records/selection_reports.h"
 
 namespace {
 

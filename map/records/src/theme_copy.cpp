@@ -1,6 +1,7 @@
-#include "theme_copy.h"
+#include "map/records/theme_copy.h"
 
 #include <cstdio>
+#include <functional>
 #include <unordered_set>
 
 #include "cad/window/cad_window.h"
@@ -35,15 +36,14 @@ void CopyObject(CVLDatabase& database, const CTheme& source, const CVLTableGener
                          .c_str());
 }
 
-// The walk in key order stops at the last selected record; an object is
+// The walk in key order stops once count objects are copied; an object is
 // copied once, however many of its records the table holds.
-void CopySelectedObjects(CVLDatabase& database, CTheme& source, CVLTableGeneric& records, const ThemeCopyRun& run,
-                         const ThemeCopyRequest& request) {
+void CopyObjects(CVLDatabase& database, CTheme& source, CVLTableGeneric& records, const ThemeCopyRun& run,
+                 const ThemeCopyRequest& request, const std::function<bool(int)>& wanted, int count) {
     CCadWindow* cad = mapState().cad;
-    const int selected = mapCountSelectedObjects(source);
     const int total = source.GetNumAttribRows();
     char title[1024];
-    std::snprintf(title, sizeof title, "Copying %d of %d records to theme %s", selected, total, request.theme.c_str());
+    std::snprintf(title, sizeof title, "Copying %d of %d records to theme %s", count, total, request.theme.c_str());
     if (cad != nullptr) {
         cad->gsCursorWait(true);
         cad->gsSetProgress(0, 0, title);
@@ -57,9 +57,9 @@ void CopySelectedObjects(CVLDatabase& database, CTheme& source, CVLTableGeneric&
             if (cad != nullptr)
                 cad->gsSetProgress(++visited, total, title);
             const int id = mapRecordObjectId(records);
-            if (mapObjectSelected(source, id) && copied.insert(id).second)
+            if (wanted(id) && copied.insert(id).second)
                 CopyObject(database, source, records, run.Columns(), request, id);
-            if (static_cast<int>(copied.size()) == selected)
+            if (static_cast<int>(copied.size()) == count)
                 break;
             records.MoveNext();
         }
@@ -72,10 +72,10 @@ void CopySelectedObjects(CVLDatabase& database, CTheme& source, CVLTableGeneric&
     }
 }
 
-}  // namespace
-
-void mapCopySelectionToNewTheme(CTheme& source, CVLTableGeneric& records, const ThemeCopyRequest& request,
-                                HWND owner) {
+// The new theme's tables and row made, the records written, the theme
+// loaded and drawn.
+void CopyToNewTheme(CTheme& source, CVLTableGeneric& records, const ThemeCopyRequest& request, HWND owner,
+                    const std::function<bool(int)>& wanted, int count) {
     CVLDatabase& database = *mapGetDatabase();
     {
         ThemeCopyRun run(database, request);
@@ -83,7 +83,7 @@ void mapCopySelectionToNewTheme(CTheme& source, CVLTableGeneric& records, const 
             return;
         if (!run.Register(source) || !run.OpenTables(owner))
             return;
-        CopySelectedObjects(database, source, records, run, request);
+        CopyObjects(database, source, records, run, request, wanted, count);
     }
     database.AppendThemeByName(request.theme.c_str());
     CTheme* copy = database.GetThemeByName(request.theme.c_str());
@@ -95,4 +95,17 @@ void mapCopySelectionToNewTheme(CTheme& source, CVLTableGeneric& records, const 
     copy->KillCacheFile();
     if (mapState().cad != nullptr)
         mapState().cad->gsRefresh();
+}
+
+}  // namespace
+
+void mapCopySelectionToNewTheme(CTheme& source, CVLTableGeneric& records, const ThemeCopyRequest& request,
+                                HWND owner) {
+    CopyToNewTheme(source, records, request, owner, [&source](int id) { return mapObjectSelected(source, id); },
+                   mapCountSelectedObjects(source));
+}
+
+void mapCopyRecordsToNewTheme(CTheme& source, CVLTableGeneric& records, const ThemeCopyRequest& request, HWND owner,
+                              int recordCount) {
+    CopyToNewTheme(source, records, request, owner, [](int) { return true; }, recordCount);
 }

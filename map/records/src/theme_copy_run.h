@@ -8,7 +8,7 @@
 #include "copied_table.h"
 #include "map/database/map_made_tables.h"
 #include "platform/win/windefs.h"
-#include "theme_copy.h"
+#include "map/records/theme_copy.h"
 
 class CTheme;
 class CVLDatabase;

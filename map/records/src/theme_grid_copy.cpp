@@ -8,7 +8,7 @@
 #include "map/themes/theme.h"
 #include "core/messages.h"
 #include "map/records/selected_objects.h"
-#include "theme_copy.h"
+#include "map/records/theme_copy.h"
 
 void CThemeGridDlg::OnCopyToNewTheme() {
     CTheme* theme = mapGetDatabase()->GetThemeByName(m_themeName.c_str());

@@ -11,7 +11,7 @@
 #include "map/themes/theme.h"
 #include "platform/odbc/db_exception.h"
 #include "map/records/selected_objects.h"
-#include "selection_reports.h"
+#include "map/records/selection_reports.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "selection_fixture.h"
-#include "selection_reports.h"
+#include "map/records/selection_reports.h"
 
 namespace {
 
@@ -55,6 +55,26 @@ TEST_F(SelectionListing, FollowsTheSortFieldAndPutsThePositionBack) {
         EXPECT_EQ(m_records->GetCurrentRecord(), 1) << "the first record of the sorted set, as before";
         EXPECT_EQ(m_records->m_strFilter, "");
     }
+}
+
+// The set as it stands: its filter and order kept, no selection needed,
+// and the record it stood on current again.
+TEST_F(SelectionListing, EveryRecordOfASetInItsOwnOrderWithoutASelection) {
+    OpenParcels(kParcels, kParcelRows);
+    m_records->m_strFilter = "(ROOMS > 2)";
+    m_records->m_strSort = "AREA DESC";
+    ASSERT_TRUE(m_records->Requery());
+    m_records->MoveNext();
+    mapListRecords(Parcels(), *m_records, *m_output);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0], "  Table data for theme Parcels");
+    for (const auto& [line, id] : {std::pair{5, "1"}, std::pair{6, "4"}, std::pair{7, "2"}})
+        EXPECT_EQ(lines[static_cast<std::size_t>(line)].substr(0, 13), std::string(12, ' ') + id) << line;
+    EXPECT_EQ(m_records->GetCurrentRecord(), 2);
+    EXPECT_EQ(m_records->GetFieldValue(0), "4");
+    EXPECT_EQ(m_records->m_strFilter, "(ROOMS > 2)");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
 }
 
 // Every line stops 1023 characters after its two blanks, however many wide

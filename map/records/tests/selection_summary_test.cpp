@@ -8,7 +8,7 @@
 
 #include "command_output.h"
 #include "selection_fixture.h"
-#include "selection_reports.h"
+#include "map/records/selection_reports.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "selection_fixture.h"
-#include "theme_copy.h"
+#include "map/records/theme_copy.h"
 #include "theme_copy_run.h"
 
 namespace {
@@ -70,6 +70,22 @@ TEST_F(ThemeCopy, ThreeRegionsKeepTheirIdsCoordinatesMasksAndChosenFields) {
     EXPECT_EQ(ProjectSqlite("SELECT * FROM Parcels_Atr; SELECT count(*) FROM Parcels_Crd;"), sourceBefore);
     for (const int id : {10, 30, 40})
         EXPECT_EQ(Parcels().Legend->ObjectEntries[id].Selected, 1) << id;
+}
+
+// Every record of a filtered set, selected or not; the others stay behind.
+TEST_F(ThemeCopy, EveryRecordOfAFilteredSetIsCopiedWhateverTheSelection) {
+    OpenRegions();
+    Select({20});
+    m_records->m_strFilter = "(CODE > 0)";
+    ASSERT_TRUE(m_records->Requery());
+    mapCopyRecordsToNewTheme(Parcels(), *m_records, {"Coded", "Coded_Atr", "Coded_Crd", {1, 1, 0, 1, 0}}, nullptr,
+                             3);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, NAME, CODE FROM Coded_Atr ORDER BY GG_ID;"),
+              ProjectSqlite("SELECT GG_ID, NAME, CODE FROM Parcels_Atr WHERE CODE > 0 ORDER BY GG_ID;"));
+    EXPECT_EQ(CoordRows("Coded_Crd", "10, 20, 30, 40, 50"), CoordRows("Parcels_Crd", "10, 20, 30"));
+    EXPECT_EQ(m_records->m_strFilter, "(CODE > 0)");
+    EXPECT_EQ(Parcels().Legend->ObjectEntries[10].Selected, 0);
 }
 
 // A long text is copied whole, not cut to the width the browser shows.

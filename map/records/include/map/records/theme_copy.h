@@ -28,3 +28,7 @@ struct ThemeCopyRequest {
 // Messages go over owner.
 void mapCopySelectionToNewTheme(CTheme& source, CVLTableGeneric& records, const ThemeCopyRequest& request,
                                 HWND owner);
+// Every record of records (its filter kept: the query by example's result),
+// whether its object is selected or not; recordCount of them are looked for.
+void mapCopyRecordsToNewTheme(CTheme& source, CVLTableGeneric& records, const ThemeCopyRequest& request, HWND owner,
+                              int recordCount);
