@@ -259,6 +259,18 @@ void CRecordset::Move(long rows, WORD fetchType) {
     }
 }
 
+void CRecordset::GetStatus(CRecordsetStatus& status) const {
+    status.m_lCurrentRecord = m_lCurrentRecord;
+    // A set that scrolls holds every row, but its count is final only once
+    // the moves have reached the last, as for a set that reads as it goes.
+    if (m_cursor == nullptr)
+        status.m_bRecordCountFinal = FALSE;
+    else if (m_cursor->scrollable)
+        status.m_bRecordCountFinal = m_lRecordCount >= static_cast<long>(m_cursor->rows.size()) ? TRUE : FALSE;
+    else
+        status.m_bRecordCountFinal = m_bEOF;
+}
+
 BOOL CRecordset::CanUpdate() const {
     return m_cursor != nullptr && m_cursor->keyed && (m_dwOptions & (readOnly | appendOnly)) == 0 ? TRUE
                                                                                                   : FALSE;

@@ -63,6 +63,39 @@ TEST_F(RecordsetScrollTest, MovesBothWaysOverADynasetAndASnapshot) {
     }
 }
 
+// The count is final once a move has reached the last row, whichever way.
+TEST_F(RecordsetScrollTest, TheStatusTellsTheCurrentRowAndWhetherTheEndWasReached) {
+    const auto status = [](const CRecordset& set) {
+        CRecordsetStatus s;
+        set.GetStatus(s);
+        return std::pair{s.m_lCurrentRecord, s.m_bRecordCountFinal != FALSE};
+    };
+    LotSet lots(&m_database);
+    lots.m_strSort = "[ID]";
+    ASSERT_TRUE(lots.Open(CRecordset::snapshot));
+    EXPECT_EQ(status(lots), (std::pair{0L, false}));
+    lots.MoveNext();
+    EXPECT_EQ(status(lots), (std::pair{1L, false}));
+    lots.MoveNext();
+    EXPECT_EQ(status(lots), (std::pair{2L, true}));
+    lots.MoveFirst();
+    EXPECT_EQ(status(lots), (std::pair{0L, true}));
+    lots.Requery();
+    EXPECT_EQ(status(lots), (std::pair{0L, false}));
+    lots.MoveLast();
+    EXPECT_EQ(status(lots), (std::pair{2L, true}));
+    lots.m_strFilter = "[ID] > 5";
+    lots.Requery();
+    EXPECT_EQ(status(lots), (std::pair{-1L, true}));
+
+    LotSet forward(&m_database);
+    ASSERT_TRUE(forward.Open(CRecordset::forwardOnly));
+    forward.Move(2);
+    EXPECT_EQ(status(forward), (std::pair{2L, false}));
+    forward.MoveNext();
+    EXPECT_EQ(status(forward), (std::pair{3L, true}));
+}
+
 TEST_F(RecordsetScrollTest, AForwardOnlySetRefusesToGoBack) {
     LotSet lots(&m_database);
     lots.Open(CRecordset::forwardOnly);

@@ -35,6 +35,13 @@ struct CDBVariant {
 };
 
 // A result column as the driver describes it.
+// Where a set stands: its current row from 0 (-1 before the first), and
+// whether its row count is final, the last row having been reached.
+struct CRecordsetStatus {
+    long m_lCurrentRecord = -1;
+    BOOL m_bRecordCountFinal = FALSE;
+};
+
 struct CODBCFieldInfo {
     std::string m_strName;
     SQLSMALLINT m_nSQLType = 0;
@@ -135,6 +142,7 @@ public:
     // The number of rows reached so far (all of them after MoveLast), one
     // more for each row a dynaset added and one less for each row deleted.
     long GetRecordCount() const { return m_lRecordCount; }
+    void GetStatus(CRecordsetStatus& status) const;
 
     void AddNew();
     void Edit();
