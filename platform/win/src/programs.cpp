@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 extern char** environ;
@@ -15,11 +19,11 @@ namespace {
 constexpr UINT kExecStarted = 33;
 constexpr int kShellStarted = 42;
 
-// Starts args[0] with its arguments in folder (when given); false when it
-// could not be started. A thread reaps the child so it leaves no zombie.
-bool Spawn(const std::vector<std::string>& args, const char* folder) {
+// Starts args[0] with its arguments in folder (when given); the child, or
+// none when it could not be started.
+std::optional<pid_t> Start(const std::vector<std::string>& args, const char* folder) {
     if (args.empty())
-        return false;
+        return std::nullopt;
     std::vector<char*> argv;
     for (const std::string& word : args)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -33,11 +37,60 @@ bool Spawn(const std::vector<std::string>& args, const char* folder) {
     posix_spawn_file_actions_destroy(&actions);
     // The C library reports a program that cannot be run here, not by the child.
     if (failed != 0)
-        return false;
+        return std::nullopt;
+    return child;
+}
+
+// A thread reaps the child so it leaves no zombie.
+void Release(pid_t child) {
     std::thread([child] {
         int ended = 0;
         waitpid(child, &ended, 0);
     }).detach();
+}
+
+bool Spawn(const std::vector<std::string>& args, const char* folder) {
+    const std::optional<pid_t> child = Start(args, folder);
+    if (child)
+        Release(*child);
+    return child.has_value();
+}
+
+// xdg-open's exit status when it ended within moments: 2 the file is
+// missing, 3 no tool to open with, 4 no program took it. Still running, it
+// is showing the file.
+constexpr auto kOpenerAnswerTime = std::chrono::milliseconds(2000);
+
+int OpenWithDesktop(const std::string& target, const char* folder) {
+    const std::optional<pid_t> opener = Start({"xdg-open", target}, folder);
+    if (!opener)
+        return kShellNoAssociation;
+    const auto until = std::chrono::steady_clock::now() + kOpenerAnswerTime;
+    while (std::chrono::steady_clock::now() < until) {
+        int ended = 0;
+        if (waitpid(*opener, &ended, WNOHANG) == *opener) {
+            const int code = WIFEXITED(ended) ? WEXITSTATUS(ended) : -1;
+            if (code == 0)
+                return kShellStarted;
+            return code == 2 ? kShellFileNotFound : kShellNoAssociation;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Release(*opener);
+    return kShellStarted;
+}
+
+// "https://host/page", "mailto:name": a scheme of two or more characters
+// (one is a drive letter) before the colon.
+bool IsAddress(const std::string& target) {
+    const auto colon = target.find(':');
+    if (colon == std::string::npos || colon < 2 || !std::isalpha(static_cast<unsigned char>(target[0])))
+        return false;
+    for (std::size_t i = 1; i < colon; ++i) {
+        const char c = target[i];
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+            return false;
+    }
     return true;
 }
 
@@ -86,14 +139,26 @@ UINT winExecArguments(const std::vector<std::string>& words) {
 }
 
 int winShellOpen(const char* file, const char* parameters, const char* folder) {
+    return winShellOpenArguments(file, winSplitCommandLine(parameters), folder);
+}
+
+int winShellOpenArguments(const char* file, const std::vector<std::string>& arguments, const char* folder) {
+    namespace fs = std::filesystem;
     if (file == nullptr || *file == '\0')
-        return static_cast<int>(kProgramNotFound);
+        return kShellFileNotFound;
+    if (IsAddress(file))
+        return OpenWithDesktop(file, folder);
+    fs::path path(file);
+    if (path.is_relative() && folder != nullptr && *folder != '\0')
+        path = fs::path(folder) / path;
+    std::error_code error;
+    if (path.has_parent_path() && !fs::is_directory(path.parent_path(), error))
+        return kShellPathNotFound;
+    if (!fs::exists(path, error))
+        return kShellFileNotFound;
+    if (!IsProgram(path.string()))
+        return OpenWithDesktop(file, folder);
     std::vector<std::string> args{file};
-    if (IsProgram(file)) {
-        for (std::string& word : winSplitCommandLine(parameters))
-            args.push_back(std::move(word));
-    } else {
-        args.insert(args.begin(), "xdg-open");
-    }
-    return Spawn(args, folder) ? kShellStarted : static_cast<int>(kProgramNotFound);
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    return Spawn(args, folder) ? kShellStarted : kShellFileNotFound;
 }

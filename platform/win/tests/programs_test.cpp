@@ -54,7 +54,57 @@ TEST(ProgramsTest, ArgumentsGivenWordByWordKeepTheirBlanks) {
 
 TEST(ProgramsTest, ReportsAProgramThatCannotStart) {
     EXPECT_EQ(WinExec("/no/such/program arg", 1), kProgramNotFound);
-    EXPECT_EQ(winShellOpen("", "", nullptr), static_cast<int>(kProgramNotFound));
+    EXPECT_EQ(winShellOpen("", "", nullptr), kShellFileNotFound);
+}
+
+// The desktop's opener as a script first on PATH, writing its words one a
+// line to a file and ending with the status given.
+class DesktopOpenerTest : public ::testing::Test {
+protected:
+    void Opener(int status) {
+        folder.Write("bin/xdg-open", "#!/bin/sh\nfor w in \"$@\"; do echo \"$w\" >> '" + folder.File("opened") +
+                                         "'; done\nexit " + std::to_string(status) + "\n");
+        std::filesystem::permissions(folder.File("bin/xdg-open"), std::filesystem::perms::owner_all);
+    }
+    std::string Opened() { return AppearsSoon(folder.File("opened")) ? folder.Read("opened") : std::string(); }
+
+    TestFolder folder;
+    ScopedEnv path{"PATH", folder.File("bin")};
+};
+
+TEST_F(DesktopOpenerTest, ADocumentGoesToTheOpenerAndAMissingOneIsReportedAsWindowsDoes) {
+    Opener(0);
+    folder.Write("site plan.pdf", "%PDF");
+    EXPECT_GT(winShellOpenArguments(folder.File("site plan.pdf").c_str(), {"ignored"}, nullptr), 32);
+    EXPECT_EQ(Opened(), folder.File("site plan.pdf") + "\n");
+    // Relative to the folder given.
+    EXPECT_GT(winShellOpen("site plan.pdf", nullptr, folder.Path().c_str()), 32);
+    EXPECT_EQ(folder.Read("opened"), folder.File("site plan.pdf") + "\nsite plan.pdf\n");
+    EXPECT_EQ(winShellOpen(folder.File("missing.pdf").c_str(), nullptr, nullptr), kShellFileNotFound);
+    EXPECT_EQ(winShellOpen(folder.File("no folder/a.pdf").c_str(), nullptr, nullptr), kShellPathNotFound);
+    // A page's address is the opener's to find.
+    EXPECT_GT(winShellOpen("https://example.org/a b", nullptr, nullptr), 32);
+    EXPECT_EQ(folder.Read("opened"), folder.File("site plan.pdf") + "\nsite plan.pdf\nhttps://example.org/a b\n");
+}
+
+TEST_F(DesktopOpenerTest, AnOpenerThatFindsNoProgramOrIsMissingMeansNoAssociation) {
+    folder.Write("a.xyz", "x");
+    Opener(4);
+    EXPECT_EQ(winShellOpen(folder.File("a.xyz").c_str(), nullptr, nullptr), kShellNoAssociation);
+    Opener(2);
+    EXPECT_EQ(winShellOpen(folder.File("a.xyz").c_str(), nullptr, nullptr), kShellFileNotFound);
+    std::filesystem::remove(folder.File("bin/xdg-open"));
+    EXPECT_EQ(winShellOpen(folder.File("a.xyz").c_str(), nullptr, nullptr), kShellNoAssociation);
+}
+
+TEST(ProgramsTest, AProgramOpenedGetsItsArgumentsWordByWord) {
+    TestFolder folder;
+    folder.Write("record", "#!/bin/sh\nfor w in \"$@\"; do echo \"$w\" >> '" + folder.File("words") + "'; done\n");
+    std::filesystem::permissions(folder.File("record"), std::filesystem::perms::owner_all);
+    EXPECT_GT(winShellOpenArguments(folder.File("record").c_str(), {"a b", "\" ; $(x)"}, nullptr), 32);
+    ASSERT_TRUE(AppearsSoon(folder.File("words")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(folder.Read("words"), "a b\n\" ; $(x)\n");
 }
 
 TEST(ProgramsTest, ShellOpenRunsAProgramInItsFolder) {

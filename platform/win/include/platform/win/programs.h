@@ -25,7 +25,19 @@ UINT WinExec(LPCSTR commandLine, UINT showMode);
 // hold blanks); the first word is the program.
 UINT winExecArguments(const std::vector<std::string>& words);
 
+// ShellExecute's results below 32 that an open gives here.
+inline constexpr int kShellFileNotFound = 2;
+inline constexpr int kShellPathNotFound = 3;
+inline constexpr int kShellNoAssociation = 31;
+
 // Opens a file: a program is started with the parameters' words, any other
-// file with the desktop's opener (xdg-open). Greater than 32 when it started,
-// else kProgramNotFound.
+// file (or a page named by its address, "https://...") with the desktop's
+// opener (xdg-open). A relative file is taken in folder when one is given.
+// Greater than 32 when it started; kShellPathNotFound for a missing folder,
+// kShellFileNotFound for a missing file or a program that cannot start,
+// kShellNoAssociation when the opener cannot be started or says within
+// moments that nothing opens the file.
 int winShellOpen(const char* file, const char* parameters, const char* folder);
+// The same with the program's arguments given word by word (a word may hold
+// blanks or quotes).
+int winShellOpenArguments(const char* file, const std::vector<std::string>& arguments, const char* folder);
