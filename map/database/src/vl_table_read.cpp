@@ -64,15 +64,31 @@ SQLRETURN ReadLongText(SQLHSTMT statement, SQLUSMALLINT column, CVLField& field)
     return code == SQL_NO_DATA ? SQL_SUCCESS : code;
 }
 
-void* ExecuteAndBind(CVLDatabase& database, UI_LIST& fields, const std::string& sql, bool eachFieldNamed) {
+// A text for the statement's one parameter, read when the statement runs.
+bool BindParameter(SQLHSTMT statement, const std::string& text, SQLLEN& length) {
+    length = static_cast<SQLLEN>(text.size());
+    const SQLULEN size = std::max<SQLULEN>(text.size(), 1);
+    return Succeeded(SQLBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                      size > 255 ? SQL_LONGVARCHAR : SQL_VARCHAR, size, 0,
+                                      const_cast<char*>(text.data()), length, &length));
+}
+
+void* ExecuteAndBind(CVLDatabase& database, UI_LIST& fields, const std::string& sql, bool eachFieldNamed,
+                     const std::string* parameter = nullptr) {
     TableStatement statement(database.Connection());
-    if (!statement.IsAllocated() || !Succeeded(ExecDirect(statement.Handle(), sql))) {
+    SQLLEN length = 0;
+    if (!statement.IsAllocated() || (parameter != nullptr && !BindParameter(statement.Handle(), *parameter, length)) ||
+        !Succeeded(ExecDirect(statement.Handle(), sql))) {
         mapError(eachFieldNamed ? "Error while binding column in CVLTable::InitReadRow"
                                 : "Error while binding columns in CVLTable::SQLInitReadRow");
         if (statement.IsAllocated()) {
             TableStatementError(&database, statement.Handle());
         }
         return nullptr;
+    }
+    // The text is the caller's: the cursor keeps no pointer to it.
+    if (parameter != nullptr) {
+        SQLFreeStmt(statement.Handle(), SQL_RESET_PARAMS);
     }
     const int failed = BindFields(statement.Handle(), fields);
     if (failed >= 0) {
@@ -107,6 +123,13 @@ void* CVLTable::SQLInitReadRow() {
         return nullptr;
     }
     return ExecuteAndBind(*m_database, *m_fields, m_statement, false);
+}
+
+void* CVLTable::SQLInitReadRow(const std::string& parameter) {
+    if (m_database == nullptr) {
+        return nullptr;
+    }
+    return ExecuteAndBind(*m_database, *m_fields, m_statement, false, &parameter);
 }
 
 std::int16_t CVLTable::ReadRow(void* cursor) {

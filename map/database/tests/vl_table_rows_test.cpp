@@ -231,6 +231,32 @@ TEST_F(TableRowsTest, TheTablesStatementReadsIntoTheSameFields) {
     m_table->CloseRead(cursor);
 }
 
+TEST_F(TableRowsTest, ABoundTextFindsItsRowAndIsNeverReadAsSQL) {
+    Sqlite3(
+        "INSERT INTO Lots VALUES (1, 'A', 1.5, 'x', 1, NULL); INSERT INTO Lots VALUES (2, 'O''Hara', 2.5, 'y', 2, "
+        "NULL);");
+    const struct {
+        const char* statement;
+        const char* key;
+        const char* found;  // column 0 of the rows read
+    } cases[] = {
+        {"SELECT * FROM [Lots] WHERE ([ID]=?)", "2", "2 "},  // a number column takes the text as its number
+        {"SELECT * FROM [Lots] WHERE ([Owner]=?)", "O'Hara", "2 "},
+        {"SELECT * FROM [Lots] WHERE ([Owner]=?)", "A' OR 'x'='x", ""},
+        {"SELECT * FROM [Lots] WHERE ([ID]=?)", "1) OR (1=1", ""},
+    };
+    for (const auto& c : cases) {
+        m_table->m_statement = c.statement;
+        void* cursor = m_table->SQLInitReadRow(std::string(c.key));
+        ASSERT_NE(cursor, nullptr) << c.key << Messages();
+        std::string found;
+        while (m_table->ReadRow(cursor) == 0)
+            found += m_table->GetFieldAsString(0) + " ";
+        m_table->CloseRead(cursor);
+        EXPECT_EQ(found, c.found) << c.key;
+    }
+}
+
 TEST_F(TableRowsTest, AFailedRowIsReportedAndTheCursorWritesTheNext) {
     Sqlite3("CREATE UNIQUE INDEX OneEach ON Lots ([ID]);");
     void* cursor = m_table->InitWriteRow();

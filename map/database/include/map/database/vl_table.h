@@ -64,6 +64,9 @@ public:
     void* InitReadRow(const char* whereAndOrder, const char* columns);
     // Runs m_statement unchanged, binding the fields the same way.
     void* SQLInitReadRow();
+    // The same with a text bound to m_statement's one "?", so that no value
+    // becomes part of the SQL.
+    void* SQLInitReadRow(const std::string& parameter);
     // 0 or 1 for a row, 100 at the end, -1 on any other result. A NULL
     // value reads as a zeroed buffer.
     std::int16_t ReadRow(void* cursor);
