@@ -80,9 +80,14 @@ int OpenWithDesktop(const std::string& target, const char* folder) {
     return kShellStarted;
 }
 
-// "https://host/page", "mailto:name": a scheme of two or more characters
-// (one is a drive letter) before the colon.
-bool IsAddress(const std::string& target) {
+bool IsProgram(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+bool winIsAddress(const std::string& target) {
     const auto colon = target.find(':');
     if (colon == std::string::npos || colon < 2 || !std::isalpha(static_cast<unsigned char>(target[0])))
         return false;
@@ -93,13 +98,6 @@ bool IsAddress(const std::string& target) {
     }
     return true;
 }
-
-bool IsProgram(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-}  // namespace
 
 std::vector<std::string> winSplitCommandLine(const char* commandLine) {
     std::vector<std::string> words;
@@ -146,7 +144,7 @@ int winShellOpenArguments(const char* file, const std::vector<std::string>& argu
     namespace fs = std::filesystem;
     if (file == nullptr || *file == '\0')
         return kShellFileNotFound;
-    if (IsAddress(file))
+    if (winIsAddress(file))
         return OpenWithDesktop(file, folder);
     fs::path path(file);
     if (path.is_relative() && folder != nullptr && *folder != '\0')

@@ -97,6 +97,17 @@ TEST_F(DesktopOpenerTest, AnOpenerThatFindsNoProgramOrIsMissingMeansNoAssociatio
     EXPECT_EQ(winShellOpen(folder.File("a.xyz").c_str(), nullptr, nullptr), kShellNoAssociation);
 }
 
+TEST(ProgramsTest, AddressesAreToldFromFilesAndDriveLetters) {
+    const struct {
+        const char* target;
+        bool address;
+    } cases[] = {{"https://example.org/a", true}, {"mailto:site@example.org", true}, {"svn+ssh://h/r", true},
+                 {"C:\\Photos\\a.jpg", false},     {"c:a.jpg", false},               {"photo.jpg", false},
+                 {"/srv/a:b.jpg", false},            {"1http://x", false},             {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(winIsAddress(c.target), c.address) << c.target;
+}
+
 TEST(ProgramsTest, AProgramOpenedGetsItsArgumentsWordByWord) {
     TestFolder folder;
     folder.Write("record", "#!/bin/sh\nfor w in \"$@\"; do echo \"$w\" >> '" + folder.File("words") + "'; done\n");

@@ -25,6 +25,11 @@ UINT WinExec(LPCSTR commandLine, UINT showMode);
 // hold blanks); the first word is the program.
 UINT winExecArguments(const std::vector<std::string>& words);
 
+// A page's or mail address ("https://host/page", "mailto:name") rather than
+// a file: a scheme of two or more characters (one is a drive letter) before
+// a colon.
+bool winIsAddress(const std::string& target);
+
 // ShellExecute's results below 32 that an open gives here.
 inline constexpr int kShellFileNotFound = 2;
 inline constexpr int kShellPathNotFound = 3;
