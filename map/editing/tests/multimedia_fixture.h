@@ -2,13 +2,49 @@
 // The map display's project with one more theme, "Sites" (points), whose
 // attribute table holds multimedia fields out of slot order and a text key
 // beside the ID: MM_MEDIA in column 1, MM_MEDIA_2 in column 3, MM_MEDIA_1
-// in column 4. Rows are given as the test needs them.
+// in column 4. Rows are given as the test needs them. What is opened goes to
+// recording launchers, real programs: the desktop's opener "xdg-open" first
+// on PATH and programs put in the project's folder, each writing a line of
+// its name and words ("xdg-open|/path/site.jpg") to one log. The main frame
+// answers the request for a new CAD window with a real CAD window of its
+// own making, or refuses it.
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "cad/window/cad_window.h"
 #include "command_output.h"
+#include "map/database/map_state.h"
 #include "map/database/vl_database.h"
 #include "map_display_fixture.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "test_folder.h"
+
+// A main frame making CAD windows for the library's request (WM_USER + 31,
+// both arguments 0), or refusing to.
+class tDrawingFrame : public CMDIFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_USER + 31)
+            return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+        requests.push_back(std::to_string(wParam) + "," + std::to_string(lParam));
+        if (!canMake)
+            return 0;
+        made.push_back(std::make_unique<CCadWindow>(nullptr));
+        made.back()->CreateView(400, 300 + made.back()->GetRulerHeight());
+        return reinterpret_cast<LRESULT>(made.back().get());
+    }
+    bool canMake = true;
+    std::vector<std::string> requests;  // "wParam,lParam"
+    std::vector<std::unique_ptr<CCadWindow>> made;
+};
 
 class MultimediaTest : public MapDisplayTest {
 protected:
@@ -20,6 +56,19 @@ protected:
                "MM_MEDIA_1 TEXT(254));");
         ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
         m_sites = Listed(new CPointTheme("Sites", "Sites_Crd", "Sites_Atr"), 5);
+        m_project = std::filesystem::path(mapGetDatabase()->GetDBQ()).parent_path();
+        std::filesystem::create_directories(m_bin);
+        Launcher(m_bin / "xdg-open", "xdg-open");
+        m_path = std::make_unique<ScopedEnv>("PATH", m_bin.string() + ":/usr/bin:/bin");
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        m_path.reset();
+        if (m_frame.GetSafeHwnd() != nullptr) {
+            mapState().frame = m_mainFrame;
+            m_frame.DestroyWindow();
+        }
+        MapDisplayTest::TearDown();
     }
 
     // An attribute row of Sites; the media values in slot order 0, 1, 2.
@@ -42,5 +91,62 @@ protected:
         return CommandOutput("sqlite3 -batch '" + std::string(mapGetDatabase()->GetDBQ()) + "' < '" + script + "'");
     }
 
+    // A recording launcher at path, logging under name.
+    void Launcher(const std::filesystem::path& path, const std::string& name) const {
+        std::ofstream(path) << "#!/bin/sh\n{ printf '%s' '" << name << "'; for w in \"$@\"; do printf '|%s' \"$w\"; "
+                            << "done; echo; } >> '" << Log().string() << "'\n";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+    // A file of the project's folder.
+    std::filesystem::path ProjectFile(const std::string& name, const std::string& text = "x") const {
+        const std::filesystem::path path = m_project / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::filesystem::path Log() const { return m_folder / "launched.log"; }
+    // The launchers' lines, once count of them are written (programs run
+    // beside the test); what is there after a while when fewer come.
+    std::vector<std::string> Launched(std::size_t count) const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 300; ++i) {
+            lines.clear();
+            std::ifstream in(Log());
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+            if (lines.size() >= count && count > 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(count > 0 ? 10 : 1));
+        }
+        std::filesystem::remove(Log());
+        return lines;
+    }
+
+    // The library's main frame becomes one that makes CAD windows.
+    tDrawingFrame& DrawingFrame() {
+        if (m_frame.GetSafeHwnd() == nullptr) {
+            EXPECT_TRUE(m_frame.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 500}, nullptr, 0));
+            m_mainFrame = mapState().frame;
+            mapState().frame = &m_frame;
+        }
+        return m_frame;
+    }
+
+    // The message boxes' texts, oldest first.
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox")
+                texts.push_back(record.text);
+        return texts;
+    }
+
     CTheme* m_sites = nullptr;
+    std::filesystem::path m_project;  // the folder of the project's database file
+    std::filesystem::path m_bin = m_folder / "bin";
+
+private:
+    std::unique_ptr<ScopedEnv> m_path;
+    tDrawingFrame m_frame;
+    CMDIFrameWnd* m_mainFrame = nullptr;
 };
