@@ -51,6 +51,6 @@ std::string tMultimediaRow::ValueAt(int column) const {
 
 std::optional<int> tMultimediaRow::ColumnOf(const std::string& name) const {
     CVLField* field = nullptr;
-    const int column = m_table != nullptr ? m_table->GetFieldByName(name.c_str(), &field) : -1;
+    const int column = m_table != nullptr ? m_table->GetFieldByShownName(name.c_str(), &field) : -1;
     return column >= 0 ? std::optional<int>(column) : std::nullopt;
 }

@@ -26,7 +26,8 @@ public:
     State Read();
     // The value of the field at a column, of the row read.
     std::string ValueAt(int column) const;
-    // The position of the field of that name (case ignored), none without one.
+    // The position of the field of that name as users see it (case
+    // ignored), none without one.
     std::optional<int> ColumnOf(const std::string& name) const;
 
 private:

@@ -73,17 +73,7 @@ TEST_F(MMChooserDlgTest, TheFocusCarriesTheChoiceAndTheColour) {
 }
 
 TEST_F(MMChooserDlgTest, OkGivesTheChosenFileCancelAndAnEmptyListNone) {
-    // A click on the second entry, where the chooser shows it; the script's
-    // point is taken from the grid window's corner, where its header lies too.
-    CMMGrid& grid = Shown("a.jpg;;b.pdf;Report;").m_grid;
-    RECT cell{};
-    ASSERT_TRUE(grid.GetCellRect(2, 0, &cell));
-    CPoint at((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    grid.ClientToScreen(&at);
-    RECT window{};
-    grid.GetWindowRect(&window);
-    m_chooser.DestroyWindow();
-    const std::string second = "click 3117 " + std::to_string(at.x - window.left) + " " + std::to_string(at.y - window.top);
+    const std::string second = ClickOnChooserRow(2);
     const struct {
         const char* list;
         int answer;

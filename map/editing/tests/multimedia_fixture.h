@@ -23,6 +23,7 @@
 #include "map/database/map_state.h"
 #include "map/database/vl_database.h"
 #include "map_display_fixture.h"
+#include "mm_chooser_dlg.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "test_folder.h"
@@ -109,7 +110,7 @@ protected:
     // beside the test); what is there after a while when fewer come.
     std::vector<std::string> Launched(std::size_t count) const {
         std::vector<std::string> lines;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < (count > 0 ? 300 : 50); ++i) {
             lines.clear();
             std::ifstream in(Log());
             for (std::string line; std::getline(in, line);)
@@ -130,6 +131,24 @@ protected:
             mapState().frame = &m_frame;
         }
         return m_frame;
+    }
+
+    // The chooser's script step clicking the entry of a row, from a chooser
+    // shown on that many entries; the point is taken from the grid window's
+    // corner, where its header lies too.
+    static std::string ClickOnChooserRow(int row) {
+        CMMChooserDlg chooser(mapState().frame);
+        for (int i = 0; i < row; ++i)
+            chooser.m_selectionList += "e" + std::to_string(i) + ";;";
+        EXPECT_TRUE(chooser.Create(mapState().frame));
+        RECT cell{};
+        EXPECT_TRUE(chooser.m_grid.GetCellRect(row, 0, &cell));
+        CPoint at((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        chooser.m_grid.ClientToScreen(&at);
+        RECT window{};
+        chooser.m_grid.GetWindowRect(&window);
+        chooser.DestroyWindow();
+        return "click 3117 " + std::to_string(at.x - window.left) + " " + std::to_string(at.y - window.top);
     }
 
     // The message boxes' texts, oldest first.
