@@ -11,13 +11,10 @@
 // worked out beside them: Depth holds whole metres (sums and squares stay
 // exact in a double on both sides), Yield two decimals.
 
-#include <memory>
 #include <string>
 
 #include "bench_project.h"
 #include "map/database/vl_database.h"
-#include "map/themes/coord_iterator.h"
-#include "map/themes/gindex.h"
 #include "map/themes/theme.h"
 
 inline constexpr int kWells = 1000000;
@@ -55,23 +52,13 @@ struct tWellsProject : tBenchProject {
              "SELECT 1) ORDER BY i, s;"
              "CREATE INDEX Wells_Atr_GGID_IDX ON Wells_Atr (GG_ID);"
              "COMMIT;");
-        CVLDatabase& database = *mapGetDatabase();
         CTheme* theme = Theme();
         if (theme == nullptr)
             return "the project did not open with its theme";
-        // The index's extents three times the theme's, as the project keeps them.
         const double size = kWellsSide * kWellsCell;
-        CadRect extents{kWellsWest - size, kWellsSouth - size, kWellsWest + 2 * size, kWellsSouth + 2 * size};
-        database.m_pIndex->SetExtents(&extents);
-        theme->ReGraphicIndex();
-        theme->CalcExtents();
-        // The first walk writes the coordinate cache: neither side pays for it.
-        CadRect all = theme->Extents;
-        std::unique_ptr<CCoordIterator> walk(theme->StartLatLonPolygonGet(&all));
-        int count = 0, id = 0, objects = 0;
-        while (theme->GetNextLatLonPolygon(walk.get(), count, id) > 0)
-            ++objects;
-        if (objects != kWells)
+        if (const int objects =
+                IndexAndCache(*theme, {kWellsWest, kWellsSouth, kWellsWest + size, kWellsSouth + size});
+            objects != kWells)
             return "the first walk read " + std::to_string(objects) + " wells";
         return {};
     }

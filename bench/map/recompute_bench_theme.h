@@ -9,13 +9,10 @@
 // index and extents, and a first walk writes its coordinate cache, before
 // anything is timed.
 
-#include <memory>
 #include <string>
 
 #include "bench_project.h"
 #include "map/database/vl_database.h"
-#include "map/themes/coord_iterator.h"
-#include "map/themes/gindex.h"
 #include "map/themes/theme.h"
 
 inline constexpr int kParcelsColumns = 400, kParcelsRows = 250;
@@ -59,24 +56,13 @@ struct tParcelsProject : tBenchProject {
              ") ORDER BY i, s;"
              "CREATE INDEX Parcels_Atr_GGID_IDX ON Parcels_Atr (GG_ID);"
              "COMMIT;");
-        CVLDatabase& database = *mapGetDatabase();
         CTheme* theme = Theme();
         if (theme == nullptr)
             return "the project did not open with its theme";
-        // The index's extents three times the theme's, as the project keeps them.
-        const double width = kParcelsColumns * kRecomputeCell, height = kParcelsRows * kRecomputeCell;
-        CadRect extents{kRecomputeWest - width, kRecomputeSouth - height, kRecomputeWest + 2 * width,
-                        kRecomputeSouth + 2 * height};
-        database.m_pIndex->SetExtents(&extents);
-        theme->ReGraphicIndex();
-        theme->CalcExtents();
-        // The first walk writes the coordinate cache: neither side pays for it.
-        CadRect all = theme->Extents;
-        std::unique_ptr<CCoordIterator> walk(theme->StartLatLonPolygonGet(&all));
-        int count = 0, id = 0, objects = 0;
-        while (theme->GetNextLatLonPolygon(walk.get(), count, id) > 0)
-            ++objects;
-        if (objects != kRecomputeParcels)
+        const CadRect square{kRecomputeWest, kRecomputeSouth,
+                             kRecomputeWest + kParcelsColumns * kRecomputeCell,
+                             kRecomputeSouth + kParcelsRows * kRecomputeCell};
+        if (const int objects = IndexAndCache(*theme, square); objects != kRecomputeParcels)
             return "the first walk read " + std::to_string(objects) + " parcels";
         return {};
     }
