@@ -59,6 +59,20 @@ void Unfilter(CVLTableGeneric& records) {
 
 }  // namespace
 
+void mapStoreRecordField(CVLTableGeneric& records, int field, const std::string& text) {
+    std::string& value = records.m_FieldValues.at(static_cast<std::size_t>(field));
+    const bool numeric = IsNumericColumn(mapResultColumnType(records, static_cast<short>(field)));
+    const std::string number = numeric ? Trimmed(text) : text;
+    if (numeric && !number.empty() && !IsNumber(number))
+        throw CDBException(SQL_ERROR, "22018", kNotANumber);
+    records.Edit();
+    value = number;
+    // A cleared number is no value; SQLite would keep the blank text.
+    if (numeric && number.empty())
+        records.SetFieldNull(&value);
+    records.Update();
+}
+
 FieldWriteResult mapWriteRecordField(CVLTableGeneric& records, const std::string& keyField, int id,
                                      const std::string& heading, const std::string& text) {
     const int field = FieldOfHeading(records, heading);
@@ -77,17 +91,7 @@ FieldWriteResult mapWriteRecordField(CVLTableGeneric& records, const std::string
             result.outcome = FieldWrite::otherRecord;
         } else {
             try {
-                std::string& value = records.m_FieldValues[static_cast<std::size_t>(field)];
-                const bool numeric = IsNumericColumn(mapResultColumnType(records, static_cast<short>(field)));
-                const std::string number = numeric ? Trimmed(text) : text;
-                if (numeric && !number.empty() && !IsNumber(number))
-                    throw CDBException(SQL_ERROR, "22018", kNotANumber);
-                records.Edit();
-                value = number;
-                // A cleared number is no value; SQLite would keep the blank text.
-                if (numeric && number.empty())
-                    records.SetFieldNull(&value);
-                records.Update();
+                mapStoreRecordField(records, field, text);
                 wrote = true;
             } catch (const CDBException& refused) {
                 result = {FieldWrite::refused, refused.what()};

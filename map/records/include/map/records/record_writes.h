@@ -23,6 +23,11 @@ struct FieldWriteResult {
     std::string message;  // the database's report when refused
 };
 
+// The current record's field at that position becomes text, stored at
+// once. Throws CDBException when the database refuses it or a numeric field
+// gets no number; the record keeps its old value.
+void mapStoreRecordField(CVLTableGeneric& records, int field, const std::string& text);
+
 // The field whose name as users see it is the heading (case ignored), in
 // the record whose key field holds id, becomes text. The record set is left
 // unfiltered and requeried, unless it cannot be requeried.
