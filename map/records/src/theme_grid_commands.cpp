@@ -42,16 +42,5 @@ void CThemeGridDlg::AddCommand(UINT id, tCommandHandler handler) {
 }
 
 BOOL CThemeGridDlg::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
-    if (code == CN_COMMAND) {
-        for (const tGridCommand& command : Commands()) {
-            if (command.id != id)
-                continue;
-            if (handlerInfo != nullptr)
-                static_cast<AFX_CMDHANDLERINFO*>(handlerInfo)->target = this;
-            else
-                (this->*command.handler)();
-            return TRUE;
-        }
-    }
-    return CDialogEx::OnCmdMsg(id, code, extra, handlerInfo);
+    return RunCommand(*this, Commands(), id, code, handlerInfo) || CDialogEx::OnCmdMsg(id, code, extra, handlerInfo);
 }

@@ -68,6 +68,25 @@ public:
     void OnUpdateKeyIndicator(CCmdUI* cmdUI);
 
 protected:
+    // A derived dialog's table of commands ({id, handler} rows) in its
+    // OnCmdMsg: the handler of id run, or, when handlerInfo asks, the dialog
+    // named as the one that has it. FALSE when no row has the id.
+    template <class Dialog, class Table>
+    static BOOL RunCommand(Dialog& dialog, const Table& table, UINT id, int code, void* handlerInfo) {
+        if (code != CN_COMMAND)
+            return FALSE;
+        for (const auto& row : table) {
+            if (row.id != id)
+                continue;
+            if (handlerInfo != nullptr)
+                static_cast<AFX_CMDHANDLERINFO*>(handlerInfo)->target = &dialog;
+            else
+                (dialog.*row.handler)();
+            return TRUE;
+        }
+        return FALSE;
+    }
+
     // The client rectangle the bars leave (a query of their layout), or lays
     // them out for real over rect.
     CRect QueryBarsLayout() const;
