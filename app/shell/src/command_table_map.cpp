@@ -1,6 +1,7 @@
 // Rows of the map commands.
 
 #include "command_table_groups.h"
+#include "map/editing/object_property_dlg.h"
 #include "map/exchange/cad_export.h"
 #include "map/exchange/csv_commands.h"
 #include "map/exchange/import_wizard.h"
@@ -25,7 +26,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISEXPORTTOCAD", mapExportToCAD, kMap, "mapExportToCAD"},
     {"GISEXPORT", mapExport, kMap, "mapExport"},
     {"GISEXPORTCSV", mapExportCSV, kMap, "mapExportCSV"},
-    {"GISPROPERTIES", nullptr, kMap, "mapProperties"},
+    {"GISPROPERTIES", mapProperties, kMap, "mapProperties"},
     {"GISGINDEXPROJECT", mapGindexProject, kMap, "mapGindexProject"},
     {"GISGINDEXTHEME", mapGindexTheme, kMap, "mapGindexTheme"},
     {"GISADDLEGEND", mapAddLegend, kMap, "mapAddLegend"},

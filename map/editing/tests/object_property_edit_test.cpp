@@ -1,0 +1,165 @@
+// Editing in the object properties window: the switch and the key cell it
+// keeps shut in both layouts, values stored as soon as their cells are left
+// (read back with sqlite3), refusals showing the stored value again, a view
+// theme refused, and a multimedia cell's file chosen with a right-click.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "object_property_fixture.h"
+#include "platform/ui/toolbar.h"
+
+namespace {
+
+class ObjectPropertyEdit : public ObjectPropertyTest {
+protected:
+    std::string Stored(const std::string& field, int id) const {
+        return Sqlite("SELECT " + field + " FROM Plots_Atr WHERE GG_ID = " + std::to_string(id) + ";");
+    }
+    static std::vector<bool> ReadOnlyValueCells(CObjectPropertyDlg& window) {
+        CGridCtrl& grid = window.Grid();
+        std::vector<bool> shut;
+        if (window.Vertical())
+            for (int row = 1; row < grid.GetRowCount(); ++row)
+                shut.push_back((grid.GetItemState(row, 1) & GVIS_READONLY) != 0);
+        else
+            for (int col = 0; col < grid.GetColumnCount(); ++col)
+                shut.push_back((grid.GetItemState(1, col) & GVIS_READONLY) != 0);
+        return shut;
+    }
+    // A right-click over the cell's middle, as the user clicks.
+    static void RightClick(CObjectPropertyDlg& window, int row, int col) {
+        RECT cell{};
+        ASSERT_TRUE(window.Grid().GetCellRect(row, col, &cell)) << row << " " << col;
+        const LPARAM at = MAKELPARAM(static_cast<WORD>((cell.left + cell.right) / 2),
+                                     static_cast<WORD>((cell.top + cell.bottom) / 2));
+        window.Grid().SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, at);
+        window.Grid().SendMessage(WM_RBUTTONUP, 0, at);
+    }
+    static long FileDialogs() {
+        long n = 0;
+        for (const ModalRecord& record : uiModalRecords())
+            n += record.kind == "FileDialog";
+        return n;
+    }
+    const std::vector<bool> kKeyShut = {true, false, false, false, false, false};
+};
+
+TEST_F(ObjectPropertyEdit, TheSwitchOpensEveryValueButTheKeysInBothLayoutsAndForTheNextObject) {
+    CObjectPropertyDlg& window = Show("Plots", 1);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    ASSERT_TRUE(window.Editable());
+    EXPECT_TRUE(window.Grid().IsEditable());
+    EXPECT_TRUE(window.ToolBar().GetToolBarCtrl().IsButtonChecked(CObjectPropertyDlg::kEditRecord));
+    EXPECT_EQ(ReadOnlyValueCells(window), kKeyShut);
+    EXPECT_FALSE(window.Grid().EditCell(1, 1));
+    EXPECT_TRUE(window.Grid().EditCell(2, 1));
+    window.Grid().EndEditing();
+    Show("Plots", 2);
+    EXPECT_EQ(ReadOnlyValueCells(window), kKeyShut);
+    Command(window, CObjectPropertyDlg::kSwapLayout);
+    EXPECT_EQ(ReadOnlyValueCells(window), kKeyShut);
+    EXPECT_TRUE(window.Grid().IsEditable());
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    EXPECT_FALSE(window.Editable());
+    EXPECT_FALSE(window.Grid().IsEditable());
+    EXPECT_FALSE(window.ToolBar().GetToolBarCtrl().IsButtonChecked(CObjectPropertyDlg::kEditRecord));
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+TEST_F(ObjectPropertyEdit, AValueLeftInItsCellIsInTheRecordOfTheShownObjectInEitherLayout) {
+    CObjectPropertyDlg& window = Show("Plots", 2);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    Type(window, 2, 1, "Renamed");  // NAME
+    EXPECT_EQ(Stored("NAME", 2), "Renamed\n");
+    EXPECT_EQ(Stored("NAME", 1), "North lot  \n");
+    Command(window, CObjectPropertyDlg::kSwapLayout);
+    Type(window, 1, 3, "14");  // ROOMS
+    EXPECT_EQ(Stored("ROOMS", 2), "14\n");
+    EXPECT_EQ(Stored("typeof(ROOMS)", 2), "integer\n");
+    EXPECT_EQ(Stored("ROOMS", 3), "0\n");
+    // A quote is kept as typed: the value is bound, never pasted into the statement.
+    Show("Plots", 3);
+    Type(window, 1, 1, "Quote's");
+    EXPECT_EQ(Stored("NAME", 3), "Quote's\n");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+TEST_F(ObjectPropertyEdit, ARefusedValueIsToldAndTheCellShowsTheStoredValueAgain) {
+    Sqlite(
+        "CREATE TRIGGER name_needed BEFORE UPDATE OF NAME ON Plots_Atr WHEN NEW.NAME = '' "
+        "BEGIN SELECT RAISE(ABORT, 'a name is needed'); END;");
+    CObjectPropertyDlg& window = Show("Plots", 2);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    const struct {
+        int row;
+        const char* text;
+        const char* told;
+        const char* field;
+        const char* stored;
+    } cases[] = {
+        {2, "", "a name is needed", "NAME", "South"},
+        {3, "lots", "This field takes a number only", "AREA", "99.25"},
+    };
+    for (const auto& c : cases) {
+        uiClearAnswers();
+        Type(window, c.row, 1, c.text);
+        ASSERT_EQ(Messages().size(), 1u) << c.field;
+        EXPECT_NE(Messages()[0].find(c.told), std::string::npos) << Messages()[0];
+        EXPECT_EQ(Stored(c.field, 2), std::string(c.stored) + "\n");
+        EXPECT_EQ(window.Grid().GetItemText(c.row, 1), c.stored);
+    }
+}
+
+TEST_F(ObjectPropertyEdit, AViewThemeAndAVanishedTableAreRefused) {
+    CObjectPropertyDlg& window = Show(kView, 1);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot edit non-table themes"});
+    EXPECT_FALSE(window.Editable());
+
+    uiClearAnswers();
+    Show("Plots", 1);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    ASSERT_TRUE(window.Editable());
+    Sqlite("ALTER TABLE Plots_Atr RENAME TO Plots_Gone;");
+    Type(window, 2, 1, "Typed");
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "Unable to open table Plots_Atr for theme Plots");
+    EXPECT_EQ(window.Grid().GetItemText(2, 1), "Typed");
+    EXPECT_EQ(Sqlite("SELECT NAME FROM Plots_Gone WHERE GG_ID = 1;"), "North lot  \n");
+}
+
+TEST_F(ObjectPropertyEdit, ARightClickOnAMultimediaValueWhileEditingChoosesItsFile) {
+    const std::string photo = (m_folder / "plot two.jpg").string();
+    std::ofstream(photo) << "jpeg";
+    CObjectPropertyDlg& window = Show("Plots", 2);
+    ASSERT_EQ(window.Grid().GetItemText(5, 0), "MM_MEDIA_2");
+    uiQueueAnswer(IDOK, photo);
+    RightClick(window, 5, 1);
+    EXPECT_EQ(FileDialogs(), 0) << "not while editing is off";
+
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    RightClick(window, 2, 1);  // NAME
+    RightClick(window, 5, 0);  // the multimedia field's name
+    EXPECT_EQ(FileDialogs(), 0);
+    RightClick(window, 5, 1);
+    EXPECT_EQ(FileDialogs(), 1);
+    EXPECT_EQ(window.Grid().GetItemText(5, 1), photo);
+    EXPECT_EQ(Stored("MM_MEDIA_2", 2), photo + "\n");
+    // The multimedia command opens what the record now names.
+    EXPECT_EQ(window.MultimediaValue(), photo);
+    EXPECT_TRUE(window.ToolBar().GetToolBarCtrl().IsButtonEnabled(CObjectPropertyDlg::kMultimedia));
+
+    // Horizontal: the value row only.
+    Command(window, CObjectPropertyDlg::kSwapLayout);
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    RightClick(window, 0, 4);
+    EXPECT_EQ(FileDialogs(), 0);
+    RightClick(window, 1, 4);
+    EXPECT_EQ(FileDialogs(), 1);
+    EXPECT_EQ(Stored("MM_MEDIA_2", 2), photo + "\n");
+}
+
+}  // namespace
