@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -14,7 +15,9 @@
 
 #include "auto_update_fields_dlg.h"
 #include "cad/base/cad_library.h"
+#include "map/themes/coord_iterator.h"
 #include "map/themes/theme.h"
+#include "progress_frame.h"
 #include "recompute_fixture.h"
 #include "theme_grid_auto_replace_measures.h"
 
@@ -205,6 +208,17 @@ TEST_F(AutoReplace, ReferencePointsMoveToTheCentroidOfEachKind) {
     // Points: the first vertex.
     for (int id = 1; id <= 3; ++id)
         EXPECT_EQ(row("Wells_Crd", id, 0), row("Wells_Crd", id, 1)) << id;
+    // The command's own walk left a cache of the old rows; the next walk reads the new ones.
+    CadRect extents = plots.Extents;
+    std::unique_ptr<CCoordIterator> walk(plots.StartLatLonPolygonGet(&extents));
+    int count = 0, id = 0, walked = 0;
+    while (plots.GetNextLatLonPolygon(walk.get(), count, id) > 0) {
+        const auto [lon, lat] = row("Plots_Crd", id, 0);
+        EXPECT_EQ(plots.GetpPolyHold()[0], lon) << id;
+        EXPECT_EQ(plots.GetpPolyHold()[1], lat) << id;
+        ++walked;
+    }
+    EXPECT_EQ(walked, 2);
 }
 
 TEST_F(AutoReplace, TheDialogOffersWhatTheThemesKindAndFieldsAllow) {
@@ -280,35 +294,16 @@ TEST_F(AutoReplace, ARefusedRecordKeepsItsValuesAndTheOthersAreWritten) {
     }
 }
 
-// The host's frame, which presses Escape at the first step the progress bar shows.
-class EscapingFrame : public CWnd {
-public:
-    explicit EscapingFrame(CCadWindow& cad) : m_cad(cad) {
-        Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
-    }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kCadProgressOnOffMessage)
-            titles.emplace_back(lParam != 0 ? reinterpret_cast<const char*>(lParam) : "(off)");
-        if (message == kCadProgressPosMessage && !m_pressed) {
-            m_pressed = true;
-            // The walk looks for Escape at most every 200 ms.
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            m_cad.SetAbortFlag(true);
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> titles;
-
-private:
-    CCadWindow& m_cad;
-    bool m_pressed = false;
-};
-
 TEST_F(AutoReplace, EscapeStopsTheWalkAndWhatWasWrittenStays) {
     CTheme& plots = Plots(kRegions);
     SelectAll(plots, kRegions);
     CThemeGridDlg& browser = Browse("Plots");
-    EscapingFrame frame(Window());
+    ProgressFrame frame;
+    frame.atFirstPosition = [this] {
+        // The walk looks for Escape at most every 200 ms.
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        Window().SetAbortFlag(true);
+    };
     CWnd* host = std::exchange(cadLibrary().frame, &frame);
     Run(browser, {A::kArea, A::kCentroid});
     cadLibrary().frame = host;

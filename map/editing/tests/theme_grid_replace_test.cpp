@@ -12,6 +12,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/store/record_types.h"
 #include "map/database/recordset_generic.h"
+#include "progress_frame.h"
 #include "recompute_fixture.h"
 #include "replace_field_dlg.h"
 
@@ -25,18 +26,6 @@ const std::vector<tRecomputeShape> kPlots = {
     {3, {60, -80, 100, -80, 100, -40}},
     {4, {-120, 40, -90, 40, -90, 70}},
     {5, {}},  // a record without coordinates
-};
-
-// The host's frame: notes the progress bar's titles.
-class TitleFrame : public CWnd {
-public:
-    TitleFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kCadProgressOnOffMessage)
-            titles.emplace_back(lParam != 0 ? reinterpret_cast<const char*>(lParam) : "(off)");
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> titles;
 };
 
 class ReplaceFields : public RecomputeTest {
@@ -59,7 +48,7 @@ protected:
 
 TEST_F(ReplaceFields, AnEnteredTextGoesIntoTheChosenFieldOfTheSelectedRecordsOnly) {
     CThemeGridDlg& browser = Browse("Plots");
-    TitleFrame frame;
+    ProgressFrame frame;
     CWnd* host = std::exchange(cadLibrary().frame, &frame);
     uiClearAnswers();
     // Quotes and a bracket stay text.
@@ -153,9 +142,12 @@ TEST_F(ReplaceFields, TheDialogAsksForAFieldOtherThanTheKeyAndALayer) {
         using R::R;
         void OnOK() override {
             GetWindowText(caption);
+            valueEnabled = GetDlgItem(kValue)->IsWindowEnabled() != FALSE;
+            layersEnabled = GetDlgItem(kLayerList)->IsWindowEnabled() != FALSE;
             R::OnOK();
         }
         std::string caption;
+        bool valueEnabled = false, layersEnabled = false;
     };
     const int labels = Window().gsAddLayer("Labels");
     Probe dialog(&browser);
@@ -170,7 +162,17 @@ TEST_F(ReplaceFields, TheDialogAsksForAFieldOtherThanTheKeyAndALayer) {
     EXPECT_EQ(dialog.FieldColumn(), 4);
     EXPECT_EQ(dialog.Mode(), R::kLayerMode);
     EXPECT_EQ(dialog.LayerNumber(), labels);
+    EXPECT_FALSE(dialog.valueEnabled);
+    EXPECT_TRUE(dialog.layersEnabled);
     EXPECT_STREQ(dialog.HelpPage(), "Replace_Fields_Dialog.htm");
+    // Back to a typed value: the edit takes 254 characters at most.
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "select 3114 OWNER; press 3125; press 3124; type 3126 " + std::string(300, 'x'));
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.Mode(), R::kEnteredMode);
+    EXPECT_TRUE(dialog.valueEnabled);
+    EXPECT_FALSE(dialog.layersEnabled);
+    EXPECT_EQ(dialog.Replacement(), std::string(254, 'x'));
 }
 
 TEST_F(ReplaceFields, RefusalsBeforeTheDialogChangeNothing) {

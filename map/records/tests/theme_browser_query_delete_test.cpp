@@ -19,6 +19,7 @@
 #include "map/records/sql_value_dlgs.h"
 #include "map/records/where_builder.h"
 #include "map/themes/legend.h"
+#include "progress_frame.h"
 #include "selected_ids.h"
 
 namespace {
@@ -28,21 +29,6 @@ using B = CWhereBuilderDlg;
 const char* const kQuestion =
     "Warning: You are about to delete 3 selected records.\nThis operation cannot be undone.\nDo you wish to "
     "proceed?";
-
-// The host's frame: notes the progress bar's titles and positions.
-class ProgressFrame : public CWnd {
-public:
-    ProgressFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kCadProgressOnOffMessage)
-            titles.emplace_back(lParam != 0 ? reinterpret_cast<const char*>(lParam) : "(off)");
-        if (message == kCadProgressPosMessage)
-            positions.push_back(static_cast<int>(wParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> titles;
-    std::vector<int> positions;
-};
 
 class BrowserQueryDelete : public BrowserTest {
 protected:
