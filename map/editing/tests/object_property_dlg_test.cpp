@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "cad/base/all_paths.h"
 #include "map/database/map_pump_messages.h"
 #include "map/database/map_state.h"
 #include "map/themes/theme.h"
@@ -201,6 +204,37 @@ TEST_F(ObjectPropertyDlg, TheMultimediaButtonOpensTheEntryOfTheShownObject) {
     mapState().frame = host;
     EXPECT_TRUE(frame.requests.empty());
     frame.DestroyWindow();
+}
+
+TEST_F(ObjectPropertyDlg, AnEditOpenWhenTheWindowGoesIsWrittenFirst) {
+    CObjectPropertyDlg& window = Show("Plots", 2);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    ASSERT_TRUE(window.Grid().EditCell(2, 1));
+    ASSERT_TRUE(window.Grid().IsEditing());
+    uiTypeText(&window.Grid(), " Gate");
+    mapCloseObjectPropertyDlg();
+    EXPECT_EQ(Properties(), nullptr);
+    // The editor opened on the old text; the typing went on after it.
+    EXPECT_EQ(Sqlite("SELECT NAME FROM Plots_Atr WHERE GG_ID = 2;"), "South Gate\n");
+}
+
+TEST_F(ObjectPropertyDlg, HelpOpensTheWindowsTopicOrSaysTheFileIsMissing) {
+    CObjectPropertyDlg& window = Show("Plots", 1);
+    const std::string programFolder = GetAllPaths()->programFolder;
+    GetAllPaths()->programFolder = m_folder.string() + "/";
+    window.SendMessage(WM_HELP);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Unable to open help file " + (m_folder / "Tevan6.chm").string(), 0), 0u);
+    uiClearAnswers();
+    std::filesystem::create_directories(m_folder / "Tevan6" / "MAP" / "Dialogs");
+    std::ofstream(m_folder / "Tevan6" / "MAP" / "Dialogs" / "Properties_Dialog.htm") << "<html></html>";
+    std::ofstream(m_folder / "Tevan6.chm") << "";
+    window.SendMessage(WM_HELP);
+    bool opened = false;
+    for (const ModalRecord& record : uiModalRecords())
+        opened = opened || record.text == "MAP/Dialogs/Properties_Dialog.htm";
+    EXPECT_TRUE(opened);
+    GetAllPaths()->programFolder = programFolder;
 }
 
 }  // namespace
