@@ -13,6 +13,7 @@
 #include "map/database/map_app.h"
 #include "map/database/map_field_names.h"
 #include "map/database/map_state.h"
+#include "map/database/map_transaction.h"
 #include "map/database/recordset_coords.h"
 #include "map/database/recordset_generic.h"
 #include "map/database/vl_database.h"
@@ -111,6 +112,9 @@ void CThemeGridDlg::OnReplaceFields() {
     if (cad != nullptr)
         cad->gsSetProgress(0, 0, title);
     CVLTableGeneric& records = *m_recordSet;
+    // One commit for every record, not one each; what was stored before a
+    // failure stays.
+    MapTransaction transaction(mapGetDatabase()->Connection());
     try {
         // The set holds the shown page: read again, it holds every record.
         records.m_strFilter.clear();
@@ -139,6 +143,8 @@ void CThemeGridDlg::OnReplaceFields() {
     } catch (const CDBException& failure) {
         failure.ReportError();
     }
+    if (!transaction.Commit())
+        ErrorMessage("The new values could not be stored", m_hWnd);
     if (cad != nullptr)
         cad->gsSetProgress(0, 0, nullptr);
     FillGrid();
