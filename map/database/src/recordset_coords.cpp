@@ -62,3 +62,14 @@ void CVLTableCoords::TakeRow(const CVLTableCoords& from) {
     m_STARTMASK = from.m_STARTMASK;
     m_ENDMASK = from.m_ENDMASK;
 }
+
+void CVLTableCoords::AddRow(int id, int sequence, double longitude, double latitude, std::uint32_t mask) {
+    AddNew();
+    m_ID = id;
+    m_SEQUENCE = sequence;
+    m_LONGITUDE = longitude;
+    m_LATITUDE = latitude;
+    m_STARTMASK = static_cast<int>(mask >> 16);
+    m_ENDMASK = static_cast<int>(mask & 0xFFFF);
+    Update();
+}

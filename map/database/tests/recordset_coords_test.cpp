@@ -87,4 +87,17 @@ TEST_F(CoordsTest, VertexRowsAddedAndEditedThroughTheSetAreThoseSqliteReads) {
               "5|2|1.0000000000000001e-09|-1.0000000000000001e-09|3|-4\n");
 }
 
+// The mask's halves go to their own columns, the upper one first.
+TEST_F(CoordsTest, ARowAddedWithAMaskStoresItsUpperAndLowerHalves) {
+    CVLTableCoords set(Connection());
+    ASSERT_EQ(set.CreateTable("Wells_Crd"), 1);
+    ASSERT_TRUE(set.Open());
+    set.AddRow(7, 0, 19.25, -0.5, 0x0003FFFEu);
+    set.AddRow(7, 1, -19.25, 0.5, 0x00010000u);
+    EXPECT_EQ(
+        Sqlite3(
+            "SELECT ID, SEQUENCE, LONGITUDE, LATITUDE, STARTMASK, ENDMASK FROM Wells_Crd ORDER BY SEQUENCE;"),
+        "7|0|19.25|-0.5|3|65534\n7|1|-19.25|0.5|1|0\n");
+}
+
 }  // namespace

@@ -44,17 +44,6 @@ CVLTable* AttributeTable(int type) {
     return table;
 }
 
-void WriteCoordRow(CVLTableCoords& rows, int id, int sequence, const _CadPt& point, std::uint32_t mask) {
-    rows.AddNew();
-    rows.m_ID = id;
-    rows.m_SEQUENCE = sequence;
-    rows.m_LONGITUDE = point.x;
-    rows.m_LATITUDE = point.y;
-    rows.m_STARTMASK = static_cast<int>(mask >> 16);
-    rows.m_ENDMASK = static_cast<int>(mask & 0xFFFF);
-    rows.Update();
-}
-
 }  // namespace
 
 bool RegisTheme::Finish(bool pointRead) {
@@ -84,9 +73,10 @@ bool WriteRegisObject(RegisTheme& theme, int id, const RegisFeature& feature) {
     const std::uint32_t mask = theme.m_database.m_pIndex->CalcMask(&shape.extents);
     theme.m_written = true;
     try {
-        WriteCoordRow(theme.m_run->Coords(), id, 0, shape.label, mask);
+        theme.m_run->Coords().AddRow(id, 0, shape.label.x, shape.label.y, mask);
         for (std::size_t i = 0; i < shape.vertices.size(); ++i)
-            WriteCoordRow(theme.m_run->Coords(), id, static_cast<int>(i + 1), shape.vertices[i], mask);
+            theme.m_run->Coords().AddRow(id, static_cast<int>(i + 1), shape.vertices[i].x,
+                                         shape.vertices[i].y, mask);
         CVLTableGeneric& row = theme.m_run->Attributes();
         row.AddNew();
         row.SetFieldNull(nullptr, FALSE);  // an empty value is empty, not NULL

@@ -2,6 +2,7 @@
 // CVLTableCoords: the rows of a theme's coordinate table, one vertex a row
 // (SEQUENCE 0 the object's reference point), with the spatial index's masks.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/odbc/recordset.h"
@@ -24,6 +25,10 @@ public:
     int CreateTable(const std::string& tableName);
     // The six values of another set's current row, as a copy writes them.
     void TakeRow(const CVLTableCoords& from);
+    // A new row of an object, stored at once, the index mask's upper 16 bits
+    // its STARTMASK and its lower 16 its ENDMASK. Throws CDBException when
+    // the database refuses it.
+    void AddRow(int id, int sequence, double longitude, double latitude, std::uint32_t mask);
 
     std::string m_strTableName;
     LONG m_ID = 0;
