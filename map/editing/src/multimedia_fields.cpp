@@ -14,7 +14,8 @@ bool mapIsMultimediaField(const std::string& fieldName) {
     return strncasecmp(fieldName.c_str(), "MM_MEDIA", 8) == 0;
 }
 
-std::string mapFirstMultimediaValue(CTheme& theme, const std::function<std::string(const std::string&)>& valueOf,
+std::string mapFirstMultimediaValue(CTheme& theme,
+                                    const std::function<std::string(const std::string&)>& valueOf,
                                     bool shownOnly) {
     CVLDatabase* database = mapGetDatabase();
     CVLTable* attributes = nullptr;

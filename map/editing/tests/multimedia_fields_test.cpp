@@ -15,8 +15,8 @@ TEST(MultimediaFieldTest, NamesBeginningWithTheMediaWordInAnyCase) {
     const struct {
         const char* name;
         bool multimedia;
-    } cases[] = {{"MM_MEDIA", true},  {"MM_MEDIA_2", true}, {"mm_media_10", true}, {"MM_MEDIAX", true},
-                 {"MM_MEDI", false},  {"XMM_MEDIA", false}, {"", false},           {"GG_ID", false}};
+    } cases[] = {{"MM_MEDIA", true}, {"MM_MEDIA_2", true}, {"mm_media_10", true}, {"MM_MEDIAX", true},
+                 {"MM_MEDI", false}, {"XMM_MEDIA", false}, {"", false},           {"GG_ID", false}};
     for (const auto& c : cases)
         EXPECT_EQ(mapIsMultimediaField(c.name), c.multimedia) << c.name;
 }
@@ -49,7 +49,8 @@ TEST_F(FirstMultimediaValueTest, TakesTheFirstValueInSlotOrderNotColumnOrder) {
 TEST_F(FirstMultimediaValueTest, ShownOnlyPassesOverHiddenFieldsAndSlotsWithoutAField) {
     m_sites->MediaFields = {1, -1, 3};
     m_sites->Wanted = {1, 0, 1, 1, 1};  // MM_MEDIA hidden
-    const std::map<std::string, std::string> record = {{"MM_MEDIA", "hidden.jpg"}, {"MM_MEDIA_2", "shown.jpg"}};
+    const std::map<std::string, std::string> record = {{"MM_MEDIA", "hidden.jpg"},
+                                                       {"MM_MEDIA_2", "shown.jpg"}};
     EXPECT_EQ(First(record, true), "shown.jpg");
     EXPECT_EQ(First(record, false), "hidden.jpg");
 }
