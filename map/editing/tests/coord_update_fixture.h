@@ -18,7 +18,7 @@
 #include "platform/ui/toolbar.h"
 
 class CoordUpdateTest : public BrowserTest {
-protected:
+public:
     // A click at a map point, or (done) the DONE command, which ends an
     // outline and gives up a point.
     struct tStep {
@@ -28,6 +28,7 @@ protected:
     static tStep At(double x, double y) { return {x, y, false}; }
     static constexpr tStep kDone{0, 0, true};
 
+protected:
     void SetUp() override {
         BrowserTest::SetUp();
         Sqlite(
@@ -36,6 +37,25 @@ protected:
         ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
         for (CTheme* theme : {m_parcels, m_roads})
             theme->GetReservedFields();
+        for (const char* theme : {"Parcels", "Roads", "Wells"})
+            Sqlite(Tables(theme, "CREATE TABLE %1_kept AS SELECT * FROM %1;"));
+    }
+
+    // The theme's tables as the fixture made them, its index rebuilt.
+    void Reset(const std::string& theme) {
+        Sqlite(Tables(theme, "DELETE FROM %1; INSERT INTO %1 SELECT * FROM %1_kept;"));
+        Index(*mapGetDatabase()->GetThemeByName(theme.c_str()), kArea);
+    }
+    // The statement for the theme's coordinate and attribute tables in turn.
+    static std::string Tables(const std::string& theme, const std::string& statement) {
+        std::string sql;
+        for (const char* suffix : {"_Crd", "_Atr"}) {
+            std::string one = statement;
+            for (std::size_t at = one.find("%1"); at != std::string::npos; at = one.find("%1", at))
+                one.replace(at, 2, theme + suffix);
+            sql += one;
+        }
+        return sql;
     }
 
     // What the run showed: the prompts in order, and at each wait whether the
@@ -43,6 +63,7 @@ protected:
     struct tRun {
         std::vector<std::string> prompts;
         std::vector<bool> aside;
+        std::vector<CadRect> views;  // the CAD window's view at each wait
     };
     // The command with the dialog's script ("uncheck 3130"), the prompt
     // field and the steps.
@@ -67,6 +88,9 @@ protected:
             ClickFeeder feed(Window(), clicks, [&](CCadWindow& window) {
                 run.aside.push_back(!browser.IsWindowVisible() &&
                                     !buttons.IsButtonEnabled(CThemeGridDlg::kCoordUpdate));
+                CadRect view;
+                window.gsGetZoomRect(&view.left, &view.bottom, &view.right, &view.top);
+                run.views.push_back(view);
                 if (steps[next++].done)
                     window.Engine().ExecuteCommandLine("#DONE");
             });

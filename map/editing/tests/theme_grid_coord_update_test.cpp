@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "command_output.h"
 #include "coord_update_fixture.h"
+#include "map/themes/gindex.h"
 
 namespace {
 
@@ -24,6 +30,227 @@ TEST_F(CoordUpdateTest, ARegionGetsItsNewRowsAndAreaAndTheNextRecordIsAskedFor) 
     EXPECT_TRUE(browser.IsWindowVisible());
     EXPECT_EQ(run.aside, std::vector<bool>(run.aside.size(), true));
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+// What shapely measures on the same map points: a region's area and
+// perimeter, a line's length, "%.3f" each.
+std::string Shapely(const char* kind, const std::vector<CoordUpdateTest::tStep>& points) {
+    std::string list;
+    for (const auto& p : points)
+        list += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + "),";
+    const std::string script = std::string(kind) == "region"
+                                   ? "p=Polygon([" + list + "]);print('%.3f|%.3f'%(p.area,p.length))"
+                                   : "p=LineString([" + list + "]);print('%.3f'%p.length)";
+    return CommandOutput("/usr/bin/python3 -c \"from shapely.geometry import Polygon,LineString;" + script +
+                         "\"");
+}
+
+// Each case on the theme's first record; DONE at the second record's first
+// prompt ends the run.
+TEST_F(CoordUpdateTest, TheEnteredShapeBecomesTheRowsWithItsClosingPointDroppedAndItsMeasures) {
+    struct tCase {
+        const char* what;
+        const char* theme;
+        const char* dialog;
+        std::vector<tStep> steps;
+        const char* points;  // the first object's rows afterwards
+        const char* kind;    // measured: "region", "line" or "" for none
+        std::vector<tStep> measured;
+        bool nextAsked;
+    };
+    const tCase cases[] = {
+        {"a concave region entered clockwise",
+         "Parcels",
+         "",
+         {At(-50, 10), At(-100, -20), At(-100, 50), At(-60, 10), At(0, 50), At(0, -20), kDone},
+         "(-50 10) (-100 -20) (-100 50) (-60 10) (0 50) (0 -20)",
+         "region",
+         {At(-100, -20), At(-100, 50), At(-60, 10), At(0, 50), At(0, -20)},
+         true},
+        {"a closed triangle of four points stored as three",
+         "Parcels",
+         "",
+         {At(-50, 10), At(-100, -20), At(0, -20), At(-50, 40), At(-100, -20), kDone},
+         "(-50 10) (-100 -20) (0 -20) (-50 40)",
+         "region",
+         {At(-100, -20), At(0, -20), At(-50, 40)},
+         true},
+        {"a boundary of three whose last repeats the first keeps all three",
+         "Parcels",
+         "",
+         {At(-50, 10), At(-100, -20), At(0, -20), At(-100, -20), kDone},
+         "(-50 10) (-100 -20) (0 -20) (-100 -20)",
+         "region",
+         {At(-100, -20), At(0, -20), At(-100, -20)},
+         true},
+        {"only the boundary: the reference point kept",
+         "Parcels",
+         "uncheck 3130",
+         {At(-100, -20), At(0, -20), At(0, 50), kDone},
+         "(-60 20) (-100 -20) (0 -20) (0 50)",
+         "region",
+         {At(-100, -20), At(0, -20), At(0, 50)},
+         true},
+        {"a polyline",
+         "Roads",
+         "",
+         {At(10, 10), At(-120, -40), At(-30, -20), At(60, -50), kDone},
+         "(10 10) (-120 -40) (-30 -20) (60 -50)",
+         "line",
+         {At(-120, -40), At(-30, -20), At(60, -50)},
+         true},
+        {"a polyline back at its start keeps two points",
+         "Roads",
+         "",
+         {At(10, 10), At(-100, -20), At(0, -20), At(-100, -20), kDone},
+         "(10 10) (-100 -20) (0 -20)",
+         "line",
+         {At(-100, -20), At(0, -20)},
+         true},
+        {"a point", "Wells", "", {At(-70, -60), At(-40, -60)}, "(-70 -60) (-40 -60)", "", {}, true},
+        {"a polyline of one point ends the run, the reference point stays",
+         "Roads",
+         "",
+         {At(10, 10), At(-100, -20), kDone},
+         "(10 10) (-130 -30) (-40 -25) (30 -35) (120 -20)",
+         "",
+         {},
+         false},
+        {"a boundary of two points ends the run",
+         "Parcels",
+         "",
+         {At(-50, 10), At(-100, -20), At(0, -20), kDone},
+         "(-50 10) (-110 -10) (-10 -10) (-10 60) (-110 60)",
+         "",
+         {},
+         false},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CThemeGridDlg& browser = Browse(c.theme);
+        const std::string before = Sqlite(std::string("SELECT * FROM ") + c.theme + "_Atr;");
+        std::vector<tStep> steps = c.steps;
+        steps.push_back(kDone);
+        const tRun run = Run(browser, c.dialog, "OWNER", steps);
+        EXPECT_EQ(Points(c.theme, 1), c.points);
+        const std::vector<std::string> asked = Asked(run);
+        const std::string next = std::string("for OWNER = owner 2 (id 2)");
+        EXPECT_EQ(!asked.empty() && asked.back().ends_with(next), c.nextAsked)
+            << ::testing::PrintToString(asked);
+        const std::string kind = c.kind;
+        const std::string measures =
+            kind == "region" ? "SELECT printf('%.3f|%.3f', AREA, PERIM) FROM Parcels_Atr WHERE GG_ID = 1;"
+            : kind == "line" ? "SELECT printf('%.3f', LENGTH) FROM Roads_Atr WHERE GG_ID = 1;"
+                             : std::string("SELECT * FROM ") + c.theme + "_Atr;";
+        EXPECT_EQ(Sqlite(measures), kind.empty() ? before : Shapely(c.kind, c.measured));
+        // Every row of the object carries the mask of all its points.
+        CadRect extents = CadRect::Empty();
+        const std::vector<tRow> rows = Rows(c.theme, 1);
+        for (const tRow& row : rows) {
+            double lon = 0, lat = 0;
+            mapGetDatabase()->MapToLonLat(row.x, row.y, lon, lat);
+            extents.ExtendToPoint(lon, lat);
+        }
+        const std::uint32_t mask = mapGetDatabase()->m_pIndex->CalcMask(&extents);
+        for (const tRow& row : rows) {
+            if (c.nextAsked) {
+                EXPECT_EQ(
+                    static_cast<std::uint32_t>(row.startMask) << 16 | static_cast<std::uint32_t>(row.endMask),
+                    mask)
+                    << row.sequence;
+            }
+        }
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+        mapCloseThemeGridDlg();
+        Reset(c.theme);
+    }
+}
+
+// An object without rows is asked for both whatever the boxes say, and so
+// is a found object whose reference row is missing once its point is given;
+// the run starts at the record of the focused row.
+TEST_F(CoordUpdateTest, AnObjectWithoutRowsGetsAReferencePointAndThenItsShape) {
+    struct tCase {
+        const char* what;
+        const char* dialog;
+        const char* sql;  // before the browser opens
+        int focusedRow;
+        std::vector<tStep> steps;
+        std::vector<std::string> asked;
+        const char* points;
+    };
+    const tCase cases[] = {
+        {"a record without coordinates, its reference point not to be updated",
+         "uncheck 3130",
+         "INSERT INTO Parcels_Atr (GG_ID, PREV_PART, OWNER) VALUES (3, 0, 'owner 3');",
+         3,
+         {At(-30, -70), At(-50, -90), At(-10, -90), At(-30, -60), kDone},
+         {"Enter new reference point for OWNER = owner 3 (id 3)",
+          "Enter new boundary for OWNER = owner 3 (id 3)"},
+         "(-30 -70) (-50 -90) (-10 -90) (-30 -60)"},
+        {"a found object without its reference row, its boundary not to be updated",
+         "uncheck 3133",
+         "DELETE FROM Parcels_Crd WHERE ID = 2 AND SEQUENCE = 0;",
+         2,
+         {At(40, 20), At(20, 0), At(90, 0), At(60, 50), kDone},
+         {"Enter new reference point for OWNER = owner 2 (id 2)",
+          "Enter new boundary for OWNER = owner 2 (id 2)"},
+         "(40 20) (20 0) (90 0) (60 50)"},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sqlite(c.sql);
+        Index(*m_parcels, kArea);
+        CThemeGridDlg& browser = Browse("Parcels");
+        browser.Grid().SetFocusCell(c.focusedRow, 1);
+        const tRun run = Run(browser, c.dialog, "OWNER", c.steps);
+        EXPECT_EQ(Asked(run), c.asked);
+        EXPECT_EQ(Points("Parcels", c.focusedRow), c.points);
+        EXPECT_EQ(Points("Parcels", 1), "(-60 20) (-110 -10) (-10 -10) (-10 60) (-110 60)");
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+        mapCloseThemeGridDlg();
+        Reset("Parcels");
+    }
+}
+
+// The view moves only when the object is not inside it with room on every
+// side: then it is centred on the object with twice the object's size on
+// each side of its middle, or, for an object of no size, keeps its own.
+TEST_F(CoordUpdateTest, TheViewMovesOntoAnObjectItDoesNotHoldWithRoom) {
+    struct tCase {
+        const char* what;
+        const char* theme;
+        CadRect start;                 // the view asked for before the command
+        double cx, cy, width, height;  // the view at the first prompt, 0 wide when as it was
+    };
+    const tCase cases[] = {
+        {"held with room", "Parcels", {-200, -150, 200, 150}, 0, 0, 0, 0},
+        {"touching the view's sides", "Parcels", {-110, -10, -10, 60}, -60, 25, 400, 300},
+        {"outside the view, its reference point off its line", "Roads", {0, 0, 40, 20}, -5, -17.5, 1000, 750},
+        {"a point, centred in a view of the same size", "Wells", {0, 0, 40, 20}, -80, -70, 40, 30},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CThemeGridDlg& browser = Browse(c.theme);
+        Window().gsZoomRect(c.start.left, c.start.bottom, c.start.right, c.start.top);
+        CadRect before;
+        Window().gsGetZoomRect(&before.left, &before.bottom, &before.right, &before.top);
+        const tRun run = Run(browser, "", "OWNER", {kDone});
+        ASSERT_EQ(run.views.size(), 1u);
+        const CadRect& view = run.views.front();
+        if (c.width == 0) {
+            EXPECT_DOUBLE_EQ(view.left, before.left);
+            EXPECT_DOUBLE_EQ(view.bottom, before.bottom);
+            EXPECT_DOUBLE_EQ(view.right, before.right);
+            EXPECT_DOUBLE_EQ(view.top, before.top);
+        } else {
+            EXPECT_NEAR((view.left + view.right) / 2, c.cx, 1e-3);
+            EXPECT_NEAR((view.bottom + view.top) / 2, c.cy, 1e-3);
+            EXPECT_NEAR(view.Width(), c.width, 1e-3);
+            EXPECT_NEAR(view.Height(), c.height, 1e-3);
+        }
+        mapCloseThemeGridDlg();
+    }
 }
 
 }  // namespace
