@@ -27,6 +27,11 @@ public:
     };
     static tStep At(double x, double y) { return {x, y, false}; }
     static constexpr tStep kDone{0, 0, true};
+    // To the micrometre, -0 as 0.
+    static double Round(double v) {
+        const double r = std::round(v * 1e6) / 1e6;
+        return r == 0 ? 0 : r;
+    }
 
 protected:
     void SetUp() override {
@@ -153,9 +158,5 @@ protected:
             text += point;
         }
         return text;
-    }
-    static double Round(double v) {
-        const double r = std::round(v * 1e6) / 1e6;
-        return r == 0 ? 0 : r;
     }
 };

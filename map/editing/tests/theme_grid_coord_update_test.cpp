@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "command_output.h"
 #include "coord_update_fixture.h"
+#include "map/themes/coord_iterator.h"
 #include "map/themes/gindex.h"
 
 namespace {
@@ -249,6 +252,80 @@ TEST_F(CoordUpdateTest, TheViewMovesOntoAnObjectItDoesNotHoldWithRoom) {
             EXPECT_NEAR(view.Width(), c.width, 1e-3);
             EXPECT_NEAR(view.Height(), c.height, 1e-3);
         }
+        mapCloseThemeGridDlg();
+    }
+}
+
+// The object's points as the theme's walk reads them for the map, in
+// Points' form.
+std::string Walked(CTheme& theme, int id) {
+    std::string text;
+    CadRect all = theme.Extents;
+    const std::unique_ptr<CCoordIterator> walk(theme.StartLatLonPolygonGet(&all));
+    int count = 0, found = 0;
+    while (theme.GetNextLatLonPolygon(walk.get(), count, found) >= 1) {
+        for (int i = 0; found == id && i < count; ++i) {
+            double x = 0, y = 0;
+            mapGetDatabase()->MapFromLonLat(theme.GetpPolyHold()[2 * i], theme.GetpPolyHold()[2 * i + 1], x,
+                                            y);
+            char point[80];
+            std::snprintf(point, sizeof point, "%s(%.6g %.6g)", text.empty() ? "" : " ",
+                          CoordUpdateTest::Round(x), CoordUpdateTest::Round(y));
+            text += point;
+        }
+    }
+    return text;
+}
+
+// Without the delay the map shows the new geometry when the run ends; with
+// it, it draws from the walk's copy of the old rows until the browser closes.
+// The new box has as many points as the old, so that only the browser's
+// update tells the copy is stale.
+TEST_F(CoordUpdateTest, TheMapShowsTheNewGeometryAtTheEndOrWhenTheBrowserCloses) {
+    const std::string before = Walked(*m_parcels, 1);
+    const std::string after = "(-50 10) (-100 -20) (0 -20) (0 50) (-100 50)";
+    ASSERT_EQ(before, "(-60 20) (-110 -10) (-10 -10) (-10 60) (-110 60)");
+    for (const bool delay : {false, true}) {
+        SCOPED_TRACE(delay);
+        Walked(*m_parcels, 1);
+        CThemeGridDlg& browser = Browse("Parcels");
+        Run(browser, delay ? "check 3134" : "", "OWNER",
+            {At(-50, 10), At(-100, -20), At(0, -20), At(0, 50), At(-100, 50), kDone, kDone});
+        EXPECT_EQ(Walked(*m_parcels, 1), delay ? before : after);
+        EXPECT_EQ(browser.PendingGraphicUpdate(), delay);
+        browser.SendMessage(WM_CLOSE, 0, 0);
+        EXPECT_EQ(Walked(*m_parcels, 1), after);
+        Reset("Parcels");
+    }
+}
+
+// The browser comes back unfiltered on the page of the last record reached,
+// kept within the table.
+TEST_F(CoordUpdateTest, TheBrowserComesBackUnfilteredAtTheLastRecordReached) {
+    struct tCase {
+        const char* what;
+        const char* dialog;
+        std::vector<tStep> steps;
+        int firstShown;
+    };
+    const tCase cases[] = {
+        // Hydrant 9 lies at (-114.8, -100), hydrant 10 at (-112, -100).
+        {"stopped at the tenth of sixty", "type 3132 9", {At(-110, -90), At(-114, -100), kDone}, 10},
+        {"stopped at the fiftieth, the last page", "type 3132 50", {kDone}, 17},
+        {"past the last key: no record", "type 3132 70", {}, 17},
+    };
+    Hydrants(60);
+    Sqlite("INSERT INTO Hydrants_Crd VALUES (70, 0, 19, 0, 0, 0);");
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CThemeGridDlg& browser = Tall();
+        const tRun run = Run(browser, c.dialog, "OWNER", c.steps);
+        EXPECT_EQ(Asked(run).empty(), c.steps.empty());
+        EXPECT_TRUE(browser.IsWindowVisible());
+        EXPECT_EQ(browser.RecordSet()->m_strFilter, "");
+        EXPECT_EQ(browser.FirstShownRecord(), c.firstShown);
+        EXPECT_EQ(RowIDs(browser).front(), c.firstShown);
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
         mapCloseThemeGridDlg();
     }
 }
