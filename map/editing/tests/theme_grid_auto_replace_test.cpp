@@ -78,6 +78,8 @@ TEST_F(AutoReplace, AreaAndPerimeterOfTheSelectedRegionsAreShapelysOnTheSamePoin
         EXPECT_NEAR(Number(row[0]), answers[i].first, 0.0005 + 1e-9);
         EXPECT_NEAR(Number(row[1]), answers[i].second, 0.0005 + 1e-9);
         EXPECT_GT(Number(row[0]), 100);
+        for (const std::string& value : {row[0], row[1]})
+            EXPECT_NEAR(Number(value) * 1000, std::round(Number(value) * 1000), 1e-6) << value;
         EXPECT_EQ(row[2], "NULL");
     }
     EXPECT_EQ(rows.at(7), (std::vector<std::string>{"NULL", "NULL", "NULL"}));
