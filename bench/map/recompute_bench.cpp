@@ -138,14 +138,16 @@ void Recompute(benchmark::State& state, tParcelsProject& project, std::string& e
 
 void BM_AutoReplaceAreaPerimBesideReadAndUpdate(benchmark::State& state) {
     tParcelsProject project;
-    std::string error;
-    const double madeSeconds = Seconds([&] { error = project.Make(); });
     BenchWindow bench("map_recompute_bench_");
-    // The user's CAD settings in the benchmark's own folder.
+    // The user's CAD settings in the benchmark's own folder, before the
+    // project opens: the first cache path asked for clears the temporary
+    // folder's caches once, and would take the one the first walk writes.
     std::filesystem::create_directories(bench.folder / "Users" / "Guest");
     std::ofstream(bench.folder / "Users" / "Guest" / "CAD.INI") << "[MAPClean]\n";
     cadSetAllPaths(AllPaths(bench.folder.string() + "/", (bench.folder / "Users").string()));
     mapState().cad = &bench.Open(1280, 800);
+    std::string error;
+    const double madeSeconds = Seconds([&] { error = project.Make(); });
     for (auto _ : state)
         if (error.empty())
             Recompute(state, project, error);
