@@ -4,7 +4,6 @@
 
 #include <strings.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -108,6 +107,11 @@ LRESULT CObjectPropertyDlg::WriteValue(const std::string& field, const std::stri
     m_editRecordSet.reset();
     auto records = std::make_unique<CVLTableGeneric>(theme->AttribTable, &mapGetDatabase()->Connection(),
                                                      CRecordset::snapshot);
+    // Every run of the set reads one record at the most: the object's under
+    // the write's filter, else the first. A set reading the whole table at
+    // its opening and again after each write held the window up for seconds
+    // on a large theme.
+    records->m_strSort = records->PageSort("", 1, 1);
     bool opened = false;
     try {
         opened = records->Open() != 0;

@@ -86,6 +86,18 @@ TEST_F(ObjectPropertyEdit, AValueLeftInItsCellIsInTheRecordOfTheShownObjectInEit
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
 }
 
+// The write's set reads one record: it must be the object's, far down the table too.
+TEST_F(ObjectPropertyEdit, AnEditAmongManyRecordsGoesToItsObjectAlone) {
+    Sqlite("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+           "INSERT INTO Plots_Atr SELECT 3004 - i, 'name', i * 1.5, 1, '', 'note' FROM n;");
+    CObjectPropertyDlg& window = Show("Plots", 1777);
+    ASSERT_EQ(window.Grid().GetItemText(1, 1), "1777");
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    Type(window, 2, 1, "Edited");
+    EXPECT_EQ(Sqlite("SELECT GG_ID FROM Plots_Atr WHERE NAME = 'Edited';"), "1777\n");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 TEST_F(ObjectPropertyEdit, ARefusedValueIsToldAndTheCellShowsTheStoredValueAgain) {
     Sqlite(
         "CREATE TRIGGER name_needed BEFORE UPDATE OF NAME ON Plots_Atr WHEN NEW.NAME = '' "
