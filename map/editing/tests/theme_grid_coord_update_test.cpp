@@ -330,4 +330,23 @@ TEST_F(CoordUpdateTest, TheBrowserComesBackUnfilteredAtTheLastRecordReached) {
     }
 }
 
+// The run starts at the GG_ID of the focused row, or of the first row when
+// no row has the focus.
+TEST_F(CoordUpdateTest, TheRunStartsAtTheFocusedRowsRecord) {
+    const struct {
+        int focused;  // 0: none
+        const char* first;
+    } cases[] = {{0, "(id 1)"}, {2, "(id 2)"}, {3, "(id 3)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        CThemeGridDlg& browser = Browse("Wells");
+        if (c.focused > 0)
+            browser.Grid().SetFocusCell(c.focused, 1);
+        const std::vector<std::string> asked = Asked(Run(browser, "", "OWNER", {kDone}));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked.front().ends_with(c.first)) << asked.front();
+        mapCloseThemeGridDlg();
+    }
+}
+
 }  // namespace
