@@ -13,6 +13,7 @@
 
 #include "browser_fixture.h"
 #include "map/themes/legend.h"
+#include "selected_ids.h"
 
 namespace {
 
@@ -46,13 +47,6 @@ protected:
         for (int col = 0; col < browser.Grid().GetColumnCount(); ++col)
             texts.push_back(browser.Grid().GetItemText(row, col));
         return texts;
-    }
-    static std::set<int> SelectedIds(const CTheme& theme) {
-        std::set<int> ids;
-        for (const auto& [id, entry] : theme.Legend->ObjectEntries)
-            if (entry.Selected != 0)
-                ids.insert(id);
-        return ids;
     }
 };
 
