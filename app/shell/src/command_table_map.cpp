@@ -2,6 +2,7 @@
 
 #include "command_table_groups.h"
 #include "map/editing/object_property_dlg.h"
+#include "map/editing/qbe_dlg.h"
 #include "map/exchange/cad_export.h"
 #include "map/exchange/csv_commands.h"
 #include "map/exchange/import_wizard.h"
@@ -32,7 +33,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISADDLEGEND", mapAddLegend, kMap, "mapAddLegend"},
     {"GISSELECTGRIDQUERY", mapSelectGridQuery, kMap, "mapSelectGridQuery"},
     {"GISQUERY", mapQuery, kMap, "mapQuery"},
-    {"GISQUERYBYEXAMPLE", nullptr, kMap, "mapQueryByExample"},
+    {"GISQUERYBYEXAMPLE", mapQueryByExample, kMap, "mapQueryByExample"},
     {"GISBUFFER", nullptr, kMap, "mapBuffer"},
     {"GISMERGETHEMES", nullptr, kMap, "mapMergeThemes"},
     {"GISTHEMEJOIN", mapThemeJoin, kMap, "mapThemeJoin"},

@@ -1,0 +1,8 @@
+#pragma once
+// The query-by-example form's tool bar: its resource of stroke pictures and
+// the strings of its commands (each the button's tip and its prompt).
+
+#include "map/records/dlg_tool_bar.h"
+
+// Registers the commands' strings the first time.
+const DlgToolBarResource& mapQBEToolBar();

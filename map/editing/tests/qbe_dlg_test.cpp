@@ -1,0 +1,199 @@
+// The query-by-example form opened on a theme: its caption and rows, the
+// form shortened to few fields, the record moves with their status and
+// buttons, the record's object flashed, a second form replacing the first,
+// the command asking before it changes themes, help and closing.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/window_placement.h"
+#include "map/database/map_pump_messages.h"
+#include "map/database/select_theme_dlg.h"
+#include "qbe_fixture.h"
+
+namespace {
+
+using QBEForm = QBETest;
+
+TEST_F(QBEForm, OpensOnTheFirstRecordAFieldARow) {
+    Sqlite("UPDATE Streets_Atr SET OWNER = 'Brien   ' WHERE GG_ID = 1;");
+    CQBEDlg& form = Form("Streets");
+    std::string caption;
+    form.GetWindowText(caption);
+    EXPECT_EQ(caption, "Query by Example: Streets");
+    EXPECT_EQ(form.SourceType(), "TABLE");
+    EXPECT_EQ(Column(form, 0), (std::vector<std::string>{"Field", "GG_ID", "NAME", "CLASS", "OWNER"}));
+    EXPECT_EQ(Column(form, 1), (std::vector<std::string>{"Value", "1", "Main Street", "2", "Brien"}));
+    EXPECT_EQ(form.Grid().GetFixedRowCount(), 1);
+    EXPECT_EQ(form.Grid().GetFixedColumnCount(), 1);
+    for (int row = 1; row < form.Grid().GetRowCount(); ++row)
+        EXPECT_EQ(form.Grid().GetRowHeight(row), 17) << row;
+    EXPECT_FALSE(form.Grid().IsSelectable());
+    EXPECT_TRUE(form.Grid().GetTitleTips());
+    EXPECT_FALSE(form.Grid().IsEditable());
+    EXPECT_EQ(form.StatusText(), "Record 1 of 6: ");
+    EXPECT_FALSE(form.SubsetCurrent());
+    // Nothing to copy and no multimedia: both buttons off.
+    const auto& forced = form.ToolBar().ForcedStates();
+    EXPECT_EQ(forced.at(CQBEDlg::kCopyToNewTheme), FALSE);
+    EXPECT_EQ(forced.at(CQBEDlg::kMultimedia), FALSE);
+    EXPECT_EQ(forced.at(CQBEDlg::kRecordPrev), FALSE);
+    EXPECT_EQ(forced.count(CQBEDlg::kRecordNext), 0u);
+}
+
+TEST_F(QBEForm, AFewShownFieldsGiveAShortForm) {
+    CQBEDlg& all = Form("Streets");
+    CRect tall;
+    all.GetWindowRect(&tall);
+    mapCloseQBEDlg();
+    std::filesystem::remove_all(m_folder / "Users" / "Guest" / "Tevan6.INI");
+    m_streets->Wanted = {1, 0, 1, 1};
+    CQBEDlg& form = Form("Streets");
+    EXPECT_EQ(form.Grid().GetRowCount(), 4);
+    EXPECT_EQ(Column(form, 0), (std::vector<std::string>{"Field", "GG_ID", "CLASS", "OWNER"}));
+    EXPECT_EQ(Column(form, 1), (std::vector<std::string>{"Value", "1", "2", "O'Brien"}));
+    RECT cell;
+    ASSERT_TRUE(form.Grid().GetCellRect(3, 0, &cell));
+    form.Grid().ClientToScreen(&cell);
+    CRect grid;
+    form.Grid().GetWindowRect(&grid);
+    EXPECT_EQ(grid.bottom, cell.bottom + 2);
+    CRect window;
+    form.GetWindowRect(&window);
+    EXPECT_EQ(tall.Height() - window.Height(), 17) << "one row fewer";
+}
+
+// Each move from where the one before left the set: the record shown, the
+// status, whether the previous and next buttons are forced off, the object
+// flashed.
+TEST_F(QBEForm, MovesStopAtBothEndsAndFlashTheirObject) {
+    CQBEDlg& form = Form("Streets");
+    struct Case {
+        UINT move;
+        const char* id;
+        const char* status;
+        bool previousOff, nextOff;
+    };
+    const Case cases[] = {
+        {CQBEDlg::kRecordPrev, "1", "Record 1 of 6: ", true, false},
+        {CQBEDlg::kRecordNext, "2", "Record 2 of 6: ", false, false},
+        {CQBEDlg::kRecordLast, "6", "Record 6 of 6: ", false, true},
+        {CQBEDlg::kRecordNext, "6", "Record 6 of 6: ", false, true},
+        {CQBEDlg::kRecordPrev, "5", "Record 5 of 6: ", false, false},
+        {CQBEDlg::kRecordFirst, "1", "Record 1 of 6: ", true, false},
+        {CQBEDlg::kRecordPrev, "1", "Record 1 of 6: ", true, false},
+    };
+    const auto off = [&form](UINT id) {
+        const auto& forced = form.ToolBar().ForcedStates();
+        return forced.count(id) != 0 && forced.at(id) == FALSE;
+    };
+    for (const Case& c : cases) {
+        Command(form, c.move);
+        EXPECT_EQ(form.Grid().GetItemText(1, 1), c.id) << c.move;
+        EXPECT_EQ(form.StatusText(), c.status) << c.move;
+        EXPECT_EQ(off(CQBEDlg::kRecordPrev), c.previousOff) << c.move << " to " << c.id;
+        EXPECT_EQ(off(CQBEDlg::kRecordNext), c.nextOff) << c.move << " to " << c.id;
+        EXPECT_TRUE(form.ObjectFlashed());
+        EXPECT_EQ(form.FlashedObject(), std::stoi(c.id));
+    }
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+TEST_F(QBEForm, SynchronisingPansToTheRecordsObject) {
+    CQBEDlg& form = Form("Streets");
+    Command(form, CQBEDlg::kRecordLast);
+    Command(form, CQBEDlg::kSynchronise);
+    EXPECT_EQ(form.FlashedObject(), 6);
+    // The view's centre is the object's point: (-120 + 6 x 20, -80 + 1 x 30).
+    const _CadPt centre = m_streets->GetObjCentroid(6);
+    EXPECT_NEAR(centre.x, 0, 1e-6);
+    EXPECT_NEAR(centre.y, -50, 1e-6);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Window().gsGetZoomRect(&x1, &y1, &x2, &y2);
+    EXPECT_NEAR((x1 + x2) / 2, centre.x, 1e-6);
+    EXPECT_NEAR((y1 + y2) / 2, centre.y, 1e-6);
+}
+
+TEST_F(QBEForm, ASecondFormTakesThePlaceOfTheFirst) {
+    Form("Streets");
+    CQBEDlg& plots = Form("Plots");
+    EXPECT_EQ(Open(), &plots);
+    EXPECT_EQ(plots.ThemeName(), "Plots");
+    EXPECT_EQ(Column(plots, 1), (std::vector<std::string>{"Value", "7", "1.5", "plot 7"}));
+    // Without a name nothing takes the slot.
+    EXPECT_EQ(mapShowQBEDlg(""), 0);
+    EXPECT_EQ(Open(), nullptr);
+}
+
+TEST_F(QBEForm, TheCommandAsksBeforeChangingThemesAndClosesTheOtherRecordWindows) {
+    Form("Streets");
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    mapQueryByExample();
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "You are already querying a theme !\nDo you want to change themes ?");
+    EXPECT_EQ(uiModalRecords()[0].owner, Window().GetSafeHwnd());
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Open()->ThemeName(), "Streets");
+
+    mapRecordWindows().objectProperty = std::make_unique<CWnd>();
+    mapRecordWindows().themeGrid = std::make_unique<CWnd>();
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK, "select " + std::to_string(CSelectThemeDlg::kThemes) + " Plots");
+    mapQueryByExample();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Open()->ThemeName(), "Plots");
+    EXPECT_EQ(mapRecordWindows().objectProperty, nullptr);
+    EXPECT_EQ(mapRecordWindows().themeGrid, nullptr);
+
+    // Without a project the command does nothing.
+    mapCloseQBEDlg();
+    mapState().projectOpen = 0;
+    uiClearAnswers();
+    mapQueryByExample();
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_EQ(Open(), nullptr);
+    mapState().projectOpen = 1;
+}
+
+TEST_F(QBEForm, ClosingKeepsThePlacementAndEscapeClosesToo) {
+    CQBEDlg& form = Form("Streets");
+    form.MoveWindow(30, 50, 400, 300);
+    form.SendMessage(WM_CLOSE);
+    EXPECT_EQ(Open(), nullptr);
+    CQBEDlg& again = Form("Streets");
+    CRect rect;
+    again.GetWindowRect(&rect);
+    EXPECT_EQ(rect.left, 30);
+    EXPECT_EQ(rect.top, 50);
+    uiPressKey(&again, VK_ESCAPE);
+    mapPumpMessages(0);
+    EXPECT_EQ(Open(), nullptr);
+}
+
+TEST_F(QBEForm, SizingKeepsTheNamesColumnAndGivesTheValuesTheRest) {
+    CQBEDlg& form = Form("Streets");
+    form.MoveWindow(0, 0, 500, 400);
+    CRect client, grid;
+    form.GetClientRect(&client);
+    form.Grid().GetWindowRect(&grid);
+    form.ScreenToClient(&grid);
+    EXPECT_EQ(grid.right, client.right - 3);
+    EXPECT_EQ(grid.bottom, client.bottom - 20);
+    EXPECT_EQ(form.Grid().GetColumnWidth(0), 100);
+    CRect inside;
+    form.Grid().GetClientRect(&inside);
+    EXPECT_EQ(form.Grid().GetColumnWidth(1), inside.Width() - 100);
+}
+
+TEST_F(QBEForm, HelpWithoutAHelpFileSaysSo) {
+    CQBEDlg& form = Form("Streets");
+    uiClearAnswers();
+    EXPECT_TRUE(form.OnHelpInfo(nullptr));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_THAT(Messages()[0], ::testing::StartsWith("Unable to open help file"));
+    EXPECT_THAT(Messages()[0], ::testing::HasSubstr("MAP/Dialogs/Query_By_Example_Dialog.htm"));
+}
+
+}  // namespace
