@@ -59,6 +59,9 @@ protected:
         ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
         m_sites = Listed(new CPointTheme("Sites", "Sites_Crd", "Sites_Atr"), 5);
         m_project = std::filesystem::path(mapGetDatabase()->GetDBQ()).parent_path();
+        // The test's own folder is known only now: a launcher in the working
+        // folder would be shared with the tests running beside this one.
+        m_bin = m_folder / "bin";
         std::filesystem::create_directories(m_bin);
         Launcher(m_bin / "xdg-open", "xdg-open");
         m_path = std::make_unique<ScopedEnv>("PATH", m_bin.string() + ":/usr/bin:/bin");
@@ -164,7 +167,7 @@ protected:
 
     CTheme* m_sites = nullptr;
     std::filesystem::path m_project;  // the folder of the project's database file
-    std::filesystem::path m_bin = m_folder / "bin";
+    std::filesystem::path m_bin;
 
 private:
     std::unique_ptr<ScopedEnv> m_path;
