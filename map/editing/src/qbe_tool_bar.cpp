@@ -68,8 +68,12 @@ struct tCommand {
     void (CQBEDlg::*handler)();
 };
 
-// In the message map's order; the record moves go to MoveRecord.
+// In the message map's order.
 constexpr tCommand kCommands[] = {
+    {D::kRecordFirst, &CQBEDlg::OnRecordFirst},
+    {D::kRecordLast, &CQBEDlg::OnRecordLast},
+    {D::kRecordNext, &CQBEDlg::OnRecordNext},
+    {D::kRecordPrev, &CQBEDlg::OnRecordPrev},
     {D::kPrint, &CQBEDlg::OnPrint},
     {D::kSynchronise, &CQBEDlg::OnSynchronise},
     {D::kQueryByExample, &CQBEDlg::OnQueryByExample},
@@ -82,10 +86,6 @@ constexpr tCommand kCommands[] = {
     {D::kMultimedia, &CQBEDlg::OnMultimedia},
     {D::kCopyToNewTheme, &CQBEDlg::OnCopyToNewTheme},
 };
-
-bool IsRecordMove(UINT id) {
-    return id >= D::kRecordFirst && id <= D::kRecordPrev;
-}
 
 }  // namespace
 
@@ -101,22 +101,7 @@ const DlgToolBarResource& mapQBEToolBar() {
 }
 
 BOOL CQBEDlg::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
-    if (code == CN_COMMAND) {
-        const tCommand* command = nullptr;
-        for (const tCommand& c : kCommands)
-            if (c.id == id)
-                command = &c;
-        if (command != nullptr || IsRecordMove(id)) {
-            if (handlerInfo != nullptr)
-                static_cast<AFX_CMDHANDLERINFO*>(handlerInfo)->target = this;
-            else if (command != nullptr)
-                (this->*command->handler)();
-            else
-                MoveRecord(id);
-            return TRUE;
-        }
-    }
-    return CDialogEx::OnCmdMsg(id, code, extra, handlerInfo);
+    return RunCommand(*this, kCommands, id, code, handlerInfo) || CDialogEx::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 // Disabling a button keeps it disabled through the frame's updates; enabling

@@ -71,6 +71,10 @@ public:
     void UpdateNavigation();
     // Moves and the map (qbe_moves.cpp).
     void MoveRecord(UINT id);
+    void OnRecordFirst() { MoveRecord(kRecordFirst); }
+    void OnRecordLast() { MoveRecord(kRecordLast); }
+    void OnRecordNext() { MoveRecord(kRecordNext); }
+    void OnRecordPrev() { MoveRecord(kRecordPrev); }
     void ShowObject(int id, bool pan);
     void OnSynchronise();
     void OnHighlightAll();
