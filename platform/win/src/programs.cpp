@@ -156,7 +156,8 @@ int winShellOpenArguments(const char* file, const std::vector<std::string>& argu
         return kShellFileNotFound;
     if (!IsProgram(path.string()))
         return OpenWithDesktop(file, folder);
-    std::vector<std::string> args{file};
+    // The program checked, not one of its name found on PATH.
+    std::vector<std::string> args{fs::absolute(path, error).string()};
     args.insert(args.end(), arguments.begin(), arguments.end());
     return Spawn(args, folder) ? kShellStarted : kShellFileNotFound;
 }

@@ -124,4 +124,21 @@ TEST(ProgramsTest, ShellOpenRunsAProgramInItsFolder) {
     EXPECT_TRUE(AppearsSoon(folder.File("a b")));
 }
 
+// A name without a folder is the folder's program, as the open checked it,
+// not a program of that name on PATH.
+TEST(ProgramsTest, AProgramOfTheFolderNamedWithoutOneRunsFromThatFolder) {
+    TestFolder folder;
+    const auto recorder = [&](const std::string& name, const std::string& mark) {
+        folder.Write(name, "#!/bin/sh\necho " + mark + " >> '" + folder.File("ran") + "'\n");
+        std::filesystem::permissions(folder.File(name), std::filesystem::perms::owner_all);
+    };
+    recorder("work/tool", "work");
+    recorder("bin/tool", "path");
+    ScopedEnv path{"PATH", folder.File("bin") + ":/usr/bin:/bin"};
+    EXPECT_GT(winShellOpen("tool", nullptr, folder.File("work").c_str()), 32);
+    ASSERT_TRUE(AppearsSoon(folder.File("ran")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(folder.Read("ran"), "work\n");
+}
+
 }  // namespace
