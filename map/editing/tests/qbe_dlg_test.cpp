@@ -34,11 +34,10 @@ TEST_F(QBEForm, OpensOnTheFirstRecordAFieldARow) {
     EXPECT_EQ(form.StatusText(), "Record 1 of 6: ");
     EXPECT_FALSE(form.SubsetCurrent());
     // Nothing to copy and no multimedia: both buttons off.
-    const auto& forced = form.ToolBar().ForcedStates();
-    EXPECT_EQ(forced.at(CQBEDlg::kCopyToNewTheme), FALSE);
-    EXPECT_EQ(forced.at(CQBEDlg::kMultimedia), FALSE);
-    EXPECT_EQ(forced.at(CQBEDlg::kRecordPrev), FALSE);
-    EXPECT_EQ(forced.count(CQBEDlg::kRecordNext), 0u);
+    EXPECT_TRUE(Off(form, CQBEDlg::kCopyToNewTheme));
+    EXPECT_TRUE(Off(form, CQBEDlg::kMultimedia));
+    EXPECT_TRUE(Off(form, CQBEDlg::kRecordPrev));
+    EXPECT_FALSE(Off(form, CQBEDlg::kRecordNext));
 }
 
 TEST_F(QBEForm, AFewShownFieldsGiveAShortForm) {
@@ -83,16 +82,12 @@ TEST_F(QBEForm, MovesStopAtBothEndsAndFlashTheirObject) {
         {CQBEDlg::kRecordFirst, "1", "Record 1 of 6: ", true, false},
         {CQBEDlg::kRecordPrev, "1", "Record 1 of 6: ", true, false},
     };
-    const auto off = [&form](UINT id) {
-        const auto& forced = form.ToolBar().ForcedStates();
-        return forced.count(id) != 0 && forced.at(id) == FALSE;
-    };
     for (const Case& c : cases) {
         Command(form, c.move);
         EXPECT_EQ(form.Grid().GetItemText(1, 1), c.id) << c.move;
         EXPECT_EQ(form.StatusText(), c.status) << c.move;
-        EXPECT_EQ(off(CQBEDlg::kRecordPrev), c.previousOff) << c.move << " to " << c.id;
-        EXPECT_EQ(off(CQBEDlg::kRecordNext), c.nextOff) << c.move << " to " << c.id;
+        EXPECT_EQ(Off(form, CQBEDlg::kRecordPrev), c.previousOff) << c.move << " to " << c.id;
+        EXPECT_EQ(Off(form, CQBEDlg::kRecordNext), c.nextOff) << c.move << " to " << c.id;
         EXPECT_TRUE(form.ObjectFlashed());
         EXPECT_EQ(form.FlashedObject(), std::stoi(c.id));
     }

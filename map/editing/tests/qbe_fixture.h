@@ -5,7 +5,6 @@
 // can be copied. The form opened as the program opens it, commands sent as
 // its tool bar sends them, and the IDs a record set or sqlite3 holds.
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "map/shell/map_services.h"
 #include "map/themes/legend.h"
 #include "multimedia_fixture.h"
+#include "selected_ids.h"
 #include "platform/ui/user_input.h"
 
 class QBETest : public MultimediaTest {
@@ -61,6 +61,11 @@ protected:
     }
     static CQBEDlg* Open() { return static_cast<CQBEDlg*>(mapRecordWindows().queryByExample.get()); }
     static void Command(CQBEDlg& form, UINT id) { form.SendMessage(WM_COMMAND, id, 0); }
+    // Whether the form keeps the button disabled through the frame's updates.
+    static bool Off(CQBEDlg& form, UINT id) {
+        const auto& forced = form.ToolBar().ForcedStates();
+        return forced.count(id) != 0 && forced.at(id) == FALSE;
+    }
 
     static std::vector<std::string> Column(CQBEDlg& form, int col) {
         std::vector<std::string> texts;
@@ -87,15 +92,6 @@ protected:
         return ids;
     }
     static void Select(CTheme& theme, int id) { theme.Legend->ObjectEntries[id].Selected = 1; }
-    // The IDs of the theme's selected objects, ascending.
-    static std::vector<int> SelectedIds(const CTheme& theme) {
-        std::vector<int> ids;
-        for (const auto& [id, entry] : theme.Legend->ObjectEntries)
-            if (entry.Selected != 0)
-                ids.push_back(id);
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
 
     CTheme* m_streets = nullptr;
     CTheme* m_plots = nullptr;

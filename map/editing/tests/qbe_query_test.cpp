@@ -20,10 +20,6 @@ protected:
             Type(form, row, text);
         Command(form, CQBEDlg::kQueryByExample);
     }
-    static bool Off(CQBEDlg& form, UINT id) {
-        const auto& forced = form.ToolBar().ForcedStates();
-        return forced.count(id) != 0 && forced.at(id) == FALSE;
-    }
 };
 
 // NAME and CODE are reserved words: the record set holds them between back
@@ -141,7 +137,7 @@ TEST_F(QBEQuery, HighlightAllSelectsExactlyTheQuerysObjects) {
     Command(form, CQBEDlg::kHighlightAll);
     EXPECT_TRUE(form.HighlightAllOn());
     EXPECT_TRUE(form.ToolBar().GetToolBarCtrl().IsButtonChecked(CQBEDlg::kHighlightAll));
-    EXPECT_EQ(SelectedIds(*m_streets), (std::vector<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(SelectedIds(*m_streets), (std::set<int>{1, 2, 3, 5, 6}));
     // The set is back on its first record, and the form shows it.
     EXPECT_EQ(form.Grid().GetItemText(1, 1), "1");
     EXPECT_EQ(form.StatusText(), "Record 1 of 5: ((`NAME` LIKE '%a%'))");
