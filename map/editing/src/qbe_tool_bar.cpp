@@ -8,19 +8,13 @@
 
 #include "map/database/recordset_generic.h"
 #include "map/editing/qbe_dlg.h"
-#include "platform/ui/string_table.h"
 
 namespace {
 
 using D = CQBEDlg;
 using Strokes = std::vector<std::vector<CPoint>>;
 
-struct tCommandText {
-    UINT id;
-    const char* text;
-};
-
-constexpr tCommandText kTexts[] = {
+constexpr DlgCommandText kTexts[] = {
     {D::kRecordFirst, "Move to first record"},
     {D::kRecordLast, "Move to last record"},
     {D::kRecordNext, "Move to next record"},
@@ -90,13 +84,7 @@ constexpr tCommand kCommands[] = {
 }  // namespace
 
 const DlgToolBarResource& mapQBEToolBar() {
-    static const DlgToolBarResource resource{D::kToolBar, 16, 15, kButtons};
-    static const bool registered = [] {
-        for (const tCommandText& t : kTexts)
-            AfxRegisterString(t.id, t.text);
-        return true;
-    }();
-    (void)registered;
+    static const DlgToolBarResource resource{D::kToolBar, 16, 15, kButtons, kTexts};
     return resource;
 }
 

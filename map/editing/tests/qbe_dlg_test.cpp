@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/window_placement.h"
+#include "platform/ui/string_table.h"
 #include "map/database/map_pump_messages.h"
 #include "map/database/select_theme_dlg.h"
 #include "qbe_fixture.h"
@@ -38,6 +39,43 @@ TEST_F(QBEForm, OpensOnTheFirstRecordAFieldARow) {
     EXPECT_TRUE(Off(form, CQBEDlg::kMultimedia));
     EXPECT_TRUE(Off(form, CQBEDlg::kRecordPrev));
     EXPECT_FALSE(Off(form, CQBEDlg::kRecordNext));
+}
+
+// Each button's tip and prompt, registered as the bar loads; the bar's
+// places left to right.
+TEST_F(QBEForm, TheToolBarHoldsItsCommandsInOrderEachWithItsString) {
+    using D = CQBEDlg;
+    const struct {
+        UINT id;
+        const char* text;
+    } buttons[] = {
+        {D::kSynchronise, "Syncronize the record on the form with the view"},
+        {D::kQueryByExample, "Query by example"},
+        {D::kRevert, "Revert to original table data"},
+        {D::kClearForm, "Clear the entries on the form"},
+        {D::kEditSQL, "Edit SQL for query"},
+        {D::kHighlightAll, "Highlight all in current Query"},
+        {D::kRecordFirst, "Move to first record"},
+        {D::kRecordPrev, "Move to previous record"},
+        {D::kRecordNext, "Move to next record"},
+        {D::kRecordLast, "Move to last record"},
+        {D::kEditRecord, "Edit Record"},
+        {D::kSelectFields, "Select Fields to display"},
+        {D::kPrint, "Print"},
+        {D::kMultimedia, "Display multimedia associated with record"},
+        {D::kCopyToNewTheme, "Make a new theme from Selection"},
+    };
+    CQBEDlg& form = Form("Streets");
+    CToolBarCtrl& bar = form.ToolBar().GetToolBarCtrl();
+    ASSERT_EQ(bar.GetButtonCount(), static_cast<int>(std::size(buttons)));
+    for (int i = 0; i < bar.GetButtonCount(); ++i) {
+        TBBUTTON button{};
+        ASSERT_TRUE(bar.GetButton(i, &button));
+        EXPECT_EQ(static_cast<UINT>(button.idCommand), buttons[i].id) << i;
+        std::string text;
+        EXPECT_TRUE(AfxLoadString(buttons[i].id, text)) << i;
+        EXPECT_EQ(text, buttons[i].text) << i;
+    }
 }
 
 TEST_F(QBEForm, AFewShownFieldsGiveAShortForm) {

@@ -19,6 +19,8 @@ CDlgToolBar::~CDlgToolBar() {
 }
 
 BOOL CDlgToolBar::LoadToolBar(const DlgToolBarResource& resource) {
+    for (const DlgCommandText& text : resource.texts)
+        AfxRegisterString(text.id, text.text);
     const CSize picture(resource.width, resource.height);
     if (!m_images.Create(picture.cx, picture.cy, ILC_MASK | ILC_COLOR24, static_cast<int>(resource.buttons.size()),
                          4)) {

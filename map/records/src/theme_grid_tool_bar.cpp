@@ -7,20 +7,13 @@
 #include <array>
 
 #include "map/records/theme_grid_dlg.h"
-#include "platform/ui/string_table.h"
 
 namespace {
 
 using D = CThemeGridDlg;
 using Strokes = std::vector<std::vector<CPoint>>;
 
-struct tCommandText {
-    UINT id;
-    const char* text;
-};
-
-// Each text is both the button's tip and its prompt.
-constexpr tCommandText kTexts[] = {
+constexpr DlgCommandText kTexts[] = {
     {D::kPrintSelected, "Print Selected Records"},
     {D::kSelectByPolygon, "Select by Polygon"},
     {D::kSelectByCircle, "Select by Circle"},
@@ -67,16 +60,10 @@ const std::array<DlgToolBarButton, 20> kButtons = {{
     {D::kCopyToNewTheme, Strokes{{{2, 1}, {9, 1}, {12, 4}, {12, 13}, {2, 13}, {2, 1}}, {{9, 1}, {9, 4}, {12, 4}}, {{7, 6}, {7, 11}}, {{5, 8}, {9, 8}}}},
 }};
 
-void RegisterTexts() {
-    for (const tCommandText& t : kTexts)
-        AfxRegisterString(t.id, t.text);
-}
-
 }  // namespace
 
 const DlgToolBarResource& mapThemeGridToolBar() {
-    static const DlgToolBarResource resource{D::kToolBar, 16, 15, kButtons};
-    RegisterTexts();
+    static const DlgToolBarResource resource{D::kToolBar, 16, 15, kButtons, kTexts};
     return resource;
 }
 

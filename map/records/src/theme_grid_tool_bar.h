@@ -4,5 +4,4 @@
 
 #include "map/records/dlg_tool_bar.h"
 
-// Registers the commands' strings the first time.
 const DlgToolBarResource& mapThemeGridToolBar();

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "map/records/theme_grid_dlg.h"
-#include "platform/ui/string_table.h"
 #include "theme_grid_tool_bar.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST(ThemeGridToolBar, HoldsTheCommandsInOrderWithOneSeparatorAndPicturesInsideT
 }
 
 TEST(ThemeGridToolBar, EachCommandHasItsString) {
-    mapThemeGridToolBar();
+    const DlgToolBarResource& bar = mapThemeGridToolBar();
     const struct {
         UINT id;
         const char* text;
@@ -73,10 +74,12 @@ TEST(ThemeGridToolBar, EachCommandHasItsString) {
         {D::kSummarise, "Summarise numeric fields in selection"},
         {D::kSelectSortField, "Select sort field"},
     };
+    ASSERT_EQ(bar.texts.size(), std::size(cases));
     for (const auto& c : cases) {
-        std::string text;
-        ASSERT_TRUE(AfxLoadString(c.id, text)) << c.id;
-        EXPECT_EQ(text, c.text) << c.id;
+        const auto row = std::find_if(bar.texts.begin(), bar.texts.end(),
+                                      [&c](const DlgCommandText& text) { return text.id == c.id; });
+        ASSERT_NE(row, bar.texts.end()) << c.id;
+        EXPECT_STREQ(row->text, c.text) << c.id;
     }
 }
 

@@ -20,12 +20,20 @@ struct DlgToolBarButton {
     std::vector<std::vector<CPoint>> strokes;
 };
 
-// A tool-bar resource: its id, the button size in pixels and the buttons left to right.
+// A command's string: both its button's tip and its prompt.
+struct DlgCommandText {
+    UINT id = 0;
+    const char* text = nullptr;
+};
+
+// A tool-bar resource: its id, the button size in pixels, the buttons left
+// to right and the strings of their commands, registered as the bar loads.
 struct DlgToolBarResource {
     UINT id = 0;
     int width = 16;
     int height = 15;
     std::span<const DlgToolBarButton> buttons;
+    std::span<const DlgCommandText> texts = {};
 };
 
 class CDlgToolBar : public CToolBar {
