@@ -59,6 +59,32 @@ TEST_F(QBERecords, AnEditIsWrittenBeforeTheMoveAndTheKeyCannotBeTyped) {
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
 }
 
+// A requery moves the set to another record: the edit is written to the
+// record it was typed on first, whichever command requeries.
+TEST_F(QBERecords, AnEditGoesToItsOwnRecordBeforeAQueryMovesTheSet) {
+    CQBEDlg& form = Form("Streets");
+    Command(form, CQBEDlg::kEditRecord);
+    const struct {
+        UINT command;
+        const char* answer;
+    } cases[] = {{CQBEDlg::kRevert, nullptr}, {CQBEDlg::kEditSQL, "type 3050 CLASS = 2"}};
+    for (const auto& c : cases) {
+        Command(form, CQBEDlg::kRevert);
+        Command(form, CQBEDlg::kRecordLast);
+        Command(form, CQBEDlg::kRecordPrev);
+        Type(form, 4, " " + std::to_string(c.command));
+        uiClearAnswers();
+        if (c.answer != nullptr)
+            uiQueueAnswer(IDOK, c.answer);
+        Command(form, c.command);
+        EXPECT_EQ(Sqlite("SELECT GG_ID FROM Streets_Atr WHERE OWNER LIKE '% " + std::to_string(c.command) + "';"),
+                  "5\n")
+            << c.command;
+        EXPECT_EQ(form.Grid().GetItemText(1, 1), "1") << c.command;
+    }
+    EXPECT_EQ(Sqlite("SELECT OWNER FROM Streets_Atr WHERE GG_ID = 1;"), "O'Brien\n");
+}
+
 TEST_F(QBERecords, ExamplesTypedWhileEditingAreNoEdit) {
     CQBEDlg& form = Form("Streets");
     Command(form, CQBEDlg::kEditRecord);
