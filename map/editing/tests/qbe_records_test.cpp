@@ -229,4 +229,28 @@ TEST_F(QBERecords, TheMultimediaOfTheQuerysRecordOpens) {
     EXPECT_TRUE(Launched(0).empty());
 }
 
+// The record is read again by its key as a bound text: a key holding a
+// quote finds its row.
+TEST_F(QBERecords, TheMultimediaOfARecordWithATextKeyHoldingAQuote) {
+    Sqlite("CREATE TABLE Wharves_Crd ([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, "
+           "ENDMASK SHORT);"
+           "CREATE TABLE Wharves_Atr (CODE TEXT(20), MM_MEDIA TEXT(254), MM_MEDIA_1 TEXT(254));"
+           "INSERT INTO Wharves_Atr VALUES ('Dock A', 'a.pdf', '');"
+           "INSERT INTO Wharves_Atr VALUES ('Dock ''B''', '', 'b.pdf;Berth');");
+    ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
+    CTheme* wharves = Listed(new CPointTheme("Wharves", "Wharves_Crd", "Wharves_Atr"), 9);
+    wharves->KeyName = "CODE";
+    ProjectFile("b.pdf");
+    CQBEDlg& form = Form("Wharves");
+    Command(form, CQBEDlg::kClearForm);
+    Type(form, 1, "'B'");
+    Command(form, CQBEDlg::kQueryByExample);
+    ASSERT_EQ(SetIds(form), "Dock 'B'\n");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);  // the chooser of the row's entries
+    Command(form, CQBEDlg::kMultimedia);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Launched(1), (std::vector<std::string>{"xdg-open|" + (m_project / "b.pdf").string()}));
+}
+
 }  // namespace
