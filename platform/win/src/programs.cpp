@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -20,8 +21,8 @@ constexpr UINT kExecStarted = 33;
 constexpr int kShellStarted = 42;
 
 // Starts args[0] with its arguments in folder (when given); the child, or
-// none when it could not be started.
-std::optional<pid_t> Start(const std::vector<std::string>& args, const char* folder) {
+// none when it could not be started, the reason (an errno) in failure.
+std::optional<pid_t> Start(const std::vector<std::string>& args, const char* folder, int* failure = nullptr) {
     if (args.empty())
         return std::nullopt;
     std::vector<char*> argv;
@@ -36,8 +37,11 @@ std::optional<pid_t> Start(const std::vector<std::string>& args, const char* fol
     const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     // The C library reports a program that cannot be run here, not by the child.
-    if (failed != 0)
+    if (failed != 0) {
+        if (failure != nullptr)
+            *failure = failed;
         return std::nullopt;
+    }
     return child;
 }
 
@@ -159,5 +163,12 @@ int winShellOpenArguments(const char* file, const std::vector<std::string>& argu
     // The program checked, not one of its name found on PATH.
     std::vector<std::string> args{fs::absolute(path, error).string()};
     args.insert(args.end(), arguments.begin(), arguments.end());
-    return Spawn(args, folder) ? kShellStarted : kShellFileNotFound;
+    int failure = 0;
+    if (const std::optional<pid_t> child = Start(args, folder, &failure)) {
+        Release(*child);
+        return kShellStarted;
+    }
+    // Marked executable but no program the system runs (every file of a
+    // Windows share is): a document for the opener.
+    return failure == ENOEXEC ? OpenWithDesktop(file, folder) : kShellFileNotFound;
 }

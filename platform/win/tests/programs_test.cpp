@@ -97,6 +97,21 @@ TEST_F(DesktopOpenerTest, AnOpenerThatFindsNoProgramOrIsMissingMeansNoAssociatio
     EXPECT_EQ(winShellOpen(folder.File("a.xyz").c_str(), nullptr, nullptr), kShellNoAssociation);
 }
 
+// Every file of a Windows share is marked executable: what the system cannot
+// run is a document all the same.
+TEST_F(DesktopOpenerTest, AnExecutableMarkedDocumentGoesToTheOpener) {
+    Opener(0);
+    folder.Write("photo.jpg", "\xff\xd8\xff\xe0 jpeg");
+    folder.Write("notes.txt", "site visit\n");
+    std::string opened;
+    for (const char* name : {"photo.jpg", "notes.txt"}) {
+        std::filesystem::permissions(folder.File(name), std::filesystem::perms::all);
+        EXPECT_GT(winShellOpenArguments(folder.File(name).c_str(), {"-x"}, nullptr), 32) << name;
+        opened += folder.File(name) + "\n";
+        EXPECT_EQ(Opened(), opened);
+    }
+}
+
 TEST(ProgramsTest, AddressesAreToldFromFilesAndDriveLetters) {
     const struct {
         const char* target;

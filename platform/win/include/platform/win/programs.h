@@ -36,8 +36,8 @@ inline constexpr int kShellPathNotFound = 3;
 inline constexpr int kShellNoAssociation = 31;
 
 // Opens a file: a program is started with the parameters' words, any other
-// file (or a page named by its address, "https://...") with the desktop's
-// opener (xdg-open). A relative file is taken in folder when one is given.
+// file (a file marked executable that the system cannot run too, or a page
+// named by its address, "https://...") with the desktop's opener (xdg-open). A relative file is taken in folder when one is given.
 // Greater than 32 when it started; kShellPathNotFound for a missing folder,
 // kShellFileNotFound for a missing file or a program that cannot start,
 // kShellNoAssociation when the opener cannot be started or says within
