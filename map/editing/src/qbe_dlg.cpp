@@ -119,6 +119,9 @@ void CQBEDlg::SetupGrid() {
         return;
     }
     m_recordSet = std::move(records);
+    // Counted as rows: a count by the fields' values leaves out a record
+    // whose every field is empty, and the status would run past its total.
+    m_recordSet->GetRecordCountUsingCount();
     if (m_recordSet->IsEOF() && m_recordSet->IsBOF()) {
         UpdateStatus();
         return;

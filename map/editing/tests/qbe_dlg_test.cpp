@@ -132,6 +132,15 @@ TEST_F(QBEForm, MovesStopAtBothEndsAndFlashTheirObject) {
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
 }
 
+TEST_F(QBEForm, ARecordOfNoValuesCountsToo) {
+    Sqlite("INSERT INTO Streets_Atr VALUES (NULL, NULL, NULL, NULL);");
+    CQBEDlg& form = Form("Streets");
+    EXPECT_EQ(form.StatusText(), "Record 1 of 7: ");
+    Command(form, CQBEDlg::kRecordLast);
+    EXPECT_EQ(form.StatusText(), "Record 7 of 7: ");
+    EXPECT_EQ(Column(form, 1), (std::vector<std::string>{"Value", "", "", "", ""}));
+}
+
 TEST_F(QBEForm, SynchronisingPansToTheRecordsObject) {
     CQBEDlg& form = Form("Streets");
     Command(form, CQBEDlg::kRecordLast);
