@@ -115,6 +115,17 @@ void mapCheckFieldName(std::string& name) {
 }
 
 std::string mapDisplayFieldName(const std::string& name) {
+    // The whole-name quotings undone exactly: their inner text may hold
+    // brackets, a back quote or a single quote of the name itself.
+    if (AlreadyQuoted(name) && (Between(name, '"', '"') || Between(name, '`', '`'))) {
+        std::string shown;
+        for (std::size_t i = 1; i + 1 < name.size(); ++i) {
+            shown += name[i];
+            if (name[i] == '`')
+                ++i;
+        }
+        return shown;
+    }
     std::string shown = name;
     std::erase_if(shown, [](char c) { return c == '`' || c == '[' || c == ']'; });
     return shown;

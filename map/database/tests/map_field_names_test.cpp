@@ -81,6 +81,13 @@ TEST(MapFieldNames, AreShownWithoutTheirQuotingCharacters) {
     EXPECT_EQ(mapDisplayFieldName("`ID`"), "ID");
     EXPECT_EQ(mapDisplayFieldName("[Roads].[Name]"), "Roads.Name");
     EXPECT_EQ(mapDisplayFieldName("Plain"), "Plain");
+    // Whatever the check made of a name, users see the name itself.
+    for (const char* name : {"Owner's", "Rent?", "odd]name", "x]`y", "Area [m2]", "Road Name", "Roads.Name",
+                             "ID", "Plain"}) {
+        std::string checked = name;
+        mapCheckFieldName(checked);
+        EXPECT_EQ(mapDisplayFieldName(checked), name) << checked;
+    }
 }
 
 TEST(MapFieldNames, QuotedAsOneIdentifierInBracketsOrBackQuotes) {

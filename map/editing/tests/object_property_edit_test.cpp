@@ -98,6 +98,29 @@ TEST_F(ObjectPropertyEdit, AnEditAmongManyRecordsGoesToItsObjectAlone) {
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
 }
 
+// Any first column may be the key, text too; the SQL text quotes a name
+// holding a quote or a question mark in double quotes, which is still the
+// field the user sees.
+TEST_F(ObjectPropertyEdit, ATextKeyAndNamesHoldingAQuoteOrAQuestionMarkAreEditedAsAnyOther) {
+    Sqlite("CREATE TABLE [Lots' Atr] (CODE TEXT(8), [Owner's] TEXT(20), [Rent?] LONG);"
+           "INSERT INTO [Lots' Atr] VALUES ('1', 'one', 10);"
+           "INSERT INTO [Lots' Atr] VALUES ('2', 'two', 20);"
+           "INSERT INTO [Lots' Atr] VALUES ('3', 'three', 30);");
+    ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
+    Listed(new CPointTheme("Lots", "Plots_Crd", "Lots' Atr"), 6)->KeyName = "CODE";
+    CObjectPropertyDlg& window = Show("Lots", 2);
+    const std::vector<std::vector<std::string>> shown = {
+        {"Field", "Value"}, {"CODE", "2"}, {"Owner's", "two"}, {"Rent?", "20"}};
+    EXPECT_EQ(Cells(window), shown);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    EXPECT_EQ(ReadOnlyValueCells(window), (std::vector<bool>{true, false, false}));
+    Type(window, 2, 1, "O'Neil \"Jr\"");
+    Type(window, 3, 1, "25");
+    EXPECT_EQ(Sqlite("SELECT CODE, [Owner's], [Rent?], typeof([Rent?]) FROM [Lots' Atr];"),
+              "1|one|10|integer\n2|O'Neil \"Jr\"|25|integer\n3|three|30|integer\n");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 TEST_F(ObjectPropertyEdit, ARefusedValueIsToldAndTheCellShowsTheStoredValueAgain) {
     Sqlite(
         "CREATE TRIGGER name_needed BEFORE UPDATE OF NAME ON Plots_Atr WHEN NEW.NAME = '' "

@@ -11,7 +11,8 @@
 // A name holding "]", which no bracketed name can hold, goes between back
 // quotes instead.
 void mapCheckFieldName(std::string& name);
-// The name without its back quotes and square brackets, as users see it.
+// The name as users see it: without its square brackets, or out of the
+// double or back quotes around it (doubled back quotes made single).
 std::string mapDisplayFieldName(const std::string& name);
 // The name as one quoted identifier: "[name]", between double quotes when it
 // holds a single quote (and no double one), or between back quotes (each
