@@ -33,6 +33,15 @@ Integer WholeBits(double value) {
     return static_cast<Integer>(static_cast<Unsigned>(whole));
 }
 
+// A 64-bit whole number, clamped to its range (the largest double below
+// 2^63 is the top).
+std::int64_t WholeNumber(double value) {
+    if (std::isnan(value))
+        return 0;
+    const double lowest = static_cast<double>(std::numeric_limits<std::int64_t>::min());
+    return static_cast<std::int64_t>(std::clamp(value, lowest, std::nextafter(-lowest, 0.0)));
+}
+
 }  // namespace
 
 CVLField::CVLField() = default;
@@ -84,8 +93,9 @@ void CVLField::MakeBuffer() {
 void CVLField::SetNumber(double value) {
     switch (m_type) {
         case SQL_INTEGER:
-        case SQL_BIGINT:
             return PutBytes(m_buffer.get(), m_bufferBytes, WholeBits<std::int32_t>(value));
+        case SQL_BIGINT:
+            return PutBytes(m_buffer.get(), m_bufferBytes, WholeNumber(value));
         case SQL_SMALLINT:
             return PutBytes(m_buffer.get(), m_bufferBytes, WholeBits<std::int16_t>(value));
         case SQL_REAL:

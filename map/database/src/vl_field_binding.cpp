@@ -8,8 +8,9 @@ static_assert(sizeof(SQL_TIMESTAMP_STRUCT) == 16 && sizeof(SQL_DATE_STRUCT) == 6
 FieldBinding BindingOf(int sqlType) {
     switch (sqlType) {
         case SQL_INTEGER:
-        case SQL_BIGINT:
             return {SQL_C_LONG, 4};
+        case SQL_BIGINT:
+            return {SQL_C_SBIGINT, 8};
         case SQL_SMALLINT:
             return {SQL_C_SHORT, 2};
         case SQL_FLOAT:

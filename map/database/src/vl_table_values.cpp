@@ -2,6 +2,7 @@
 
 #include "platform/odbc/odbc_api.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,8 +61,9 @@ std::string CVLTable::GetFieldAsString(int position) {
     }
     switch (field->m_type) {
         case SQL_INTEGER:
-        case SQL_BIGINT:
             return std::to_string(BufferValue<SQLINTEGER>(*field));
+        case SQL_BIGINT:
+            return std::to_string(BufferValue<std::int64_t>(*field));
         case SQL_SMALLINT:
             return std::to_string(BufferValue<SQLSMALLINT>(*field));
         case SQL_FLOAT:
@@ -100,8 +102,9 @@ double CVLTable::GetFieldAsNumber(int position) const {
     }
     switch (field->m_type) {
         case SQL_INTEGER:
-        case SQL_BIGINT:
             return BufferValue<SQLINTEGER>(*field);
+        case SQL_BIGINT:
+            return static_cast<double>(BufferValue<std::int64_t>(*field));
         case SQL_SMALLINT:
             return BufferValue<SQLSMALLINT>(*field);
         case SQL_FLOAT:

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ TEST(FieldValuesTest, NumbersAreWrittenWithTheirTrailingZerosRemoved) {
     EXPECT_EQ(AsString(SQL_REAL, 0.25f), "0.25");
     EXPECT_EQ(AsString(SQL_INTEGER, -2147483647), "-2147483647");
     EXPECT_EQ(AsString(SQL_BIGINT, 42), "42");
+    EXPECT_EQ(AsString(SQL_BIGINT, std::int64_t{-9000000000}), "-9000000000");
     EXPECT_EQ(AsString(SQL_SMALLINT, static_cast<short>(-32768)), "-32768");
     EXPECT_EQ(AsString(SQL_BIT, static_cast<unsigned char>(1)), "1");
     EXPECT_EQ(AsString(SQL_TINYINT, static_cast<unsigned char>(255)), "255");
@@ -82,11 +84,29 @@ TEST(FieldValuesTest, NumbersKeepTheirFullPrecision) {
     EXPECT_EQ(AsNumber(SQL_REAL, 0.1f), static_cast<double>(0.1f));
     EXPECT_EQ(AsNumber(SQL_INTEGER, -2147483647), -2147483647.0);
     EXPECT_EQ(AsNumber(SQL_SMALLINT, static_cast<short>(-7)), -7.0);
+    EXPECT_EQ(AsNumber(SQL_BIGINT, std::int64_t{4000000000}), 4000000000.0);
     EXPECT_EQ(AsNumber(SQL_BIT, static_cast<unsigned char>(1)), 1.0);
     EXPECT_EQ(AsNumber(SQL_NUMERIC, "-12.75", 7), -12.75);
     EXPECT_EQ(AsNumber(SQL_CHAR, "not a number", 13), 0.0);
     EXPECT_EQ(AsNumber(SQL_TIMESTAMP, SQL_TIMESTAMP_STRUCT{2024, 6, 30, 0, 0, 0, 0}), 0.0);
     EXPECT_EQ(CVLTable().GetFieldAsNumber(0), 0.0);
+}
+
+TEST(FieldValuesTest, ABigIntegerSetAsANumberKeepsItsValueBeyond32Bits) {
+    CVLTable table;
+    auto* field = new CVLField;
+    field->m_type = SQL_BIGINT;
+    field->MakeBuffer();
+    table.m_fields->Add(field);
+    const struct {
+        double set;
+        const char* read;
+    } cases[] = {{5e9, "5000000000"}, {-5e9, "-5000000000"}, {1e30, "9223372036854774784"},
+                 {-1e30, "-9223372036854775808"}};
+    for (const auto& c : cases) {
+        field->SetNumber(c.set);
+        EXPECT_EQ(table.GetFieldAsString(0), c.read) << c.set;
+    }
 }
 
 TEST(FieldValuesTest, APositionWithoutAFieldGivesAnEmptyText) {

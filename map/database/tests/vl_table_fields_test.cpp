@@ -29,7 +29,7 @@ TEST_F(TableFieldsTest, ColumnsReadBackWithTheTypeCodesTheyWereDeclaredFor) {
     const Expected expected[] = {
         {"`ID`", 4, 4, 4},        {"`NAME`", 1, 254, 255}, {"Area", 8, 8, 8},      {"Notes", -1, 1024, 1025},
         {"Grade", 5, 2, 2},       {"Ratio", 7, 4, 4},      {"Price", 2, 255, 256}, {"Surveyed", 11, 16, 16},
-        {"Street", 12, 50, 51},   {"Kept", -7, 1, 1},      {"Counter", 4, 4, 4},   {"Big", -5, 4, 4},
+        {"Street", 12, 50, 51},   {"Kept", -7, 1, 1},      {"Counter", 4, 4, 4},   {"Big", -5, 8, 8},
         {"Free", -1, 1024, 1025}, {"`Level`", 8, 8, 8},    {"Amount", 3, 12, 13},
     };
     ASSERT_EQ(table->m_fieldCount, static_cast<int>(std::size(expected)));
