@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "map/database/map_app.h"
 #include "map/database/map_field_names.h"
+#include "map/database/vl_database.h"
 #include "map/database/map_state.h"
-#include "map/database/vl_field.h"
 #include "map/database/vl_table.h"
 #include "map/editing/object_property_dlg.h"
 #include "map/records/report_columns.h"
@@ -25,17 +26,19 @@ struct tListedField {
     bool rightAligned = false;
 };
 
+// The widths come from the catalogue's column sizes, as in the browser's
+// listing: a listed field's size is that of its buffer, which for a DECIMAL
+// already holds the sign and the point.
 std::vector<tListedField> ListedFields(const CTheme& theme, const CVLTable& table,
                                        const std::vector<std::string>& values) {
+    const std::vector<ReportColumn> columns = mapReportColumns(mapGetDatabase()->Connection(), table.m_name);
     std::vector<tListedField> listed;
-    for (std::size_t c = 0; c < values.size(); ++c) {
-        const CVLField* field = table.GetField(static_cast<int>(c));
-        if (field == nullptr || !theme.IsFieldWanted(static_cast<int>(c)))
+    for (std::size_t c = 0; c < values.size() && c < columns.size(); ++c) {
+        if (!theme.IsFieldWanted(static_cast<int>(c)))
             continue;
-        const ReportColumn column{field->m_type, field->m_size};
         listed.push_back({mapRightTrimmed(mapDisplayFieldName(table.m_fieldNames[c])),
-                          mapRightTrimmed(values[c]), mapListingWidth(column),
-                          mapListingRightAligned(column.type)});
+                          mapRightTrimmed(values[c]), mapListingWidth(columns[c]),
+                          mapListingRightAligned(columns[c].type)});
     }
     return listed;
 }

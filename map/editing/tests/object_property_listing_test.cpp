@@ -75,6 +75,50 @@ TEST_F(ObjectPropertyListing, TheHorizontalLayoutListsColumnsByTypeAndAnotherThe
     EXPECT_EQ(Lines(), expected);
 }
 
+// Each column as wide as its field's SQL type says: a DECIMAL its column
+// size and a sign and a point, a text its length, the others a fixed width;
+// numbers to the right, the rest to the left.
+TEST_F(ObjectPropertyListing, EachColumnIsAsWideAsItsTypeSays) {
+    Sqlite("CREATE TABLE Kinds_Atr (GG_ID LONG, PRICE DECIMAL(8,2), FLOORS SHORT, DEPTH DOUBLE, RATIO SINGLE, "
+           "LEVEL TINYINT, COUNTED BIGINT, SOLD LOGICAL, BUILT DATE, OPENS TIME, SURVEYED DATETIME, CODE TEXT(7));"
+           "INSERT INTO Kinds_Atr VALUES (2, 12.5, 3, -1.5, 0.25, 7, 4000000000, 1, '2020-01-02', '10:11:12', "
+           "'2021-03-04 05:06:07', 'ab');");
+    ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
+    Listed(new CPointTheme("Kinds", "Plots_Crd", "Kinds_Atr"), 6);
+    CObjectPropertyDlg& window = Show("Kinds", 2);
+    Command(window, CObjectPropertyDlg::kSwapLayout);
+    Command(window, CObjectPropertyDlg::kPrintRecord);
+    const struct {
+        const char* name;
+        int width;
+        const char* value;  // as listed, fitted to the width
+    } columns[] = {
+        {"GG_ID", 11, "          2"},
+        {"PRICE", 10, "      12.5"},
+        {"FLOORS", 6, "     3"},
+        {"DEPTH", 24, "                    -1.5"},
+        {"RATIO", 14, "          0.25"},
+        {"LEVEL", 4, "   7"},
+        {"COUNTED", 20, "          4000000000"},
+        {"SOLD", 1, "1"},
+        {"BUILT", 10, "2020/01/02"},
+        {"OPENS", 8, "10:11:12"},
+        {"SURVEYED", 19, "2021/03/04 05:06:07"},
+        {"CODE", 7, "ab     "},
+    };
+    std::string names = "  ", rule = "  ", values = "  ";
+    for (const auto& c : columns) {
+        names += (std::string(c.name) + std::string(32, ' ')).substr(0, static_cast<std::size_t>(c.width)) + " ";
+        rule += std::string(static_cast<std::size_t>(c.width), '-') + " ";
+        values += std::string(c.value) + " ";
+    }
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[3], names);
+    EXPECT_EQ(lines[4], rule);
+    EXPECT_EQ(lines[5], values);
+}
+
 TEST_F(ObjectPropertyListing, AnObjectWithoutARecordListsNothing) {
     CObjectPropertyDlg& window = Show("Plots", 1);
     Sqlite("DELETE FROM Plots_Atr WHERE GG_ID = 1;");
