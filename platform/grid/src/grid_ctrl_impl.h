@@ -30,6 +30,7 @@ public:
     ~GridView() override;
     // The grid object is going first: the view no longer calls on it.
     void Forget() { m_grid = nullptr; }
+    void RepaintCorner();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +43,7 @@ protected:
 
 private:
     CGridCtrl::Grid* m_grid;
+    QWidget* m_corner = nullptr;  // above the fixed column, beside the fixed row
 };
 
 // Puts an in-place editor made as a child of the grid over its cell: inside

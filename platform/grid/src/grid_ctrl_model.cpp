@@ -80,10 +80,17 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+QString GridModel::CornerText() const {
+    return m_grid.fixedRows > 0 && m_grid.fixedCols > 0 ? CellData(0, 0, Qt::DisplayRole).toString() : QString();
+}
+
 void GridModel::CellChanged(int row, int col) {
     const int r = row - m_grid.fixedRows;
     const int c = col - m_grid.fixedCols;
-    if (r < 0 && c >= 0) {
+    if (r < 0 && c < 0) {
+        if (m_grid.view != nullptr)
+            m_grid.view->RepaintCorner();
+    } else if (r < 0 && c >= 0) {
         emit headerDataChanged(Qt::Horizontal, c, c);
     } else if (c < 0 && r >= 0) {
         emit headerDataChanged(Qt::Vertical, r, r);

@@ -28,6 +28,9 @@ public:
     void BeginCols(bool insert, int first, int last);
     void EndCols(bool insert);
     void BeginReset() { beginResetModel(); }
+    // The text of the cell the fixed row and column share, shown in the
+    // view's corner.
+    QString CornerText() const;
     void EndReset() { endResetModel(); }
 
 private:

@@ -1,10 +1,13 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
 #include "grid_ctrl_impl.h"
@@ -70,6 +73,33 @@ private:
     QTableView& m_view;
 };
 
+// The view's corner, where the fixed row and column meet, painted as a
+// heading with that cell's text ("Field" above a column of field names).
+class CornerPainter : public QObject {
+public:
+    CornerPainter(QWidget* corner, QTableView& view) : QObject(corner), m_view(view) {
+        corner->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* corner = static_cast<QWidget*>(watched);
+        QPainter painter(corner);
+        QStyleOptionHeader option;
+        option.initFrom(m_view.horizontalHeader());
+        option.rect = corner->rect();
+        if (const auto* model = dynamic_cast<const GridModel*>(m_view.model()))
+            option.text = model->CornerText();
+        option.textAlignment = m_view.horizontalHeader()->defaultAlignment();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        return true;
+    }
+
+private:
+    QTableView& m_view;
+};
+
 }  // namespace
 
 GridView::GridView(CGridCtrl::Grid& grid, QWidget* parent) : QTableView(parent), m_grid(&grid) {
@@ -78,6 +108,9 @@ GridView::GridView(CGridCtrl::Grid& grid, QWidget* parent) : QTableView(parent),
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner != nullptr)
+        new CornerPainter(m_corner, *this);
     setItemDelegate(new GridDelegate(grid, this));
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
@@ -94,6 +127,11 @@ GridView::~GridView() {
         m_grid->view = nullptr;
         m_grid->EndEditNow();
     }
+}
+
+void GridView::RepaintCorner() {
+    if (m_corner != nullptr)
+        m_corner->update();
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QImage>
 #include <cstring>
 
@@ -353,3 +354,20 @@ TEST_F(GridLooksTest, HeadingClicksStillSortWhenSortingIsOn) {
 }
 
 }  // namespace
+
+TEST_F(GridLooksTest, TheCellWhereTheFixedRowAndColumnMeetShowsItsTextInTheCorner) {
+    grid.SetFixedColumnCount(1);
+    grid.SetColumnWidth(0, 80);
+    Pump();
+    auto* corner = ViewOf(grid)->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    ASSERT_TRUE(corner->isVisibleTo(ViewOf(grid)));
+    const QImage blank = corner->grab().toImage();
+    grid.SetItemText(0, 0, "Field");
+    Pump();
+    const QImage named = corner->grab().toImage();
+    EXPECT_NE(named, blank);
+    grid.SetItemText(0, 0, "");
+    Pump();
+    EXPECT_EQ(corner->grab().toImage(), blank);
+}
