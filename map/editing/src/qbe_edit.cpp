@@ -16,15 +16,8 @@
 #include "platform/ui/ui_defs.h"
 
 void CQBEDlg::OnEditRecord() {
-    if (strcasecmp(m_sourceType.c_str(), "TABLE") != 0) {
-        ErrorMessage("Cannot edit non-table themes", GetSafeHwnd());
-        return;
-    }
-    m_editable = !m_editable;
-    m_grid.SetEditable(m_editable ? TRUE : FALSE);
-    MarkReadOnlyCells();
-    if (ToolBarMade())
-        ToolBar().GetToolBarCtrl().CheckButton(kEditRecord, m_editable ? TRUE : FALSE);
+    if (FlipEditing(m_grid, strcasecmp(m_sourceType.c_str(), "TABLE") == 0, m_editable))
+        MarkReadOnlyCells();
 }
 
 void CQBEDlg::MarkReadOnlyCells() {

@@ -8,6 +8,7 @@
 
 #include "map/database/recordset_generic.h"
 #include "map/editing/qbe_dlg.h"
+#include "map/records/record_tool_pictures.h"
 
 namespace {
 
@@ -46,15 +47,11 @@ const std::array<DlgToolBarButton, 15> kButtons = {{
     {D::kRecordPrev, Strokes{{{10, 2}, {4, 7}, {10, 12}}}},
     {D::kRecordNext, Strokes{{{4, 2}, {10, 7}, {4, 12}}}},
     {D::kRecordLast, Strokes{{{11, 2}, {11, 12}}, {{3, 2}, {9, 7}, {3, 12}}}},
-    {D::kEditRecord, Strokes{{{2, 13}, {3, 9}, {11, 1}, {14, 4}, {6, 12}, {2, 13}}, {{3, 9}, {6, 12}}}},
-    {D::kSelectFields, Strokes{{{1, 1}, {4, 1}, {4, 13}, {1, 13}, {1, 1}}, {{6, 1}, {9, 1}, {9, 13}, {6, 13}, {6, 1}},
-                               {{11, 7}, {12, 9}, {14, 4}}}},
-    {D::kPrint, Strokes{{{4, 1}, {11, 1}, {11, 5}}, {{1, 5}, {14, 5}, {14, 10}, {1, 10}, {1, 5}},
-                        {{4, 10}, {4, 13}, {11, 13}, {11, 10}}}},
-    {D::kMultimedia, Strokes{{{1, 3}, {14, 3}, {14, 12}, {1, 12}, {1, 3}}, {{2, 11}, {6, 6}, {9, 9}, {11, 7}, {13, 11}},
-                             {{10, 5}, {11, 5}}}},
-    {D::kCopyToNewTheme, Strokes{{{2, 1}, {9, 1}, {12, 4}, {12, 13}, {2, 13}, {2, 1}}, {{9, 1}, {9, 4}, {12, 4}},
-                                 {{7, 6}, {7, 11}}, {{5, 8}, {9, 8}}}},
+    {D::kEditRecord, dlgEditRecordPicture()},
+    {D::kSelectFields, dlgSelectFieldsPicture()},
+    {D::kPrint, dlgPrintPicture()},
+    {D::kMultimedia, dlgMultimediaPicture()},
+    {D::kCopyToNewTheme, dlgNewThemePicture()},
 }};
 
 struct tCommand {

@@ -1,5 +1,7 @@
 #include "map/records/dialog_ex.h"
 
+#include "core/messages.h"
+#include "platform/grid/grid_ctrl.h"
 #include "platform/ui/child_windows.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/win_app.h"
@@ -248,4 +250,16 @@ void CDialogEx::OnMouseMove(UINT flags, CPoint point) {
         m_promptFromToolTip = false;
     }
     CDialog::OnMouseMove(flags, point);
+}
+
+bool CDialogEx::FlipEditing(CGridCtrl& grid, bool sourceIsTable, bool& editable) {
+    if (!sourceIsTable) {
+        ErrorMessage("Cannot edit non-table themes", GetSafeHwnd());
+        return false;
+    }
+    editable = !editable;
+    grid.SetEditable(editable ? TRUE : FALSE);
+    if (ToolBarMade())
+        ToolBar().GetToolBarCtrl().CheckButton(kEditRecordCommand, editable ? TRUE : FALSE);
+    return true;
 }

@@ -26,15 +26,8 @@ void CThemeGridDlg::OnEditRecord() {
         ErrorMessage("This table cannot be modified", GetSafeHwnd());
         return;
     }
-    if (!IsSourceTable()) {
-        ErrorMessage("Cannot edit non-table themes", GetSafeHwnd());
-        return;
-    }
-    m_editable = !m_editable;
-    m_grid.SetEditable(m_editable ? TRUE : FALSE);
-    MarkReadOnlyColumns();
-    if (ToolBarMade())
-        ToolBar().GetToolBarCtrl().CheckButton(kEditRecord, m_editable ? TRUE : FALSE);
+    if (FlipEditing(m_grid, IsSourceTable(), m_editable))
+        MarkReadOnlyColumns();
 }
 
 void CThemeGridDlg::MarkReadOnlyColumns() {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "map/records/record_tool_pictures.h"
 #include "map/records/theme_grid_dlg.h"
 
 namespace {
@@ -48,16 +49,16 @@ const std::array<DlgToolBarButton, 20> kButtons = {{
     {D::kClearSelection, Strokes{{{2, 2}, {13, 12}}, {{13, 2}, {2, 12}}}},
     {D::kSelectSortField, Strokes{{{3, 1}, {3, 13}}, {{1, 11}, {3, 13}, {5, 11}}, {{7, 2}, {14, 2}}, {{7, 6}, {12, 6}}, {{7, 10}, {10, 10}}}},
     {0, {}},
-    {D::kEditRecord, Strokes{{{2, 13}, {3, 9}, {11, 1}, {14, 4}, {6, 12}, {2, 13}}, {{3, 9}, {6, 12}}}},
-    {D::kSelectFields, Strokes{{{1, 1}, {4, 1}, {4, 13}, {1, 13}, {1, 1}}, {{6, 1}, {9, 1}, {9, 13}, {6, 13}, {6, 1}}, {{11, 7}, {12, 9}, {14, 4}}}},
-    {D::kPrintSelected, Strokes{{{4, 1}, {11, 1}, {11, 5}}, {{1, 5}, {14, 5}, {14, 10}, {1, 10}, {1, 5}}, {{4, 10}, {4, 13}, {11, 13}, {11, 10}}}},
+    {D::kEditRecord, dlgEditRecordPicture()},
+    {D::kSelectFields, dlgSelectFieldsPicture()},
+    {D::kPrintSelected, dlgPrintPicture()},
     {D::kSummarise, Strokes{{{12, 2}, {3, 2}, {8, 7}, {3, 12}, {12, 12}}}},
     {D::kReplaceFields, Strokes{{{1, 10}, {3, 3}, {5, 10}}, {{2, 7}, {4, 7}}, {{7, 7}, {11, 7}}, {{9, 5}, {11, 7}, {9, 9}}, {{12, 3}, {14, 3}, {14, 11}, {12, 11}}}},
     {D::kAutoReplace, Strokes{{{1, 4}, {7, 4}, {7, 12}, {1, 12}, {1, 4}}, {{11, 1}, {9, 7}, {13, 7}, {11, 13}}}},
     {D::kCoordUpdate, Strokes{{{7, 1}, {7, 13}}, {{1, 7}, {14, 7}}, {{4, 4}, {10, 4}, {10, 10}, {4, 10}, {4, 4}}}},
     {D::kAddRecords, Strokes{{{7, 2}, {7, 12}}, {{2, 7}, {12, 7}}}},
     {D::kDeleteRecords, Strokes{{{2, 7}, {12, 7}}, {{2, 3}, {12, 3}, {12, 11}, {2, 11}, {2, 3}}}},
-    {D::kCopyToNewTheme, Strokes{{{2, 1}, {9, 1}, {12, 4}, {12, 13}, {2, 13}, {2, 1}}, {{9, 1}, {9, 4}, {12, 4}}, {{7, 6}, {7, 11}}, {{5, 8}, {9, 8}}}},
+    {D::kCopyToNewTheme, dlgNewThemePicture()},
 }};
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/popup_menu.h"
 
+class CGridCtrl;
+
 class CDialogEx : public CDialog {
 public:
     static constexpr UINT kUpdateTimer = 666;
@@ -86,6 +88,13 @@ protected:
         }
         return FALSE;
     }
+
+    // The record dialogs' edit switch (tool-bar command 12996): refused with
+    // "Cannot edit non-table themes" over a source that is no plain table;
+    // else editing flips, the grid lets its cells be typed into or not and
+    // the button shows pressed while editing is on. False when refused.
+    static constexpr UINT kEditRecordCommand = 12996;
+    bool FlipEditing(CGridCtrl& grid, bool sourceIsTable, bool& editable);
 
     // The client rectangle the bars leave (a query of their layout), or lays
     // them out for real over rect.
