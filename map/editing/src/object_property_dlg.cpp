@@ -76,7 +76,13 @@ BOOL CObjectPropertyDlg::OnCmdMsg(UINT id, int code, void* extra, void* handlerI
     return RunCommand(*this, kCommands, id, code, handlerInfo) || CDialogEx::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
+void CObjectPropertyDlg::EndOpenEdit() {
+    if (m_grid.m_hWnd != nullptr)
+        m_grid.EndEditing();
+}
+
 void CObjectPropertyDlg::SetObject(const std::string& themeName, int id) {
+    EndOpenEdit();
     const bool otherTheme = themeName != m_themeName;
     m_themeName = themeName;
     m_objectId = id;
@@ -236,10 +242,9 @@ void CObjectPropertyDlg::OnCancel() {
 BOOL CObjectPropertyDlg::DestroyWindow() {
     // Taking the focus ends an open in-place edit, which writes its cell; an
     // inactive window hears no focus move, so the edit is ended outright too.
-    if (m_grid.m_hWnd != nullptr) {
+    if (m_grid.m_hWnd != nullptr)
         m_grid.SetFocus();
-        m_grid.EndEditing();
-    }
+    EndOpenEdit();
     return CDialogEx::DestroyWindow();
 }
 

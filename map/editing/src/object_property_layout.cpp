@@ -15,6 +15,7 @@ constexpr int kVerticalWidth = 200, kVerticalHeight = 250;
 }  // namespace
 
 void CObjectPropertyDlg::OnSwapLayout() {
+    EndOpenEdit();
     CRect window;
     GetWindowRect(&window);
     (m_vertical ? m_verticalWindow : m_horizontalWindow) = window;

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "object_property_fixture.h"
+#include "platform/ui/modal_answers.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/user_input.h"
 
 namespace {
 
@@ -96,6 +99,40 @@ TEST_F(ObjectPropertyEdit, AnEditAmongManyRecordsGoesToItsObjectAlone) {
     Type(window, 2, 1, "Edited");
     EXPECT_EQ(Sqlite("SELECT GG_ID FROM Plots_Atr WHERE NAME = 'Edited';"), "1777\n");
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+// The next object, the other layout or other fields come while a cell is
+// being typed in: the text goes to the object and field it was typed for.
+TEST_F(ObjectPropertyEdit, AnEditOpenWhenTheObjectOrTheLayoutChangesGoesToWhereItWasTyped) {
+    const struct {
+        const char* change;
+        std::function<void(CObjectPropertyDlg&)> make;
+    } cases[] = {
+        {"next object", [](CObjectPropertyDlg&) { Show("Plots", 1); }},
+        {"other theme", [](CObjectPropertyDlg&) { Show("Parcels", 1); }},
+        {"layout", [](CObjectPropertyDlg& window) { Command(window, CObjectPropertyDlg::kSwapLayout); }},
+        {"fields",
+         [](CObjectPropertyDlg& window) {
+             uiQueueAnswer(IDOK, "uncheck 3116 AREA");
+             Command(window, CObjectPropertyDlg::kSelectFields);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Sqlite("UPDATE Plots_Atr SET NAME = 'North lot  ' WHERE GG_ID = 1;"
+               "UPDATE Plots_Atr SET NAME = 'South' WHERE GG_ID = 2;");
+        m_plots->Wanted.clear();
+        mapCloseObjectPropertyDlg();
+        CObjectPropertyDlg& window = Show("Plots", 2);
+        Command(window, CObjectPropertyDlg::kEditRecord);
+        ASSERT_TRUE(window.Grid().EditCell(2, 1));
+        uiTypeText(&window.Grid(), " Gate");
+        c.make(window);
+        EXPECT_FALSE(window.Grid().IsEditing());
+        EXPECT_EQ(Sqlite("SELECT GG_ID, NAME FROM Plots_Atr;"), "1|North lot  \n2|South Gate\n3|O'Hara\n");
+        EXPECT_EQ(Sqlite("SELECT OWNER FROM Parcels_Atr WHERE GG_ID = 1;"), "owner 1\n");
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    }
 }
 
 // Any first column may be the key, text too; the SQL text quotes a name

@@ -91,6 +91,10 @@ private:
     // table could not be opened, the notification's result.
     LRESULT WriteValue(const std::string& field, const std::string& text);
     void OnRightClick(int row, int col);
+    // An in-place edit still open is written now, to the object, layout and
+    // fields it was typed in, before any of them changes: the grid would end
+    // it as it is rebuilt, under the next object's ID or the other layout.
+    void EndOpenEdit();
     // The report window's listing of this theme and layout ended.
     void CloseListing();
     CRect GridRect() const;
