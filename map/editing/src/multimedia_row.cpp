@@ -6,8 +6,10 @@
 #include "map/database/map_app.h"
 #include "map/database/map_field_names.h"
 #include "map/database/vl_database.h"
+#include "map/database/vl_field.h"
 #include "map/database/vl_table.h"
 #include "map/themes/theme.h"
+#include "platform/odbc/odbc_api.h"
 #include "platform/ui/wnd.h"
 
 tMultimediaRow::tMultimediaRow(CWnd* owner, CTheme& theme, const std::string& objectId, tMultimediaId idKind)
@@ -46,7 +48,11 @@ tMultimediaRow::State tMultimediaRow::Read() {
 }
 
 std::string tMultimediaRow::ValueAt(int column) const {
-    return m_table != nullptr ? m_table->GetFieldAsString(column) : std::string();
+    const CVLField* field = m_table != nullptr ? m_table->GetField(column) : nullptr;
+    // A NULL is no value, not the zeros its buffer was cleared to ("0",
+    // "0000/00/00"), which a cell opened and left would store.
+    return field != nullptr && field->m_indicator != SQL_NULL_DATA ? m_table->GetFieldAsString(column)
+                                                                   : std::string();
 }
 
 std::optional<int> tMultimediaRow::ColumnOf(const std::string& name) const {

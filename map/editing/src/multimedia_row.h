@@ -24,7 +24,7 @@ public:
     // Reads the row at the first call; "No data found for id = ..." shown
     // over the owner when the key finds none.
     State Read();
-    // The value of the field at a column, of the row read.
+    // The value of the field at a column, of the row read; empty for a NULL.
     std::string ValueAt(int column) const;
     // The position of the field of that name as users see it (case
     // ignored), none without one.

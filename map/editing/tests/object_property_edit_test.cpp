@@ -135,6 +135,28 @@ TEST_F(ObjectPropertyEdit, AnEditOpenWhenTheObjectOrTheLayoutChangesGoesToWhereI
     }
 }
 
+// A NULL shows as no value, and a cell opened and left as it was keeps it
+// NULL; zeros in its place would be stored as the record's values.
+TEST_F(ObjectPropertyEdit, ANullShowsEmptyAndStaysNullWhenItsCellIsOpenedAndLeft) {
+    Sqlite("CREATE TABLE Blank_Atr (GG_ID LONG, ROOMS SHORT, AREA DOUBLE, BUILT DATE, NAME TEXT(10));"
+           "INSERT INTO Blank_Atr VALUES (1, NULL, NULL, NULL, NULL);"
+           "INSERT INTO Blank_Atr VALUES (2, 5, 2.5, '2020-01-01', 'x');");
+    ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
+    Listed(new CPointTheme("Blank", "Plots_Crd", "Blank_Atr"), 6);
+    Show("Blank", 2);  // a row of values read first: its buffers are reused
+    CObjectPropertyDlg& window = Show("Blank", 1);
+    const std::vector<std::vector<std::string>> shown = {{"Field", "Value"}, {"GG_ID", "1"}, {"ROOMS", ""},
+                                                         {"AREA", ""},       {"BUILT", ""},   {"NAME", ""}};
+    EXPECT_EQ(Cells(window), shown);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    for (int row = 2; row <= 5; ++row) {
+        ASSERT_TRUE(window.Grid().EditCell(row, 1)) << row;
+        window.Grid().EndEditing();
+    }
+    EXPECT_EQ(Sqlite("SELECT * FROM Blank_Atr;"), "1|NULL|NULL|NULL|NULL\n2|5|2.5|2020-01-01|x\n");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 // Any first column may be the key, text too; the SQL text quotes a name
 // holding a quote or a question mark in double quotes, which is still the
 // field the user sees.
