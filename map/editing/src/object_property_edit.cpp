@@ -61,7 +61,10 @@ BOOL CObjectPropertyDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(kGrid) && m_grid.m_hWnd != nullptr) {
         const auto* cell = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
-        if (header->code == GVN_ENDLABELEDIT) {
+        // A cell left as it was is no change: its text is the value as the
+        // library shows it (six decimals, dates with slashes), which would
+        // replace the stored one.
+        if (header->code == GVN_ENDLABELEDIT && m_grid.GetModified(cell->iRow, cell->iColumn)) {
             if (WriteValue(FieldOfCell(cell->iRow, cell->iColumn),
                            m_grid.GetItemText(cell->iRow, cell->iColumn)) != 0) {
                 *result = 1;

@@ -157,6 +157,30 @@ TEST_F(ObjectPropertyEdit, ANullShowsEmptyAndStaysNullWhenItsCellIsOpenedAndLeft
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
 }
 
+// The grid shows a value as the library writes it (six decimals, dates
+// with slashes): a cell opened and left unchanged stores nothing, a cell
+// changed stores what was typed.
+TEST_F(ObjectPropertyEdit, ACellOpenedAndLeftAsItWasKeepsTheStoredValue) {
+    Sqlite("CREATE TABLE Fine_Atr (GG_ID LONG, AREA DOUBLE, TINY DOUBLE, BUILT DATE, SURVEYED DATETIME);"
+           "INSERT INTO Fine_Atr VALUES (1, 1.23456789, 1e-7, '2020-01-01', '2021-03-04 05:06:07');");
+    ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
+    Listed(new CPointTheme("Fine", "Plots_Crd", "Fine_Atr"), 6);
+    CObjectPropertyDlg& window = Show("Fine", 1);
+    ASSERT_EQ(window.Grid().GetItemText(2, 1), "1.234568");
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    for (int row = 2; row <= 5; ++row) {
+        ASSERT_TRUE(window.Grid().EditCell(row, 1)) << row;
+        window.Grid().EndEditing();
+    }
+    const std::string stored = "1|1.23456789|1.0e-07|2020-01-01|2021-03-04 05:06:07\n";
+    EXPECT_EQ(Sqlite("SELECT * FROM Fine_Atr;"), stored);
+    Type(window, 2, 1, "1.234568");  // the text as shown, left unchanged
+    EXPECT_EQ(Sqlite("SELECT * FROM Fine_Atr;"), stored);
+    Type(window, 3, 1, "2.5e-7");
+    EXPECT_EQ(Sqlite("SELECT TINY FROM Fine_Atr;"), "2.5e-07\n");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 // Any first column may be the key, text too; the SQL text quotes a name
 // holding a quote or a question mark in double quotes, which is still the
 // field the user sees.
