@@ -53,6 +53,7 @@ bool MapCoordUpdateObject::Update() {
     m_id = mapRecordObjectId(records);
     Find();
     m_noRows = !m_found;
+    m_referenceStored = false;
     if (m_found)
         BringIntoView();
     m_promptText = RightTrimmed(records.GetFieldValue(m_choice.promptField));
@@ -169,6 +170,7 @@ void MapCoordUpdateObject::StoreReference(double lon, double lat) {
         m_coords.m_LONGITUDE = lon;
         m_coords.m_LATITUDE = lat;
         m_coords.Update();
+        m_referenceStored = true;
         m_browser.SetPendingGraphicUpdate(true);
     } catch (const CDBException& refused) {
         m_coords.CancelUpdate();
@@ -180,6 +182,7 @@ void MapCoordUpdateObject::AddReference(double lon, double lat) {
     const CadRect point{lon, lat, lon, lat};
     try {
         m_coords.AddRow(m_id, 0, lon, lat, m_database.m_pIndex->CalcMask(&point));
+        m_referenceStored = true;
         m_browser.SetPendingGraphicUpdate(true);
     } catch (const CDBException& refused) {
         m_coords.CancelUpdate();

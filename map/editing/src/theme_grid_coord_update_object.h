@@ -67,6 +67,7 @@ private:
     int m_id = 0;
     bool m_found = false;                  // the walk gave the object
     bool m_noRows = false;                 // no SEQUENCE 0 row: the rows are made anew
+    bool m_referenceStored = false;        // this turn's reference point is written
     std::vector<_CadPt> m_old;             // drawing coordinates, the reference point first
     CadRect m_extents = CadRect::Empty();  // longitude and latitude
     std::string m_promptText;

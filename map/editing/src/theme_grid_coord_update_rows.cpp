@@ -37,9 +37,15 @@ bool MapCoordUpdateObject::ReplaceRows(const std::vector<_CadPt>& points) {
         m_browser.SetPendingGraphicUpdate(true);
         return true;
     }
-    char unchanged[120];
-    std::snprintf(unchanged, sizeof unchanged, "Nothing was changed: object %d keeps its old coordinates.",
-                  m_id);
+    // The reference point was stored on its own before the rows; the user
+    // must not be told it was not.
+    char unchanged[160];
+    std::snprintf(
+        unchanged, sizeof unchanged,
+        m_referenceStored
+            ? "Only the new reference point of object %d was stored; its other coordinates are as they were."
+            : "Nothing was changed: object %d keeps its old coordinates.",
+        m_id);
     ErrorMessage((failure + unchanged).c_str(), m_browser.GetSafeHwnd());
     return false;
 }

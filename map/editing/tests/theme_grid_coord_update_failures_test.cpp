@@ -146,6 +146,54 @@ TEST_F(CoordUpdateFailures, AFailureHalfWayThroughTheNewRowsLeavesTheOldOnes) {
     }
 }
 
+// The reference point is stored before the new rows: when their transaction
+// fails, it alone stays written, and the user is told so rather than that
+// nothing changed.
+TEST_F(CoordUpdateFailures, AFailureAfterTheReferencePointTellsItStaysStored) {
+    struct tCase {
+        const char* what;
+        int id;
+        const char* sql;  // before the browser opens
+        std::vector<tStep> steps;
+        const char* points;  // the object's rows afterwards
+    };
+    const tCase cases[] = {
+        {"a record without coordinates",
+         3,
+         "INSERT INTO Parcels_Atr (GG_ID, PREV_PART, OWNER) VALUES (3, 0, 'owner 3');",
+         {At(-30, -70), At(-50, -90), At(-10, -90), At(-30, -60), kDone},
+         "(-30 -70)"},
+        {"an object with rows",
+         1,
+         "",
+         {At(-50, 10), At(-100, -20), At(0, -20), At(0, 50), kDone},
+         "(-50 10) (-110 -10) (-10 -10) (-10 60) (-110 60)"},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sqlite(std::string(c.sql) + "CREATE TRIGGER refused BEFORE INSERT ON Parcels_Crd WHEN NEW.ID = " +
+               std::to_string(c.id) + " AND NEW.SEQUENCE = 3 BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+        Index(*m_parcels, kArea);
+        CThemeGridDlg& browser = Browse("Parcels");
+        browser.Grid().SetFocusCell(c.id, 1);
+        std::vector<tStep> steps = c.steps;
+        steps.push_back(kDone);
+        const tRun run = Run(browser, "", "OWNER", steps);
+        EXPECT_EQ(Points("Parcels", c.id), c.points) << ::testing::PrintToString(Asked(run));
+        const std::vector<std::string> shown = Messages();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NE(shown.back().find("disk full"), std::string::npos) << shown.back();
+        EXPECT_NE(shown.back().find("\nOnly the new reference point of object " + std::to_string(c.id) +
+                                    " was stored; its other coordinates are as they were."),
+                  std::string::npos)
+            << shown.back();
+        EXPECT_EQ(shown.back().find("Nothing was changed"), std::string::npos) << shown.back();
+        mapCloseThemeGridDlg();
+        Sqlite("DROP TRIGGER refused;");
+        Reset("Parcels");
+    }
+}
+
 // A refused reference row or attribute record keeps its old values, is
 // reported by the database's own words, and the run goes on.
 TEST_F(CoordUpdateFailures, ARefusedStoreOfTheReferenceRowOrTheRecordIsToldAndTheRunGoesOn) {

@@ -12,6 +12,7 @@
 
 #include "command_output.h"
 #include "coord_update_fixture.h"
+#include "map/database/recordset_generic.h"
 #include "map/themes/coord_iterator.h"
 #include "map/themes/gindex.h"
 
