@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,90 @@ TEST_F(CoordUpdateTest, TheViewMovesOntoAnObjectItDoesNotHoldWithRoom) {
             EXPECT_NEAR(view.Height(), c.height, 1e-3);
         }
         mapCloseThemeGridDlg();
+    }
+}
+
+// What python reads from the project's file: for each object of the theme
+// the two cells of the grid index under its rows' extents, and the masks
+// its rows carry, "id lo hi | start end[, start end...]".
+std::string MasksFromTheRows(const std::string& theme) {
+    CGIndex& index = *mapGetDatabase()->m_pIndex;
+    const CadRect e = *index.GetExtents();
+    char grid[200];
+    std::snprintf(grid, sizeof grid, "L,B,R,T,n=%.17g,%.17g,%.17g,%.17g,%d", e.left, e.bottom, e.right, e.top,
+                  index.GetnDivisions());
+    const std::string script =
+        std::string("import sqlite3,math,collections\n") + grid +
+        "\ncell=lambda o,s:max(0,min(n-1,math.trunc(n*o/s)))\n"
+        "rows=collections.defaultdict(list)\n"
+        "for r in sqlite3.connect('" +
+        mapGetDatabase()->GetDBQ() + "').execute('SELECT ID,LONGITUDE,LATITUDE,STARTMASK,ENDMASK FROM " +
+        theme +
+        "_Crd'):rows[r[0]].append(r[1:])\n"
+        "for i in sorted(rows):\n"
+        " x=[r[0] for r in rows[i]];y=[r[1] for r in rows[i]]\n"
+        " lo=cell(min(x)-L,R-L)+cell(min(y)-B,T-B)*n;hi=cell(max(x)-L,R-L)+cell(max(y)-B,T-B)*n\n"
+        " print(i,lo,hi,'|',', '.join(sorted(set('%d %d'%r[2:] for r in rows[i]))))\n";
+    return CommandOutput("/usr/bin/python3 -c \"" + script + "\"");
+}
+
+// The masks the command writes itself (the index is not rebuilt while the
+// browser stays open): every row of an object the cells of all its points,
+// the reference point included, however far it lies from the shape.
+TEST_F(CoordUpdateTest, EveryRowCarriesTheIndexCellsOfTheWholeObject) {
+    struct tCase {
+        const char* what;
+        const char* theme;
+        const char* dialog;
+        int id;  // the object entered, on the row of its number
+        std::vector<tStep> steps;
+    };
+    // The browser reopens at the size of its first opening: the case that
+    // adds a third record comes first, so that its row is shown.
+    const tCase cases[] = {
+        {"a record without coordinates: a reference point, then the shape given up",
+         "Parcels",
+         "check 3134",
+         3,
+         {At(120, -90), kDone}},
+        {"a region, its reference point off to the north-east",
+         "Parcels",
+         "check 3134",
+         1,
+         {At(140, 100), At(-100, -20), At(0, -20), At(0, 50), kDone}},
+        {"a region's boundary alone, its old reference point kept",
+         "Parcels",
+         "check 3134; uncheck 3130",
+         1,
+         {At(-140, -100), At(-120, -90), At(-130, -60), kDone}},
+        {"a line from west to east",
+         "Roads",
+         "check 3134",
+         1,
+         {At(0, -100), At(-140, 90), At(140, 95), kDone}},
+        {"a point", "Wells", "check 3134", 1, {At(-140, 100), At(130, -100)}},
+    };
+    Sqlite("INSERT INTO Parcels_Atr (GG_ID, PREV_PART, OWNER) VALUES (3, 0, 'owner 3');");
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CThemeGridDlg& browser = Browse(c.theme);
+        browser.Grid().SetFocusCell(c.id, 1);
+        std::vector<tStep> steps = c.steps;
+        steps.push_back(kDone);
+        Run(browser, c.dialog, "OWNER", steps);
+        ASSERT_TRUE(browser.PendingGraphicUpdate());
+        std::istringstream lines(MasksFromTheRows(c.theme));
+        bool entered = false;
+        for (std::string line; std::getline(lines, line);) {
+            int id = 0, lo = 0, hi = 0;
+            char masks[200] = {};
+            ASSERT_EQ(std::sscanf(line.c_str(), "%d %d %d | %199[^\n]", &id, &lo, &hi, masks), 4) << line;
+            EXPECT_EQ(std::string(masks), std::to_string(lo) + " " + std::to_string(hi)) << line;
+            entered = entered || id == c.id;
+        }
+        EXPECT_TRUE(entered);
+        mapCloseThemeGridDlg();
+        Reset(c.theme);
     }
 }
 
