@@ -29,12 +29,17 @@ bool SameName(const std::string& a, const std::string& b) {
 }  // namespace
 
 void CObjectPropertyDlg::OnEditRecord() {
-    if (m_editRecordSet && m_editRecordSet->IsOpen() && !m_editRecordSet->CanUpdate()) {
+    // Only switching on is refused. Editing outlives the object shown, so a
+    // view's object, or a refused write to it, would otherwise keep it on;
+    // and a record set left by another theme's write says nothing of this one.
+    CTheme* theme = Theme();
+    if (!m_editable && theme != nullptr && m_editRecordSet && m_editRecordSet->IsOpen() &&
+        m_editRecordSet->m_strTableName == theme->AttribTable && !m_editRecordSet->CanUpdate()) {
         ErrorMessage(("The table " + m_editRecordSet->m_strTableName + " cannot be modified").c_str(),
                      GetSafeHwnd());
         return;
     }
-    if (FlipEditing(m_grid, strcasecmp(m_sourceType.c_str(), "TABLE") == 0, m_editable))
+    if (FlipEditing(m_grid, m_editable || strcasecmp(m_sourceType.c_str(), "TABLE") == 0, m_editable))
         MarkReadOnlyCells();
 }
 

@@ -248,6 +248,28 @@ TEST_F(ObjectPropertyEdit, AViewThemeAndAVanishedTableAreRefused) {
     EXPECT_EQ(Sqlite("SELECT NAME FROM Plots_Gone WHERE GG_ID = 1;"), "North lot  \n");
 }
 
+// Editing stays on from a table's object to a view's; there it is switched
+// off again, a refused write notwithstanding, and on again for a table.
+TEST_F(ObjectPropertyEdit, EditingSwitchesOffOverAViewsObjectAndOnAgainForATables) {
+    CObjectPropertyDlg& window = Show("Plots", 1);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    Show(kView, 1);
+    ASSERT_TRUE(window.Editable());
+    Type(window, 2, 1, "new owner");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The record set cannot be changed"});
+    EXPECT_EQ(window.Grid().GetItemText(2, 1), "owner 1");
+    uiClearAnswers();
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    EXPECT_FALSE(window.Editable());
+    Show("Plots", 1);
+    Command(window, CObjectPropertyDlg::kEditRecord);
+    EXPECT_TRUE(window.Editable());
+    Type(window, 2, 1, "Renamed");
+    EXPECT_EQ(Stored("NAME", 1), "Renamed\n");
+    EXPECT_EQ(Sqlite("SELECT OWNER FROM Parcels_Atr WHERE GG_ID = 1;"), "owner 1\n");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 TEST_F(ObjectPropertyEdit, ARightClickOnAMultimediaValueWhileEditingChoosesItsFile) {
     const std::string photo = (m_folder / "plot two.jpg").string();
     std::ofstream(photo) << "jpeg";
