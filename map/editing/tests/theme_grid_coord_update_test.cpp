@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -168,6 +169,40 @@ TEST_F(CoordUpdateTest, TheEnteredShapeBecomesTheRowsWithItsClosingPointDroppedA
         EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
         mapCloseThemeGridDlg();
         Reset(c.theme);
+    }
+}
+
+// The closing point is the first again when each coordinate lies within
+// 1e-12 of its size of the first's: far from the origin, in a view a few
+// thousandths across, clicks some pixels apart fall either side of that.
+TEST_F(CoordUpdateTest, AClosingPointNearTheFirstWithinItsCoordinatesToleranceIsDropped) {
+    const double x0 = 1e7, y0 = 1e7, tolerance = 1e7 * 1e-12 + 1e-12;
+    Sqlite("INSERT INTO Parcels_Atr (GG_ID, PREV_PART, OWNER) VALUES (3, 0, 'owner 3');");
+    const struct {
+        double dx, dy;  // the closing point's offset, in tolerances
+        std::size_t vertices;
+    } cases[] = {{0, 0, 3}, {0.6, 0, 3}, {0, -0.6, 3}, {1.4, 0, 4}, {0, 1.4, 4}, {-1.4, -1.4, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dx << " " << c.dy);
+        CThemeGridDlg& browser = Browse("Parcels");
+        browser.Grid().SetFocusCell(3, 1);
+        Window().gsZoomRect(x0, y0, x0 + 2e-4, y0 + 1.5e-4);
+        CadRect view;
+        Window().gsGetZoomRect(&view.left, &view.bottom, &view.right, &view.top);
+        const double pixel = view.Width() / 400;
+        ASSERT_LT(pixel, 0.3 * tolerance);
+        // A quarter pixel in, so that each lands in the pixel meant.
+        const auto at = [&](double i, double j) {
+            return At(view.left + (i + 0.25) * pixel, view.bottom + (j + 0.25) * pixel);
+        };
+        Run(browser, "", "OWNER",
+            {at(150, 150), at(100, 100), at(200, 100), at(150, 200),
+             at(100 + std::round(c.dx * tolerance / pixel), 100 + std::round(c.dy * tolerance / pixel)),
+             kDone, kDone});
+        EXPECT_EQ(Rows("Parcels", 3).size(), 1 + c.vertices);
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+        mapCloseThemeGridDlg();
+        Sqlite("DELETE FROM Parcels_Crd WHERE ID = 3;");
     }
 }
 
