@@ -162,6 +162,18 @@ TEST_F(SelectionZoom, TheViewFitsTheSelectedObjectsWithTheirMargin) {
         CThemeGridDlg& browser = Browse(c.theme);
         Command(browser, D::kZoomSelected);
         ExpectZoomedTo(c.left, c.bottom, c.right, c.top, c.what);
+        // The same view as the window's own zoom gives the padded corners,
+        // in either order.
+        const tView zoomed = View();
+        for (const bool reversed : {false, true}) {
+            Window().gsZoomRect(reversed ? c.right : c.left, reversed ? c.top : c.bottom,
+                                reversed ? c.left : c.right, reversed ? c.bottom : c.top);
+            const tView v = View();
+            EXPECT_DOUBLE_EQ(v.left, zoomed.left) << c.what << reversed;
+            EXPECT_DOUBLE_EQ(v.bottom, zoomed.bottom) << c.what << reversed;
+            EXPECT_DOUBLE_EQ(v.right, zoomed.right) << c.what << reversed;
+            EXPECT_DOUBLE_EQ(v.top, zoomed.top) << c.what << reversed;
+        }
         mapCloseThemeGridDlg();
         for (auto& [id, entry] : theme.Legend->ObjectEntries)
             entry.Selected = 0;
