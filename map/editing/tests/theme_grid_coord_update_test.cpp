@@ -208,7 +208,8 @@ TEST_F(CoordUpdateTest, AClosingPointNearTheFirstWithinItsCoordinatesToleranceIs
 
 // An object without rows is asked for both whatever the boxes say, and so
 // is a found object whose reference row is missing once its point is given;
-// the run starts at the record of the focused row.
+// asked for its boundary alone, such an object's reference point becomes the
+// mean of the new points. The run starts at the record of the focused row.
 TEST_F(CoordUpdateTest, AnObjectWithoutRowsGetsAReferencePointAndThenItsShape) {
     struct tCase {
         const char* what;
@@ -236,6 +237,13 @@ TEST_F(CoordUpdateTest, AnObjectWithoutRowsGetsAReferencePointAndThenItsShape) {
          {"Enter new reference point for OWNER = owner 2 (id 2)",
           "Enter new boundary for OWNER = owner 2 (id 2)"},
          "(40 20) (20 0) (90 0) (60 50)"},
+        {"a found object without its reference row, only its boundary: the new points' mean",
+         "uncheck 3130",
+         "DELETE FROM Parcels_Crd WHERE ID = 2 AND SEQUENCE = 0;",
+         2,
+         {At(20, 0), At(90, 0), At(60, 50), kDone},
+         {"Enter new boundary for OWNER = owner 2 (id 2)"},
+         "(56.6667 16.6667) (20 0) (90 0) (60 50)"},
     };
     for (const tCase& c : cases) {
         SCOPED_TRACE(c.what);
