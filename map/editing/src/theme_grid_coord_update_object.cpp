@@ -144,19 +144,22 @@ bool MapCoordUpdateObject::EnterReferencePoint() {
         return false;
     double lon = 0, lat = 0;
     m_database.MapToLonLat(picked.x, picked.y, lon, lat);
-    if (m_found) {
-        switch (FetchReference()) {
-            case Reference::unreadable:
+    // The walk misses an object whose rows are newer than the theme's cache
+    // (the map's update waiting for the browser's close): a reference row
+    // the table has is stored again, not doubled by a second one.
+    switch (FetchReference()) {
+        case Reference::unreadable:
+            if (m_found)
                 return true;
-            case Reference::otherObject:
-                return false;
-            case Reference::none:
-                m_noRows = true;
-                break;
-            case Reference::read:
-                StoreReference(lon, lat);
-                break;
-        }
+            break;
+        case Reference::otherObject:
+            return false;
+        case Reference::none:
+            m_noRows = true;
+            break;
+        case Reference::read:
+            StoreReference(lon, lat);
+            return true;
     }
     if (m_noRows)
         AddReference(lon, lat);

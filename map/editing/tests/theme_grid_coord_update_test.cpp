@@ -428,6 +428,27 @@ TEST_F(CoordUpdateTest, TheMapShowsTheNewGeometryAtTheEndOrWhenTheBrowserCloses)
     }
 }
 
+// An object given its first rows in a run whose map update waits for the
+// browser's close is not in the map's copy yet, so the next run counts it as
+// without rows: its reference point is asked for and its row stored again,
+// not doubled (the map would read the second as a vertex).
+TEST_F(CoordUpdateTest, AnObjectNotOnTheMapYetKeepsOneReferenceRow) {
+    Sqlite("INSERT INTO Parcels_Atr (GG_ID, PREV_PART, OWNER) VALUES (3, 0, 'owner 3');");
+    CThemeGridDlg& browser = Browse("Parcels");
+    browser.Grid().SetFocusCell(3, 1);
+    Run(browser, "check 3134", "OWNER",
+        {At(-30, -70), At(-50, -90), At(-10, -90), At(-30, -60), kDone, kDone});
+    ASSERT_EQ(Points("Parcels", 3), "(-30 -70) (-50 -90) (-10 -90) (-30 -60)");
+    browser.Grid().SetFocusCell(3, 1);
+    const tRun run = Run(browser, "", "OWNER", {At(-20, -80), kDone, kDone});
+    EXPECT_EQ(Asked(run), (std::vector<std::string>{"Enter new reference point for OWNER = owner 3 (id 3)",
+                                                    "Enter new boundary for OWNER = owner 3 (id 3)"}));
+    EXPECT_EQ(Points("Parcels", 3), "(-20 -80) (-50 -90) (-10 -90) (-30 -60)");
+    browser.SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_EQ(Walked(*m_parcels, 3), "(-20 -80) (-50 -90) (-10 -90) (-30 -60)");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 // The browser comes back unfiltered on the page of the last record reached,
 // kept within the table.
 TEST_F(CoordUpdateTest, TheBrowserComesBackUnfilteredAtTheLastRecordReached) {
