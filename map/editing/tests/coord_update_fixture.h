@@ -68,7 +68,8 @@ protected:
     struct tRun {
         std::vector<std::string> prompts;
         std::vector<bool> aside;
-        std::vector<CadRect> views;  // the CAD window's view at each wait
+        std::vector<CadRect> views;   // the CAD window's view at each wait
+        std::vector<_CadPt> cursors;  // and its current coordinate
     };
     // The command with the dialog's script ("uncheck 3130"), the prompt
     // field and the steps.
@@ -96,6 +97,9 @@ protected:
                 CadRect view;
                 window.gsGetZoomRect(&view.left, &view.bottom, &view.right, &view.top);
                 run.views.push_back(view);
+                _CadPt cursor;
+                window.gsGetCurrCoord(&cursor.x, &cursor.y);
+                run.cursors.push_back(cursor);
                 if (steps[next++].done)
                     window.Engine().ExecuteCommandLine("#DONE");
             });

@@ -385,6 +385,42 @@ TEST_F(CoordUpdateTest, EveryRowCarriesTheIndexCellsOfTheWholeObject) {
     }
 }
 
+// Each prompt of a found object starts from its old reference point, the
+// boundary's too after a new reference point was picked.
+TEST_F(CoordUpdateTest, EachPromptStartsAtTheOldReferencePoint) {
+    struct tCase {
+        const char* theme;
+        const char* dialog;
+        std::vector<tStep> steps;
+        std::vector<std::string> cursors;  // at each wait, rounded to the micrometre
+    };
+    const tCase cases[] = {
+        {"Parcels",
+         "",
+         {At(-50, 10), At(-100, -20), At(0, -20), At(0, 50), kDone, kDone},
+         {"-60 20", "-60 20", "-100 -20", "0 -20", "0 50", "55 25"}},
+        {"Parcels",
+         "uncheck 3130",
+         {At(-100, -20), At(0, -20), At(0, 50), kDone, kDone},
+         {"-60 20", "-100 -20", "0 -20", "0 50", "55 25"}},
+        {"Wells", "", {At(-70, -60), At(-40, -60), kDone}, {"-80 -70", "-80 -70", "60 -60"}},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(std::string(c.theme) + " " + c.dialog);
+        CThemeGridDlg& browser = Browse(c.theme);
+        const tRun run = Run(browser, c.dialog, "OWNER", c.steps);
+        std::vector<std::string> cursors;
+        for (const _CadPt& p : run.cursors) {
+            char text[80];
+            std::snprintf(text, sizeof text, "%.6g %.6g", Round(p.x), Round(p.y));
+            cursors.push_back(text);
+        }
+        EXPECT_EQ(cursors, c.cursors);
+        mapCloseThemeGridDlg();
+        Reset(c.theme);
+    }
+}
+
 // The object's points as the theme's walk reads them for the map, in
 // Points' form.
 std::string Walked(CTheme& theme, int id) {
