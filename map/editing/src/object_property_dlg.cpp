@@ -184,9 +184,10 @@ void CObjectPropertyDlg::FitColumns() {
         return;
     }
     m_grid.AutoSizeColumn(0);
+    // The client area is the cells beside the fixed names' column already.
     CRect client;
     m_grid.GetClientRect(&client);
-    m_grid.SetColumnWidth(1, std::max(client.Width() - m_grid.GetColumnWidth(0), 0));
+    m_grid.SetColumnWidth(1, std::max<int>(client.Width(), 0));
 }
 
 CCellID CObjectPropertyDlg::ValueCell(int k) const {

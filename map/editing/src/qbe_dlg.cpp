@@ -131,14 +131,16 @@ void CQBEDlg::SetupGrid() {
     UpdateNavigation();
 }
 
-// Column 0 keeps the field names' width, column 1 takes the rest.
+// Column 0 keeps the field names' width, column 1 takes the rest: the
+// grid's client area is the cells beside the fixed column, inside a shown
+// scroll bar.
 void CQBEDlg::FitColumns() {
     if (m_grid.GetColumnCount() < 2)
         return;
+    m_grid.SetColumnWidth(0, kNameColumnWidth);
     CRect client;
     m_grid.GetClientRect(&client);
-    m_grid.SetColumnWidth(0, kNameColumnWidth);
-    m_grid.SetColumnWidth(1, std::max(client.Width() - kNameColumnWidth, kNameColumnWidth));
+    m_grid.SetColumnWidth(1, std::max<int>(client.Width(), 0));
 }
 
 // A theme of few shown fields gives a short form: the grid ends just below

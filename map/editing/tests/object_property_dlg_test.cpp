@@ -60,9 +60,20 @@ TEST_F(ObjectPropertyDlg, TheVerticalLayoutHasAFieldARowWithItsStoredValue) {
     EXPECT_EQ(grid.GetFixedRowCount(), 1);
     EXPECT_EQ(grid.GetFixedColumnCount(), 1);
     EXPECT_EQ(grid.GetRowHeight(3), CObjectPropertyDlg::kRowHeight);
-    CRect client;
-    grid.GetClientRect(&client);
-    EXPECT_EQ(grid.GetColumnWidth(0) + grid.GetColumnWidth(1), client.Width());
+    // The value column ends at the grid's right edge (inside its border), as
+    // opened and after the window is widened.
+    for (const int width : {0, 520}) {
+        if (width > 0)
+            window.MoveWindow(0, 0, width, 300);
+        CRect outside;
+        grid.GetWindowRect(&outside);
+        RECT value;
+        ASSERT_TRUE(grid.GetCellRect(1, 1, &value));
+        grid.ClientToScreen(&value);
+        EXPECT_GE(outside.right - value.right, 0) << width;
+        EXPECT_LE(outside.right - value.right, 4) << width;
+        EXPECT_FALSE(grid.IsScrollBarShown(SB_HORZ)) << width;
+    }
     EXPECT_FALSE(grid.IsEditable());
     EXPECT_EQ(window.MultimediaValue(), "north.jpg;North view;");
     EXPECT_TRUE(window.ToolBar().GetToolBarCtrl().IsButtonEnabled(CObjectPropertyDlg::kMultimedia));

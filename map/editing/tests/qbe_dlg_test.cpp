@@ -214,19 +214,37 @@ TEST_F(QBEForm, ClosingKeepsThePlacementAndEscapeClosesToo) {
     EXPECT_EQ(Open(), nullptr);
 }
 
+// Widened, narrowed and made too short for its rows: the value column ends
+// at the grid's right edge (inside its border and a scroll bar shown), with
+// nothing to scroll across.
 TEST_F(QBEForm, SizingKeepsTheNamesColumnAndGivesTheValuesTheRest) {
     CQBEDlg& form = Form("Streets");
-    form.MoveWindow(0, 0, 500, 400);
-    CRect client, grid;
-    form.GetClientRect(&client);
-    form.Grid().GetWindowRect(&grid);
-    form.ScreenToClient(&grid);
-    EXPECT_EQ(grid.right, client.right - 3);
-    EXPECT_EQ(grid.bottom, client.bottom - 20);
-    EXPECT_EQ(form.Grid().GetColumnWidth(0), 100);
-    CRect inside;
-    form.Grid().GetClientRect(&inside);
-    EXPECT_EQ(form.Grid().GetColumnWidth(1), inside.Width() - 100);
+    CQBEGrid& cells = form.Grid();
+    const struct {
+        int width, height;
+        bool scrolls;  // the rows need a vertical scroll bar
+    } sizes[] = {{500, 400, false}, {700, 300, false}, {330, 400, false}, {500, 95, true}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " by " + std::to_string(size.height));
+        form.MoveWindow(0, 0, size.width, size.height);
+        CRect client, grid;
+        form.GetClientRect(&client);
+        cells.GetWindowRect(&grid);
+        form.ScreenToClient(&grid);
+        EXPECT_EQ(grid.right, client.right - 3);
+        EXPECT_EQ(grid.bottom, client.bottom - 20);
+        EXPECT_EQ(cells.GetColumnWidth(0), 100);
+        EXPECT_EQ(cells.IsScrollBarShown(SB_VERT) != FALSE, size.scrolls);
+        EXPECT_FALSE(cells.IsScrollBarShown(SB_HORZ));
+        RECT value;
+        ASSERT_TRUE(cells.GetCellRect(1, 1, &value));
+        cells.ClientToScreen(&value);
+        form.ScreenToClient(&value);
+        // The grid's border, and the scroll bar when shown, lie beyond the cells.
+        const int beyond = grid.right - value.right;
+        EXPECT_GE(beyond, 0);
+        EXPECT_LE(beyond, size.scrolls ? 30 : 4);
+    }
 }
 
 TEST_F(QBEForm, HelpWithoutAHelpFileSaysSo) {

@@ -31,6 +31,10 @@ public:
     // The grid object is going first: the view no longer calls on it.
     void Forget() { m_grid = nullptr; }
     void RepaintCorner();
+    // The headings' sizes and the cell area beside them laid out now, not
+    // when the view next handles its events: a caller sizing columns to the
+    // client area right after changing a heading reads the new area.
+    void LayOutHeadings() { updateGeometries(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -278,6 +278,7 @@ void CGridCtrl::Grid::ApplySizes() {
             down->resizeSection(row - fixedRows, heights[static_cast<size_t>(row)]);
         }
     }
+    view->LayOutHeadings();
     applyingSizes = false;
 }
 

@@ -79,6 +79,24 @@ TEST_F(GridCtrlTest, FixedRowAndColumnAreTheHeadingsAndCountAsRowsAndColumns) {
     EXPECT_EQ(grid.GetItemText(6, 1), "");
 }
 
+// The client area is the cells beside the fixed column and below the fixed
+// row, laid out as soon as their sizes change: a dialog fitting a column to
+// it right after setting the fixed column's width fills the grid exactly.
+TEST_F(GridCtrlTest, TheClientAreaIsTheCellsBesideTheFixedColumnAtOnce) {
+    QTableView* view = ViewOf(grid);
+    const int inner = view->width() - 2 * view->frameWidth();
+    for (const int fixed : {100, 37, 160}) {
+        grid.SetColumnWidth(0, fixed);
+        CRect client;
+        grid.GetClientRect(&client);
+        EXPECT_EQ(client.Width(), inner - fixed) << fixed;
+        grid.SetColumnWidth(1, client.Width());
+        RECT cell;
+        ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
+        EXPECT_EQ(cell.right, client.right) << fixed;
+    }
+}
+
 TEST_F(GridCtrlTest, HitTestFindsHeadingsAboveAndLeftOfTheCells) {
     grid.SetColumnWidth(0, 40);
     const int headingHeight = ViewOf(grid)->horizontalHeader()->height();
