@@ -90,9 +90,13 @@ void CQBEDlg::OnHighlightAll() {
     m_highlightAll = !m_highlightAll;
     HighlightAll();
     // The walk leaves the set on its first record: the form shows that one,
-    // so that an edit is written to the record it shows.
-    if (m_recordSet != nullptr && m_highlightAll)
-        ShowMovedRecord();
+    // so that an edit is written to the record it shows. Its object is not
+    // flashed: the refreshed map shows the query's objects all alike.
+    if (m_recordSet != nullptr && m_highlightAll) {
+        ShowRecord();
+        EnableToolBar();
+        UpdateNavigation();
+    }
 }
 
 void CQBEDlg::HighlightAll() {

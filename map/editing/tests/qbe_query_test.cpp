@@ -134,8 +134,11 @@ TEST_F(QBEQuery, HighlightAllSelectsExactlyTheQuerysObjects) {
     Query(form, {{2, "a"}});
     ASSERT_EQ(form.StatusText(), "Record 1 of 5: ((`NAME` LIKE '%a%'))");
     Command(form, CQBEDlg::kRecordNext);
+    ASSERT_TRUE(form.ObjectFlashed());
     Command(form, CQBEDlg::kHighlightAll);
     EXPECT_TRUE(form.HighlightAllOn());
+    // The map refreshed shows the selection alone: no record's object flashed.
+    EXPECT_FALSE(form.ObjectFlashed());
     EXPECT_TRUE(form.ToolBar().GetToolBarCtrl().IsButtonChecked(CQBEDlg::kHighlightAll));
     EXPECT_EQ(SelectedIds(*m_streets), (std::set<int>{1, 2, 3, 5, 6}));
     // The set is back on its first record, and the form shows it.
@@ -145,6 +148,7 @@ TEST_F(QBEQuery, HighlightAllSelectsExactlyTheQuerysObjects) {
     Command(form, CQBEDlg::kHighlightAll);
     EXPECT_FALSE(form.ToolBar().GetToolBarCtrl().IsButtonChecked(CQBEDlg::kHighlightAll));
     EXPECT_TRUE(SelectedIds(*m_streets).empty());
+    EXPECT_FALSE(form.ObjectFlashed());
 
     // A new query switches it off.
     Command(form, CQBEDlg::kHighlightAll);
