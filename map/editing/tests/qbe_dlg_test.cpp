@@ -247,6 +247,36 @@ TEST_F(QBEForm, SizingKeepsTheNamesColumnAndGivesTheValuesTheRest) {
     }
 }
 
+// More fields than the form has room for: the rows scroll down, and the
+// value column stays inside the scroll bar, with nothing to scroll across.
+TEST_F(QBEForm, AThemeOfManyFieldsScrollsDownOnly) {
+    std::string fields = "GG_ID LONG", values = "1";
+    for (int field = 1; field <= 14; ++field) {
+        fields += ", F" + std::to_string(field) + " TEXT(10)";
+        values += ",'v" + std::to_string(field) + "'";
+    }
+    Sqlite("CREATE TABLE Wide_Crd ([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, "
+           "ENDMASK SHORT);"
+           "CREATE TABLE Wide_Atr (" + fields + ");INSERT INTO Wide_Atr VALUES (" + values + ");"
+           "INSERT INTO Wide_Crd VALUES (1, 0, 0, 0, 0, 0);INSERT INTO Wide_Crd VALUES (1, 1, 0, 0, 0, 0);"
+           "INSERT INTO Themes (Name, Type, GeographicDataTable, AttributeDataTable, AttribKeyName) "
+           "VALUES ('Wide', 0, 'Wide_Crd', 'Wide_Atr', 'GG_ID');");
+    ASSERT_TRUE(mapGetDatabase()->FillTablesArray(0));
+    Listed(new CPointTheme("Wide", "Wide_Crd", "Wide_Atr"), 8);
+    CQBEDlg& form = Form("Wide");
+    CQBEGrid& cells = form.Grid();
+    ASSERT_EQ(cells.GetRowCount(), 16);
+    EXPECT_TRUE(cells.IsScrollBarShown(SB_VERT));
+    EXPECT_FALSE(cells.IsScrollBarShown(SB_HORZ));
+    CRect grid;
+    cells.GetWindowRect(&grid);
+    RECT value;
+    ASSERT_TRUE(cells.GetCellRect(1, 1, &value));
+    cells.ClientToScreen(&value);
+    EXPECT_GE(grid.right - value.right, 10) << "room for the scroll bar";
+    EXPECT_LE(grid.right - value.right, 30);
+}
+
 TEST_F(QBEForm, HelpWithoutAHelpFileSaysSo) {
     CQBEDlg& form = Form("Streets");
     uiClearAnswers();
