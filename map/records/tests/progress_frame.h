@@ -1,7 +1,8 @@
 #pragma once
 // The host's frame for the CAD window's progress bar: notes the bar's titles
 // ("(off)" when it goes) and positions, and runs a test's step at the first
-// position it is shown.
+// position above 0, once the run's first object is done (the bar may also
+// show 0 as it starts, when it last ended elsewhere).
 
 #include <functional>
 #include <string>
@@ -18,12 +19,17 @@ public:
             titles.emplace_back(lParam != 0 ? reinterpret_cast<const char*>(lParam) : "(off)");
         if (message == kCadProgressPosMessage) {
             positions.push_back(static_cast<int>(wParam));
-            if (positions.size() == 1 && atFirstPosition)
+            if (wParam > 0 && !stepped && atFirstPosition) {
+                stepped = true;
                 atFirstPosition();
+            }
         }
         return CWnd::WindowProc(message, wParam, lParam);
     }
     std::vector<std::string> titles;
     std::vector<int> positions;
     std::function<void()> atFirstPosition;
+
+private:
+    bool stepped = false;
 };
