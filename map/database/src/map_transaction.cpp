@@ -8,6 +8,19 @@ MapTransaction::MapTransaction(const CDatabase& database) : m_connection(databas
                                                reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
 }
 
+namespace {
+
+bool Ran(SQLHDBC connection, const char* sql) {
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement)))
+        return false;
+    const bool ran = SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql)), SQL_NTS));
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return ran;
+}
+
+}  // namespace
+
 MapTransaction::~MapTransaction() {
     if (!m_manual)
         return;
@@ -15,12 +28,8 @@ MapTransaction::~MapTransaction() {
         // SQLite ends a transaction itself on some failures (a full disk);
         // the SQLite driver, its rollback refused, goes on believing it open
         // and never begins another. One begun for it to end sets it right.
-        SQLHSTMT statement = SQL_NULL_HSTMT;
-        if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
-            SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>("BEGIN")), SQL_NTS);
-            SQLFreeHandle(SQL_HANDLE_STMT, statement);
-            SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
-        }
+        Ran(m_connection, "BEGIN");
+        SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
     }
     SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
 }
@@ -28,4 +37,10 @@ MapTransaction::~MapTransaction() {
 bool MapTransaction::Commit() {
     m_committed = !m_manual || SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_COMMIT));
     return m_committed;
+}
+
+// The driver still believes the ended transaction open and begins none
+// itself, so a BEGIN of our own is refused exactly while it lasts.
+bool MapTransaction::Restarted() {
+    return m_manual && !m_committed && Ran(m_connection, "BEGIN");
 }

@@ -2,11 +2,13 @@
 // the selected objects written into their records, and their reference
 // points moved to their centroids, from one walk over the theme's objects.
 // Every write goes into one transaction, committed however the walk ends, so
-// what was written before Escape stays written.
+// what was written before Escape stays written; a refusal that ends the
+// transaction itself runs the walk again without the rows refused.
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "auto_update_fields_dlg.h"
@@ -81,14 +83,15 @@ public:
     void Update(int id, int count) {
         if (count < 2)
             return;
+        m_restarted = false;
         const double* pairs = m_theme.GetpPolyHold();
         if (m_wanted.centroid) {
             double lon = 0, lat = 0;
             mapObjectCentre(pairs, count, m_theme.Type, lon, lat);
-            if (Written(m_centre, {}, {lon, lat}, id))
+            if (Written(m_centre, {}, {lon, lat}, id, m_refusedCentres))
                 m_centresWritten = true;
         }
-        if (m_attributes == nullptr)
+        if (m_attributes == nullptr || m_restarted)
             return;
         std::vector<std::string> values;
         if (m_fields.angle) {
@@ -110,21 +113,30 @@ public:
             if (m_fields.length)
                 values.push_back(Formatted("%.3f", measures.perimeter));
         }
-        Written(*m_attributes, values, {}, id);
+        Written(*m_attributes, values, {}, id, m_refusedAttributes);
     }
+
+    // True when the last object's refusal ended the transaction, undoing the
+    // objects written before it: the walk is to run again.
+    bool Restarted() const { return m_restarted; }
 
     bool CentresWritten() const { return m_centresWritten; }
     bool Commit() { return m_transaction.Commit(); }
 
 private:
-    // A refusal is shown and the run goes on with the next object.
-    static bool Written(tObjectRowWrite& write, const std::vector<std::string>& texts,
-                        const std::vector<double>& numbers, int id) {
+    // A refusal is shown once and the run goes on with the next object; a
+    // walk run again leaves the refused row alone.
+    bool Written(tObjectRowWrite& write, const std::vector<std::string>& texts, const std::vector<double>& numbers,
+                 int id, std::unordered_set<int>& refused) {
+        if (refused.contains(id))
+            return false;
         try {
             write.Run(texts, numbers, id);
             return true;
-        } catch (const CDBException& refused) {
-            refused.ReportError();
+        } catch (const CDBException& failure) {
+            failure.ReportError();
+            refused.insert(id);
+            m_restarted = m_transaction.Restarted();
             return false;
         }
     }
@@ -136,7 +148,9 @@ private:
     MapTransaction m_transaction;
     tObjectRowWrite m_centre;
     std::unique_ptr<tObjectRowWrite> m_attributes;
+    std::unordered_set<int> m_refusedCentres, m_refusedAttributes;
     bool m_centresWritten = false;
+    bool m_restarted = false;
 };
 
 }  // namespace
@@ -182,17 +196,21 @@ void CThemeGridDlg::OnAutoReplace() {
             ErrorMessage(text, m_hWnd);
             return;
         }
-        CadRect extents = theme->Extents;
-        std::unique_ptr<CCoordIterator> walk(theme->StartLatLonPolygonGet(&extents));
-        int count = 0, id = 0, processed = 0;
-        while (theme->GetNextLatLonPolygon(walk.get(), count, id) > 0) {
-            if (!mapObjectSelected(*theme, id))
-                continue;
-            if (cad != nullptr)
-                cad->gsSetProgress(++processed, selected, title);
-            run.Update(id, count);
+        for (bool again = true; again;) {
+            again = false;
+            CadRect extents = theme->Extents;
+            std::unique_ptr<CCoordIterator> walk(theme->StartLatLonPolygonGet(&extents));
+            int count = 0, id = 0, processed = 0;
+            while (theme->GetNextLatLonPolygon(walk.get(), count, id) > 0) {
+                if (!mapObjectSelected(*theme, id))
+                    continue;
+                if (cad != nullptr)
+                    cad->gsSetProgress(++processed, selected, title);
+                run.Update(id, count);
+                if ((again = run.Restarted()))
+                    break;
+            }
         }
-        walk.reset();
         if (!run.Commit())
             ErrorMessage("Autoreplace: the new values could not be stored", m_hWnd);
         else

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "cad/base/cad_pt.h"
 #include "cad/window/cad_window.h"
@@ -113,35 +114,44 @@ void CThemeGridDlg::OnReplaceFields() {
         cad->gsSetProgress(0, 0, title);
     CVLTableGeneric& records = *m_recordSet;
     // One commit for every record, not one each; what was stored before a
-    // failure stays.
+    // failure stays. A refusal that ends the transaction itself takes the
+    // records stored before it along: the walk then runs again without the
+    // records refused.
     MapTransaction transaction(mapGetDatabase()->Connection());
-    try {
-        // The set holds the shown page: read again, it holds every record.
-        records.m_strFilter.clear();
-        records.Requery();
-        int processed = 0;
-        for (; !records.IsEOF(); records.MoveNext()) {
-            const int id = mapRecordObjectId(records);
-            if (!mapObjectSelected(*theme, id))
-                continue;
-            if (cad != nullptr)
-                cad->gsSetProgress(++processed, selected, title);
-            std::string value = dialog.Replacement();
-            if (fromLayer) {
-                const auto reference = references.find(id);
-                if (reference == references.end() ||
-                    FindNearestLayerText(static_cast<short>(dialog.LayerNumber()), reference->second.x,
-                                         reference->second.y, value) == 0)
+    std::unordered_set<int> refused;
+    for (bool again = true; again;) {
+        again = false;
+        try {
+            // The set holds the shown page: read again, it holds every record.
+            records.m_strFilter.clear();
+            records.Requery();
+            int processed = 0;
+            for (; !records.IsEOF(); records.MoveNext()) {
+                const int id = mapRecordObjectId(records);
+                if (!mapObjectSelected(*theme, id) || refused.contains(id))
                     continue;
+                if (cad != nullptr)
+                    cad->gsSetProgress(++processed, selected, title);
+                std::string value = dialog.Replacement();
+                if (fromLayer) {
+                    const auto reference = references.find(id);
+                    if (reference == references.end() ||
+                        FindNearestLayerText(static_cast<short>(dialog.LayerNumber()), reference->second.x,
+                                             reference->second.y, value) == 0)
+                        continue;
+                }
+                try {
+                    mapStoreRecordField(records, dialog.FieldColumn(), value);
+                } catch (const CDBException& failure) {
+                    failure.ReportError();
+                    refused.insert(id);
+                    if ((again = transaction.Restarted()))
+                        break;
+                }
             }
-            try {
-                mapStoreRecordField(records, dialog.FieldColumn(), value);
-            } catch (const CDBException& refused) {
-                refused.ReportError();
-            }
+        } catch (const CDBException& failure) {
+            failure.ReportError();
         }
-    } catch (const CDBException& failure) {
-        failure.ReportError();
     }
     if (!transaction.Commit())
         ErrorMessage("The new values could not be stored", m_hWnd);

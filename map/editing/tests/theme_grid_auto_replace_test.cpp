@@ -296,6 +296,53 @@ TEST_F(AutoReplace, ARefusedRecordKeepsItsValuesAndTheOthersAreWritten) {
     }
 }
 
+// A trigger's RAISE(ROLLBACK) ends the transaction the run writes in,
+// taking the objects written before the refused one with it.
+TEST_F(AutoReplace, ARefusalThatEndsTheTransactionKeepsTheOtherObjectsWritten) {
+    CTheme& plots = Plots(kRegions);
+    SelectAll(plots, kRegions);
+    Sqlite("CREATE TRIGGER locked BEFORE UPDATE ON Plots_Atr WHEN NEW.GG_ID = 3 "
+           "BEGIN SELECT RAISE(ROLLBACK, 'plot 3 is locked'); END;");
+    const std::string before = Sqlite("SELECT * FROM Plots_Crd WHERE SEQUENCE = 0 AND ID = 3;");
+    Run(Browse("Plots"), {A::kArea, A::kCentroid});
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("plot 3 is locked"), std::string::npos) << messages[0];
+    const auto rows = Rows("SELECT GG_ID, AREA FROM Plots_Atr;");
+    for (const tShape& shape : kRegions)
+        EXPECT_EQ(rows.at(shape.id)[0] == "NULL", shape.id == 3) << shape.id;
+    // The refused object's own reference point was written before its record.
+    EXPECT_NE(Sqlite("SELECT * FROM Plots_Crd WHERE SEQUENCE = 0 AND ID = 3;"), before);
+}
+
+// Projected metres far from the origin, both sides of the equator.
+TEST_F(AutoReplace, MeasuresFarFromTheOriginAreShapelys) {
+    std::vector<tShape> far;
+    for (double northing : {3500000.0, -3500000.0})
+        for (std::size_t s = 0; s + 2 < kRegions.size(); ++s) {
+            tShape shape{static_cast<int>(far.size()) + 1, {}};
+            for (std::size_t i = 0; i + 1 < kRegions[s].xy.size(); i += 2)
+                shape.xy.insert(shape.xy.end(),
+                                {kRegions[s].xy[i] * 1.37 + 41234.567, kRegions[s].xy[i + 1] * 0.93 + northing});
+            far.push_back(shape);
+        }
+    CTheme& plots = Plots(far);
+    SelectAll(plots, far);
+    Run(Browse("Plots"), {A::kArea, A::kPerimeter});
+    EXPECT_TRUE(Messages().empty());
+    std::vector<std::vector<double>> points;
+    for (const tShape& shape : far)
+        points.push_back(MapPoints(shape));
+    const auto answers = Shapely(points, true);
+    ASSERT_EQ(answers.size(), far.size());
+    const auto rows = Rows("SELECT GG_ID, AREA, PERIM FROM Plots_Atr;");
+    for (std::size_t i = 0; i < far.size(); ++i) {
+        SCOPED_TRACE(far[i].id);
+        EXPECT_NEAR(Number(rows.at(far[i].id)[0]), answers[i].first, 0.0005 + 1e-9);
+        EXPECT_NEAR(Number(rows.at(far[i].id)[1]), answers[i].second, 0.0005 + 1e-9);
+    }
+}
+
 TEST_F(AutoReplace, EscapeStopsTheWalkAndWhatWasWrittenStays) {
     CTheme& plots = Plots(kRegions);
     SelectAll(plots, kRegions);

@@ -134,6 +134,28 @@ TEST_F(ReplaceFields, ANumberFieldRefusesATextAndKeepsItsValue) {
     EXPECT_EQ(Sqlite("SELECT DISTINCT AREA FROM Plots_Atr;"), "2.5\n");
 }
 
+// A trigger refuses plot 3: aborting its statement, or ending the
+// transaction the records are stored in.
+TEST_F(ReplaceFields, ARefusedRecordKeepsItsValueAndTheOthersAreStored) {
+    for (int id : {2, 4})
+        Select(*m_plots, id);
+    CThemeGridDlg& browser = Browse("Plots");
+    for (const char* refusal : {"ABORT", "ROLLBACK"}) {
+        SCOPED_TRACE(refusal);
+        Sqlite(std::string("DROP TRIGGER IF EXISTS locked; UPDATE Plots_Atr SET OWNER = NULL; "
+                           "CREATE TRIGGER locked BEFORE UPDATE ON Plots_Atr WHEN NEW.GG_ID = 3 BEGIN SELECT RAISE(") +
+               refusal + ", 'plot 3 is locked'); END;");
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "select 3114 OWNER; type 3126 Smith");
+        Command(browser, CThemeGridDlg::kReplaceFields);
+        const std::vector<std::string> messages = Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("plot 3 is locked"), std::string::npos) << messages[0];
+        EXPECT_EQ(Owners(),
+                  (std::map<int, std::string>{{1, "Smith"}, {2, "Smith"}, {3, "NULL"}, {4, "Smith"}, {5, "Smith"}}));
+    }
+}
+
 TEST_F(ReplaceFields, TheDialogAsksForAFieldOtherThanTheKeyAndALayer) {
     CThemeGridDlg& browser = Browse("Plots");
     // Looks at the dialog as OK is pressed.

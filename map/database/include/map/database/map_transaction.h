@@ -17,6 +17,10 @@ public:
 
     // False when committing failed: the statements are undone.
     bool Commit();
+    // Asked after a statement was refused: true when the refusal ended the
+    // transaction itself (a trigger's RAISE(ROLLBACK), a full disk), undoing
+    // what ran before it. Another is begun then, for what runs next.
+    bool Restarted();
 
 private:
     SQLHDBC m_connection;
