@@ -7,27 +7,11 @@
 # shows W5; Escape in the drawing window closes the window. Map, Query,
 # Query by Example: the form cleared, 1 typed as the depth's example and the
 # query run gives the wells whose depth holds a 1, as sqlite3's LIKE does;
-# Print lists them, Highlight all marks them on the site. The browser: W3
-# selected, Zoom Selected fits the view about it, Clear Selection unselects it.
+# Print lists them, Highlight all marks them on the site. The browser on the
+# wells the query selected: Zoom Selected fits the view about them, Clear
+# Selection unselects them.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-mkdir -p "$user_folder"
-report_to_list_file
-open_example_project_in_map_mode
-join_new_gis_project Wells
-
-cat >"$work/Wells.csv" <<'CSV'
-lon,NAME,DEPTH,lat
-4980,W1,12.5,4990
-5000,W2,3.25,5010
-5020,W3,40,4975
-4990,W4,7,5020
-5010,W5,18,4985
-5025,W6,1.5,5005
-CSV
-import_csv_theme "$work/Wells.csv" Wells 6
-view_from_site_boundary opened
-keys "$frame" F5
-shot imported
+open_wells_project
 
 # Map, Properties: the pick hook's prompt, then W3 indicated.
 keys "$frame" alt+m p

@@ -8,24 +8,7 @@
 # dialog, a condition typed, OK: the view theme Deep, whose records sqlite3
 # finds are the wells the same condition gives.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-mkdir -p "$user_folder"
-report_to_list_file
-open_example_project_in_map_mode
-join_new_gis_project Wells
-
-cat >"$work/Wells.csv" <<'CSV'
-lon,NAME,DEPTH,lat
-4980,W1,12.5,4990
-5000,W2,3.25,5010
-5020,W3,40,4975
-4990,W4,7,5020
-5010,W5,18,4985
-5025,W6,1.5,5005
-CSV
-import_csv_theme "$work/Wells.csv" Wells 6
-view_from_site_boundary opened
-keys "$frame" F5
-shot imported
+open_wells_project
 
 browser=$(window_by_menu "^Browse Theme - Wells$" alt+m q q) || fail "Map, Query, Query Grid opens no browser on Wells"
 sleep 1

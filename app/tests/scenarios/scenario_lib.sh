@@ -843,6 +843,30 @@ import_csv_theme() {
     fail "the import made: $(sqlite3 "$database" 'SELECT * FROM Themes;')"
 }
 
+# The example project in Map mode joined to a new GIS project Wells whose
+# one theme Wells holds six wells read from a CSV file (NAME, DEPTH about the
+# site's middle); the view mapped (view_map) and redrawn (screenshot
+# "imported"), reports going to the list file.
+open_wells_project() {
+  mkdir -p "$user_folder"
+  report_to_list_file
+  open_example_project_in_map_mode
+  join_new_gis_project Wells
+  cat >"$work/Wells.csv" <<'CSV'
+lon,NAME,DEPTH,lat
+4980,W1,12.5,4990
+5000,W2,3.25,5010
+5020,W3,40,4975
+4990,W4,7,5020
+5010,W5,18,4985
+5025,W6,1.5,5005
+CSV
+  import_csv_theme "$work/Wells.csv" Wells 6
+  view_from_site_boundary opened
+  keys "$frame" F5
+  shot imported
+}
+
 # Waits up to ten seconds for a prompt on the frame's yellow prompt line
 # (screenshot NAME), so that a click meant for it is not taken before.
 wait_prompt() {
