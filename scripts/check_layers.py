@@ -37,7 +37,7 @@ LAYERS = {
     "Vazuv": ["shell", "runners", "horizontal", "vertical", "edges", "templates", "sections", "earthworks",
               "index", "strings", "pipes", "intersections", "exchange", "design"],
     "Survey": ["entry", "fieldbooks", "adjustments", "calculations", "conversions", "exchange", "points"],
-    "MAP": ["database", "themes", "legends", "project", "ui", "shell", "exchange", "records", "editing"],
+    "MAP": ["database", "themes", "legends", "project", "ui", "shell", "exchange", "records", "editing", "analysis"],
 }
 SOURCE_FOLDERS = ["core", "output", "spread", "mosaix", "cad", "database", "terrain", "roads", "survey",
                   "map", "app", "platform"]
