@@ -23,28 +23,7 @@ cat >"$work/Parcels.geojson" <<'JSON'
 JSON
 ogr2ogr -f "ESRI Shapefile" "$work/Parcels.shp" "$work/Parcels.geojson" || fail "ogr2ogr made no shapefile"
 
-wizard=$(window_by_menu "^GIS Import$" alt+m i t) || fail "Map, Import, Theme opens no import wizard"
-sleep 1
-shot wizard_kinds
-eval "$(client_area "$wizard")"
-# wizard_spot FX FY: a place in the wizard in hundredths of its width and height.
-wizard_spot() { echo $((X + $1 * WIDTH / 100)) $((Y + $2 * HEIGHT / 100)); }
-# The kinds list opened; A is its one kind of that letter, ArcView Shape.
-click_screen $(wizard_spot 50 19)
-keys "$wizard" a Return
-shot wizard_arcview
-keys "$wizard" alt+n
-sleep 1
-click_screen $(wizard_spot 50 19)
-type_text "$work/Parcels.shp"
-shot wizard_file
-keys "$wizard" alt+n
-sleep 1
-shot wizard_theme
-# The theme page has grown the wizard: Finish stands beside Back along its foot.
-eval "$(client_area "$wizard")"
-click_screen $((X + 136 * WIDTH / 352)) $((Y + HEIGHT - 22))
-wait_window_gone "^GIS Import$" 10 || fail "Finish leaves the import wizard open"
+import_shapefile_theme "$work/Parcels.shp"
 sleep 2
 rows=$(sqlite3 "$database" "SELECT Name, Type, GeographicDataTable, AttributeDataTable FROM Themes;
   SELECT count(*), group_concat(OWNER) FROM Parcels_Atr; SELECT count(DISTINCT ID) FROM Parcels_Crd;" | xargs)

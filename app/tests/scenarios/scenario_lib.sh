@@ -843,6 +843,34 @@ import_csv_theme() {
     fail "the import made: $(sqlite3 "$database" 'SELECT * FROM Themes;')"
 }
 
+# Map, Import, Theme on the shapefile $1: the wizard's kinds (ArcView Shape),
+# the file and the theme page with the names the file proposes, Finish.
+import_shapefile_theme() {
+  local wizard
+  wizard=$(window_by_menu "^GIS Import$" alt+m i t) || fail "Map, Import, Theme opens no import wizard"
+  sleep 1
+  shot wizard_kinds
+  eval "$(client_area "$wizard")"
+  # wizard_spot FX FY: a place in the wizard in hundredths of its width and height.
+  wizard_spot() { echo $((X + $1 * WIDTH / 100)) $((Y + $2 * HEIGHT / 100)); }
+  # The kinds list opened; A is its one kind of that letter, ArcView Shape.
+  click_screen $(wizard_spot 50 19)
+  keys "$wizard" a Return
+  shot wizard_arcview
+  keys "$wizard" alt+n
+  sleep 1
+  click_screen $(wizard_spot 50 19)
+  type_text "$1"
+  shot wizard_file
+  keys "$wizard" alt+n
+  sleep 1
+  shot wizard_theme
+  # The theme page has grown the wizard: Finish stands beside Back along its foot.
+  eval "$(client_area "$wizard")"
+  click_screen $((X + 136 * WIDTH / 352)) $((Y + HEIGHT - 22))
+  wait_window_gone "^GIS Import$" 10 || fail "Finish leaves the import wizard open"
+}
+
 # The example project in Map mode joined to a new GIS project Wells whose
 # one theme Wells holds six wells read from a CSV file (NAME, DEPTH about the
 # site's middle); the view mapped (view_map) and redrawn (screenshot
