@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "import_wizard_page.h"
+#include "map/exchange/import_wizard_page.h"
 
 class CGisImportThemePage;
 

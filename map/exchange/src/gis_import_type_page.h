@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "import_wizard_page.h"
+#include "map/exchange/import_wizard_page.h"
 
 class CGisImportFilePage;
 class CGisImportThemePage;

@@ -1,4 +1,4 @@
-#include "import_wizard_page.h"
+#include "map/exchange/import_wizard_page.h"
 
 #include "map/database/map_state.h"
 

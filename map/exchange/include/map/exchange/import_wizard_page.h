@@ -1,6 +1,7 @@
 #pragma once
-// What the import wizard's pages share: their tool tips while [Global]
-// ToolTips is on, their help page on F1 and the wizard buttons they show.
+// What the import wizards' pages share (the GIS file import's, the drawing
+// import's): their tool tips while [Global] ToolTips is on, their help page
+// on F1 and the wizard buttons they show.
 
 #include <span>
 
