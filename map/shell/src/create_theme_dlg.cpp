@@ -1,7 +1,6 @@
 #include "map/shell/create_theme_dlg.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "core/messages.h"
 #include "map/database/map_app.h"
@@ -82,7 +81,8 @@ void CCreateThemeDlg::OnOK() {
         ErrorMessage("You must enter a theme name", m_hWnd);
         return;
     }
-    if (mapGetDatabase()->CheckIfNewThemeNamesAllowable(name.c_str(), (name + "_Crd").c_str(), (name + "_Atr").c_str(), 0) != 0) {
+    if (mapGetDatabase()->CheckIfNewThemeNamesAllowable(name.c_str(), (name + "_Crd").c_str(),
+                                                        (name + "_Atr").c_str(), 0) != 0) {
         ErrorMessage("A theme of this name already exists", m_hWnd);
         return;
     }
@@ -91,22 +91,12 @@ void CCreateThemeDlg::OnOK() {
         ErrorMessage("You must select a valid theme type", m_hWnd);
         return;
     }
-    CNewThemeFieldsGrid& grid = Grid();
-    const int first = grid.GetFixedRowCount();
-    if (first >= grid.GetRowCount() || !grid.RowIsWhole(first)) {
+    if (!Grid().HasFirstField()) {
         ErrorMessage("You must define at least one field", m_hWnd);
         return;
     }
     m_name = name;
     m_type = type;
-    m_fields = std::make_unique<UI_LIST>();
-    for (int row = first; row < grid.GetRowCount() - 1; ++row) {
-        const std::string field = grid.GetItemText(row, CNewThemeFieldsGrid::kName);
-        // A row left empty (inserted, never named) would be a column of no name.
-        if (field.find_first_not_of(' ') == std::string::npos)
-            continue;
-        m_fields->Add(new FieldElement(field, grid.GetItemText(row, CNewThemeFieldsGrid::kType),
-                                       std::atoi(grid.GetItemText(row, CNewThemeFieldsGrid::kSize).c_str())));
-    }
+    m_fields = Grid().Fields();
     EndDialog(IDOK);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include <strings.h>
 
@@ -68,8 +69,8 @@ void CNewThemeFieldsGrid::SetUpLayout() {
     GetClientRect(&client);
     SetColumnWidth(kType, typeWidth);
     SetColumnWidth(kSize, sizeWidth);
-    SetColumnWidth(kName,
-                   std::max(1, int(client.right - client.left) - typeWidth - sizeWidth - GetSystemMetrics(SM_CXVSCROLL)));
+    SetColumnWidth(kName, std::max(1, int(client.right - client.left) - typeWidth - sizeWidth -
+                                          GetSystemMetrics(SM_CXVSCROLL)));
     SetRowHeight(0, GetRowHeight(1) * 3 / 2);
 }
 
@@ -92,6 +93,23 @@ int CNewThemeFieldsGrid::AddRow() {
 bool CNewThemeFieldsGrid::RowIsWhole(int row) const {
     return !GetItemText(row, kName).empty() && !GetItemText(row, kType).empty() &&
            !GetItemText(row, kSize).empty();
+}
+
+bool CNewThemeFieldsGrid::HasFirstField() const {
+    const int first = GetFixedRowCount();
+    return first < GetRowCount() && RowIsWhole(first);
+}
+
+std::unique_ptr<UI_LIST> CNewThemeFieldsGrid::Fields() const {
+    auto fields = std::make_unique<UI_LIST>();
+    for (int row = GetFixedRowCount(); row < GetRowCount() - 1; ++row) {
+        const std::string field = GetItemText(row, kName);
+        if (field.find_first_not_of(' ') == std::string::npos)
+            continue;
+        fields->Add(
+            new FieldElement(field, GetItemText(row, kType), std::atoi(GetItemText(row, kSize).c_str())));
+    }
+    return fields;
 }
 
 int CNewThemeFieldsGrid::AddField(const char* name, const char* type, const char* size) {
@@ -141,9 +159,10 @@ void CNewThemeFieldsGrid::OnEndEditCell(int row, int col, std::string text) {
     SetModified(TRUE);
 }
 
-std::unique_ptr<CWnd> CNewThemeFieldsGrid::CreateInPlaceEditControl(const CRect& rect, DWORD style, UINT id, int row,
-                                                                     int col, const std::string& initText,
-                                                                     UINT firstChar) {
+std::unique_ptr<CWnd> CNewThemeFieldsGrid::CreateInPlaceEditControl(const CRect& rect, DWORD style, UINT id,
+                                                                    int row, int col,
+                                                                    const std::string& initText,
+                                                                    UINT firstChar) {
     if (col != kType)
         return std::make_unique<CInPlaceEdit>(this, rect, style, id, row, col, initText, firstChar);
     // Tab moving through the row passes the type instead of opening its list.
@@ -165,14 +184,14 @@ void CNewThemeFieldsGrid::OnRButtonUp(UINT flags, CPoint point) {
     POINT screen = point;
     ClientToScreen(&screen);
     switch (menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this)) {
-    case kInsertRow:
-        OnInsertRow();
-        break;
-    case kDeleteRow:
-        OnDeleteRow();
-        break;
-    default:
-        break;
+        case kInsertRow:
+            OnInsertRow();
+            break;
+        case kDeleteRow:
+            OnDeleteRow();
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,8 +1,6 @@
 #include "map/shell/theme_fields_dlg.h"
 
-#include <string>
-
-#include "map/themes/theme.h"
+#include "map/shell/predefined_fields.h"
 #include "platform/ui/ui_defs.h"
 
 CThemeFieldsDlg::CThemeFieldsDlg(const DlgTemplate& table, CWnd* parent, const char* page,
@@ -19,17 +17,17 @@ BOOL CThemeFieldsDlg::OnInitDialog() {
 BOOL CThemeFieldsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (LOWORD(wParam)) {
-        case kAddCalculated:
-            AddCalculated();
-            return TRUE;
-        case kAddText:
-            AddText();
-            return TRUE;
-        case kAddMultimedia:
-            AddMultimedia();
-            return TRUE;
-        default:
-            break;
+            case kAddCalculated:
+                AddCalculated();
+                return TRUE;
+            case kAddText:
+                AddText();
+                return TRUE;
+            case kAddMultimedia:
+                AddMultimedia();
+                return TRUE;
+            default:
+                break;
         }
     }
     return CMapDialog::OnCommand(wParam, lParam);
@@ -39,36 +37,20 @@ int CThemeFieldsDlg::AddFieldRow(const char* name, const char* type, const char*
     return m_grid.AddField(name, type, size);
 }
 
-// The fields the importers and the geometry editor fill with each object's
-// measures.
 void CThemeFieldsDlg::AddCalculated() {
-    switch (FieldsThemeType()) {
-    case kLineTheme:
-        AddFieldRow("LENGTH", "Double", "8");
-        break;
-    case kRegionTheme:
-        AddFieldRow("AREA", "Double", "8");
-        AddFieldRow("PERIM", "Double", "8");
-        break;
-    default:
-        break;
-    }
+    mapAddCalculatedFields(FieldsThemeType(), AddStep());
 }
 
-// The fields the themes place and style their labels by.
 void CThemeFieldsDlg::AddText() {
-    AddFieldRow("TX_ANGLE", "Integer", "4");
-    AddFieldRow("TX_PEN", "Integer", "4");
-    AddFieldRow("TX_LORG", "Integer", "4");
-    AddFieldRow("TX_HEIGHT", "Double", "8");
-    AddFieldRow("TX_LINEF", "Double", "8");
+    mapAddTextFields(AddStep());
 }
 
-// A theme may show several media: each press adds the next numbered field.
 void CThemeFieldsDlg::AddMultimedia() {
-    if (AddFieldRow("MM_MEDIA", "Text", "254") != 0)
-        return;
-    for (int n = 1; n < 100000; ++n)
-        if (AddFieldRow(("MM_MEDIA_" + std::to_string(n)).c_str(), "Text", "254") != 0)
-            return;
+    mapAddMultimediaField(AddStep());
+}
+
+MapAddField CThemeFieldsDlg::AddStep() {
+    return [this](const char* name, const char* type, const char* size) {
+        return AddFieldRow(name, type, size);
+    };
 }

@@ -8,18 +8,6 @@
 #include "core/ui_list.h"
 #include "map/shell/theme_fields_dlg.h"
 
-// One field of the grid, as OK read it.
-class FieldElement : public UI_ELEMENT {
-public:
-    FieldElement(std::string fieldName, std::string fieldType, int fieldSize)
-        : name(std::move(fieldName)), type(std::move(fieldType)), size(fieldSize) {}
-    ~FieldElement() override = default;
-
-    std::string name;
-    std::string type;  // "Text", "Integer", "Double" or "Date"
-    int size = 0;
-};
-
 class CCreateThemeDlg : public CThemeFieldsDlg {
 public:
     static constexpr int kResourceId = 127, kThemeName = 3057, kThemeType = 3007;

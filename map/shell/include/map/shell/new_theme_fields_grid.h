@@ -6,10 +6,24 @@
 // Typing a reserved field's name gives it the type and size the themes
 // read it with.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ui_list.h"
 #include "platform/grid/grid_ctrl.h"
+
+// One field of the grid, as it was read.
+class FieldElement : public UI_ELEMENT {
+public:
+    FieldElement(std::string fieldName, std::string fieldType, int fieldSize)
+        : name(std::move(fieldName)), type(std::move(fieldType)), size(fieldSize) {}
+    ~FieldElement() override = default;
+
+    std::string name;
+    std::string type;  // "Text", "Integer", "Double" or "Date"
+    int size = 0;
+};
 
 class CNewThemeFieldsGrid : public CGridCtrl {
 public:
@@ -30,6 +44,12 @@ public:
     int AddField(const char* name, const char* type, const char* size);
     // The row has a name, a type and a size.
     bool RowIsWhole(int row) const;
+    // The first field row is whole: the least a new theme needs.
+    bool HasFirstField() const;
+    // The fields in grid order, the row for the next field left out, and
+    // rows without a name too (inserted, never named), which would be
+    // columns of no name; the size read as a whole number.
+    std::unique_ptr<UI_LIST> Fields() const;
 
     void OnEndEditCell(int row, int col, std::string text) override;
     std::unique_ptr<CWnd> CreateInPlaceEditControl(const CRect& rect, DWORD style, UINT id, int row, int col,

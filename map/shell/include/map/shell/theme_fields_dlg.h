@@ -7,12 +7,14 @@
 
 #include "map/database/map_dialog.h"
 #include "map/shell/new_theme_fields_grid.h"
+#include "map/shell/predefined_fields.h"
 
 class CThemeFieldsDlg : public CMapDialog {
 public:
     static constexpr int kGrid = 3008, kAddCalculated = 3009, kAddText = 3010, kAddMultimedia = 3011;
 
-    CThemeFieldsDlg(const DlgTemplate& table, CWnd* parent, const char* page, std::span<const MapToolTip> tips);
+    CThemeFieldsDlg(const DlgTemplate& table, CWnd* parent, const char* page,
+                    std::span<const MapToolTip> tips);
 
     // The grid given its place and layout.
     BOOL OnInitDialog() override;
@@ -31,6 +33,8 @@ private:
     void AddCalculated();
     void AddText();
     void AddMultimedia();
+    // AddFieldRow, which a dialog may narrow.
+    MapAddField AddStep();
 
     CNewThemeFieldsGrid m_grid;
 };
