@@ -28,9 +28,12 @@ class ThemeWalkTest : public ThemeDrawTest {
         using MapDatabaseTest::SetUp;
         using MapDatabaseTest::TearDown;
         using MapDatabaseTest::ThemesTable;
+        using OdbcFixture::Sqlite;
     };
 
 public:
+    static constexpr const char* kProjectName = "MapDraw";
+
     void SetUp() override {
         ThemeDrawTest::SetUp();
         // The user's CAD settings, which the cache cleaning notes itself in.
@@ -52,8 +55,12 @@ public:
     // The project of the standard tables and the statements, opened.
     void OpenProject(const std::string& sql) {
         const std::string dsn =
-            m_project->Project("MapDraw", tProject::GGDataTable() + tProject::ThemesTable() + sql);
+            m_project->Project(kProjectName, tProject::GGDataTable() + tProject::ThemesTable() + sql);
         ASSERT_EQ(1, mapGetDatabase()->Open(dsn.c_str(), 1));
+    }
+    // What the sqlite3 program prints for the statements over the project's file.
+    std::string ProjectSqlite(const std::string& sql) const {
+        return m_project->Sqlite(kProjectName + std::string(".sqlite"), sql);
     }
     // A theme's two tables: the coordinate table and an attribute table with PREV_PART.
     static std::string ThemeTables(const std::string& name) {
