@@ -20,6 +20,7 @@
 #include "cad/base/all_paths.h"
 #include "map/database/map_state.h"
 #include "map/database/vl_database.h"
+#include "map/records/theme_browser.h"
 #include "map/records/theme_grid_dlg.h"
 #include "map/shell/map_services.h"
 #include "map/themes/legend.h"
