@@ -100,7 +100,7 @@ BOOL CLegendTextPage::OnInitDialog() {
 
 // The legend's font where it is installed, else the CAD window's.
 void CLegendTextPage::ListFonts() {
-    m_fonts = mapListFontFamilies();
+    m_fonts = mapListFontFamilies(this);
     for (const FontSaver& font : m_fonts) {
         m_fontCombo.AddString(font.faceName.c_str());
     }

@@ -62,7 +62,7 @@ void CSymbolPickerDlg::SizeGridFrame() {
 }
 
 void CSymbolPickerDlg::ListFonts() {
-    m_fonts = mapListFontFamilies();
+    m_fonts = mapListFontFamilies(this);
     CComboBox* combo = FontCombo(*this);
     for (const FontSaver& font : m_fonts) {
         combo->AddString(font.faceName.c_str());

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         DisplayPageTest::SetUp();
         OpenParcels();
-        m_fonts = mapListFontFamilies();
+        m_fonts = mapListFontFamilies(nullptr);
         ASSERT_GE(m_fonts.size(), 2u);
         Window().gsSetDrawingParms(1, 0, 100000, "A4", 0, 1, 0, 0, 0, 0);
         s_paints = 0;

@@ -17,14 +17,14 @@
 
 namespace {
 
-using P = CSymbolPickerDlg;
+using Picker = CSymbolPickerDlg;
 constexpr const char* kFace = "Liberation Sans";
 
 // The middle of a cell in the dialog's client coordinates.
-CPoint CellMiddle(const P& picker, int row, int column) {
+CPoint CellMiddle(const Picker& picker, int row, int column) {
     const CRect grid = picker.GetGridRect();
-    return CPoint(grid.left + column * P::kCellWidth + P::kCellWidth / 2,
-                  grid.top + row * P::kCellHeight + P::kCellHeight / 2);
+    return CPoint(grid.left + column * Picker::kCellWidth + Picker::kCellWidth / 2,
+                  grid.top + row * Picker::kCellHeight + Picker::kCellHeight / 2);
 }
 
 LPARAM At(CPoint point) {
@@ -32,13 +32,13 @@ LPARAM At(CPoint point) {
 }
 
 // Posts its mouse messages as it opens; they arrive once the dialog runs.
-class MousedPicker : public P {
+class MousedPicker : public Picker {
 public:
     // Cells as (row, column); a row of -1 is a point left of the grid.
     std::vector<std::pair<UINT, std::pair<int, int>>> input;
 
     BOOL OnInitDialog() override {
-        P::OnInitDialog();
+        Picker::OnInitDialog();
         for (const auto& [message, cell] : input) {
             const CPoint at = cell.first < 0 ? CPoint(GetGridRect().left - 3, GetGridRect().top + 5)
                                              : CellMiddle(*this, cell.first, cell.second);
@@ -72,7 +72,7 @@ protected:
         return dc.GetPixel(x, y);
     }
 
-    P m_picker;
+    Picker m_picker;
 };
 
 TEST_F(SymbolPickerTest, ClickedCellClosesWithItsCharacter) {
@@ -139,7 +139,7 @@ TEST_F(SymbolPickerTest, OpensOnEveryFamilyWithTheGridInPixels) {
 
     const auto& fonts = m_picker.GetFonts();
     ASSERT_FALSE(fonts.empty());
-    auto* combo = static_cast<CComboBox*>(m_picker.GetDlgItem(P::kFontCombo));
+    auto* combo = static_cast<CComboBox*>(m_picker.GetDlgItem(Picker::kFontCombo));
     EXPECT_EQ(combo->GetCount(), static_cast<int>(fonts.size()));
     for (std::size_t i = 1; i < fonts.size(); ++i) {
         EXPECT_NE(fonts[i].faceName, fonts[i - 1].faceName) << "one entry per family";
@@ -166,7 +166,7 @@ std::string TipOf(CWnd& dialog, CWnd& control) {
 
 TEST_F(SymbolPickerTest, TipsOfTheComboAndTheGrid) {
     Open(kFace);
-    EXPECT_EQ(TipOf(m_picker, *m_picker.GetDlgItem(P::kFontCombo)), "Select the font to be displayed");
+    EXPECT_EQ(TipOf(m_picker, *m_picker.GetDlgItem(Picker::kFontCombo)), "Select the font to be displayed");
     EXPECT_EQ(TipOf(m_picker, *m_picker.GetGridWindow()), "Select the symbol to be used");
     EXPECT_STREQ(m_picker.HelpPage(), "Symbol_Picker_Dialog.htm");
 }
@@ -177,7 +177,7 @@ TEST_F(SymbolPickerTest, FontNotInstalledLeavesGridEmptyUntilOneIsPicked) {
     EXPECT_EQ(m_picker.GetChosenFont(), -1);
     EXPECT_EQ(m_picker.GetGridWindow(), nullptr);
     EXPECT_TRUE(m_picker.GetGridFrame()->IsWindowVisible());
-    auto* combo = static_cast<CComboBox*>(m_picker.GetDlgItem(P::kFontCombo));
+    auto* combo = static_cast<CComboBox*>(m_picker.GetDlgItem(Picker::kFontCombo));
     EXPECT_EQ(combo->GetCurSel(), -1);
 
     // Hovering still tracks the cell; the enlarged view has nothing to show.
@@ -185,7 +185,7 @@ TEST_F(SymbolPickerTest, FontNotInstalledLeavesGridEmptyUntilOneIsPicked) {
     EXPECT_EQ(m_picker.GetHoveredChar(), 66);
 
     combo->SetCurSel(combo->FindStringExact(-1, "DejaVu Serif"));
-    m_picker.SendMessage(WM_COMMAND, MAKELONG(P::kFontCombo, CBN_SELCHANGE),
+    m_picker.SendMessage(WM_COMMAND, MAKELONG(Picker::kFontCombo, CBN_SELCHANGE),
                          reinterpret_cast<LPARAM>(combo->m_hWnd));
     EXPECT_EQ(m_picker.GetFontName(), "DejaVu Serif");
     ASSERT_GE(m_picker.GetChosenFont(), 0);
@@ -199,18 +199,18 @@ TEST_F(SymbolPickerTest, CurrentCharacterCellIsYellow) {
     Open(kFace, 'A');
     m_picker.GetGridWindow()->UpdateWindow();
     // Top left inside each cell, clear of the glyph: 'A' at row 1 column 1, 'B' beside it.
-    EXPECT_EQ(GridPixel(1 * P::kCellWidth + 2, 1 * P::kCellHeight + 2), RGB(255, 255, 0));
-    EXPECT_EQ(GridPixel(2 * P::kCellWidth + 2, 1 * P::kCellHeight + 2), RGB(255, 255, 255));
+    EXPECT_EQ(GridPixel(1 * Picker::kCellWidth + 2, 1 * Picker::kCellHeight + 2), RGB(255, 255, 0));
+    EXPECT_EQ(GridPixel(2 * Picker::kCellWidth + 2, 1 * Picker::kCellHeight + 2), RGB(255, 255, 255));
     // The cell lines.
-    EXPECT_EQ(GridPixel(2 * P::kCellWidth, 10), RGB(0, 0, 0));
-    EXPECT_EQ(GridPixel(10, 1 * P::kCellHeight), RGB(0, 0, 0));
+    EXPECT_EQ(GridPixel(2 * Picker::kCellWidth, 10), RGB(0, 0, 0));
+    EXPECT_EQ(GridPixel(10, 1 * Picker::kCellHeight), RGB(0, 0, 0));
 }
 
 TEST_F(SymbolPickerTest, PreviewAboveTheGridWhileHovering) {
     Open(kFace, 'B');
     // Through the grid's own window, in its coordinates, as the mouse comes in.
     m_picker.GetGridWindow()->SendMessage(WM_MOUSEMOVE, 0,
-                                          MAKELPARAM(2 * P::kCellWidth + 5, 1 * P::kCellHeight + 5));
+                                          MAKELPARAM(2 * Picker::kCellWidth + 5, 1 * Picker::kCellHeight + 5));
     EXPECT_EQ(m_picker.GetHoveredChar(), 66);
     EXPECT_EQ(CWnd::GetCapture(), &m_picker);
     CWnd* preview = m_picker.GetPreviewWindow();

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,28 @@ const FamilyFacts& FactsOf(const QString& family) {
     return found->second;
 }
 
+// The installed families by name: Qt names a family that several foundries
+// make "Family [foundry]" once per foundry, and adds its own names for
+// fontconfig's generic families, which no font file holds. A system lists
+// each family once under its own name.
+QStringList InstalledFamilies() {
+    static const QStringList generic = {"Serif", "Sans Serif", "Monospace"};
+    QStringList names;
+    QSet<QString> listed;
+    for (const QString& family : QFontDatabase::families()) {
+        QString name = family;
+        const qsizetype foundry = name.lastIndexOf(QLatin1String(" ["));
+        if (foundry > 0 && name.endsWith(QLatin1Char(']'))) {
+            name.truncate(foundry);
+        }
+        if (!generic.contains(name) && !listed.contains(name)) {
+            listed.insert(name);
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 int EnumFontFamiliesEx(HDC /*dc*/, LOGFONT* logFont, FONTENUMPROC proc, LPARAM lParam, DWORD /*flags*/) {
@@ -125,7 +148,7 @@ int EnumFontFamiliesEx(HDC /*dc*/, LOGFONT* logFont, FONTENUMPROC proc, LPARAM l
     tvui::EnsureApplication();
     const QString wanted = QString::fromUtf8(logFont->lfFaceName);
     int last = 1;
-    for (const QString& family : QFontDatabase::families()) {
+    for (const QString& family : InstalledFamilies()) {
         if (!wanted.isEmpty() && family.compare(wanted, Qt::CaseInsensitive) != 0) {
             continue;
         }

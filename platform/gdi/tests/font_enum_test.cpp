@@ -35,6 +35,9 @@ TEST(FontEnumeration, EveryFamilyComesOncePerCharacterSet) {
     std::set<BYTE> dejaVuSans;
     for (const Report& r : Enumerate("", DEFAULT_CHARSET)) {
         EXPECT_TRUE(seen.emplace(r.font.lfFaceName, r.font.lfCharSet).second) << r.font.lfFaceName;
+        // Families by their own names: no foundry in brackets, no generic alias.
+        EXPECT_EQ(std::string(r.font.lfFaceName).find(" ["), std::string::npos) << r.font.lfFaceName;
+        EXPECT_STRNE(r.font.lfFaceName, "Sans Serif");
         if (std::string(r.font.lfFaceName) == "DejaVu Sans")
             dejaVuSans.insert(r.font.lfCharSet);
     }
