@@ -1,6 +1,7 @@
 // Rows of the map commands.
 
 #include "command_table_groups.h"
+#include "map/analysis/theme_topology.h"
 #include "map/editing/object_property_dlg.h"
 #include "map/editing/qbe_dlg.h"
 #include "map/exchange/cad_export.h"
@@ -42,7 +43,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISTHEMEVLKTRANSFORM", nullptr, kMap, "mapThemeVLKTransform"},
     {"GISCREATETHEME", mapCreateTheme, kMap, "mapCreateTheme"},
     {"GISREMOVETHEME", mapRemoveTheme, kMap, "mapRemoveTheme"},
-    {"GISTHEMETOPO", nullptr, kMap, "mapThemeTopo"},
+    {"GISTHEMETOPO", mapThemeTopo, kMap, "mapThemeTopo"},
     {"GISTHEMEROUTE", nullptr, kMap, "mapThemeRoute"},
     {"GISMODIFYTHEME", mapModifyTheme, kMap, "mapModifyTheme"},
     {"GISFIXDATUM", nullptr, kMap, "mapFixDatum"},
