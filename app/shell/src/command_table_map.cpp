@@ -1,6 +1,7 @@
 // Rows of the map commands.
 
 #include "command_table_groups.h"
+#include "map/analysis/theme_check.h"
 #include "map/analysis/theme_topology.h"
 #include "map/editing/object_property_dlg.h"
 #include "map/editing/qbe_dlg.h"
@@ -38,7 +39,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISBUFFER", nullptr, kMap, "mapBuffer"},
     {"GISMERGETHEMES", nullptr, kMap, "mapMergeThemes"},
     {"GISTHEMEJOIN", mapThemeJoin, kMap, "mapThemeJoin"},
-    {"GISTHEMECHECK", nullptr, kMap, "mapThemeCheck"},
+    {"GISTHEMECHECK", mapThemeCheck, kMap, "mapThemeCheck"},
     {"GISTHEMETRANSFORM", nullptr, kMap, "mapThemeTransform"},
     {"GISTHEMEVLKTRANSFORM", nullptr, kMap, "mapThemeVLKTransform"},
     {"GISCREATETHEME", mapCreateTheme, kMap, "mapCreateTheme"},
