@@ -8,8 +8,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "map/database/vl_field_binding.h"
 #include "platform/odbc/odbc_api.h"
-#include "vl_field_binding.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vl_field_binding.h"
+#include "map/database/vl_field_binding.h"
 
 #include "platform/odbc/odbc_api.h"
 

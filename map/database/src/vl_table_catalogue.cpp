@@ -9,10 +9,10 @@
 #include "map/database/odbc_statement.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_field.h"
+#include "map/database/vl_field_binding.h"
 #include "map/database/vl_field_type.h"
 #include "map/database/vl_table.h"
 #include "map_text.h"
-#include "vl_field_binding.h"
 #include "vl_table_messages.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "map/database/odbc_statement.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_field.h"
+#include "map/database/vl_field_binding.h"
 #include "map/database/vl_table.h"
-#include "vl_field_binding.h"
 #include "vl_table_messages.h"
 
 namespace {
