@@ -1,6 +1,7 @@
 // Rows of the map commands.
 
 #include "command_table_groups.h"
+#include "map/analysis/merge_themes.h"
 #include "map/analysis/theme_check.h"
 #include "map/analysis/theme_topology.h"
 #include "map/editing/object_property_dlg.h"
@@ -37,7 +38,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISQUERY", mapQuery, kMap, "mapQuery"},
     {"GISQUERYBYEXAMPLE", mapQueryByExample, kMap, "mapQueryByExample"},
     {"GISBUFFER", nullptr, kMap, "mapBuffer"},
-    {"GISMERGETHEMES", nullptr, kMap, "mapMergeThemes"},
+    {"GISMERGETHEMES", mapMergeThemes, kMap, "mapMergeThemes"},
     {"GISTHEMEJOIN", mapThemeJoin, kMap, "mapThemeJoin"},
     {"GISTHEMECHECK", mapThemeCheck, kMap, "mapThemeCheck"},
     {"GISTHEMETRANSFORM", nullptr, kMap, "mapThemeTransform"},
