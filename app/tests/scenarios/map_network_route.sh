@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A GIS project joined to the example project in Map mode and a shapefile of
+# five roads meeting at their ends (a fork and a loop) read into the line
+# theme Roads. Map, Network, Build Topology with a separation of 0.5: the
+# table Roads_Top holds each pair of roads that meet, both ways, with half of
+# both lengths (sqlite3 against the roads' lengths computed here).
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+command -v ogr2ogr >/dev/null || missing "ogr2ogr (Debian's gdal-bin, scripts/packages.txt)"
+mkdir -p "$user_folder"
+report_to_list_file
+open_example_project_in_map_mode
+join_new_gis_project Roads
+
+# Site coordinates negated, as the project's projection writes them to
+# exchange files: A (4970 4970) to B (4990 4990) is R1; from B, R2 to C
+# (5000 5015) and R3 to D (5020 4990); R4 from C and R5 from D meet at E
+# (5010 5030). The import keeps the names in the field NAME_.
+cat >"$work/Roads.geojson" <<'JSON'
+{"type": "FeatureCollection", "features": [
+ {"type": "Feature", "properties": {"NAME": "R1"}, "geometry": {"type": "LineString", "coordinates": [[-4970, -4970], [-4990, -4990]]}},
+ {"type": "Feature", "properties": {"NAME": "R2"}, "geometry": {"type": "LineString", "coordinates": [[-4990, -4990], [-5000, -5015]]}},
+ {"type": "Feature", "properties": {"NAME": "R3"}, "geometry": {"type": "LineString", "coordinates": [[-4990, -4990], [-5020, -4990]]}},
+ {"type": "Feature", "properties": {"NAME": "R4"}, "geometry": {"type": "LineString", "coordinates": [[-5000, -5015], [-5010, -5030]]}},
+ {"type": "Feature", "properties": {"NAME": "R5"}, "geometry": {"type": "LineString", "coordinates": [[-5020, -4990], [-5010, -5030]]}}]}
+JSON
+ogr2ogr -f "ESRI Shapefile" "$work/Roads.shp" "$work/Roads.geojson" || fail "ogr2ogr made no shapefile"
+import_shapefile_theme "$work/Roads.shp"
+sleep 2
+[[ "$(sqlite3 "$database" "SELECT Name, Type FROM Themes; SELECT count(*) FROM Roads_Atr;" | xargs)" == "Roads|1 5" ]] ||
+  fail "the import made: $(sqlite3 "$database" 'SELECT * FROM Themes;')"
+shot imported
+view_from_site_boundary imported
+keys "$frame" F5
+shot roads
+
+# Map, Network, Build Topology: the theme, then the separation.
+chooser=$(window_by_menu "^Select theme$" alt+m w t) || fail "Map, Network, Build Topology asks for no theme"
+click_dialog_control "$chooser" 7 7 174 145
+keys "$chooser" Return
+separation=$(wait_window "^Node Separation$" 10) || fail "the theme chosen asks for no node separation"
+sleep 0.5
+type_text "0.5"
+keys "$separation" Return
+wait_window_gone "^Node Separation$" 10 || fail "OK leaves the node separation open"
+sleep 2
+# The pairs that meet, from the roads' own ends: each way once, with half of
+# both lengths.
+topology=$(sqlite3 -separator ' ' "$database" "SELECT a.NAME_, b.NAME_, printf('%.3f', t.ARC_LENGTH) FROM Roads_Top t
+  JOIN Roads_Atr a ON a.GG_ID = t.GG_ID JOIN Roads_Atr b ON b.GG_ID = t.ARC_ID ORDER BY 1, 2;") ||
+  fail "no topology table: $(sqlite3 "$database" .tables)"
+wanted=$("$python" - <<'PY'
+from math import dist
+roads = {"R1": ((4970, 4970), (4990, 4990)), "R2": ((4990, 4990), (5000, 5015)), "R3": ((4990, 4990), (5020, 4990)),
+         "R4": ((5000, 5015), (5010, 5030)), "R5": ((5020, 4990), (5010, 5030))}
+length = {name: dist(*ends) for name, ends in roads.items()}
+for a in sorted(roads):
+    for b in sorted(roads):
+        if a != b and set(roads[a]) & set(roads[b]):
+            print(a, b, "%.3f" % ((length[a] + length[b]) / 2))
+PY
+)
+[[ "$topology" == "$wanted" ]] || fail "the topology holds
+$topology
+where the roads give
+$wanted"
