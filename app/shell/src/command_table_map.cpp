@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "map/analysis/merge_themes.h"
 #include "map/analysis/theme_check.h"
+#include "map/analysis/theme_route.h"
 #include "map/analysis/theme_topology.h"
 #include "map/editing/object_property_dlg.h"
 #include "map/editing/qbe_dlg.h"
@@ -46,7 +47,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISCREATETHEME", mapCreateTheme, kMap, "mapCreateTheme"},
     {"GISREMOVETHEME", mapRemoveTheme, kMap, "mapRemoveTheme"},
     {"GISTHEMETOPO", mapThemeTopo, kMap, "mapThemeTopo"},
-    {"GISTHEMEROUTE", nullptr, kMap, "mapThemeRoute"},
+    {"GISTHEMEROUTE", mapThemeRoute, kMap, "mapThemeRoute"},
     {"GISMODIFYTHEME", mapModifyTheme, kMap, "mapModifyTheme"},
     {"GISFIXDATUM", nullptr, kMap, "mapFixDatum"},
     {"GISPUBLISHWEB", mapPublishWeb, kMap, "mapPublishWeb"},
