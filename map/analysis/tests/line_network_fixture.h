@@ -13,6 +13,7 @@
 #include "browser_fixture.h"
 #include "cad/window/cad_app.h"
 #include "click_feeder.h"
+#include "map/analysis/theme_route.h"
 #include "map/analysis/theme_topology.h"
 #include "report_window.h"
 
@@ -87,6 +88,12 @@ protected:
         return Sqlite("SELECT GG_ID, ARC_ID, ARC_LENGTH FROM Net_Top ORDER BY rowid;");
     }
 
+    // The route command answered: the theme "Net" and the report field NAME.
+    void Route() {
+        uiQueueAnswer(IDOK, "select 3031 Net");
+        uiQueueAnswer(IDOK, "select 3114 NAME");
+        mapThemeRoute();
+    }
     // A click at the map point, as the user clicks in the CAD window.
     void Click(double x, double y) {
         long px = 0, py = 0;
