@@ -10,13 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../cad/bench_window.h"
 #include "../ratio_rounds.h"
+#include "bench_cad_settings.h"
 #include "cad/base/all_paths.h"
 #include "map/database/map_state.h"
 #include "map/database/vl_database.h"
@@ -140,12 +139,7 @@ void Recompute(benchmark::State& state, tParcelsProject& project, std::string& e
 void BM_AutoReplaceAreaPerimBesideReadAndUpdate(benchmark::State& state) {
     tParcelsProject project;
     BenchWindow bench("map_recompute_bench_");
-    // The user's CAD settings in the benchmark's own folder, before the
-    // project opens: the first cache path asked for clears the temporary
-    // folder's caches once, and would take the one the first walk writes.
-    std::filesystem::create_directories(bench.folder / "Users" / "Guest");
-    std::ofstream(bench.folder / "Users" / "Guest" / "CAD.INI") << "[MAPClean]\n";
-    cadSetAllPaths(AllPaths(bench.folder.string() + "/", (bench.folder / "Users").string()));
+    UseBenchCadSettings(bench.folder);
     mapState().cad = &bench.Open(1280, 800);
     std::string error;
     const double madeSeconds = Seconds([&] { error = project.Make(); });

@@ -12,13 +12,12 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../cad/bench_window.h"
 #include "../ratio_rounds.h"
+#include "bench_cad_settings.h"
 #include "cad/base/all_paths.h"
 #include "cad/window/cad_window.h"
 #include "map/database/map_app.h"
@@ -139,10 +138,7 @@ void BM_RegionThemeRedrawBesideOgrAndQPainter(benchmark::State& state) {
     const double indexSeconds = Seconds([&] { theme.ReGraphicIndex(); });
 
     BenchWindow bench("map_bench_");
-    // The user's CAD settings in the benchmark's own folder (the walk notes itself there).
-    std::filesystem::create_directories(bench.folder / "Users" / "Guest");
-    std::ofstream(bench.folder / "Users" / "Guest" / "CAD.INI") << "[MAPClean]\n";
-    cadSetAllPaths(AllPaths(bench.folder.string() + "/", (bench.folder / "Users").string()));
+    UseBenchCadSettings(bench.folder);
     CCadWindow& cad = bench.Open(kWindowWidth, kWindowHeight);
     mapState().cad = &cad;
     static CRegionTheme* drawn = nullptr;
