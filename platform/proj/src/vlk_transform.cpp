@@ -29,10 +29,8 @@ bool ToGeographic(const VlkTransform& t, double y, double x, double& latitude, d
     return projValidateGeoCoord(latitude, longitude, &from);
 }
 
-bool Convert(const VlkTransform& t, double y, double x, double& newY, double& newX) {
-    double latitude = 0, longitude = 0;
-    if (!ToGeographic(t, y, x, latitude, longitude))
-        return false;
+// A geographic position on the project's datum into the target system.
+bool ConvertGeographic(const VlkTransform& t, double latitude, double longitude, double& newY, double& newX) {
     if (t.shiftsDatum && !(t.shift && t.shift->Shift(latitude, longitude, latitude, longitude)))
         return false;
     LOLATCONST to = t.to;
@@ -43,6 +41,11 @@ bool Convert(const VlkTransform& t, double y, double x, double& newY, double& ne
     newY = ty;
     newX = tx;
     return true;
+}
+
+bool Convert(const VlkTransform& t, double y, double x, double& newY, double& newX) {
+    double latitude = 0, longitude = 0;
+    return ToGeographic(t, y, x, latitude, longitude) && ConvertGeographic(t, latitude, longitude, newY, newX);
 }
 
 // The site in degrees: its corners and the middles of its edges, as a Lo
@@ -98,6 +101,28 @@ int vlkInitCoordTransform(void* handle, double y1, double x1, double y2, double 
     tvproj::GeoArea site{};
     t.shift = SiteInDegrees(t, y1, x1, y2, x2, site) ? tvproj::DatumShift::ForSite(t.from.datum, t.to.datum, site)
                                                      : nullptr;
+    return t.shift ? 1 : 0;
+}
+
+int vlkInitGeoTransform(void* handle, double minLongitude, double minLatitude, double maxLongitude,
+                        double maxLatitude) {
+    if (handle == nullptr || !(minLongitude <= maxLongitude) || !(minLatitude <= maxLatitude))
+        return 0;
+    auto& t = *static_cast<VlkTransform*>(handle);
+    LOLATCONST from = t.from;
+    for (double longitude : {minLongitude, maxLongitude})
+        for (double latitude : {minLatitude, maxLatitude})
+            if (!projValidateGeoCoord(latitude, longitude, &from))
+                return 0;
+    if (!t.shiftsDatum) {
+        double y = 0, x = 0;
+        return ConvertGeographic(t, minLatitude, minLongitude, y, x) &&
+                       ConvertGeographic(t, maxLatitude, maxLongitude, y, x)
+                   ? 1
+                   : 0;
+    }
+    t.shift = tvproj::DatumShift::ForSite(t.from.datum, t.to.datum,
+                                          tvproj::GeoArea{minLongitude, minLatitude, maxLongitude, maxLatitude});
     return t.shift ? 1 : 0;
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -50,6 +51,18 @@ protected:
         vlkFreeTransform(handle);
         ProjectSettings::TearDown();
     }
+    // The Gauteng points moved by the handle to the millimetre of pyproj's
+    // Cape to WGS 84.
+    void ExpectGautengMovedToWgs84() {
+        const std::vector<LoPoint> expected = PyprojMoved("wgs84", kGautengPoints);
+        ASSERT_EQ(expected.size(), kGautengPoints.size());
+        for (std::size_t i = 0; i < kGautengPoints.size(); ++i) {
+            double y = 0, x = 0;
+            ASSERT_EQ(vlkTransformCoord(handle, kGautengPoints[i].y, kGautengPoints[i].x, &y, &x), 1) << i;
+            EXPECT_NEAR(y, expected[i].y, 0.001) << i;
+            EXPECT_NEAR(x, expected[i].x, 0.001) << i;
+        }
+    }
     void* handle = nullptr;
 };
 
@@ -64,14 +77,7 @@ TEST_F(VlkTransformTest, CapeToWgs84TakesTheBestOperationForTheSiteAndAgreesWith
     ASSERT_EQ(vlkDatumOperation(handle, operation, sizeof operation), 1);
     EXPECT_STREQ(operation, "EPSG:1128, Cape to WGS 84 (1), 9 m");
 
-    const std::vector<LoPoint> expected = PyprojMoved("wgs84", kGautengPoints);
-    ASSERT_EQ(expected.size(), kGautengPoints.size());
-    for (std::size_t i = 0; i < kGautengPoints.size(); ++i) {
-        double y = 0, x = 0;
-        ASSERT_EQ(vlkTransformCoord(handle, kGautengPoints[i].y, kGautengPoints[i].x, &y, &x), 1) << i;
-        EXPECT_NEAR(y, expected[i].y, 0.001) << i;
-        EXPECT_NEAR(x, expected[i].x, 0.001) << i;
-    }
+    ExpectGautengMovedToWgs84();
 }
 
 TEST_F(VlkTransformTest, APointOutsideTheOperationsAreaIsRefusedAndTheRestOfTheSiteStillMoves) {
@@ -149,4 +155,45 @@ TEST_F(VlkTransformTest, ASiteAcrossTheOperationsEdgeWithItsCentreBeyondMovesThe
     EXPECT_NEAR(y, expected[0].y, 0.001);
     EXPECT_NEAR(x, expected[0].x, 0.001);
     EXPECT_EQ(vlkTransformCoord(handle, 0.0, 2400000.0, &y, &x), 0);  // 21.7 degrees south
+}
+
+TEST_F(VlkTransformTest, AGeographicSiteChoosesTheOperationAsItsLoRectangleDoes) {
+    Project(kCapeLo29);
+    ASSERT_EQ(vlkInitTransform(&handle, projGetLO(), nullptr, kWgs1984), 1);
+    // Degrees around the Gauteng points: minimum longitude, latitude, then maxima.
+    ASSERT_EQ(vlkInitGeoTransform(handle, 27.9, -26.7, 29.7, -25.2), 1);
+    char operation[80];
+    ASSERT_EQ(vlkDatumOperation(handle, operation, sizeof operation), 1);
+    EXPECT_STREQ(operation, "EPSG:1128, Cape to WGS 84 (1), 9 m");
+    ExpectGautengMovedToWgs84();
+}
+
+TEST_F(VlkTransformTest, AGeographicSiteIsRefusedWhenEmptyReversedOffTheGlobeOrOnlyABallparkServesIt) {
+    struct Case {
+        const char* what;
+        double minLongitude, minLatitude, maxLongitude, maxLatitude;
+        unsigned short target;
+    } cases[] = {
+        {"the empty extents of a theme without rows", HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL, kWgs1984},
+        {"longitudes reversed", 29.7, -26.7, 27.9, -25.2, kWgs1984},
+        {"latitudes reversed", 27.9, -25.2, 29.7, -26.7, kWgs1984},
+        {"beyond the pole", 27.9, -91.0, 29.7, -25.2, kWgs1984},
+        {"not a number", NAN, -26.7, 29.7, -25.2, kVlkProjectDatum},
+        {"near Bulawayo, a ballpark", 28.4, -20.3, 28.7, -20.0, kWgs1984},
+    };
+    for (const Case& c : cases) {
+        Project(kCapeLo29);
+        void* made = nullptr;
+        ASSERT_EQ(vlkInitTransform(&made, 29, nullptr, c.target), 1) << c.what;
+        EXPECT_EQ(vlkInitGeoTransform(made, c.minLongitude, c.minLatitude, c.maxLongitude, c.maxLatitude), 0)
+            << c.what;
+        vlkFreeTransform(made);
+    }
+    EXPECT_EQ(vlkInitGeoTransform(nullptr, 27.9, -26.7, 29.7, -25.2), 0);
+}
+
+TEST_F(VlkTransformTest, AGeographicSiteOfOnePointOnTheProjectsDatumIsAccepted) {
+    Project(kCapeLo29);
+    ASSERT_EQ(vlkInitTransform(&handle, projGetLO(), nullptr), 1);
+    EXPECT_EQ(vlkInitGeoTransform(handle, 28.05, -26.2, 28.05, -26.2), 1);
 }

@@ -22,6 +22,10 @@ int vlkInitTransform(void** handle, int centralMeridian, HWND window,
 // centre, or for a corner or edge middle where the centre has only a
 // ballpark) and is 0 when PROJ has none for it but a ballpark.
 int vlkInitCoordTransform(void* handle, double y1, double x1, double y2, double x2);
+// The same for an area of geographic coordinates on the project's datum
+// (degrees, minimum below maximum): 0 also for an empty or reversed area.
+int vlkInitGeoTransform(void* handle, double minLongitude, double minLatitude, double maxLongitude,
+                        double maxLatitude);
 // The point in the new system; 0, outputs untouched, when it cannot be
 // converted, or, with another datum, lies outside the area of use of the
 // operation chosen.
