@@ -5,6 +5,7 @@
 #include "map/analysis/theme_check.h"
 #include "map/analysis/theme_route.h"
 #include "map/analysis/theme_topology.h"
+#include "map/analysis/theme_transform.h"
 #include "map/editing/object_property_dlg.h"
 #include "map/editing/qbe_dlg.h"
 #include "map/exchange/cad_export.h"
@@ -42,8 +43,8 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISMERGETHEMES", mapMergeThemes, kMap, "mapMergeThemes"},
     {"GISTHEMEJOIN", mapThemeJoin, kMap, "mapThemeJoin"},
     {"GISTHEMECHECK", mapThemeCheck, kMap, "mapThemeCheck"},
-    {"GISTHEMETRANSFORM", nullptr, kMap, "mapThemeTransform"},
-    {"GISTHEMEVLKTRANSFORM", nullptr, kMap, "mapThemeVLKTransform"},
+    {"GISTHEMETRANSFORM", mapThemeTransform, kMap, "mapThemeTransform"},
+    {"GISTHEMEVLKTRANSFORM", mapThemeVLKTransform, kMap, "mapThemeVLKTransform"},
     {"GISCREATETHEME", mapCreateTheme, kMap, "mapCreateTheme"},
     {"GISREMOVETHEME", mapRemoveTheme, kMap, "mapRemoveTheme"},
     {"GISTHEMETOPO", mapThemeTopo, kMap, "mapThemeTopo"},
