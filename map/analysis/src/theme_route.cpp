@@ -24,6 +24,7 @@
 #include "map/database/vl_database.h"
 #include "map/themes/theme.h"
 #include "output/output_wnd.h"
+#include "theme_route_read.h"
 #include "theme_route_state.h"
 
 namespace {
@@ -56,30 +57,13 @@ void ReadNodes(tRouteState& route, CTheme& theme) {
     std::snprintf(title, sizeof title, "Scanning %d records for topology", total);
     if (cad != nullptr)
         cad->gsSetProgress(0, 0, title);
-    CVLTableGeneric& records = *route.attributes;
-    records.m_strFilter.clear();
-    records.m_strSort = mapQuotedName(route.keyName);
-    records.Requery();
-    int seen = 0;
-    for (; !records.IsEOF(); records.MoveNext()) {
-        if (cad != nullptr)
-            cad->gsSetProgress(++seen, total, title);
-        route.graph.AddNode(std::atoi(records.GetFieldValue(route.keyColumn).c_str()));
-    }
+    mapReadRouteNodes(mapGetDatabase()->Connection(), theme.AttribTable, route.keyName, route.graph,
+                      [&](int read) {
+                          if (cad != nullptr)
+                              cad->gsSetProgress(read, total, title);
+                      });
     if (cad != nullptr)
         cad->gsSetProgress(0, 0, nullptr);
-}
-
-// Every arc of the topology table, read once: the table has no index, so
-// reading each settled node's arcs by a filter would read it whole each time.
-bool ReadArcs(tRouteState& route, const std::string& table) {
-    CVLTableGeneric arcs(table, &mapGetDatabase()->Connection(), CRecordset::forwardOnly);
-    if (arcs.GetFieldCount() < 3 || !arcs.Open(CRecordset::forwardOnly))
-        return false;
-    for (; !arcs.IsEOF(); arcs.MoveNext())
-        route.graph.AddArc(std::atoi(arcs.GetFieldValue(0).c_str()), std::atoi(arcs.GetFieldValue(1).c_str()),
-                           std::strtod(arcs.GetFieldValue(2).c_str(), nullptr));
-    return true;
 }
 
 // The graph and the record set the reports read; null after saying why.
@@ -95,18 +79,17 @@ std::unique_ptr<tRouteState> Prepare(CVLDatabase& database, CTheme& theme, const
         Error("Unable to open attribute table %s for theme %s", theme.AttribTable, theme.Name);
         return nullptr;
     }
-    route->keyColumn = ColumnOf(*route->attributes, theme.KeyName);
     route->reportColumn = ColumnOf(*route->attributes, reportField);
     route->lengthColumn = theme.LengthField;
     route->useLengths = route->lengthColumn >= 0;
-    if (route->keyColumn < 0 || route->reportColumn < 0) {
+    if (ColumnOf(*route->attributes, theme.KeyName) < 0 || route->reportColumn < 0) {
         Error("Unable to open attribute table %s for theme %s", theme.AttribTable, theme.Name);
         return nullptr;
     }
     const std::string topology = mapTopologyTableName(theme.Name);
     try {
         ReadNodes(*route, theme);
-        if (ReadArcs(*route, topology))
+        if (mapReadRouteArcs(database.Connection(), topology, route->graph))
             return route;
     } catch (const CDBException&) {
     }

@@ -31,8 +31,10 @@ tRouteRecord Record(tRouteState& route, int id) {
     CVLTableGeneric& records = *route.attributes;
     tRouteRecord record;
     try {
-        records.m_strFilter = mapQuotedName(route.keyName) + " = " + std::to_string(id);
-        records.m_strSort = mapQuotedName(route.keyName);
+        std::string key = route.keyName;
+        mapCheckFieldName(key);
+        records.m_strFilter = key + " = " + std::to_string(id);
+        records.m_strSort = key;
         records.Requery();
         if (records.IsEOF())
             return record;

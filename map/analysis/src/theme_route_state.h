@@ -19,7 +19,6 @@ struct tRouteState {
     std::string keyName;
     tRouteGraph graph;
     std::unique_ptr<CVLTableGeneric> attributes;
-    int keyColumn = -1;
     int reportColumn = -1;
     bool useLengths = false;
     int lengthColumn = -1;

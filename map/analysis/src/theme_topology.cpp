@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "map/database/map_app.h"
 #include "map/database/map_command_start.h"
+#include "map/database/map_field_names.h"
 #include "map/database/map_messages.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/database/map_numbers.h"
@@ -161,6 +162,7 @@ std::unique_ptr<CVLTableGeneric> OpenRecords(CVLDatabase& database, const CTheme
         std::make_unique<CVLTableGeneric>(theme.AttribTable, &database.Connection(), CRecordset::forwardOnly);
     records->m_strFilter.clear();
     records->m_strSort = theme.KeyName;
+    mapCheckFieldName(records->m_strSort);
     try {
         const auto key = records->m_NameMap.find(theme.KeyName);
         if (key != records->m_NameMap.end() && records->Open(CRecordset::forwardOnly)) {
