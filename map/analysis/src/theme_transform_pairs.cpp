@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kSection = "MAP Transform";
 constexpr const char* kCancelled = "Transformation cancelled";
 constexpr int kFewestPairs = 3;
+// Pairs are picked by hand: a saved count beyond this is a damaged file, not
+// a loop of that many reads and solutions.
+constexpr int kMostSavedPairs = 10000;
 
 std::string PairKey(int number) {
     return "Point" + std::to_string(number);
@@ -45,6 +48,13 @@ int mapSavedTransformPairCount() {
 }
 
 bool mapAddSavedTransformPairs(void* helmert, int count) {
+    if (count > kMostSavedPairs) {
+        char text[200];
+        std::snprintf(text, sizeof text, "The project's saved points are damaged (%d pairs)\n%s", count,
+                      kCancelled);
+        mapError(text);
+        return false;
+    }
     for (int i = 1; i <= count; ++i) {
         char line[512];
         coreGetJobDefault(kSection, PairKey(i).c_str(), "0,0,0,0", line, sizeof line);

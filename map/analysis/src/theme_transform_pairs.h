@@ -8,7 +8,8 @@ class CCadWindow;
 // The number of pairs the project holds; 0 when none.
 int mapSavedTransformPairCount();
 // The saved pairs added to the transformation, weight 1 each; false after
-// the error box when one is refused.
+// the error box when one is refused, or when the count is beyond any
+// picked by hand.
 bool mapAddSavedTransformPairs(void* helmert, int count);
 // Pairs picked until Escape at an old point once three are complete; false
 // after the error box when picking is cancelled or a pair refused.

@@ -94,6 +94,9 @@ protected:
         for (std::size_t i = 0; i < kNoisyPairs.size(); ++i)
             sql += Object("Wells", static_cast<int>(i) + 1, kNoisyPairs[i].oldX, kNoisyPairs[i].oldY,
                           {kNoisyPairs[i].oldX, kNoisyPairs[i].oldY});
+        // A theme over a view of the zones' attributes shares their rows.
+        sql += "CREATE VIEW ZoneView AS SELECT * FROM Zones_Atr;" +
+               ThemesRow("Zone View", 2, "Zones_Crd", "ZoneView");
         Open(sql, {{"Zones", 2}, {"Wells", 0}});
         m_before = {{"Zones", Rows("Zones")}, {"Wells", Rows("Wells")}};
     }
@@ -231,6 +234,7 @@ TEST_F(HelmertTransform, EveryEarlyEndLeavesTheRowsAndTheSavedPairsAsTheyWere) {
         std::vector<int> answers;  // after the theme list
         std::vector<std::pair<double, double>> clicks;
         std::vector<std::string> boxes;
+        int savedCount = 0;  // the saved "Points" when not the pairs' count
     } cases[] = {
         {"Escape at the first old point", {}, {}, {}, {"Error: Transformation cancelled"}},
         {"Escape at a new point", {}, {}, {{0, 0}, {10, 10}, {20, 0}}, {"Error: Transformation cancelled"}},
@@ -256,6 +260,19 @@ TEST_F(HelmertTransform, EveryEarlyEndLeavesTheRowsAndTheSavedPairsAsTheyWere) {
          {},
          {"Re-use Parameters: Use parameters from previous transformation",
           "Error: Insufficient points for calculation\nTransformation cancelled"}},
+        {"a saved pair not a number",
+         {kNoisyPairs[0], kNoisyPairs[1], {NAN, 5, 0, 0}},
+         {IDYES},
+         {},
+         {"Re-use Parameters: Use parameters from previous transformation",
+          "Error: Insufficient points for calculation\nTransformation cancelled"}},
+        {"a count beyond any picked by hand",
+         kNoisyPairs,
+         {IDYES},
+         {},
+         {"Re-use Parameters: Use parameters from previous transformation",
+          "Error: The project's saved points are damaged (2000000000 pairs)\nTransformation cancelled"},
+         2000000000},
     };
     OpenThemes();
     for (const auto& c : cases) {
@@ -263,6 +280,8 @@ TEST_F(HelmertTransform, EveryEarlyEndLeavesTheRowsAndTheSavedPairsAsTheyWere) {
         coreDeleteJobSection("MAP Transform");
         if (!c.saved.empty())
             SavePairs(c.saved);
+        if (c.savedCount != 0)
+            coreSetJobDefaultInt("MAP Transform", "Points", c.savedCount);
         const std::string saved = ProjectText();
         uiClearAnswers();
         Choose({"Zones", "Wells"});
@@ -314,4 +333,14 @@ TEST_F(HelmertTransform, AThemeThatCannotBeOpenedOrWrittenIsSaidAndLeftWhileTheO
     Run(mapThemeTransform);
     EXPECT_EQ(Boxes()[2], "Error: Unable to open spatial table Zones_Crd for theme Zones");
     ExpectMoved("Wells", fit, 1);
+}
+
+TEST_F(HelmertTransform, AThemeOverAViewIsNotOfferedSoTheRowsItSharesMoveOnce) {
+    OpenThemes();
+    SavePairs(kNoisyPairs);
+    Choose({"Zones", "Zone View"});  // the view's theme is not in the list to check
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDYES);
+    Run(mapThemeTransform);
+    ExpectMoved("Zones", NumpyFit(kNoisyPairs), 1);
 }
