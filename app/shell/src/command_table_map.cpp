@@ -2,6 +2,7 @@
 
 #include "command_table_groups.h"
 #include "map/analysis/merge_themes.h"
+#include "map/analysis/theme_buffer.h"
 #include "map/analysis/theme_check.h"
 #include "map/analysis/theme_route.h"
 #include "map/analysis/theme_topology.h"
@@ -39,7 +40,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISSELECTGRIDQUERY", mapSelectGridQuery, kMap, "mapSelectGridQuery"},
     {"GISQUERY", mapQuery, kMap, "mapQuery"},
     {"GISQUERYBYEXAMPLE", mapQueryByExample, kMap, "mapQueryByExample"},
-    {"GISBUFFER", nullptr, kMap, "mapBuffer"},
+    {"GISBUFFER", mapBuffer, kMap, "mapBuffer"},
     {"GISMERGETHEMES", mapMergeThemes, kMap, "mapMergeThemes"},
     {"GISTHEMEJOIN", mapThemeJoin, kMap, "mapThemeJoin"},
     {"GISTHEMECHECK", mapThemeCheck, kMap, "mapThemeCheck"},

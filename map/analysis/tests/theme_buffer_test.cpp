@@ -1,0 +1,200 @@
+// GISBUFFER over a real project of random points, lines and regions: the
+// dialog answered as a user would, the new theme's outlines at distance 10
+// and the source's own shapes at distance 0 against shapely's buffer of the
+// same points, and the dialog's refusals.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "buffer_fixture.h"
+#include "map/analysis/theme_buffer.h"
+#include "map/database/map_state.h"
+#include "map/project/theme_list_walk.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_answers.h"
+#include "theme_buffer_dlg.h"
+
+namespace {
+
+using BufferDlg = CThemeBufferDlg;
+
+class ThemeBuffer : public BufferProject {
+protected:
+    void SetUp() override {
+        BufferProject::SetUp();
+        mapState().projectOpen = 1;
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        mapState().projectOpen = 0;
+        BufferProject::TearDown();
+    }
+
+    static void Buffer(const std::string& theme, const std::string& name, const std::string& distance) {
+        uiQueueAnswer(IDOK, "select 3042 " + theme + "; type 3057 " + name + "; type 3058 " + distance);
+        mapBuffer();
+    }
+    static std::vector<std::string> Boxes() {
+        std::vector<std::string> texts;
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox")
+                texts.push_back(record.text);
+        return texts;
+    }
+    std::string Tables(const std::string& name) {
+        return ProjectSqlite("SELECT type, name FROM sqlite_master WHERE name LIKE '" + name +
+                             "%' AND type IN ('table', 'view') ORDER BY name;");
+    }
+};
+
+TEST_F(ThemeBuffer, OutlinesAtTenAgreeWithShapely) {
+    m_distance = 10;
+    std::string input;
+    std::vector<double> areas;
+    std::vector<int> kinds;
+    for (int kind = 0; kind < 3; ++kind) {
+        const std::string name = std::string(kKinds[kind]) + " ten";
+        Buffer(kKinds[kind], name, "10");
+        ASSERT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+        EXPECT_EQ(Tables(name), "view|" + name + "_Atr\ntable|" + name + "_Crd\n");
+        CTheme* buffer = mapGetDatabase()->GetThemeByName(name.c_str());
+        ASSERT_NE(buffer, nullptr) << name;
+        EXPECT_EQ(buffer->Type, kRegionTheme);
+        for (const tMapObject& o : m_objects[kind]) {
+            input += ScriptLine(Theme(kKinds[kind]), o.id, kind, 9);
+            int count = 0;
+            ASSERT_EQ(buffer->GetPolygonByID(o.id, count), 1);
+            areas.push_back(Area(buffer->GetpPolyHold(), 0, count));
+            kinds.push_back(kind);
+        }
+    }
+    const std::vector<std::string> expected = Python(kBufferScript, input);
+    ASSERT_EQ(expected.size(), areas.size());
+    // 36 segments to a circle: neighbouring vertices a tenth of a right angle apart.
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        ExpectArea(areas[i], expected[i], kinds[i], std::numbers::pi / 18, "object " + std::to_string(i));
+}
+
+// No distance shows the source's objects themselves, through views, in the
+// source's kind.
+TEST_F(ThemeBuffer, DistanceZeroShowsTheSourceObjects) {
+    m_distance = 0;
+    Buffer("Zones", "Zones again", "0");
+    Buffer("Roads", "Roads again", "0");
+    ASSERT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+    EXPECT_EQ(Tables("Zones again"), "view|Zones again_Atr\nview|Zones again_Crd\n");
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM [Zones again_Crd] ORDER BY ID, SEQUENCE;"),
+              ProjectSqlite("SELECT * FROM [Zones Coords] ORDER BY ID, SEQUENCE;"));
+    EXPECT_EQ(mapGetDatabase()->GetThemeByName("Roads again")->Type, kLineTheme);
+    CTheme* again = mapGetDatabase()->GetThemeByName("Zones again");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Type, kRegionTheme);
+    std::string input;
+    std::vector<double> areas;
+    for (const tMapObject& o : m_objects[2]) {
+        input += ScriptLine(Theme("Zones"), o.id, kRegionTheme, 9);
+        int count = 0;
+        ASSERT_EQ(again->GetPolygonByID(o.id, count), 1);
+        areas.push_back(Area(again->GetpPolyHold(), 0, count));
+    }
+    const std::vector<std::string> expected = Python(kBufferScript, input);
+    ASSERT_EQ(expected.size(), areas.size());
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        EXPECT_NEAR(areas[i], std::stod(expected[i]), 1e-9 * areas[i]) << i;
+}
+
+TEST_F(ThemeBuffer, TheDialogOpensOnTheFirstThemeAndTen) {
+    BufferDlg dialog(nullptr);
+    ASSERT_TRUE(dialog.Create());
+    auto* themes = static_cast<CComboBox*>(dialog.GetDlgItem(BufferDlg::kThemes));
+    std::vector<std::string> listed;
+    for (int i = 0; i < themes->GetCount(); ++i) {
+        std::string text;
+        themes->GetLBText(i, text);
+        listed.push_back(text);
+    }
+    std::vector<std::string> inOrder;
+    for (const CTheme* theme : mapThemesOf(*mapGetDatabase()->m_ThemeList))
+        inOrder.push_back(theme->Name);
+    EXPECT_EQ(listed, inOrder);
+    EXPECT_EQ(listed.size(), 4u);
+    EXPECT_EQ(themes->GetCurSel(), 0);
+    std::string shown;
+    dialog.GetDlgItem(BufferDlg::kDistance)->GetWindowText(shown);
+    EXPECT_EQ(shown, "10.000");
+    dialog.GetDlgItem(BufferDlg::kNewName)->GetWindowText(shown);
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(std::string(dialog.HelpPage()), "Theme_Buffer_Dialog.htm");
+    dialog.DestroyWindow();
+}
+
+// Each refusal keeps the dialog open for the next answer, which the table
+// gives as a name no theme or table holds.
+TEST_F(ThemeBuffer, TheDialogRefusesNamesInUseAndKeepsTheDistanceInRange) {
+    ASSERT_TRUE(mapGetDatabase()->ExecSQL("CREATE TABLE Taken_Atr (X LONG)"));
+    ASSERT_TRUE(mapGetDatabase()->ExecSQL("CREATE TABLE Held_Crd (X LONG)"));
+    mapGetDatabase()->FillTablesArray(0);
+    const std::string inUse = "The entered theme name already exists";
+    const struct {
+        std::string script;
+        std::vector<std::string> boxes;
+        double distance;
+    } cases[] = {
+        {"type 3057  Wide ; type 3058 12.5", {}, 12.5},
+        {"type 3057 Roads", {inUse}, 10},
+        {"type 3057 Taken", {inUse}, 10},
+        {"type 3057 Held", {inUse}, 10},
+        {"type 3057    ", {"You must enter a new theme name"}, 10},
+        // A corrected value is shown, not taken: the next OK takes it.
+        {"type 3057 Wide; type 3058 10000.5", {"Value out of range\nSetting to maximum allowable"}, 10000},
+        {"type 3057 Wide; type 3058 -2", {"Value out of range\nSetting to minimum allowable"}, 0},
+    };
+    for (const auto& c : cases) {
+        uiClearAnswers();
+        BufferDlg dialog(nullptr);
+        uiQueueAnswer(IDOK, c.script);
+        for (std::size_t i = 0; i < c.boxes.size(); ++i)
+            uiQueueAnswer(IDOK);
+        uiQueueAnswer(IDOK, "type 3057 Wide");
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.script;
+        EXPECT_EQ(dialog.NewName(), "Wide") << c.script;
+        EXPECT_EQ(dialog.ThemeName(), "Zones") << c.script;
+        EXPECT_DOUBLE_EQ(dialog.Distance(), c.distance) << c.script;
+        EXPECT_EQ(Boxes(), c.boxes) << c.script;
+    }
+}
+
+TEST_F(ThemeBuffer, WithoutThemesNothingCanBeChosen) {
+    mapGetDatabase()->m_ThemeList->Destroy();
+    BufferDlg dialog(nullptr);
+    uiQueueAnswer(IDOK, "type 3057 Wide");
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"You must select an existing theme"});
+}
+
+TEST_F(ThemeBuffer, AFailedBufferIsToldAndCancelOrNoProjectDoNothing) {
+    ASSERT_TRUE(
+        mapGetDatabase()->ExecSQL("CREATE TRIGGER refuse BEFORE INSERT ON Themes WHEN NEW.Name = 'Wide' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    Buffer("Zones", "Wide", "5");
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back(), "Error calculating buffer zone!");
+    EXPECT_EQ(Tables("Wide"), "");
+
+    const std::string before = ProjectSqlite(".dump");
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL, "select 3042 Zones; type 3057 Other");
+    mapBuffer();
+    mapState().projectOpen = 0;
+    uiQueueAnswer(IDOK, "select 3042 Zones; type 3057 Other");
+    mapBuffer();
+    EXPECT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(ProjectSqlite(".dump"), before);
+}
+
+}  // namespace
