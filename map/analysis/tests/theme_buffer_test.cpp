@@ -37,13 +37,6 @@ protected:
         uiQueueAnswer(IDOK, "select 3042 " + theme + "; type 3057 " + name + "; type 3058 " + distance);
         mapBuffer();
     }
-    static std::vector<std::string> Boxes() {
-        std::vector<std::string> texts;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox")
-                texts.push_back(record.text);
-        return texts;
-    }
     std::string Tables(const std::string& name) {
         return ProjectSqlite("SELECT type, name FROM sqlite_master WHERE name LIKE '" + name +
                              "%' AND type IN ('table', 'view') ORDER BY name;");
@@ -58,7 +51,7 @@ TEST_F(ThemeBuffer, OutlinesAtTenAgreeWithShapely) {
     for (int kind = 0; kind < 3; ++kind) {
         const std::string name = std::string(kKinds[kind]) + " ten";
         Buffer(kKinds[kind], name, "10");
-        ASSERT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+        ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
         EXPECT_EQ(Tables(name), "view|" + name + "_Atr\ntable|" + name + "_Crd\n");
         CTheme* buffer = mapGetDatabase()->GetThemeByName(name.c_str());
         ASSERT_NE(buffer, nullptr) << name;
@@ -84,7 +77,7 @@ TEST_F(ThemeBuffer, DistanceZeroShowsTheSourceObjects) {
     m_distance = 0;
     Buffer("Zones", "Zones again", "0");
     Buffer("Roads", "Roads again", "0");
-    ASSERT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+    ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
     EXPECT_EQ(Tables("Zones again"), "view|Zones again_Atr\nview|Zones again_Crd\n");
     EXPECT_EQ(ProjectSqlite("SELECT * FROM [Zones again_Crd] ORDER BY ID, SEQUENCE;"),
               ProjectSqlite("SELECT * FROM [Zones Coords] ORDER BY ID, SEQUENCE;"));
@@ -163,7 +156,7 @@ TEST_F(ThemeBuffer, TheDialogRefusesNamesInUseAndKeepsTheDistanceInRange) {
         EXPECT_EQ(dialog.NewName(), "Wide") << c.script;
         EXPECT_EQ(dialog.ThemeName(), "Zones") << c.script;
         EXPECT_DOUBLE_EQ(dialog.Distance(), c.distance) << c.script;
-        EXPECT_EQ(Boxes(), c.boxes) << c.script;
+        EXPECT_EQ(Messages(), c.boxes) << c.script;
     }
 }
 
@@ -174,7 +167,7 @@ TEST_F(ThemeBuffer, WithoutThemesNothingCanBeChosen) {
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"You must select an existing theme"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"You must select an existing theme"});
 }
 
 TEST_F(ThemeBuffer, AFailedBufferIsToldAndCancelOrNoProjectDoNothing) {
@@ -182,8 +175,8 @@ TEST_F(ThemeBuffer, AFailedBufferIsToldAndCancelOrNoProjectDoNothing) {
         mapGetDatabase()->ExecSQL("CREATE TRIGGER refuse BEFORE INSERT ON Themes WHEN NEW.Name = 'Wide' "
                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     Buffer("Zones", "Wide", "5");
-    ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ(Boxes().back(), "Error calculating buffer zone!");
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "Error calculating buffer zone!");
     EXPECT_EQ(Tables("Wide"), "");
 
     const std::string before = ProjectSqlite(".dump");
