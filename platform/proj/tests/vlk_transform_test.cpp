@@ -52,9 +52,9 @@ protected:
         ProjectSettings::TearDown();
     }
     // The Gauteng points moved by the handle to the millimetre of pyproj's
-    // Cape to WGS 84.
-    void ExpectGautengMovedToWgs84() {
-        const std::vector<LoPoint> expected = PyprojMoved("wgs84", kGautengPoints);
+    // (the reference script's mode).
+    void ExpectGautengMovedAsPyproj(const std::string& mode) {
+        const std::vector<LoPoint> expected = PyprojMoved(mode, kGautengPoints);
         ASSERT_EQ(expected.size(), kGautengPoints.size());
         for (std::size_t i = 0; i < kGautengPoints.size(); ++i) {
             double y = 0, x = 0;
@@ -77,7 +77,7 @@ TEST_F(VlkTransformTest, CapeToWgs84TakesTheBestOperationForTheSiteAndAgreesWith
     ASSERT_EQ(vlkDatumOperation(handle, operation, sizeof operation), 1);
     EXPECT_STREQ(operation, "EPSG:1128, Cape to WGS 84 (1), 9 m");
 
-    ExpectGautengMovedToWgs84();
+    ExpectGautengMovedAsPyproj("wgs84");
 }
 
 TEST_F(VlkTransformTest, APointOutsideTheOperationsAreaIsRefusedAndTheRestOfTheSiteStillMoves) {
@@ -128,14 +128,7 @@ TEST_F(VlkTransformTest, TheDefaultKeepsTheProjectsDatumAndMovesToTheMeridianGiv
     ASSERT_EQ(vlkInitCoordTransform(handle, 100200.0, 2802300.0, -60600.0, 2950100.0), 1);
     char operation[80];
     EXPECT_EQ(vlkDatumOperation(handle, operation, sizeof operation), 0);
-    const std::vector<LoPoint> expected = PyprojMoved("lo31", kGautengPoints);
-    ASSERT_EQ(expected.size(), kGautengPoints.size());
-    for (std::size_t i = 0; i < kGautengPoints.size(); ++i) {
-        double y = 0, x = 0;
-        ASSERT_EQ(vlkTransformCoord(handle, kGautengPoints[i].y, kGautengPoints[i].x, &y, &x), 1) << i;
-        EXPECT_NEAR(y, expected[i].y, 0.001) << i;
-        EXPECT_NEAR(x, expected[i].x, 0.001) << i;
-    }
+    ExpectGautengMovedAsPyproj("lo31");
 }
 
 TEST_F(VlkTransformTest, ASiteAcrossTheOperationsEdgeWithItsCentreBeyondMovesThePointsInside) {
@@ -165,7 +158,7 @@ TEST_F(VlkTransformTest, AGeographicSiteChoosesTheOperationAsItsLoRectangleDoes)
     char operation[80];
     ASSERT_EQ(vlkDatumOperation(handle, operation, sizeof operation), 1);
     EXPECT_STREQ(operation, "EPSG:1128, Cape to WGS 84 (1), 9 m");
-    ExpectGautengMovedToWgs84();
+    ExpectGautengMovedAsPyproj("wgs84");
 }
 
 TEST_F(VlkTransformTest, AGeographicSiteIsRefusedWhenEmptyReversedOffTheGlobeOrOnlyABallparkServesIt) {
