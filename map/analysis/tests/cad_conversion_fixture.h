@@ -62,6 +62,25 @@ protected:
         });
     }
 
+    struct RawOptions {
+        int layer = -1;
+        int textLayer = -1;
+        bool circles = false;
+        bool objects = false;
+        bool visibleOnly = false;
+        bool newTheme = true;
+        double tolerance = 0.5;
+        bool byHookPoint = false;
+        bool unique = true;
+    };
+    // The raw conversion, its key field chosen by the answer queued before.
+    int Raw(const CadImportTheme& theme, const RawOptions& o) {
+        return Over(theme, [&](CVLTableCoords* coords) {
+            return mapImportRawCadData(theme.attributes, theme.type, o.layer, o.textLayer, o.circles, o.objects,
+                                       o.visibleOnly, coords, o.newTheme, o.tolerance, o.byHookPoint, o.unique);
+        });
+    }
+
     // Drawing elements on a layer, with their element identifiers.
     void Polyline(long id, const CadPoints& points, const std::vector<short>& kinds = {}, short layer = 0) {
         CCadWindow& w = Window();
@@ -84,7 +103,7 @@ protected:
         ASSERT_EQ(w.gsSetArc(cx + r, cy, cx, cy, cx + r, cy, 0, 1, 0), 0);
         ASSERT_EQ(w.gsAddPrim(), 0);
     }
-    void Text(long id, double x, double y, const char* text, short layer = 0, const CadTestTextLook& look = {}) {
+    void DrawText(long id, double x, double y, const char* text, short layer = 0, const CadTestTextLook& look = {}) {
         CCadWindow& w = Window();
         ASSERT_EQ(w.gsSetPrimHeader(6, id, 0, layer, look.pen, 1, 0, 0, 0), 0);
         w.gsSetFont("Arial", look.pen, look.height, 0, look.angle, look.justification, look.lineSpacing, 0, 0, 0);

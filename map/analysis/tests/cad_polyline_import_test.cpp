@@ -51,7 +51,7 @@ TEST_F(CadConversionTest, IdentifiedPolylinesBecomeLineObjectsOfTheirIdentifiers
     Polyline(9, {{-5, -5}, {-5.5, 7}});
     Polyline(0, {{1, 1}, {2, 2}});  // no identifier
     Polyline(11, {{3, 3}});         // too few vertices
-    Text(12, 0, 0, "a text is no line");
+    DrawText(12, 0, 0, "a text is no line");
     const auto drawn = DrawnPolylines(Window());
 
     ASSERT_EQ(Polylines(kPipes, true), 2) << ::testing::PrintToString(Messages());
@@ -112,9 +112,9 @@ for id, xy in objects:
 
 TEST_F(CadConversionTest, IdentifiedTextsBecomePointsAtTheirPositions) {
     OpenThemes();
-    Text(21, 12.5, -4, "W21");
-    Text(22, -300, 75.5, "W22");
-    Text(0, 1, 1, "no identifier");
+    DrawText(21, 12.5, -4, "W21");
+    DrawText(22, -300, 75.5, "W22");
+    DrawText(0, 1, 1, "no identifier");
     Polyline(23, {{0, 0}, {10, 10}});
 
     ASSERT_EQ(Polylines(kWells, true), 2);
