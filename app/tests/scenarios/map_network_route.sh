@@ -3,7 +3,10 @@
 # five roads meeting at their ends (a fork and a loop) read into the line
 # theme Roads. Map, Network, Build Topology with a separation of 0.5: the
 # table Roads_Top holds each pair of roads that meet, both ways, with half of
-# both lengths (sqlite3 against the roads' lengths computed here).
+# both lengths (sqlite3 against the roads' lengths computed here). Map,
+# Network, Shortest Route by the names: R1 picked as the origin, then R4:
+# the route back over R2 is listed and drawn highlighted; then R5, reached
+# over R3 and not round the loop. Escape ends the command.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 command -v ogr2ogr >/dev/null || missing "ogr2ogr (Debian's gdal-bin, scripts/packages.txt)"
 mkdir -p "$user_folder"
@@ -63,3 +66,36 @@ PY
 $topology
 where the roads give
 $wanted"
+
+# Map, Network, Shortest Route: the theme, the field the legs are listed by,
+# then the origin and destinations picked on the map.
+chooser=$(window_by_menu "^Select theme$" alt+m w r) || fail "Map, Network, Shortest Route asks for no theme"
+click_dialog_control "$chooser" 7 7 174 145
+keys "$chooser" Return
+field=$(wait_window "^Select report field$" 10) || fail "the theme chosen asks for no report field"
+sleep 0.5
+keys "$field" n Return
+wait_window_gone "^Select report field$" 10 || fail "OK leaves the report field open"
+accept_print_manager "the route's listing"
+wait_prompt route_origin || fail "the route asks for no origin"
+click_drawing 4980 4980
+wait_prompt route_destination || fail "the route asks for no destination after the origin"
+: >"$report"
+click_drawing 5005 5022
+report_lists "Shortest path from R1 to R4" "the route to R4"
+report_lists "R1 to R2" "the route to R4"
+report_lists "R2 to R4" "the route to R4"
+report_settled
+grep -q "R3\|R5" "$report" && fail "the route to R4 goes round the loop: $(cat "$report")"
+expect_marks roads route_r4 any 3 10 100 "the route to R4 is not drawn highlighted" \
+  "4980 4980" "4995 5002" "5005 5022"
+: >"$report"
+click_drawing 5015 5010
+report_lists "Shortest path from R1 to R5" "the route to R5"
+report_lists "R1 to R3" "the route to R5"
+report_lists "R3 to R5" "the route to R5"
+report_settled
+grep -q "R2\|R4" "$report" && fail "the route to R5 goes round the loop: $(cat "$report")"
+shot_now route
+keys "$frame" Escape
+echo "the topology of five roads holds each meeting pair with half of both lengths; the shortest routes from R1 are listed and drawn"
