@@ -79,6 +79,20 @@ void coreGetDatum(const char* section, const char* key, const char* defaultValue
     GetPrivateProfileString(section, key, defaultValue, buffer, static_cast<DWORD>(size), datums.c_str());
 }
 
+std::vector<std::string> coreDatumNames() {
+    std::vector<std::string> names;
+    for (int n = 1;; ++n) {
+        const std::string key = "Datum" + std::to_string(n);
+        char entry[32] = "";
+        coreGetDatum("Datums", key.c_str(), "", entry, sizeof entry);
+        if (entry[0] == '\0')
+            return names;
+        char name[sizeof entry] = "";
+        coreGetField(entry, "WGS 1984", name, sizeof name, 1, ',');
+        names.emplace_back(name);
+    }
+}
+
 void coreProjectFileName(char* buffer) {
     coreGetDefault("Main", "JobPath", "untitled", buffer, MAX_PATH);
 }

@@ -1,6 +1,7 @@
 // Rows of the map commands.
 
 #include "command_table_groups.h"
+#include "map/analysis/datum_fix.h"
 #include "map/analysis/merge_themes.h"
 #include "map/analysis/theme_buffer.h"
 #include "map/analysis/theme_check.h"
@@ -51,7 +52,7 @@ constexpr tCommandRow kMapCommandRows[] = {
     {"GISTHEMETOPO", mapThemeTopo, kMap, "mapThemeTopo"},
     {"GISTHEMEROUTE", mapThemeRoute, kMap, "mapThemeRoute"},
     {"GISMODIFYTHEME", mapModifyTheme, kMap, "mapModifyTheme"},
-    {"GISFIXDATUM", nullptr, kMap, "mapFixDatum"},
+    {"GISFIXDATUM", mapFixDatum, kMap, "mapFixDatum"},
     {"GISPUBLISHWEB", mapPublishWeb, kMap, "mapPublishWeb"},
     {"GISRENAMETHEME", mapRenameTheme, kMap, "mapRenameTheme"},
     {"GISTHEMESVISIBLE", mapShowAllThemes, kMap, "mapShowAllThemes"},

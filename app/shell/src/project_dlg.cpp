@@ -263,18 +263,11 @@ BOOL CProjectDlg::OnInitDialog() {
 
 void CProjectDlg::FillDatumList() {
     CComboBox& datums = m_controls->Combo(*this, kDatum);
-    for (int n = 1;; ++n) {
-        char key[32];
-        std::snprintf(key, sizeof key, "Datum%d", n);
-        char record[32] = "";
-        coreGetDatum("Datums", key, "", record, sizeof record);
-        if (record[0] == '\0')
-            break;
-        char name[256] = "";
-        coreGetField(record, "WGS 1984", name, sizeof name, 1, ',');
-        datums.AddString(name);
-        if (strcasecmp(name, kNewZealandDatum) == 0)
-            m_newZealandDatum = n - 1;
+    const std::vector<std::string> names = coreDatumNames();
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        datums.AddString(names[n].c_str());
+        if (strcasecmp(names[n].c_str(), kNewZealandDatum) == 0)
+            m_newZealandDatum = static_cast<int>(n);
     }
 }
 

@@ -24,6 +24,10 @@ void coreDeleteItem(const char* section, const char* key);
 void coreFlushDefault();
 // Reports "File not found:- <path>" when the datums file is missing.
 void coreGetDatum(const char* section, const char* key, const char* defaultValue, char* buffer, int size);
+// The datums' names as the lists offer them: [Datums] "Datum1" upwards to
+// the first entry missing or empty, each entry read as 32 characters and
+// named by its first comma-separated field ("WGS 1984" when it has none).
+std::vector<std::string> coreDatumNames();
 // [Main] JobPath, "untitled" when unset; a buffer of MAX_PATH characters.
 void coreProjectFileName(char* buffer);
 

@@ -22,7 +22,7 @@ const std::string kLongNote = std::string(1500, 'n') + " end";
 
 // Mains and Spurs, line themes of one attribute structure but for the text
 // field, CHAR in one and TEXT (varying) in the other under another name.
-std::string Project() {
+std::string MergeProject() {
     const std::string coordinates =
         "([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, ENDMASK SHORT);";
     const std::string attributes =
@@ -31,7 +31,7 @@ std::string Project() {
         std::string fields = attributes;
         fields.replace(fields.find("%s"), 2, text);
         return "CREATE TABLE " + name + "_Crd " + coordinates + "CREATE TABLE " + name + "_Atr " + fields +
-               ThemesRow(name, 2, name + "_Crd", name + "_Atr");
+               ThemesRow(name, kLineTheme, name + "_Crd", name + "_Atr");
     };
     return table("Mains", "NAME CHAR(12)") + table("Spurs", "LABEL TEXT(16)") +
            "INSERT INTO Mains_Atr VALUES (1, 0, 'North', '2001-02-03 04:05:06', 300, 1.5, 10.25, 'main 1');"
@@ -54,7 +54,7 @@ class MergeThemesTest : public ThemeWalkTest {
 protected:
     void SetUp() override {
         ThemeWalkTest::SetUp();
-        OpenProject(Project() + m_extra);
+        OpenProject(MergeProject() + m_extra);
         mapGetDatabase()->LoadThemes();
         mapState().projectOpen = 1;
         uiClearAnswers();
@@ -139,13 +139,13 @@ std::string Unmergeable() {
         return "CREATE TABLE " + name +
                "_Crd ([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, ENDMASK "
                "SHORT);CREATE TABLE " +
-               name + "_Atr " + fields + ThemesRow(name, 2, name + "_Crd", name + "_Atr");
+               name + "_Atr " + fields + ThemesRow(name, kLineTheme, name + "_Crd", name + "_Atr");
     };
     auto fields = [](const std::string& diam, const std::string& cost) {
         return "(GG_ID LONG, PREV_PART LONG, NAME CHAR(12), LAID DATETIME, DIAM " + diam + ", FLOW SINGLE, " +
                cost + " DOUBLE, NOTE LONGTEXT);";
     };
-    return ThemesRow("Mains Again", 2, "Mains_Crd", "Mains_Atr") + theme("Lost", fields("SHORT", "COST")) +
+    return ThemesRow("Mains Again", kLineTheme, "Mains_Crd", "Mains_Atr") + theme("Lost", fields("SHORT", "COST")) +
            theme("Narrow", "(GG_ID LONG, PREV_PART LONG, NAME CHAR(12));") +
            theme("Priced", fields("SHORT", "PRICE")) + theme("Wide", fields("LONG", "COST"));
 }

@@ -3,7 +3,11 @@
 #include "platform/odbc/odbc_database.h"
 
 MapTransaction::MapTransaction(const CDatabase& database) : m_connection(database.m_hdbc) {
-    m_manual = database.CanTransact() &&
+    SQLULEN autocommit = SQL_AUTOCOMMIT_ON;
+    const bool inside =
+        SQL_SUCCEEDED(SQLGetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT, &autocommit, 0, nullptr)) &&
+        autocommit == SQL_AUTOCOMMIT_OFF;
+    m_manual = !inside && database.CanTransact() &&
                SQL_SUCCEEDED(SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT,
                                                reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
 }
@@ -14,7 +18,8 @@ bool Ran(SQLHDBC connection, const char* sql) {
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement)))
         return false;
-    const bool ran = SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql)), SQL_NTS));
+    const bool ran =
+        SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql)), SQL_NTS));
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     return ran;
 }

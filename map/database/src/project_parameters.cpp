@@ -50,17 +50,15 @@ bool IsCurrentLayout(const CVLTable& table) {
     return false;
 }
 
-}  // namespace
-
-int CVLDatabase::WriteGGData() {
+int WriteGGDataRow(CVLDatabase& database, const GGDataRow& row) {
     CVLTable* table = nullptr;
-    if (GetTableByName("GGData", &table) < 0 || table == nullptr)
+    if (database.GetTableByName("GGData", &table) < 0 || table == nullptr)
         return 0;
     // The old row goes only with the new one in its place.
-    MapTransaction replacement(Connection());
+    MapTransaction replacement(database.Connection());
     if (table->ClearTable() < 0)
         return 0;
-    PutGGDataRow(*table, ProjectGGDataRow(IndexExtents(m_pIndex)));
+    PutGGDataRow(*table, row);
     void* cursor = table->InitWriteRow();
     if (cursor == nullptr)
         return 0;
@@ -69,6 +67,36 @@ int CVLDatabase::WriteGGData() {
     // The row layer has told each failure; the caller learns whether the new
     // row is there.
     return written && (closed == 0 || closed == 1) && replacement.Commit() ? 1 : 0;
+}
+
+}  // namespace
+
+int CVLDatabase::WriteGGData() {
+    return WriteGGDataRow(*this, ProjectGGDataRow(IndexExtents(m_pIndex)));
+}
+
+int CVLDatabase::WriteGGData(int datum, int primeMeridian) {
+    GGDataRow row = ProjectGGDataRow(IndexExtents(m_pIndex));
+    row.datum = datum;
+    row.lo = primeMeridian;
+    return WriteGGDataRow(*this, row);
+}
+
+bool CVLDatabase::ReadGGDataDatum(int& datum, int& primeMeridian) {
+    CVLTable* table = nullptr;
+    if (GetTableByName("GGData", &table) < 0 || table == nullptr || table->m_fieldCount != kGGDataColumns)
+        return false;
+    void* cursor = table->InitReadRow("", "*");
+    if (cursor == nullptr)
+        return false;
+    const std::int16_t read = table->ReadRow(cursor);
+    table->CloseRead(cursor);
+    if (read != 0 && read != 1)
+        return false;
+    const GGDataRow stored = GGDataRowOfBuffers(*table);
+    datum = stored.datum;
+    primeMeridian = stored.lo;
+    return true;
 }
 
 int CVLDatabase::ReadGGData() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "map/database/map_transaction.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_table.h"
 #include "map_project_fixture.h"
@@ -261,11 +262,39 @@ TEST_F(ProjectParameters, ARowThatCannotBeWrittenLeavesTheOldOne) {
     EXPECT_EQ(Sqlite("map.sqlite", "SELECT count(*), Datum FROM GGData;"), "1|45\n");
 }
 
+// A change of datum writes the row inside its own transaction: the row goes
+// or stays with the rest of that transaction.
+TEST_F(ProjectParameters, ARowOfAnotherDatumIsPartOfTheTransactionAroundIt) {
+    ASSERT_EQ(database.WriteGGData(), 1);
+    const std::string old = SqliteRow();
+    int datum = 0, lo = 0;
+    {
+        MapTransaction around(database.Connection());
+        EXPECT_EQ(database.WriteGGData(186, -21), 1);
+        ASSERT_TRUE(database.ReadGGDataDatum(datum, lo));
+        EXPECT_EQ(datum, 186);
+        EXPECT_EQ(lo, -21);
+    }
+    EXPECT_EQ(SqliteRow(), old);
+    ASSERT_TRUE(database.ReadGGDataDatum(datum, lo));
+    EXPECT_EQ(datum, 49);
+    EXPECT_EQ(lo, 31);
+    {
+        MapTransaction around(database.Connection());
+        EXPECT_EQ(database.WriteGGData(186, -21), 1);
+        EXPECT_TRUE(around.Commit());
+    }
+    EXPECT_EQ(Sqlite("map.sqlite", "SELECT count(*), Datum, [LO], Description FROM GGData;"),
+              "1|186|-21|Harbour extension\n");
+}
+
 TEST_F(ProjectParameters, WithoutAGGDataTableNothingIsWrittenOrRead) {
     Sqlite("map.sqlite", "DROP TABLE GGData;");
     Reopen();
     EXPECT_EQ(database.WriteGGData(), 0);
     EXPECT_EQ(database.ReadGGData(), 0);
+    int datum = 0, lo = 0;
+    EXPECT_FALSE(database.ReadGGDataDatum(datum, lo));
     EXPECT_TRUE(Messages().empty());
 }
 

@@ -50,21 +50,9 @@ const DlgTemplate kTemplate{
 };
 
 constexpr const char* kSettings = "Global";
-constexpr int kDatumChars = 32;
-
-// The datums file lists "Datum1", "Datum2" ... up to the first empty entry.
 void FillDatums(CComboBox& list) {
-    for (int n = 1;; ++n) {
-        char key[24];
-        std::snprintf(key, sizeof key, "Datum%d", n);
-        char entry[kDatumChars + 1] = {};
-        coreGetDatum("Datums", key, "", entry, sizeof entry);
-        if (entry[0] == '\0')
-            return;
-        char name[kDatumChars + 1] = {};
-        coreGetField(entry, "WGS 1984", name, sizeof name, 1, ',');
-        list.AddString(name);
-    }
+    for (const std::string& name : coreDatumNames())
+        list.AddString(name.c_str());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Statements on a connection that take effect together or not at all: the
 // connection leaves autocommit while the object lives, and what it ran is
 // rolled back unless Commit() made it last. A driver that keeps no
-// transactions runs each statement on its own, as before.
+// transactions runs each statement on its own, as before. One begun while
+// another is open on the connection is part of it: its Commit does nothing,
+// and the outer one commits or rolls back what both ran.
 
 #include "platform/odbc/odbc_api.h"
 

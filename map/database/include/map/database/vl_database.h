@@ -96,6 +96,13 @@ public:
     // extents; 1 when the row was written, 0 when GGData is not listed or
     // the row layer failed (it has told why).
     int WriteGGData();
+    // The same with this datum and central meridian in place of the
+    // project's: a change of datum stores the row before the project file
+    // takes them.
+    int WriteGGData(int datum, int primeMeridian);
+    // The datum and central meridian the GGData row records; false when the
+    // row cannot be read.
+    bool ReadGGDataDatum(int& datum, int& primeMeridian);
     // Checks the GGData row's version and projection settings against the
     // project (offering to take the row's settings when they differ and no
     // point database is open) and gives the index the row's extents; 1 when
