@@ -170,8 +170,8 @@ bool mapLoadPatternKeyMap(CVLTable& table, bool withParent, int parentField, int
 }
 
 int mapWriteTextRecord(const std::string& key, int keyField, CVLTable& table, int& lastId,
-                       const CadImportKeyMap& keys, const CadImportMeasures& measures, const CadImportTextLook& look,
-                       CTheme& theme, bool newTheme) {
+                       const CadImportKeyMap& keys, const CadImportMeasures& measures,
+                       const CadImportTextLook& look, CTheme& theme, bool newTheme) {
     if (const int existing = ExistingOrNew(keys, mapCadFieldKey(table, keyField, key), newTheme))
         return existing;
     const int id = ++lastId;
@@ -182,9 +182,9 @@ int mapWriteTextRecord(const std::string& key, int keyField, CVLTable& table, in
     return stored ? id : -1;
 }
 
-int mapWritePatternRecord(const std::string& parent, const std::string& name, bool withParent, int parentField,
-                          int patternField, CVLTable& table, int& lastId, const CadImportKeyMap& keys,
-                          double length, CTheme& theme, bool newTheme) {
+int mapWritePatternRecord(const std::string& parent, const std::string& name, bool withParent,
+                          int parentField, int patternField, CVLTable& table, int& lastId,
+                          const CadImportKeyMap& keys, double length, CTheme& theme, bool newTheme) {
     const std::string key = mapCadPatternKey(table, withParent, parentField, patternField, parent, name);
     if (const int existing = ExistingOrNew(keys, key, newTheme))
         return existing;
@@ -198,7 +198,8 @@ int mapWritePatternRecord(const std::string& parent, const std::string& name, bo
     return stored ? id : -1;
 }
 
-int mapWriteIdRecord(int id, CVLTable& table, const CadImportMeasures& measures, CTheme& theme, bool newTheme) {
+int mapWriteIdRecord(int id, CVLTable& table, const CadImportMeasures& measures, CTheme& theme,
+                     bool newTheme) {
     if (id == 0)
         return 0;
     if (!newTheme) {
@@ -215,6 +216,7 @@ int mapWriteIdRecord(int id, CVLTable& table, const CadImportMeasures& measures,
         if (code != 100)
             return id;
     }
-    const bool stored = InsertRow(table, id, [&] { PutReserved(table, theme, measures, CadImportTextLook{}); });
+    const bool stored =
+        InsertRow(table, id, [&] { PutReserved(table, theme, measures, CadImportTextLook{}); });
     return stored ? id : -1;
 }

@@ -66,13 +66,14 @@ bool mapLoadPatternKeyMap(CVLTable& table, bool withParent, int parentField, int
 // else a new row numbered ++lastId with the key and the reserved fields the
 // theme has. -1 when the database refused the new row.
 int mapWriteTextRecord(const std::string& key, int keyField, CVLTable& table, int& lastId,
-                       const CadImportKeyMap& keys, const CadImportMeasures& measures, const CadImportTextLook& look,
-                       CTheme& theme, bool newTheme);
+                       const CadImportKeyMap& keys, const CadImportMeasures& measures,
+                       const CadImportTextLook& look, CTheme& theme, bool newTheme);
 // The same keyed by parent and object name, each in its own field.
-int mapWritePatternRecord(const std::string& parent, const std::string& name, bool withParent, int parentField,
-                          int patternField, CVLTable& table, int& lastId, const CadImportKeyMap& keys,
-                          double length, CTheme& theme, bool newTheme);
+int mapWritePatternRecord(const std::string& parent, const std::string& name, bool withParent,
+                          int parentField, int patternField, CVLTable& table, int& lastId,
+                          const CadImportKeyMap& keys, double length, CTheme& theme, bool newTheme);
 // A row of GG_ID id unless an existing theme has one: the identifier in
 // either case; 0 for identifier 0; -1 when the table cannot be read or the
 // new row was refused.
-int mapWriteIdRecord(int id, CVLTable& table, const CadImportMeasures& measures, CTheme& theme, bool newTheme);
+int mapWriteIdRecord(int id, CVLTable& table, const CadImportMeasures& measures, CTheme& theme,
+                     bool newTheme);

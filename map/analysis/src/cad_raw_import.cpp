@@ -46,8 +46,8 @@ void mapImportCadTexts(CadRawImport& run, int keyField) {
     DropTrackingLayer(run);
     CadImportRun progress(run.cad);
     CArray<CTextSeedItem> texts;
-    const int count = mapCollectCadTexts(run.layer, run.textLayer, run.circles && run.themeType == kPointTheme,
-                                         texts, run.visibleOnly);
+    const int count = mapCollectCadTexts(run.layer, run.textLayer,
+                                         run.circles && run.themeType == kPointTheme, texts, run.visibleOnly);
     if (count == 0) {
         mapError("No text items found on selected layer");
         return;
@@ -99,8 +99,8 @@ int mapImportRawCadData(const std::string& attribTable, int themeType, int layer
         mapError("Unable to find selected theme");
         return 0;
     }
-    CadRawImport run{*cad,       *table,   *coords,   *theme,    themeType,   layer,      textLayer,
-                     circles,    visibleOnly, newTheme, tolerance, byHookPoint, uniqueOnly, {}};
+    CadRawImport run{*cad,    *table,      *coords,  *theme,    themeType,   layer,      textLayer,
+                     circles, visibleOnly, newTheme, tolerance, byHookPoint, uniqueOnly, {}};
     try {
         if (useObjectNames)
             mapImportCadObjects(run, fields);

@@ -61,7 +61,8 @@ struct CadRawImport {
 // The texts of the text layer, else of the single layer, else of every
 // visible layer (inside the view with visibleOnly), in drawing order; with
 // circles each moved to the centre of its nearest arc. Their number.
-int mapCollectCadTexts(int layer, int textLayer, bool circles, CArray<CTextSeedItem>& items, bool visibleOnly);
+int mapCollectCadTexts(int layer, int textLayer, bool circles, CArray<CTextSeedItem>& items,
+                       bool visibleOnly);
 // Deletes every element of the drawing layer.
 void mapClearCadLayer(const std::string& layerName);
 

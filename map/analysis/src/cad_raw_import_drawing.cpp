@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr short kText = 6, kArc = 4;
+constexpr short kLine = 3, kArc = 4, kText = 6;
 constexpr int kLongestText = 1024;
 
 CTextSeedItem TextInBuffer(CCadWindow& cad) {
@@ -30,7 +30,8 @@ CTextSeedItem TextInBuffer(CCadWindow& cad) {
 
 }  // namespace
 
-int mapCollectCadTexts(int layer, int textLayer, bool circles, CArray<CTextSeedItem>& items, bool visibleOnly) {
+int mapCollectCadTexts(int layer, int textLayer, bool circles, CArray<CTextSeedItem>& items,
+                       bool visibleOnly) {
     CCadWindow* cad = mapState().cad;
     if (cad == nullptr)
         return 0;
@@ -57,8 +58,8 @@ void mapClearCadLayer(const std::string& layerName) {
         return;
     cad->gsExecuteMacro(("#SELECTLAYER \"" + layerName + "\"").c_str());
     double minX, minY, maxX, maxY;
-    // Every kind: a traced boundary of arcs alone leaves no line to count.
-    if (cad->gsCountSelected(0, minX, minY, maxX, maxY) > 0) {
+    // A traced boundary always holds a line: the tracer starts from one.
+    if (cad->gsCountSelected(kLine, minX, minY, maxX, maxY) > 0) {
         cad->gsSetCanRedraw(false);
         cad->gsExecuteMacro("#DELSELECT");
         cad->gsSetCanRedraw(true);

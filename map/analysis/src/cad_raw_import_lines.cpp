@@ -58,7 +58,8 @@ double Normalised(double degrees) {
 }
 
 // The points of the arc strictly between its ends, a degree apart.
-void AppendArc(const _CadPt& centre, const _CadPt& from, const _CadPt& to, short kind, std::vector<_CadPt>& points) {
+void AppendArc(const _CadPt& centre, const _CadPt& from, const _CadPt& to, short kind,
+               std::vector<_CadPt>& points) {
     double a1 = Normalised(Degrees(centre, from));
     double a2 = Normalised(Degrees(centre, to));
     const double r = Distance(centre, from);
@@ -114,7 +115,8 @@ bool mapImportCadTextLine(CadRawImport& run, const CTextSeedItem& text, int keyF
         cad.gsGetLine(start.x, start.y, end.x, end.y);
     else
         lineDistance = kNotFound;
-    const bool polyline = cad.gsNearestPrimDistance(kPolyline, text.m_x, text.m_y, polylineDistance) == kPolyline;
+    const bool polyline =
+        cad.gsNearestPrimDistance(kPolyline, text.m_x, text.m_y, polylineDistance) == kPolyline;
     if (!polyline)
         polylineDistance = kNotFound;
     if (line && mapStrictlyLess(lineDistance, polylineDistance))

@@ -44,8 +44,8 @@ public:
         double x = 0, y = 0, minX = 0, minY = 0, maxX = 0, maxY = 0;
         float scaleX, scaleY, angle;
         long hatch;
-        m_run.cad.gsGetObjectExt(parent, name, group, x, y, scaleX, scaleY, angle, state, mark, layer, hatch, minX,
-                                 minY, maxX, maxY);
+        m_run.cad.gsGetObjectExt(parent, name, group, x, y, scaleX, scaleY, angle, state, mark, layer, hatch,
+                                 minX, minY, maxX, maxY);
         m_parent = parent;
         m_name = name;
         if (Reserved(m_parent, m_name))
@@ -131,8 +131,8 @@ private:
 
 void mapImportCadObjects(CadRawImport& run, const CadPatternFields& fields) {
     CadImportRun progress(run.cad);
-    if (run.unique &&
-        !mapLoadPatternKeyMap(run.table, fields.withParent, fields.parentField, fields.patternField, run.keys))
+    if (run.unique && !mapLoadPatternKeyMap(run.table, fields.withParent, fields.parentField,
+                                            fields.patternField, run.keys))
         return;
     mapIsolateCadLayer(run);
     run.lastId = run.theme.GetAndCalcLargestID();

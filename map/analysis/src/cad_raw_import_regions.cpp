@@ -35,7 +35,8 @@ struct ArcRecord {
 ArcRecord ArcInBuffer(CCadWindow& cad) {
     ArcRecord a;
     float rotation = 0;
-    cad.gsGetArc(a.start.x, a.start.y, a.centre.x, a.centre.y, a.end.x, a.end.y, a.reverse, a.ratio, rotation);
+    cad.gsGetArc(a.start.x, a.start.y, a.centre.x, a.centre.y, a.end.x, a.end.y, a.reverse, a.ratio,
+                 rotation);
     return a;
 }
 
@@ -170,8 +171,8 @@ void WriteRegion(CadRawImport& run, const CTextSeedItem& text, int keyField, CAr
     double perimeter = 0, cx = 0, cy = 0;
     const double area = mapAreaPerim(&ring, n + 1, perimeter, cx, cy);
     const CadImportMeasures measures{mapRoundTo(std::abs(area), 3), mapRoundTo(perimeter, 3), 0};
-    const int id = mapWriteTextRecord(text.m_text, keyField, run.table, run.lastId, run.keys, measures, text.m_look,
-                                      run.theme, run.newTheme);
+    const int id = mapWriteTextRecord(text.m_text, keyField, run.table, run.lastId, run.keys, measures,
+                                      text.m_look, run.theme, run.newTheme);
     if (id < 1)
         return;
     mapWriteCadCoordRow(run.coords, id, 0, text.m_x, text.m_y);
@@ -210,7 +211,8 @@ void mapImportCadTextRegions(CadRawImport& run, const CArray<CTextSeedItem>& tex
     }
     if (errors > 0) {
         char text[128];
-        std::snprintf(text, sizeof text, "There were perimeter tracking errors with %d of %d items", errors, count);
+        std::snprintf(text, sizeof text, "There were perimeter tracking errors with %d of %d items", errors,
+                      count);
         mapError(text);
     }
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad_import_records.h"
 #include "dbase_import_fixture.h"
 #include "map/analysis/cad_import.h"
 #include "map/database/recordset_coords.h"
@@ -25,13 +26,8 @@ inline constexpr CadImportTheme kParcels{"Parcels", 2, "Parcels_Crd", "Parcels_A
 
 using CadPoints = std::vector<std::pair<double, double>>;
 
-struct CadTestTextLook {
-    long pen = 1;
-    float height = 2.5f;
-    short angle = 0;
-    short justification = 1;
-    float lineSpacing = 1;
-};
+// Texts drawn without a look of their own: pen 1, 2.5 high, left below.
+inline constexpr CadImportTextLook kPlainText{2.5f, 1, 0, 1, 1};
 
 class CadConversionTest : public DBaseImportTest {
 protected:
@@ -39,10 +35,11 @@ protected:
         std::string sql;
         for (const CadImportTheme& t : {kWells, kPipes, kParcels})
             sql += CoordTable(t.coords) + ThemeRow(t.name, t.type, t.coords, t.attributes);
-        sql += "CREATE TABLE Wells_Atr (GG_ID LONG, NAME CHAR(12), NUM LONG, OWNER CHAR(12), TX_HEIGHT DOUBLE, "
-               "TX_LINEF DOUBLE, TX_ANGLE LONG, TX_PEN LONG, TX_LORG LONG);"
-               "CREATE TABLE Pipes_Atr (GG_ID LONG, LABEL CHAR(12), CODE LONG, LENGTH DOUBLE);"
-               "CREATE TABLE Parcels_Atr (GG_ID LONG, NAME CHAR(12), AREA DOUBLE, PERIM DOUBLE);";
+        sql +=
+            "CREATE TABLE Wells_Atr (GG_ID LONG, NAME CHAR(12), NUM LONG, OWNER CHAR(12), TX_HEIGHT DOUBLE, "
+            "TX_LINEF DOUBLE, TX_ANGLE LONG, TX_PEN LONG, TX_LORG LONG);"
+            "CREATE TABLE Pipes_Atr (GG_ID LONG, LABEL CHAR(12), CODE LONG, LENGTH DOUBLE);"
+            "CREATE TABLE Parcels_Atr (GG_ID LONG, NAME CHAR(12), AREA DOUBLE, PERIM DOUBLE);";
         Open(sql + more);
     }
 
@@ -76,8 +73,9 @@ protected:
     // The raw conversion, its key field chosen by the answer queued before.
     int Raw(const CadImportTheme& theme, const RawOptions& o) {
         return Over(theme, [&](CVLTableCoords* coords) {
-            return mapImportRawCadData(theme.attributes, theme.type, o.layer, o.textLayer, o.circles, o.objects,
-                                       o.visibleOnly, coords, o.newTheme, o.tolerance, o.byHookPoint, o.unique);
+            return mapImportRawCadData(theme.attributes, theme.type, o.layer, o.textLayer, o.circles,
+                                       o.objects, o.visibleOnly, coords, o.newTheme, o.tolerance,
+                                       o.byHookPoint, o.unique);
         });
     }
 
@@ -87,7 +85,8 @@ protected:
         ASSERT_EQ(w.gsSetPrimHeader(36, id, 0, layer, 1, 1, 0, 0, 0), 0);
         ASSERT_EQ(w.gsSetPolylineheader(0, 0, 0, 0, 0, 0), 0);
         for (std::size_t i = 0; i < points.size(); ++i)
-            ASSERT_EQ(w.gsSetPolyvertex(points[i].first, points[i].second, 0, 0, 0, i < kinds.size() ? kinds[i] : 0),
+            ASSERT_EQ(w.gsSetPolyvertex(points[i].first, points[i].second, 0, 0, 0,
+                                        i < kinds.size() ? kinds[i] : 0),
                       0);
         ASSERT_EQ(w.gsAddPrim(), 0);
     }
@@ -103,10 +102,12 @@ protected:
         ASSERT_EQ(w.gsSetArc(cx + r, cy, cx, cy, cx + r, cy, 0, 1, 0), 0);
         ASSERT_EQ(w.gsAddPrim(), 0);
     }
-    void DrawText(long id, double x, double y, const char* text, short layer = 0, const CadTestTextLook& look = {}) {
+    void DrawText(long id, double x, double y, const char* text, short layer = 0,
+                  const CadImportTextLook& look = kPlainText) {
         CCadWindow& w = Window();
         ASSERT_EQ(w.gsSetPrimHeader(6, id, 0, layer, look.pen, 1, 0, 0, 0), 0);
-        w.gsSetFont("Arial", look.pen, look.height, 0, look.angle, look.justification, look.lineSpacing, 0, 0, 0);
+        w.gsSetFont("Arial", look.pen, look.height, 0, look.angle, look.justification, look.lineSpacing, 0, 0,
+                    0);
         ASSERT_GE(w.gsSetText(x, y, text), 0);
         ASSERT_EQ(w.gsAddPrim(), 0);
     }

@@ -83,7 +83,8 @@ TEST_F(CadConversionTest, IdentifiedPolylinesBecomeRegionsMeasuredAsShapelyMeasu
     auto objects = Objects("Parcels_Crd");
     ASSERT_EQ(objects.size(), 2u);
     // The triangle by hand: its centroid is the mean of its corners.
-    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, AREA, PERIM FROM Parcels_Atr WHERE GG_ID = 3;"), "3|600.0|120.0\n");
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, AREA, PERIM FROM Parcels_Atr WHERE GG_ID = 3;"),
+              "3|600.0|120.0\n");
     ExpectPoints(objects[3], After({10, 40.0 / 3}, Points(triangle)));
 
     std::ostringstream input;
@@ -159,9 +160,10 @@ TEST_F(CadConversionTest, PolylineImportsThatCannotStartSayWhyAndWriteNothing) {
         const char* table;
         const char* message;
     };
-    for (const Case& c : {Case{"Nope_Atr", "Unable to find attribute table Nope_Atr during polyline data import"},
-                          Case{"Loose_Atr", "Unable to find selected theme"},
-                          Case{"Pipes_Atr", "No importable elements found on selected layer(s)"}}) {
+    for (const Case& c :
+         {Case{"Nope_Atr", "Unable to find attribute table Nope_Atr during polyline data import"},
+          Case{"Loose_Atr", "Unable to find selected theme"},
+          Case{"Pipes_Atr", "No importable elements found on selected layer(s)"}}) {
         uiClearAnswers();
         const int written = Over(kPipes, [&](CVLTableCoords* coords) {
             return mapImportCadPolylines(c.table, kPipes.type, -1, false, coords, false);
@@ -173,8 +175,9 @@ TEST_F(CadConversionTest, PolylineImportsThatCannotStartSayWhyAndWriteNothing) {
 }
 
 TEST_F(CadConversionTest, AnIdentifiedElementWhoseRowIsRefusedGivesNoObject) {
-    OpenThemes("CREATE TRIGGER refuse BEFORE INSERT ON Pipes_Atr WHEN NEW.GG_ID = 9 "
-               "BEGIN SELECT RAISE(ABORT, 'no nine'); END;");
+    OpenThemes(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Pipes_Atr WHEN NEW.GG_ID = 9 "
+        "BEGIN SELECT RAISE(ABORT, 'no nine'); END;");
     Polyline(8, {{0, 0}, {10, 0}});
     Polyline(9, {{0, 5}, {10, 5}});
     EXPECT_EQ(Polylines(kPipes, true), 1);

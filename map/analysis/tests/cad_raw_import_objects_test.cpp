@@ -73,7 +73,8 @@ TEST_F(CadConversionTest, NewNamedObjectsCarryTheirUnroundedLength) {
     Line(10, 0, 10, 7.123456);
     uiQueueAnswer(IDOK, "select 3079 LABEL");
     ASSERT_EQ(Raw(kPipes, {.objects = true}), 1);
-    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, LABEL, printf('%.9f', LENGTH) FROM Pipes_Atr;"), "1|L1|17.123456000\n");
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, LABEL, printf('%.9f', LENGTH) FROM Pipes_Atr;"),
+              "1|L1|17.123456000\n");
 }
 
 class ParentPatternDlgTest : public CadConversionTest {

@@ -33,19 +33,22 @@ TEST_F(CadConversionTest, TextsBecomePointsKeyedInTextOrNumericFieldsExistingKey
     };
     OpenThemes();
     for (const Case& c : cases) {
-        ProjectSqlite("DELETE FROM Wells_Atr; DELETE FROM Wells_Crd; "
-                      "INSERT INTO Wells_Atr (GG_ID, NAME, NUM) VALUES (3, 'North', 7);");
+        ProjectSqlite(
+            "DELETE FROM Wells_Atr; DELETE FROM Wells_Crd; "
+            "INSERT INTO Wells_Atr (GG_ID, NAME, NUM) VALUES (3, 'North', 7);");
         // Each case's texts on a layer of their own, the one imported.
         const short layer = static_cast<short>(Window().gsAddLayer(c.field));
         double x = 0;
         for (const char* text : c.texts)
             DrawText(0, x += 10, 5, text, layer);
         uiQueueAnswer(IDOK, kKeyField + std::string(c.field));
-        EXPECT_EQ(Raw(kWells, {.layer = layer, .newTheme = false}), static_cast<int>(c.texts.size())) << c.field;
+        EXPECT_EQ(Raw(kWells, {.layer = layer, .newTheme = false}), static_cast<int>(c.texts.size()))
+            << c.field;
         EXPECT_EQ(Rows("Wells_Atr", "GG_ID, NAME, NUM"), c.rows) << c.field;
-        EXPECT_EQ(ProjectSqlite("SELECT group_concat(ID, ' ') FROM (SELECT ID FROM Wells_Crd WHERE SEQUENCE = 1 "
-                                "ORDER BY rowid);"),
-                  std::string(c.ids) + "\n")
+        EXPECT_EQ(
+            ProjectSqlite("SELECT group_concat(ID, ' ') FROM (SELECT ID FROM Wells_Crd WHERE SEQUENCE = 1 "
+                          "ORDER BY rowid);"),
+            std::string(c.ids) + "\n")
             << c.field;
     }
 }
@@ -53,8 +56,8 @@ TEST_F(CadConversionTest, TextsBecomePointsKeyedInTextOrNumericFieldsExistingKey
 TEST_F(CadConversionTest, TextPointsCarryTheirLookAndMoveToTheCircleTheyLieInWhenAsked) {
     OpenThemes();
     Circle(50, 50, 5);
-    DrawText(0, 51, 52, "in circle", 0, {.pen = 3, .height = 4.5f, .angle = 450, .justification = 5,
-                                         .lineSpacing = 1.5f});
+    DrawText(0, 51, 52, "in circle", 0,
+             {.height = 4.5f, .lineSpacing = 1.5f, .angle = 450, .pen = 3, .justification = 5});
     DrawText(0, 400, 400, "far from it");
     Window().gsZoomAll();
     for (bool circles : {false, true}) {
@@ -120,10 +123,16 @@ TEST_F(CadConversionTest, TextsInsideClosedBoundariesBecomeTheTracedRegionsAsSha
     OpenThemes();
     // A circle, a box, a box with an arc bulging out and one with an arc cut in.
     Circle(0, 0, 10);
-    for (const auto& [x1, y1, x2, y2] : std::vector<std::array<double, 4>>{
-             {100, 0, 140, 0}, {140, 0, 140, 30}, {140, 30, 100, 30}, {100, 30, 100, 0},
-             {200, 0, 240, 0}, {240, 0, 240, 40}, {240, 40, 200, 40},
-             {300, 0, 360, 0}, {360, 0, 360, 40}, {300, 40, 300, 0}})
+    for (const auto& [x1, y1, x2, y2] : std::vector<std::array<double, 4>>{{100, 0, 140, 0},
+                                                                           {140, 0, 140, 30},
+                                                                           {140, 30, 100, 30},
+                                                                           {100, 30, 100, 0},
+                                                                           {200, 0, 240, 0},
+                                                                           {240, 0, 240, 40},
+                                                                           {240, 40, 200, 40},
+                                                                           {300, 0, 360, 0},
+                                                                           {360, 0, 360, 40},
+                                                                           {300, 40, 300, 0}})
         Line(x1, y1, x2, y2);
     DrawArc(200, 0, 200, 20, 200, 40, 1);   // clockwise through (180, 20)
     DrawArc(300, 40, 330, 60, 360, 40, 0);  // counterclockwise through (330, 23.94)
@@ -137,8 +146,9 @@ TEST_F(CadConversionTest, TextsInsideClosedBoundariesBecomeTheTracedRegionsAsSha
     uiQueueAnswer(IDOK, std::string(kKeyField) + "NAME");
     ASSERT_EQ(Raw(kParcels, {.tolerance = 0.01}), 4) << ::testing::PrintToString(Messages());
     // The tracer's own word on the open line, then the import's.
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Perimeter not linked",
-                                                    "There were perimeter tracking errors with 1 of 5 items"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Perimeter not linked",
+                                        "There were perimeter tracking errors with 1 of 5 items"}));
     CCadWindow& w = Window();
     EXPECT_EQ(w.gsGetLayerIndexFromName(kCadTrackingLayer), -1) << "the tracking layer is gone";
     EXPECT_EQ(w.gsGetCurrentLayer(), 0);
@@ -213,8 +223,8 @@ TEST_F(CadConversionTest, TextImportsThatCannotStartSayWhyAndWriteNothing) {
         uiClearAnswers();
         uiQueueAnswer(c.answer, std::string(kKeyField) + "NAME");
         const int written = Over(kWells, [&](CVLTableCoords* coords) {
-            return mapImportRawCadData(c.table, kWells.type, -1, -1, false, false, false, coords, true, 1, false,
-                                       true);
+            return mapImportRawCadData(c.table, kWells.type, -1, -1, false, false, false, coords, true, 1,
+                                       false, true);
         });
         EXPECT_EQ(written, 0) << c.table;
         EXPECT_EQ(Messages(), c.messages) << c.table;
