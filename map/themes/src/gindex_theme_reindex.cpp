@@ -13,6 +13,7 @@
 #include "map/database/map_field_names.h"
 #include "map/database/map_messages.h"
 #include "map/database/map_transaction.h"
+#include "map/database/odbc_statement.h"
 #include "map/database/recordset_coords.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_table.h"
@@ -86,22 +87,35 @@ bool CalculateMasks(const CTheme& theme, tProgressIndicator& progress, int total
 
 // Pass 2: each object's rows take its mask, one statement an object over the
 // ID index made for it, in one transaction, so that a large table is not
-// written row by row to the disk: a statement a row, through the driver
-// that compiles each one, cost more than the rest of the import it ends.
+// written row by row to the disk. The statement is prepared once: compiled
+// anew for each object, it cost more than the rest of the reindexing.
 void WriteMasks(const CTheme& theme, tProgressIndicator& progress,
                 const std::unordered_map<int, std::uint32_t>& masks) {
     CVLDatabase& database = *mapGetDatabase();
     MapTransaction transaction(database.Connection());
-    const std::string table = mapQuotedName(theme.CoordTable);
+    const std::string sql =
+        "UPDATE " + mapQuotedName(theme.CoordTable) + " SET STARTMASK = ?, ENDMASK = ? WHERE ID = ?";
+    TableStatement statement(database.Connection());
+    SQLINTEGER start = 0, end = 0, id = 0;
+    bool written = statement.IsAllocated() &&
+                   Succeeded(SQLPrepare(statement.Handle(),
+                                        reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS));
+    SQLINTEGER* values[] = {&start, &end, &id};
+    for (SQLUSMALLINT i = 0; written && i < 3; ++i)
+        written = Succeeded(SQLBindParameter(statement.Handle(), i + 1, SQL_PARAM_INPUT, SQL_C_SLONG,
+                                             SQL_INTEGER, 0, 0, values[i], 0, nullptr));
     std::int64_t done = 0;
-    for (const auto& [id, mask] : masks) {
-        const int start = static_cast<std::int16_t>(mask >> 16),
-                  end = static_cast<std::int16_t>(mask & 0xFFFF);
-        if (!database.ExecSQL(Formatted("UPDATE %s SET STARTMASK = %d, ENDMASK = %d WHERE ID = %d",
-                                        table.c_str(), start, end, id)
-                                  .c_str()))
-            return;
+    for (auto it = masks.begin(); written && it != masks.end(); ++it) {
+        start = static_cast<std::int16_t>(it->second >> 16);
+        end = static_cast<std::int16_t>(it->second & 0xFFFF);
+        id = it->first;
+        written = Succeeded(SQLExecute(statement.Handle()));
         progress.Step(++done, static_cast<std::int64_t>(masks.size()));
+    }
+    if (!written) {
+        if (statement.IsAllocated())
+            CVLDatabase::DispErr(statement.Handle());
+        return;
     }
     transaction.Commit();
 }
