@@ -23,6 +23,7 @@
 #include "map/database/vl_database.h"
 #include "map/themes/theme.h"
 #include "map_project_fixture.h"
+#include "message_texts.h"
 #include "platform/ui/modal_answers.h"
 #include "theme_walk_fixture.h"
 #include "themes_row.h"
@@ -43,8 +44,8 @@ std::string CoordRows(const std::string& coords, int id, const std::vector<LonLa
     std::string sql;
     char row[200];
     for (std::size_t i = 0; i < points.size(); ++i) {
-        std::snprintf(row, sizeof row, "INSERT INTO %s VALUES (%d, %zu, %.17g, %.17g, 0, 0);", coords.c_str(), id,
-                      i, points[i].longitude, points[i].latitude);
+        std::snprintf(row, sizeof row, "INSERT INTO %s VALUES (%d, %zu, %.17g, %.17g, 0, 0);", coords.c_str(),
+                      id, i, points[i].longitude, points[i].latitude);
         sql += row;
     }
     return sql;
@@ -58,7 +59,8 @@ std::string DatumFixProject() {
                name + "_Atr (GG_ID LONG, PREV_PART LONG, NAME TEXT(20));INSERT INTO " + name +
                "_Atr VALUES (1, 0, 'one');";
     };
-    return tables("Pipes") + tables("Valves") + CoordRows("Pipes_Crd", 1, kPipes) + CoordRows("Valves_Crd", 1, kValves) +
+    return tables("Pipes") + tables("Valves") + CoordRows("Pipes_Crd", 1, kPipes) +
+           CoordRows("Valves_Crd", 1, kValves) +
            // A row without a position stays as it is.
            "INSERT INTO Valves_Crd VALUES (2, 0, NULL, NULL, 0, 0);"
            "CREATE VIEW Pipe_Owners AS SELECT GG_ID, NAME FROM Pipes_Atr;" +
@@ -67,14 +69,16 @@ std::string DatumFixProject() {
            // Two more themes over the pipes' coordinates, which move once.
            ThemesRow("Pipe Owners", kLineTheme, "Pipes_Crd", "Pipe_Owners") +
            ThemesRow("Pipes Again", kLineTheme, "Pipes_Crd", "Pipes_Atr") +
-           "INSERT INTO GGData VALUES ('Site', 3.2, 0, 0, '<none>', 186, 0, 1, 19, 0, 1, 0, 0, 16, -35, 22, -22);";
+           "INSERT INTO GGData VALUES ('Site', 3.2, 0, 0, '<none>', 186, 0, 1, 19, 0, 1, 0, 0, 16, -35, 22, "
+           "-22);";
 }
 
 // cs2cs on the definitions the datums file gives: WGS 84 and Clarke 1880
 // (Arc), the ellipsoid of Cape (EPSG:4222); transverse Mercator on the
 // meridian, scale 1, no false origin.
-std::vector<LonLat> Cs2cs(const std::vector<LonLat>& points, int fromMeridian, const std::string& fromEllipsoid,
-                          int toMeridian, const std::string& toEllipsoid, const std::string& folder) {
+std::vector<LonLat> Cs2cs(const std::vector<LonLat>& points, int fromMeridian,
+                          const std::string& fromEllipsoid, int toMeridian, const std::string& toEllipsoid,
+                          const std::string& folder) {
     auto tmerc = [](int meridian, const std::string& ellipsoid) {
         return "+proj=tmerc +lat_0=0 +lon_0=" + std::to_string(meridian) + " +k=1 +x_0=0 +y_0=0 " + ellipsoid;
     };
@@ -140,8 +144,9 @@ protected:
                std::to_string(CDatumFixDlg::kNewDatum) + " Cape";
     }
     std::vector<LonLat> Stored(const std::string& coords) const {
-        std::istringstream rows(ProjectSqlite(".mode tabs\nSELECT printf('%.15f', LONGITUDE), printf('%.15f', LATITUDE) FROM " +
-                                              coords + " WHERE LONGITUDE IS NOT NULL ORDER BY ID, SEQUENCE;"));
+        std::istringstream rows(
+            ProjectSqlite(".mode tabs\nSELECT printf('%.15f', LONGITUDE), printf('%.15f', LATITUDE) FROM " +
+                          coords + " WHERE LONGITUDE IS NOT NULL ORDER BY ID, SEQUENCE;"));
         std::vector<LonLat> points;
         LonLat p{};
         while (rows >> p.longitude >> p.latitude)
@@ -150,22 +155,17 @@ protected:
     }
     // Everything a fix may change: the points, GGData and the project file.
     std::string State() const {
-        return ProjectSqlite("SELECT * FROM Pipes_Crd ORDER BY rowid; SELECT * FROM Valves_Crd ORDER BY rowid;"
-                             "SELECT Datum, [LO] FROM GGData;") +
+        return ProjectSqlite(
+                   "SELECT * FROM Pipes_Crd ORDER BY rowid; SELECT * FROM Valves_Crd ORDER BY rowid;"
+                   "SELECT Datum, [LO] FROM GGData;") +
                m_files->Text();
-    }
-    static std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox")
-                texts.push_back(record.text);
-        return texts;
     }
     // Metres between two points this close, on the sphere of their size.
     static double Metres(const LonLat& a, const LonLat& b) {
         const double degree = 6378137.0 * 3.14159265358979323846 / 180;
-        return std::hypot((a.longitude - b.longitude) * degree * std::cos(a.latitude * 3.14159265358979323846 / 180),
-                          (a.latitude - b.latitude) * degree);
+        return std::hypot(
+            (a.longitude - b.longitude) * degree * std::cos(a.latitude * 3.14159265358979323846 / 180),
+            (a.latitude - b.latitude) * degree);
     }
     void ExpectMovedAsCs2cs(const std::string& coords, const std::vector<LonLat>& loaded) {
         const std::vector<LonLat> expected =
@@ -187,14 +187,16 @@ protected:
 
 TEST_F(DatumFixTest, PointsKeepTheirLoCoordinatesOnTheNewDatumAsCs2csHasThem) {
     Fix(ToCapeOn21());
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "This can potentially affect all other users\ncurrently logged-in in a multi-user "
-                              "scenario.\nContinue ?",
-                              "This project MUST now be closed and re-opened before working with it\nThis is VERY "
-                              "important"}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{
+                  "This can potentially affect all other users\ncurrently logged-in in a multi-user "
+                  "scenario.\nContinue ?",
+                  "This project MUST now be closed and re-opened before working with it\nThis is VERY "
+                  "important"}));
     ExpectMovedAsCs2cs("Pipes_Crd", kPipes);
     ExpectMovedAsCs2cs("Valves_Crd", kValves);
-    EXPECT_EQ(ProjectSqlite("SELECT COUNT(*) FROM Valves_Crd WHERE LONGITUDE IS NULL AND LATITUDE IS NULL;"), "1\n");
+    EXPECT_EQ(ProjectSqlite("SELECT COUNT(*) FROM Valves_Crd WHERE LONGITUDE IS NULL AND LATITUDE IS NULL;"),
+              "1\n");
     EXPECT_EQ(ProjectSqlite("SELECT Datum, [LO], COUNT(*) FROM GGData;"), "49|21|1\n");
     EXPECT_EQ(coreGetJobDefaultInt("Global", "Datum", 0), kCape);
     const std::string file = m_files->Text();
@@ -209,7 +211,7 @@ TEST_F(DatumFixTest, ASecondFixIsRefusedUntilTheProjectIsOpenedAgain) {
     Fix(ToCapeOn21());
     const std::string fixed = State();
     Fix("type " + std::to_string(CDatumFixDlg::kNewLo) + " 19");
-    EXPECT_EQ(Messages().back(),
+    EXPECT_EQ(MessageTexts().back(),
               "The project's datum is not the one its GGDATA table records\n"
               "Close and re-open the project before fixing its datum");
     EXPECT_EQ(State(), fixed);
@@ -221,9 +223,9 @@ TEST_F(DatumFixTest, ASecondFixIsRefusedUntilTheProjectIsOpenedAgain) {
     dialog.DoModal();
     EXPECT_EQ(dialog.m_currentDatum, kCape);
     EXPECT_EQ(dialog.m_currentLo, 21);
-    Fix("type " + std::to_string(CDatumFixDlg::kNewLo) + " 19;select " + std::to_string(CDatumFixDlg::kNewDatum) +
-        " WGS 1984");
-    EXPECT_EQ(Messages().back(),
+    Fix("type " + std::to_string(CDatumFixDlg::kNewLo) + " 19;select " +
+        std::to_string(CDatumFixDlg::kNewDatum) + " WGS 1984");
+    EXPECT_EQ(MessageTexts().back(),
               "This project MUST now be closed and re-opened before working with it\nThis is VERY important");
     // Back where the points started, as near as two conversions come.
     const std::vector<LonLat> back = Stored("Pipes_Crd");
@@ -256,7 +258,7 @@ TEST_F(DatumFixTest, AFailurePartWayLeavesEveryThemeGGDataAndTheProjectFile) {
     for (const auto& c : cases) {
         ProjectSqlite("CREATE TRIGGER Refuse " + c.trigger + ";");
         Fix(ToCapeOn21());
-        const std::vector<std::string> told = Messages();
+        const std::vector<std::string> told = MessageTexts();
         EXPECT_NE(std::find(told.begin(), told.end(), c.message), told.end()) << c.trigger;
         EXPECT_EQ(State(), before) << c.trigger;
         ProjectSqlite("DROP TRIGGER Refuse;");
@@ -283,7 +285,7 @@ public:
 TEST_F(DatumFixTest, TheDialogRefusesNoChangeListsToTheFirstGapAndLimitsTheMeridian) {
     const std::string before = State();
     Fix("");
-    EXPECT_EQ(Messages().back(), "Selections indicate no change required");
+    EXPECT_EQ(MessageTexts().back(), "Selections indicate no change required");
     EXPECT_EQ(State(), before);
 
     std::ofstream(m_files->Folder() / "Guest" / "Datums.INI")

@@ -12,6 +12,7 @@
 #include "map/database/map_state.h"
 #include "map/database/vl_database.h"
 #include "map/themes/theme.h"
+#include "message_texts.h"
 #include "platform/ui/modal_answers.h"
 #include "theme_walk_fixture.h"
 #include "themes_row.h"
@@ -26,7 +27,8 @@ std::string MergeProject() {
     const std::string coordinates =
         "([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, ENDMASK SHORT);";
     const std::string attributes =
-        "(GG_ID LONG, PREV_PART LONG, %s, LAID DATETIME, DIAM SHORT, FLOW SINGLE, COST DOUBLE, NOTE LONGTEXT);";
+        "(GG_ID LONG, PREV_PART LONG, %s, LAID DATETIME, DIAM SHORT, FLOW SINGLE, COST DOUBLE, NOTE "
+        "LONGTEXT);";
     auto table = [&](const std::string& name, const std::string& text) {
         std::string fields = attributes;
         fields.replace(fields.find("%s"), 2, text);
@@ -44,7 +46,8 @@ std::string MergeProject() {
            // Spur 2 clashes with main 2; its text has trailing blanks and its date was never set.
            "INSERT INTO Spurs_Atr VALUES (2, 0, 'Pump lane   ', '0000-00-00 00:00:00', -150, 12.5, "
            "-1234567.890625, '" +
-           kLongNote + "   ');"
+           kLongNote +
+           "   ');"
            "INSERT INTO Spurs_Atr VALUES (7, 1, 'Ridge', '2019-03-04 05:06:07', 90, 0.25, 3.5, 'short  ');"
            "INSERT INTO Spurs_Crd VALUES (7, 1, 19.61, -33.61, 0, 0), (2, 0, 19.6, -33.6, 0, 0),"
            " (2, 1, 19.6, -33.6, 0, 0), (2, 2, 19.62, -33.62, 0, 0), (7, 0, 19.61, -33.61, 0, 0);";
@@ -72,19 +75,13 @@ protected:
         mapMergeThemes();
     }
     std::string Rows(const std::string& theme) const {
-        return ProjectSqlite("SELECT * FROM " + theme + "_Atr ORDER BY GG_ID;"
+        return ProjectSqlite("SELECT * FROM " + theme +
+                             "_Atr ORDER BY GG_ID;"
                              "SELECT ID, SEQUENCE, LONGITUDE, LATITUDE FROM " +
                              theme + "_Crd ORDER BY ID, SEQUENCE;");
     }
-    static std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox")
-                texts.push_back(record.text);
-        return texts;
-    }
     static bool Told(const std::string& text) {
-        for (const std::string& message : Messages())
+        for (const std::string& message : MessageTexts())
             if (message == text)
                 return true;
         return false;
@@ -96,7 +93,7 @@ protected:
 TEST_F(MergeThemesTest, ObjectsArriveUnderNewIDsWithTheirCoordinatesAndValues) {
     const std::string spurs = Rows("Spurs");
     Merge("Mains", "Spurs");
-    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
     EXPECT_EQ(ProjectSqlite("SELECT GG_ID, PREV_PART, '[' || NAME || ']', LAID, DIAM, FLOW, COST, "
                             "length(NOTE), substr(NOTE, -5) FROM Mains_Atr WHERE GG_ID > 2 ORDER BY GG_ID;"),
               "4|0|[Pump lane]|1900-01-01 00:00:00.000|-150|12.5|-1234567.890625|1504|n end\n"
@@ -127,7 +124,7 @@ TEST_F(MergeThemesTest, CancelAtEitherChooserChangesNothing) {
     uiQueueAnswer(IDOK, "select 3031 Mains");
     uiQueueAnswer(IDCANCEL);
     mapMergeThemes();
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(MessageTexts().empty());
     EXPECT_EQ(Rows("Mains"), before);
 }
 
@@ -145,7 +142,8 @@ std::string Unmergeable() {
         return "(GG_ID LONG, PREV_PART LONG, NAME CHAR(12), LAID DATETIME, DIAM " + diam + ", FLOW SINGLE, " +
                cost + " DOUBLE, NOTE LONGTEXT);";
     };
-    return ThemesRow("Mains Again", kLineTheme, "Mains_Crd", "Mains_Atr") + theme("Lost", fields("SHORT", "COST")) +
+    return ThemesRow("Mains Again", kLineTheme, "Mains_Crd", "Mains_Atr") +
+           theme("Lost", fields("SHORT", "COST")) +
            theme("Narrow", "(GG_ID LONG, PREV_PART LONG, NAME CHAR(12));") +
            theme("Priced", fields("SHORT", "PRICE")) + theme("Wide", fields("LONG", "COST"));
 }
@@ -166,7 +164,8 @@ TEST_F(MergeRefusedTest, EachReasonIsToldAndNothingChanges) {
         {"Mains", "Mains Again", "The same table was selected as both primary and secondary table"},
         {"Mains", "Lost", "Unable to open secondary coordinate table"},
         {"Lost", "Mains", "Unable to open primary coordinate table"},
-        {"Mains", "Narrow", "Attribute table column count mismatch!\nThe tables must have identical structures"},
+        {"Mains", "Narrow",
+         "Attribute table column count mismatch!\nThe tables must have identical structures"},
         {"Mains", "Priced", "Field definition mismatch found on primary field COST vs secondary field PRICE"},
         {"Mains", "Wide", "Field definition mismatch found on primary field DIAM vs secondary field DIAM"},
     };
@@ -175,7 +174,7 @@ TEST_F(MergeRefusedTest, EachReasonIsToldAndNothingChanges) {
     const std::string before = Rows("Mains") + ProjectSqlite("SELECT * FROM Lost_Atr;");
     for (const Case& c : cases) {
         Merge(c.primary, c.secondary);
-        EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.primary << " " << c.secondary;
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message}) << c.primary << " " << c.secondary;
         EXPECT_EQ(Rows("Mains") + ProjectSqlite("SELECT * FROM Lost_Atr;"), before) << c.secondary;
     }
 }
@@ -193,7 +192,8 @@ TEST_F(MergeThemesTest, ARowRefusedHalfWayLeavesThePrimaryAsItWas) {
          "Error copying attribute data to primary table"},
         {"BEFORE INSERT ON Mains_Atr WHEN NEW.GG_ID = 5 BEGIN SELECT RAISE(ROLLBACK, 'refused'); END",
          "Error copying attribute data to primary table"},
-        {"BEFORE INSERT ON Mains_Crd WHEN NEW.ID = 5 AND NEW.SEQUENCE = 1 BEGIN SELECT RAISE(ABORT, 'refused'); "
+        {"BEFORE INSERT ON Mains_Crd WHEN NEW.ID = 5 AND NEW.SEQUENCE = 1 BEGIN SELECT RAISE(ABORT, "
+         "'refused'); "
          "END",
          "Error copying coordinate data to primary table"},
     };
