@@ -132,34 +132,41 @@ TEST_F(CadConversionTest, TextsInsideClosedBoundariesBecomeTheTracedRegionsAsSha
                                                                            {240, 40, 200, 40},
                                                                            {300, 0, 360, 0},
                                                                            {360, 0, 360, 40},
-                                                                           {300, 40, 300, 0}})
+                                                                           {300, 40, 300, 0},
+                                                                           {500, 0, 560, 0},
+                                                                           {560, 0, 560, 40},
+                                                                           {560, 40, 500, 40},
+                                                                           {500, 40, 500, 0}})
         Line(x1, y1, x2, y2);
     DrawArc(200, 0, 200, 20, 200, 40, 1);   // clockwise through (180, 20)
     DrawArc(300, 40, 330, 60, 360, 40, 0);  // counterclockwise through (330, 23.94)
+    // A circle beside the text, not around it, inside the box around both.
+    Circle(520, 20, 10);
     DrawText(0, 2, 1, "circle");
     DrawText(0, 103, 5, "box");
     DrawText(0, 203, 3, "bulge");
     DrawText(0, 330, 3, "cut");
+    DrawText(0, 535, 20, "beside");
     DrawText(0, 1000, 1000, "nowhere");
     Line(980, 980, 990, 990);
     Window().gsZoomAll();
     uiQueueAnswer(IDOK, std::string(kKeyField) + "NAME");
-    ASSERT_EQ(Raw(kParcels, {.tolerance = 0.01}), 4) << ::testing::PrintToString(Messages());
+    ASSERT_EQ(Raw(kParcels, {.tolerance = 0.01}), 5) << ::testing::PrintToString(Messages());
     // The tracer's own word on the open line, then the import's.
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Perimeter not linked",
-                                        "There were perimeter tracking errors with 1 of 5 items"}));
+                                        "There were perimeter tracking errors with 1 of 6 items"}));
     CCadWindow& w = Window();
     EXPECT_EQ(w.gsGetLayerIndexFromName(kCadTrackingLayer), -1) << "the tracking layer is gone";
     EXPECT_EQ(w.gsGetCurrentLayer(), 0);
 
     auto objects = Objects("Parcels_Crd");
-    ASSERT_EQ(objects.size(), 4u);
+    ASSERT_EQ(objects.size(), 5u);
     EXPECT_EQ(objects[1].size(), 65u) << "label and 64 chords";
     std::ostringstream rings;
     rings.precision(17);
-    const _CadPt labels[] = {{2, 1}, {103, 5}, {203, 3}, {330, 3}};
-    for (int id = 1; id <= 4; ++id) {
+    const _CadPt labels[] = {{2, 1}, {103, 5}, {203, 3}, {330, 3}, {535, 20}};
+    for (int id = 1; id <= 5; ++id) {
         ExpectPoints({objects[id][0]}, {labels[id - 1]});
         rings << "O " << id;
         for (std::size_t i = 1; i < objects[id].size(); ++i)
@@ -173,13 +180,14 @@ shapes = {
     2: box(100, 0, 140, 30),
     3: box(200, 0, 240, 40).union(Point(200, 20).buffer(20, 4096)),
     4: box(300, 0, 360, 40).difference(Point(330, 60).buffer(math.hypot(30, 20), 4096)),
+    5: box(500, 0, 560, 40),
 }
 for id, xy in objects:
     ring = Polygon(list(zip(xy[0::2], xy[1::2])))
     print(id, '%.6f %.6f %.6f' % (ring.area, ring.length, ring.symmetric_difference(shapes[id]).area))
 )",
                               "E 0 0 1 1\n" + rings.str());
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     std::istringstream stored(Rows("Parcels_Atr", "GG_ID, AREA, PERIM"));
     for (const std::string& line : lines) {
         int id = 0, storedId = 0;
@@ -230,6 +238,19 @@ TEST_F(CadConversionTest, TextImportsThatCannotStartSayWhyAndWriteNothing) {
         EXPECT_EQ(Messages(), c.messages) << c.table;
     }
     EXPECT_EQ(Rows("Wells_Crd") + Rows("Wells_Atr") + Rows("Loose_Atr"), "");
+}
+
+TEST_F(CadConversionTest, ARefusedCoordinateRowEndsTheRunWithWhatWasWrittenSaid) {
+    OpenThemes(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Wells_Crd WHEN NEW.ID = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'no two'); END;");
+    for (const char* text : {"W1", "W2", "W3"})
+        DrawText(0, 5, 5, text);
+    uiQueueAnswer(IDOK, std::string(kKeyField) + "NAME");
+    EXPECT_EQ(Raw(kWells, {}), 1);
+    EXPECT_EQ(ProjectSqlite("SELECT DISTINCT ID FROM Wells_Crd;"), "1\n");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("no two"), std::string::npos) << Messages()[0];
 }
 
 }  // namespace
