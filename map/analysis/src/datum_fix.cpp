@@ -56,7 +56,7 @@ private:
 
 class ThemeProgress {
 public:
-    ThemeProgress(int themes) : m_cad(mapState().cad), m_themes(themes) { Show(0, 0); }
+    explicit ThemeProgress(int themes) : m_cad(mapState().cad), m_themes(themes) { Show(0, 0); }
     ~ThemeProgress() { Show(0, 0, nullptr); }
     ThemeProgress(const ThemeProgress&) = delete;
     ThemeProgress& operator=(const ThemeProgress&) = delete;

@@ -164,10 +164,11 @@ bool CopyObjects(ThemeTables& primary, ThemeTables& secondary) {
     if (reader.Handle() == nullptr) {
         return false;
     }
+    const int records = secondary.attributes->GetNumberOfRecords();
     char title[512];
-    std::snprintf(title, sizeof title, "Copying %d records from %s",
-                  secondary.attributes->GetNumberOfRecords(), secondary.attributes->m_name.c_str());
-    Progress progress(mapState().cad, title, secondary.attributes->GetNumberOfRecords());
+    std::snprintf(title, sizeof title, "Copying %d records from %s", records,
+                  secondary.attributes->m_name.c_str());
+    Progress progress(mapState().cad, title, records);
     MergeRowCopy copy(*secondary.attributes, *primary.attributes);
     std::int16_t read;
     for (int done = 1; RowRead(read = secondary.attributes->ReadRow(reader.Handle())); ++done) {

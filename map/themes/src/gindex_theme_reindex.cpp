@@ -38,51 +38,35 @@ public:
     tWaitCursor& operator=(const tWaitCursor&) = delete;
 };
 
-// One pass over the rows in ID and SEQUENCE order with its progress; false,
-// after the message, when the rows cannot be read. A theme without objects
-// yet is a theme like any other: no rows is no failure.
-template <typename Row>
-bool EachRow(const CTheme& theme, UINT openType, tProgressIndicator& progress, int total, Row row) {
-    CVLTableCoords rows(&mapGetDatabase()->Connection());
-    // Named as a table, not a SELECT, so that the set may change its rows.
-    rows.m_strSort = "ID, SEQUENCE";
-    try {
-        rows.Open(openType, mapQuotedName(theme.CoordTable),
-                  openType == CRecordset::forwardOnly ? CRecordset::readOnly : CRecordset::none);
-        int counter = 0;
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            row(rows);
-            progress.Step(++counter, total);
-        }
-        return true;
-    } catch (const CDBException&) {
-    }
-    mapError(Formatted("Unable to open Theme %s, spatial table %s for gindex updating", theme.Name.c_str(),
-                       theme.CoordTable.c_str())
-                 .c_str());
-    return false;
-}
-
-// Pass 1: each object's mask from the extents of its rows.
+// Pass 1: each object's mask from the extents of its rows, in one pass over
+// the rows in the table's own order (the indexes are gone: a sort by ID
+// would cost as much as the reading); false, after the message, when the
+// rows cannot be read. A theme without objects yet is a theme like any
+// other: no rows is no failure.
 bool CalculateMasks(const CTheme& theme, tProgressIndicator& progress, int total,
                     std::unordered_map<int, std::uint32_t>& masks) {
     const CGIndex& index = *mapGetDatabase()->m_pIndex;
-    masks.rehash(CPrimes::GetNextBiggestPrime(10000));
-    bool started = false;
-    int id = 0;
-    CadRect extents = CadRect::Empty();
-    const bool read = EachRow(theme, CRecordset::forwardOnly, progress, total, [&](CVLTableCoords& row) {
-        if (started && row.m_ID != id) {
-            masks[id] = index.CalcMask(&extents);
-            extents = CadRect::Empty();
+    std::unordered_map<int, CadRect> extents;
+    extents.rehash(CPrimes::GetNextBiggestPrime(10000));
+    CVLTableCoords rows(&mapGetDatabase()->Connection());
+    try {
+        rows.Open(CRecordset::forwardOnly, mapQuotedName(theme.CoordTable), CRecordset::readOnly);
+        int counter = 0;
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            extents.try_emplace(rows.m_ID, CadRect::Empty())
+                .first->second.ExtendToPoint(rows.m_LONGITUDE, rows.m_LATITUDE);
+            progress.Step(++counter, total);
         }
-        started = true;
-        id = row.m_ID;
-        extents.ExtendToPoint(row.m_LONGITUDE, row.m_LATITUDE);
-    });
-    if (read && started)
-        masks[id] = index.CalcMask(&extents);
-    return read;
+    } catch (const CDBException&) {
+        mapError(Formatted("Unable to open Theme %s, spatial table %s for gindex updating",
+                           theme.Name.c_str(), theme.CoordTable.c_str())
+                     .c_str());
+        return false;
+    }
+    masks.rehash(extents.bucket_count());
+    for (const auto& [id, rectangle] : extents)
+        masks[id] = index.CalcMask(&rectangle);
+    return true;
 }
 
 // Pass 2: each object's rows take its mask, one statement an object over the
