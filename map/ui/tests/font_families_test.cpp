@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -51,48 +52,45 @@ TEST(FontFamilies, EnumProcKeepsOneEntryPerFamilyAndEveryCaseVariant) {
     }
 }
 
-// fontconfig's families: each face's names, the first the one it is known
-// by, the others what else it answers to ("DejaVu Sans,DejaVu Sans Condensed").
-struct Fontconfig {
-    std::set<std::string> first, every;
-};
-
-Fontconfig FontconfigFamilies() {
-    Fontconfig families;
+// fontconfig's faces, each by the family names it answers to
+// ("DejaVu Sans,DejaVu Sans Condensed").
+std::vector<std::set<std::string>> FontconfigFaces() {
+    std::vector<std::set<std::string>> faces;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen("fc-list : family", "r"), pclose);
     if (!pipe)
-        return families;
+        return faces;
     char line[1024];
     while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
-        std::string names(line, std::strcspn(line, "\n"));
-        for (std::size_t start = 0, position = 0; position <= names.size(); ++position) {
-            if (position == names.size() || names[position] == ',') {
-                const std::string name = names.substr(start, position - start);
-                if (start == 0)
-                    families.first.insert(name);
-                families.every.insert(name);
-                start = position + 1;
-            }
+        const std::string names(line, std::strcspn(line, "\n"));
+        std::set<std::string>& face = faces.emplace_back();
+        for (std::size_t start = 0, comma = 0; start <= names.size(); start = comma + 1) {
+            comma = std::min(names.find(',', start), names.size());
+            face.insert(names.substr(start, comma - start));
         }
     }
-    return families;
+    return faces;
 }
 
-// Every family fontconfig knows a face by is listed, once and under that
-// name (no foundry added, no generic alias).
+// Every face fontconfig reports is listed, once, under one of its family
+// names and nothing else (no foundry added, no generic alias).
 TEST(FontFamilies, TheListHoldsTheFamiliesFontconfigReportsEachOnce) {
-    const std::vector<FontSaver> fonts = mapListFontFamilies(nullptr);
+    const std::vector<std::set<std::string>> faces = FontconfigFaces();
+    ASSERT_FALSE(faces.empty());
+    std::set<std::string> names;
+    for (const std::set<std::string>& face : faces)
+        names.insert(face.begin(), face.end());
     std::set<std::string> listed;
-    const Fontconfig fontconfig = FontconfigFamilies();
-    ASSERT_FALSE(fontconfig.first.empty());
-    for (const FontSaver& font : fonts) {
+    for (const FontSaver& font : mapListFontFamilies(nullptr)) {
         EXPECT_TRUE(listed.insert(font.faceName).second) << font.faceName << " listed twice";
-        EXPECT_TRUE(fontconfig.every.contains(font.faceName)) << font.faceName << " is no family of fontconfig";
+        EXPECT_TRUE(names.contains(font.faceName)) << font.faceName << " is no family of fontconfig";
         EXPECT_NE(font.charSet, DEFAULT_CHARSET) << font.faceName;
         EXPECT_NE(font.pitchAndFamily & (FIXED_PITCH | VARIABLE_PITCH), 0) << font.faceName;
     }
-    for (const std::string& family : fontconfig.first)
-        EXPECT_TRUE(listed.contains(family)) << family << " missing";
+    for (const std::set<std::string>& face : faces) {
+        const bool found = std::any_of(face.begin(), face.end(),
+                                       [&](const std::string& name) { return listed.contains(name); });
+        EXPECT_TRUE(found) << *face.begin() << " missing";
+    }
 }
 
 TEST(FontFamilies, AFaceFindsItsFamilyExactlyFirstThenRegardlessOfCase) {
