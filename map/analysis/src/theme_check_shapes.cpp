@@ -113,15 +113,15 @@ tCheckEnd mapCheckClosure(tThemeCheck& check) {
             const int last = count - 1;
             if (count <= 2 || !Repeats(slots[0], slots[2 * last]) || !Repeats(slots[1], slots[2 * last + 1]))
                 return;
-            coords->m_strFilter =
-                "ID = " + std::to_string(row.id) + " AND SEQUENCE = " + std::to_string(count);
-            coords->m_strSort = "ID";
+            // The repeat is the vertex of the highest SEQUENCE, which a damaged
+            // table that skips a number holds above the vertex count.
+            coords->m_strFilter = "ID = " + std::to_string(row.id) + " AND SEQUENCE > 0";
+            coords->m_strSort = "SEQUENCE DESC";
             coords->Requery();
+            const LONG repeat = coords->IsEOF() ? -1 : coords->m_SEQUENCE;
             bool deleted = false;
-            for (; !coords->IsEOF(); coords->MoveNext(), deleted = true)
+            for (; !coords->IsEOF() && coords->m_SEQUENCE == repeat; coords->MoveNext(), deleted = true)
                 coords->Delete();
-            // A vertex count that is not its last SEQUENCE (a damaged table)
-            // finds no row: nothing was deleted, and the line says so.
             check.AddFinding(row, deleted ? "Bad closure coordinate (deleted)"
                                           : "Bad closure coordinate, Unable to locate record");
             found = true;

@@ -371,4 +371,74 @@ for line in open(sys.argv[1]):
     EXPECT_EQ(listed, outside);
 }
 
+// Tables, key and report field whose names hold quotes, brackets and blanks
+// are read, joined and deleted from as themselves.
+TEST_F(ThemeCheck, NamesWithQuotesBracketsAndBlanks) {
+    OpenFaults();
+    ProjectSqlite(
+        "ALTER TABLE Lots_Crd RENAME TO \"Lot's]Crd\";"
+        "ALTER TABLE Lots_Atr RENAME TO \"Lot [A] Atr\";"
+        "ALTER TABLE \"Lot [A] Atr\" RENAME COLUMN GG_ID TO \"Lot ID\";"
+        "ALTER TABLE \"Lot [A] Atr\" RENAME COLUMN OWNER TO \"Owner's name\";");
+    mapGetDatabase()->m_ThemeList->Destroy();
+    mapGetDatabase()->FillTablesArray(0);
+    CTheme* odd = Listed(new CRegionTheme("Odd's [x]", "Lot's]Crd", "Lot [A] Atr"), 0);
+    odd->KeyName = "Lot ID";
+    Listed(new CLineTheme("Tracks", "Tracks_Crd", "Tracks_Atr"), 1);
+    Run("Odd's [x]", "Owner's name",
+        {CheckDlg::kReference, CheckDlg::kAttributeOrphans, CheckDlg::kDeleteOrphans,
+         CheckDlg::kCoordinateOrphans, CheckDlg::kClosure});
+    EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
+              (std::vector<std::string>{
+                  "  Reference point consistency check",
+                  "",
+                  "  Attribute record owner 3 (Lot ID = 3): Has only 2 polygon points",
+                  "  Attribute record owner 4 (Lot ID = 4): Reference point outside polygon",
+                  "  Attribute record owner 5 (Lot ID = 5): Unable to retrieve polygon",
+                  "",
+                  "  Orphaned Attribute records consistency check",
+                  "",
+                  "  Attribute record owner 5 (Lot ID = 5): No coordinate records, record deleted",
+                  "",
+                  "  Orphaned Coordinate records consistency check",
+                  "",
+                  "  Coordinate record ID = 9: No attribute record, record(s) deleted",
+                  "  Coordinate record ID = 11: No attribute record, record(s) deleted",
+                  "",
+                  "  Coordinate records closure check",
+                  "",
+                  "  Attribute record owner 2 (Lot ID = 2): Bad closure coordinate (deleted)",
+                  "",
+              }));
+    EXPECT_EQ(ProjectSqlite("SELECT ID, count(*), max(SEQUENCE) FROM \"Lot's]Crd\" GROUP BY ID ORDER BY ID;"),
+              "1|5|4\n2|5|4\n3|3|2\n4|5|4\n6|5|4\n");
+    EXPECT_EQ(Views(), "VL_MapAttribOrphan\nVL_MapCoordOrphan\n");
+}
+
+// A region whose SEQUENCE skips a number is read in SEQUENCE order: no slot
+// of an object read before it stands in for the missing vertex, and its
+// repeated closing vertex is found and deleted under its own SEQUENCE.
+TEST_F(ThemeCheck, ARegionWhoseSequenceSkipsANumber) {
+    OpenFaults();
+    // 7: a square about its reference point; 8: a triangle closed again.
+    ProjectSqlite("DELETE FROM Lots_Atr WHERE GG_ID IN (2, 3, 4, 5); DELETE FROM Lots_Crd WHERE ID IN (2, 3, 4, 9, 11);");
+    std::string sql = Object("Lots", 7, 2, 8, Box(0, 0, 10, 10)) +
+                      Object("Lots", 8, 40, 12, {30, 10, 50, 10, 40, 20, 30, 10});
+    sql += "UPDATE Lots_Crd SET SEQUENCE = 5 WHERE ID = 7 AND SEQUENCE = 4;"
+           "UPDATE Lots_Crd SET SEQUENCE = 6 WHERE ID = 8 AND SEQUENCE = 4;";
+    ProjectSqlite(sql);
+    m_lots->ReGraphicIndex();
+    m_lots->KillCacheFile();
+    Run("Lots", "OWNER", {CheckDlg::kReference, CheckDlg::kClosure});
+    EXPECT_EQ(Lines(), Report({"  Reference point consistency check", "", "  No reference point errors found", "",
+                               "  Coordinate records closure check", "",
+                               "  Attribute record owner 8 (GG_ID = 8): Bad closure coordinate (deleted)", ""}));
+    EXPECT_EQ(ProjectSqlite("SELECT ID, group_concat(SEQUENCE) FROM (SELECT * FROM Lots_Crd WHERE ID IN (7, 8) "
+                            "ORDER BY ID, SEQUENCE) GROUP BY ID;"),
+              "7|0,1,2,3,5\n8|0,1,2,3\n");
+}
+
 }  // namespace

@@ -15,7 +15,8 @@ int CTheme::GetPolygonByID(int id, int& count) {
     CVLDatabase* database = mapGetDatabase();
     CVLTableCoords rows(&database->Connection());
     try {
-        rows.Open(CRecordset::forwardOnly, "SELECT * FROM " + mapQuotedName(CoordTable) + " WHERE ID=" + std::to_string(id),
+        rows.Open(CRecordset::forwardOnly,
+                  "SELECT * FROM " + mapQuotedName(CoordTable) + " WHERE ID=" + std::to_string(id) + " ORDER BY SEQUENCE",
                   CRecordset::readOnly);
     } catch (const CDBException&) {
         char text[1024];
@@ -29,6 +30,8 @@ int CTheme::GetPolygonByID(int id, int& count) {
     MapVertexBuffer& buffer = mapVertexBuffer();
     count = 0;
     int lastSequence = -1;
+    // The vertices packed in SEQUENCE order: a SEQUENCE skipped in a damaged
+    // table leaves no slot holding a vertex of an object read before.
     for (; !rows.IsEOF(); rows.MoveNext()) {
         double x = 0, y = 0;
         database->MapFromLonLat(rows.m_LONGITUDE, rows.m_LATITUDE, x, y);
@@ -36,10 +39,10 @@ int CTheme::GetPolygonByID(int id, int& count) {
         if (sequence == 0) {
             DrawRefPoint = RefPoint = {x, y};
         } else if (sequence > 0 && sequence != lastSequence) {
-            if (!buffer.Fit(sequence - 1))
-                continue;  // a damaged SEQUENCE beyond any buffer
-            buffer.Slots()[2 * (sequence - 1)] = x;
-            buffer.Slots()[2 * (sequence - 1) + 1] = y;
+            if (!buffer.Fit(count))
+                break;
+            buffer.Slots()[2 * count] = x;
+            buffer.Slots()[2 * count + 1] = y;
             lastSequence = sequence;
             ++count;
         }
