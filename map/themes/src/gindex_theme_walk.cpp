@@ -24,27 +24,34 @@ bool EscapePressed() {
     return mapCheckEscape(stopped, 0) != 0;
 }
 
-// The object being gathered in slots SEQUENCE of the buffer.
+// The object being gathered: its reference point in slot 0, its vertices
+// packed after it in the SEQUENCE order the walk reads them in, so that a
+// damaged table skipping a SEQUENCE lends no slot of the object before.
 class tObjectGather {
 public:
-    // False when the buffer cannot hold the slot.
+    // False when the buffer cannot hold another vertex.
     bool Place(int sequence, double lon, double lat) {
         if (sequence < 0 || sequence == m_lastSequence)
             return true;
+        const int slot = sequence == 0 ? 0 : m_vertices + 1;
         MapVertexBuffer& buffer = mapVertexBuffer();
-        if (!buffer.Fit(sequence))
+        if (!buffer.Fit(slot))
             return false;
-        buffer.Slots()[2 * sequence] = lon;
-        buffer.Slots()[2 * sequence + 1] = lat;
+        buffer.Slots()[2 * slot] = lon;
+        buffer.Slots()[2 * slot + 1] = lat;
         m_lastSequence = sequence;
-        ++m_filled;
+        m_placed = true;
+        if (sequence > 0)
+            ++m_vertices;
         return true;
     }
-    int Filled() const { return m_filled; }
+    // The slots read: the reference point's and the vertices'.
+    int Filled() const { return m_placed ? m_vertices + 1 : 0; }
 
 private:
     int m_lastSequence = -1;
-    int m_filled = 0;
+    int m_vertices = 0;
+    bool m_placed = false;
 };
 
 }  // namespace
