@@ -72,15 +72,32 @@ TEST_F(ThemeObjects, AnObjectOfIdMinusOneIsNotJoinedToTheNext) {
     }
 }
 
-TEST_F(ThemeObjects, ASequenceNoBufferCanHoldStopsTheWalk) {
-    CTheme& theme = OpenZones({{7, {{18.5, -33.5}, {18.4, -33.6}}}});
-    ProjectSqlite("INSERT INTO [Zones Coords] VALUES (7, 2000000000, 18.6, -33.6, 0, 0);");
-    CadRect all{17, -35, 20, -32};
-    std::unique_ptr<CCoordIterator> walk(theme.StartLatLonPolygonGet(&all));
-    int count = 0, id = 0;
-    EXPECT_EQ(theme.GetNextLatLonPolygon(walk.get(), count, id), -1);
-    walk.reset();
-    EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+// A damaged table's SEQUENCE that skips numbers, or lies beyond any buffer,
+// still orders the vertices: they are packed, and the walk and the read by
+// ID go on, with no slot left from the object before.
+TEST_F(ThemeObjects, SequencesThatSkipNumbersArePackedInTheirOrder) {
+    CTheme& theme = OpenZones({{5, {{19.5, -33.5}, {19.1, -33.1}, {19.2, -33.2}, {19.3, -33.3}}},
+                               {7, {{18.5, -33.5}, {18.4, -33.6}}}});
+    ProjectSqlite("INSERT INTO [Zones Coords] VALUES (7, 2000000000, 18.6, -33.6, 0, 0), (7, 5, 18.7, -33.7, 0, 0);");
+    const std::vector<std::pair<double, double>> seven = {{18.5, -33.5}, {18.4, -33.6}, {18.7, -33.7}, {18.6, -33.6}};
+    for (int pass = 0; pass < 2; ++pass) {  // from the table, then from the cache
+        const std::vector<tGathered> objects = Gather(theme);
+        ASSERT_EQ(objects.size(), 2u) << pass;
+        EXPECT_EQ(objects[1].id, 7);
+        EXPECT_EQ(objects[1].count, 4);
+        EXPECT_EQ(objects[1].slots, seven) << pass;
+    }
+    CVLDatabase& database = *mapGetDatabase();
+    int count = 0;
+    ASSERT_EQ(theme.GetPolygonByID(5, count), 1);
+    ASSERT_EQ(theme.GetPolygonByID(7, count), 1);
+    ASSERT_EQ(count, 3);
+    for (int s = 0; s < 3; ++s) {
+        double x, y;
+        database.MapFromLonLat(seven[s + 1].first, seven[s + 1].second, x, y);
+        EXPECT_EQ(theme.GetpPolyHold()[2 * s], x) << s;
+        EXPECT_EQ(theme.GetpPolyHold()[2 * s + 1], y) << s;
+    }
 }
 
 TEST_F(ThemeObjects, AnObjectByIdFillsTheSlotsBelowItsSequencesInMapUnits) {
