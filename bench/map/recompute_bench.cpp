@@ -140,9 +140,11 @@ void BM_AutoReplaceAreaPerimBesideReadAndUpdate(benchmark::State& state) {
     tParcelsProject project;
     BenchWindow bench("map_recompute_bench_");
     UseBenchCadSettings(bench.folder);
-    mapState().cad = &bench.Open(1280, 800);
+    CCadWindow& window = bench.Open(1280, 800);
     std::string error;
     const double madeSeconds = Seconds([&] { error = project.Make(); });
+    // After the set-up, which starts the library without a CAD window.
+    mapState().cad = &window;
     for (auto _ : state)
         if (error.empty())
             Recompute(state, project, error);
