@@ -1,9 +1,10 @@
 // The rows are read a block at a time in rowid order and written back by
-// rowid through one prepared UPDATE, so that neither a table of millions of
-// rows nor a cursor over rows being changed is held.
+// rowid, so that neither a table of millions of rows nor a cursor over rows
+// being changed is held.
 
 #include "datum_fix_convert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -68,28 +69,64 @@ private:
     SQLLEN m_latitude = 0, m_longitude = 0;
 };
 
+// The points written back a batch at a time: the driver compiles a
+// statement at every execution, which, a row at a time, cost more than the
+// writing itself.
 class PointWriter {
 public:
-    PointWriter(CDatabase& connection, const std::string& table) : m_statement(connection) {
-        m_ready =
-            Prepare(m_statement, "UPDATE " + table + " SET LATITUDE = ?, LONGITUDE = ? WHERE rowid = ?") &&
-            Succeeded(SQLBindParameter(m_statement.Handle(), 1, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0,
-                                       0, &m_row.latitude, 0, nullptr)) &&
-            Succeeded(SQLBindParameter(m_statement.Handle(), 2, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0,
-                                       0, &m_row.longitude, 0, nullptr)) &&
-            Succeeded(SQLBindParameter(m_statement.Handle(), 3, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0,
-                                       0, &m_row.rowid, 0, nullptr));
+    static constexpr std::size_t kBatch = 256;
+
+    PointWriter(CDatabase& connection, const std::string& table)
+        : m_connection(connection), m_table(table), m_full(connection) {
+        m_ready = Prepare(m_full, Statement(kBatch));
     }
     bool Ready() const { return m_ready; }
-    bool Write(const Point& point) {
-        m_row = point;
-        return Succeeded(SQLExecute(m_statement.Handle()));
+    bool Write(const std::vector<Point>& points) {
+        for (std::size_t first = 0; first < points.size(); first += kBatch) {
+            const std::size_t rows = std::min(kBatch, points.size() - first);
+            TableStatement tail(m_connection);
+            if (rows < kBatch && !Prepare(tail, Statement(rows))) {
+                return false;
+            }
+            const SQLHSTMT statement = rows == kBatch ? m_full.Handle() : tail.Handle();
+            if (!Bind(statement, &points[first], rows) || !Succeeded(SQLExecute(statement))) {
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
-    TableStatement m_statement;
+    // SQLite's update of many rows from a list of values.
+    std::string Statement(std::size_t rows) const {
+        std::string values;
+        for (std::size_t i = 0; i < rows; ++i) {
+            values += i == 0 ? "(?, ?, ?)" : ", (?, ?, ?)";
+        }
+        return "WITH moved(rid, lat, lon) AS (VALUES " + values + ") UPDATE " + m_table +
+               " SET LATITUDE = moved.lat, LONGITUDE = moved.lon FROM moved WHERE " + m_table +
+               ".rowid = moved.rid";
+    }
+    static bool Bind(SQLHSTMT statement, const Point* points, std::size_t rows) {
+        SQLUSMALLINT parameter = 1;
+        for (std::size_t i = 0; i < rows; ++i) {
+            Point& point = const_cast<Point&>(points[i]);
+            if (!Succeeded(SQLBindParameter(statement, parameter++, SQL_PARAM_INPUT, SQL_C_SBIGINT,
+                                            SQL_BIGINT, 0, 0, &point.rowid, 0, nullptr)) ||
+                !Succeeded(SQLBindParameter(statement, parameter++, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE,
+                                            0, 0, &point.latitude, 0, nullptr)) ||
+                !Succeeded(SQLBindParameter(statement, parameter++, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE,
+                                            0, 0, &point.longitude, 0, nullptr))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    CDatabase& m_connection;
+    std::string m_table;
+    TableStatement m_full;
     bool m_ready = false;
-    Point m_row;
 };
 
 // The point's Lo coordinates now, read back under the new datum and meridian.
@@ -117,9 +154,12 @@ DatumFixResult mapConvertCoordinateTable(CDatabase& connection, const std::strin
             return DatumFixResult::NotOpened;
         }
         for (Point& point : points) {
-            if (!Convert(target, point) || !writer.Write(point)) {
+            if (!Convert(target, point)) {
                 return DatumFixResult::RowFailed;
             }
+        }
+        if (!writer.Write(points)) {
+            return DatumFixResult::RowFailed;
         }
     }
     return DatumFixResult::Converted;
