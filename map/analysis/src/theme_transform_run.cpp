@@ -94,8 +94,13 @@ bool mapTransformThemeRows(CVLDatabase& database, CTheme& theme, const MapPointM
         RowProgress progress(theme);
         try {
             for (; !rows.IsEOF(); rows.MoveNext()) {
+                // A row without a point has none to move: its null, read as
+                // 0, would come back as a point of its own.
+                const bool located =
+                    !rows.IsFieldNull(&rows.m_LONGITUDE) && !rows.IsFieldNull(&rows.m_LATITUDE);
                 double longitude = rows.m_LONGITUDE, latitude = rows.m_LATITUDE;
-                if (move(longitude, latitude) && std::isfinite(longitude) && std::isfinite(latitude)) {
+                if (located && move(longitude, latitude) && std::isfinite(longitude) &&
+                    std::isfinite(latitude)) {
                     rows.Edit();
                     rows.m_LONGITUDE = longitude;
                     rows.m_LATITUDE = latitude;

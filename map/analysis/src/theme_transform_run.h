@@ -23,7 +23,7 @@ void mapEachThemeToTransform(CVLDatabase& database, const CMultiSelectThemeDlg& 
                              const std::function<void(CTheme& theme)>& visit);
 
 // Every row of the theme's coordinate table, reference points included,
-// moved in one transaction: a failure on the way leaves the theme as it was
+// moved in one transaction (a row without a point left as it is): a failure on the way leaves the theme as it was
 // (said), and so does a table that does not open. The spatial index is
 // rebuilt once the rows are stored. True when they were.
 bool mapTransformThemeRows(CVLDatabase& database, CTheme& theme, const MapPointMove& move);

@@ -344,3 +344,31 @@ TEST_F(HelmertTransform, AThemeOverAViewIsNotOfferedSoTheRowsItSharesMoveOnce) {
     Run(mapThemeTransform);
     ExpectMoved("Zones", NumpyFit(kNoisyPairs), 1);
 }
+
+TEST_F(HelmertTransform, ARowWithoutAPointKeepsItsNullsWhileTheOthersMove) {
+    OpenThemes();
+    SavePairs(kNoisyPairs);
+    // Read as 0, a null would come back as a point of its own.
+    Sqlite(
+        "UPDATE Zones_Crd SET LONGITUDE = NULL WHERE ID = 2 AND SEQUENCE = 2;"
+        "UPDATE Zones_Crd SET LATITUDE = NULL WHERE ID = 2 AND SEQUENCE = 3;");
+    const std::string lacking =
+        "SELECT SEQUENCE, quote(LONGITUDE), quote(LATITUDE) FROM Zones_Crd "
+        "WHERE LONGITUDE IS NULL OR LATITUDE IS NULL ORDER BY SEQUENCE;";
+    const std::string before = Sqlite(lacking);
+    Choose({"Zones"});
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDYES);
+    Run(mapThemeTransform);
+    EXPECT_EQ(Sqlite(lacking), before);
+    const tFit fit = NumpyFit(kNoisyPairs);
+    const std::vector<tRow> after = Rows("Zones"), &was = m_before["Zones"];
+    ASSERT_EQ(after.size(), was.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i].id == 2 && (after[i].sequence == 2 || after[i].sequence == 3))
+            continue;
+        const auto [x, y] = fit.Apply(Map(was[i]).first, Map(was[i]).second);
+        EXPECT_NEAR(Map(after[i]).first, x, 1e-6) << i;
+        EXPECT_NEAR(Map(after[i]).second, y, 1e-6) << i;
+    }
+}
