@@ -2,6 +2,7 @@
 
 #include "command_table_groups.h"
 #include "map/analysis/datum_fix.h"
+#include "map/analysis/import_from_cad.h"
 #include "map/analysis/merge_themes.h"
 #include "map/analysis/theme_buffer.h"
 #include "map/analysis/theme_check.h"
@@ -28,7 +29,7 @@
 using enum tCommandModule;
 
 constexpr tCommandRow kMapCommandRows[] = {
-    {"GISIMPORTFROMCAD", nullptr, kMap, "mapImportFromCAD"},
+    {"GISIMPORTFROMCAD", mapImportFromCAD, kMap, "mapImportFromCAD"},
     {"GISIMPORT", mapImport, kMap, "mapImport"},
     {"GISIMPORTCSV", mapImportCSV, kMap, "mapImportCSV"},
     {"GISEXPORTTOCAD", mapExportToCAD, kMap, "mapExportToCAD"},

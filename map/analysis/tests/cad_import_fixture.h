@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "cad_import_wizard.h"
 #include "map/database/map_state.h"
 #include "map/database/vl_database.h"
@@ -28,6 +29,34 @@ protected:
         if (shown)
             shown(index);
     }
+};
+
+// The host's frame for one command: the prompts the CAD window showed, and
+// the test's step run as the one named appears.
+class PromptFrame : public CWnd {
+public:
+    PromptFrame() {
+        Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+        m_host = cadLibrary().frame;
+        cadLibrary().frame = this;
+    }
+    ~PromptFrame() override { cadLibrary().frame = m_host; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        // A prompt put up again while it stands is one prompt.
+        const char* prompt = reinterpret_cast<const char*>(wParam);
+        if (message == kCadPromptMessage && (prompts.empty() || prompts.back() != prompt)) {
+            prompts.emplace_back(prompt);
+            if (step && prompts.back() == stepAt)
+                step();
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> prompts;
+    std::string stepAt;
+    std::function<void()> step;
+
+private:
+    CWnd* m_host;
 };
 
 class CadImportTest : public ThemeWalkTest {
@@ -65,15 +94,6 @@ public:
     static std::string NewTheme(const std::string& name, const std::string& type) {
         return Press(CCadImportThemePage::kNewTheme) + Typed(CCadImportThemePage::kThemeName, name) +
                Selected(CCadImportThemePage::kThemeType, type);
-    }
-
-    // The message boxes' texts, oldest first.
-    static std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox")
-                texts.push_back(record.text);
-        return texts;
     }
 
     static bool Enabled(const CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled() != FALSE; }

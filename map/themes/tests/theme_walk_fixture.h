@@ -24,6 +24,7 @@ class ThemeWalkTest : public ThemeDrawTest {
     struct tProject : MapDatabaseTest {
         void TestBody() override {}
         using MapDatabaseTest::GGDataTable;
+        using MapDatabaseTest::Messages;
         using MapDatabaseTest::Project;
         using MapDatabaseTest::SetUp;
         using MapDatabaseTest::TearDown;
@@ -58,6 +59,8 @@ public:
             m_project->Project(kProjectName, tProject::GGDataTable() + tProject::ThemesTable() + sql);
         ASSERT_EQ(1, mapGetDatabase()->Open(dsn.c_str(), 1));
     }
+    // The message boxes' texts, oldest first.
+    static std::vector<std::string> Messages() { return tProject::Messages(); }
     // What the sqlite3 program prints for the statements over the project's file.
     std::string ProjectSqlite(const std::string& sql) const {
         return m_project->Sqlite(kProjectName + std::string(".sqlite"), sql);
