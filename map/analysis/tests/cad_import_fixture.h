@@ -90,6 +90,12 @@ public:
     static std::string Selected(int id, const std::string& text) {
         return "select " + std::to_string(id) + " " + text + ";";
     }
+    // A field typed into row 1 of the fields page's grid: its name, then its
+    // type chosen in the type list by its first letter.
+    static std::string FirstRowTyped(const std::string& name, const std::string& type) {
+        return "click 3008 5 5; key 3008 " + name.substr(0, 1) + "; type 8 " + name +
+               "; key 3008 Tab; key 3008 " + type.substr(0, 1) + "; key 8 Enter; ";
+    }
     // The theme page's steps to a new theme of that name and kind.
     static std::string NewTheme(const std::string& name, const std::string& type) {
         return Press(CCadImportThemePage::kNewTheme) + Typed(CCadImportThemePage::kThemeName, name) +

@@ -15,13 +15,6 @@ namespace {
 using Texts = std::vector<std::string>;
 using T = CCadImportThemePage;
 
-// A field typed into row 1 of the grid: its name, then its type chosen in
-// the type list by its first letter.
-std::string FirstRowTyped(const std::string& name, const std::string& type) {
-    return "click 3008 5 5; key 3008 " + name.substr(0, 1) + "; type 8 " + name +
-           "; key 3008 Tab; key 3008 " + type.substr(0, 1) + "; key 8 Enter; ";
-}
-
 class ImportFromCad : public CadImportTest {
 protected:
     void OpenParcels() {
