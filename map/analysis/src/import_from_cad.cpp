@@ -1,5 +1,6 @@
 #include "map/analysis/import_from_cad.h"
 
+#include <optional>
 #include <string>
 
 #include "cad/window/cad_window.h"
@@ -12,6 +13,7 @@
 #include "map/database/map_messages.h"
 #include "map/database/map_modeless_windows.h"
 #include "map/database/map_state.h"
+#include "map/database/map_transaction.h"
 #include "map/database/recordset_coords.h"
 #include "map/database/recordset_theme_list.h"
 #include "map/database/vl_database.h"
@@ -36,25 +38,28 @@ int LayerIndex(CCadWindow& cad, const std::string& name) {
     return name.empty() ? -1 : cad.gsGetLayerIndexFromName(name.c_str());
 }
 
-// Whether the import goes on; a No first empties the theme's coordinate
-// table, its attribute rows stay for the new objects to update.
-bool AppendOrReplace(CVLDatabase& database, const ImportTarget& target) {
+enum class CoordinateAnswer { Append, Replace, Cancel };
+
+CoordinateAnswer AskAppendOrReplace(const ImportTarget& target) {
     const std::string question = "Coordinate table for theme " + target.name +
                                  " already exists.\nDo you want to append to the existing table\n"
                                  "(else replace all coordinate entries with those from the CAD layer)";
     switch (MessageBox(mapMessageOwner(), question.c_str(), "Append Coordinates",
                        MB_YESNOCANCEL | MB_ICONQUESTION)) {
         case IDCANCEL:
-            return false;
-        case IDNO: {
-            CVLTable* table = nullptr;
-            if (database.GetTableByName(target.coordTable.c_str(), &table) >= 0 && table != nullptr)
-                table->ClearTable();
-            return true;
-        }
+            return CoordinateAnswer::Cancel;
+        case IDNO:
+            return CoordinateAnswer::Replace;
         default:
-            return true;
+            return CoordinateAnswer::Append;
     }
+}
+
+// The attribute rows stay for the new objects to update.
+void ClearCoordinates(CVLDatabase& database, const ImportTarget& target) {
+    CVLTable* table = nullptr;
+    if (database.GetTableByName(target.coordTable.c_str(), &table) >= 0 && table != nullptr)
+        table->ClearTable();
 }
 
 int Convert(const CadImportChoice& choice, const ImportTarget& target, CCadWindow& cad,
@@ -71,27 +76,28 @@ int Convert(const CadImportChoice& choice, const ImportTarget& target, CCadWindo
 }
 
 // The objects read into the theme's coordinate table, which the import
-// has just found in THEMES.
-void ImportInto(const CadImportChoice& choice, const ImportTarget& target, CCadWindow& cad) {
+// has just found in THEMES; how many.
+int ImportInto(const CadImportChoice& choice, const ImportTarget& target, CCadWindow& cad) {
     CVLDatabase& database = *mapGetDatabase();
     CVLTableCoords coords(target.coordTable, &database.Connection(), CRecordset::dynaset);
     try {
         coords.Open();
     } catch (const CDBException&) {
         mapError("Unable to open coordinate table for import");
-        return;
+        return 0;
     }
     const int count = Convert(choice, target, cad, coords);
     coords.Close();
     if (count < 1) {
         InfoMessage(("No data was found to add to theme " + target.name).c_str(), mapMessageOwner());
-        return;
+        return count;
     }
     // Every mask is relative to the project's extents, which a lone theme sets.
     if (database.m_ThemeList->Count() == 1)
         database.m_pIndex->Reindex();
     else
         database.m_pIndex->ReindexThemeByName(target.name.c_str());
+    return count;
 }
 
 }  // namespace
@@ -131,9 +137,19 @@ void mapImportFromCAD() {
             return;
         }
     }
-    if (!choice.newTheme && choice.unique && !AppendOrReplace(database, target))
+    const CoordinateAnswer answer =
+        !choice.newTheme && choice.unique ? AskAppendOrReplace(target) : CoordinateAnswer::Append;
+    if (answer == CoordinateAnswer::Cancel)
         return;
-    ImportInto(choice, target, *cad);
+    // The old coordinates go only once the drawing gave objects to replace
+    // them with: a run that finds nothing leaves the theme as it was.
+    std::optional<MapTransaction> replacing;
+    if (answer == CoordinateAnswer::Replace) {
+        replacing.emplace(database.Connection());
+        ClearCoordinates(database, target);
+    }
+    if (ImportInto(choice, target, *cad) > 0 && replacing)
+        replacing->Commit();
     cad->SetDataDirty(true);
     cad->gsRefresh();
 }

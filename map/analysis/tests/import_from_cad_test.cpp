@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cad_import_fixture.h"
+#include "cad_import_drawing_fixture.h"
 #include "map/analysis/import_from_cad.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using Texts = std::vector<std::string>;
 using T = CCadImportThemePage;
 
-class ImportFromCad : public CadImportTest {
+class ImportFromCad : public CadImportDrawingTest {
 protected:
     void OpenParcels() {
         Open(Theme("Parcels", 2) + Object("Parcels", 7, 5, 5, Box(0, 0, 10, 10)));
@@ -82,22 +82,28 @@ TEST_F(ImportFromCad, ANewThemeIsMadeAndRegisteredBeforeTheImport) {
     EXPECT_EQ(frame.prompts, (Texts{"Creating new theme...", "", "Importing theme from CAD...", ""}));
 }
 
-// The question before an import into an existing theme with unique records:
-// No empties the coordinate table, the attribute rows stay; Cancel imports
-// nothing.
+// The question before an import into an existing theme with unique
+// records, over a drawing with the theme's object 7 drawn again or an empty
+// one: Yes adds the drawing's rows, No replaces the theme's with them (none
+// found, the theme keeps its own), Cancel imports nothing. The attribute
+// rows stay in every case.
 struct AppendCase {
     int answer;
-    bool coordinatesKept;
+    bool drawn;
+    const char* coordinates;  // "kept", "replaced" or "added to"
 };
 
 class AppendCoordinates : public ImportFromCad, public ::testing::WithParamInterface<AppendCase> {};
 
 TEST_P(AppendCoordinates, DecidesWhatTheThemeKeeps) {
+    const AppendCase& c = GetParam();
     OpenParcels();
+    const Points square{20, 20, 35, 20, 35, 32, 20, 32};
+    if (c.drawn)
+        Polyline(7, square, true);
     const std::string coordinates = Rows("Parcels_Crd"), attributes = Rows("Parcels_Atr");
-    uiQueueAnswer(ID_WIZFINISH, Next() + Finish());
-    uiQueueAnswer(GetParam().answer);
-    uiQueueAnswer(IDOK);
+    uiQueueAnswer(ID_WIZFINISH, Next() + Press(CCadImportTypePage::kPolylines) + Finish());
+    uiQueueAnswer(c.answer);
     mapImportFromCAD();
     ASSERT_GE(uiModalRecords().size(), 2u);
     const ModalRecord& question = uiModalRecords()[1];
@@ -107,13 +113,21 @@ TEST_P(AppendCoordinates, DecidesWhatTheThemeKeeps) {
         "Coordinate table for theme Parcels already exists.\nDo you want to append to the existing table\n"
         "(else replace all coordinate entries with those from the CAD layer)");
     EXPECT_EQ(question.type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
-    EXPECT_EQ(Rows("Parcels_Crd"), GetParam().coordinatesKept ? coordinates : std::string());
+    const std::string outcome = c.coordinates;
+    const std::string labels = ProjectSqlite("SELECT count(*) FROM Parcels_Crd WHERE SEQUENCE = 0;");
+    if (outcome == "kept")
+        EXPECT_EQ(Rows("Parcels_Crd"), coordinates);
+    else if (outcome == "replaced")
+        ExpectNear(Vertices("Parcels").at(7), LonLat(square));
+    EXPECT_EQ(labels, outcome == "added to" ? "2\n" : "1\n");
     EXPECT_EQ(Rows("Parcels_Atr"), attributes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AppendCoordinates,
-                         ::testing::Values(AppendCase{IDYES, true}, AppendCase{IDNO, false},
-                                           AppendCase{IDCANCEL, true}));
+                         ::testing::Values(AppendCase{IDYES, true, "added to"},
+                                           AppendCase{IDNO, true, "replaced"},
+                                           AppendCase{IDNO, false, "kept"},
+                                           AppendCase{IDCANCEL, true, "kept"}));
 
 TEST_F(ImportFromCad, WithoutUniqueRecordsAnExistingThemeIsAppendedToUnasked) {
     OpenParcels();
