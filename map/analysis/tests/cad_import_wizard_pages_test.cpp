@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cad/base/all_paths.h"
 #include "cad/base/perimeter_tolerance.h"
 #include "cad_import_fixture.h"
+#include "kept_picture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
 
@@ -424,6 +427,43 @@ TEST_F(CadImportPages, TheToleranceStartsAtTheWindowsAndStaysWithinItsRange) {
         EXPECT_EQ(!Messages().empty(), c.message);
     }
     cadPerimeterTolerance = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// F1 on each page opens its own help page: with the help folder there and
+// the pages not, the message names the page looked for.
+TEST_F(CadImportPages, EachPageOpensItsHelpPageOnF1) {
+    OpenWithThemes();
+    std::filesystem::create_directories(std::filesystem::path(cadFindAllPaths()->programFolder) / "Tevan6");
+    WatchedCadImportWizard wizard;
+    uiQueueAnswer(IDCANCEL, "key 3000 F1;" + NewTheme("Trees", "Line") + Next() + "key 3009 F1; press 3010;" +
+                                Next() + "key 3012 F1;");
+    for (int i = 0; i < 3; ++i)
+        uiQueueAnswer(IDOK);
+    wizard.DoModal();
+    const Texts boxes = Messages();
+    const char* pages[] = {"MAP/Dialogs/Import_from_CAD_Dialog.htm", "MAP/Dialogs/Create_Table_Dialog.htm",
+                           "MAP/Dialogs/Select_Raw_or_Polyline_Dialog.htm"};
+    ASSERT_EQ(boxes.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NE(boxes[i].find(pages[i]), std::string::npos) << boxes[i];
+}
+
+// The documentation's picture of the fields page of a new region theme.
+TEST_F(CadImportPages, APictureOfTheFieldsPage) {
+    OpenWithThemes();
+    WatchedCadImportWizard wizard;
+    wizard.shown = [&](int page) {
+        if (page == kFieldsPage && wizard.FieldsPage().Grid().GetRowCount() > 2)
+            tKeepShownPicture(wizard, "map_import_from_cad_fields.png");
+    };
+    // Back and Next again: the page shown with the fields added.
+    uiQueueAnswer(IDCANCEL, NewTheme("Parcels2", "Region") + Next() + FirstRowTyped("OWNER", "Text") +
+                                "press 3009; press 3011;" + Back() + Next());
+    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
 }
 
 }  // namespace
