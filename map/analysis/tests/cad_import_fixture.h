@@ -3,12 +3,16 @@
 // wizard driven by queued answers, watched as each page is shown, the
 // project's file read by the sqlite3 program.
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/base/cad_library.h"
 #include "cad_import_wizard.h"
+#include "click_feeder.h"
+#include "core/data_folders.h"
 #include "map/database/map_state.h"
 #include "map/database/vl_database.h"
 #include "platform/ui/modal_answers.h"
@@ -31,38 +35,50 @@ protected:
     }
 };
 
-// The host's frame for one command: the prompts the CAD window showed, and
-// the test's step run as the one named appears.
-class PromptFrame : public CWnd {
+// The host's frame while it lives: the prompts the CAD window showed, and
+// the test's step run as the one named first appears.
+class HostPromptFrame : public PromptFrame {
 public:
-    PromptFrame() {
-        Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
-        m_host = cadLibrary().frame;
-        cadLibrary().frame = this;
-    }
-    ~PromptFrame() override { cadLibrary().frame = m_host; }
+    HostPromptFrame() : m_host(std::exchange(cadLibrary().frame, this)) {}
+    ~HostPromptFrame() override { cadLibrary().frame = m_host; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        // A prompt put up again while it stands is one prompt.
-        const char* prompt = reinterpret_cast<const char*>(wParam);
-        if (message == kCadPromptMessage && (prompts.empty() || prompts.back() != prompt)) {
-            prompts.emplace_back(prompt);
-            if (step && prompts.back() == stepAt)
-                step();
+        const LRESULT result = PromptFrame::WindowProc(message, wParam, lParam);
+        if (message == kCadPromptMessage && step && !m_stepped && prompts.back() == stepAt) {
+            m_stepped = true;
+            step();
         }
-        return CWnd::WindowProc(message, wParam, lParam);
+        return result;
     }
-    std::vector<std::string> prompts;
+    // The prompts, one put up again while it stood counted once.
+    std::vector<std::string> Distinct() const {
+        std::vector<std::string> distinct;
+        for (const std::string& prompt : prompts)
+            if (distinct.empty() || distinct.back() != prompt)
+                distinct.push_back(prompt);
+        return distinct;
+    }
     std::string stepAt;
     std::function<void()> step;
 
 private:
     CWnd* m_host;
+    bool m_stepped = false;
 };
 
 class CadImportTest : public ThemeWalkTest {
 public:
     static constexpr int kThemePage = 0, kFieldsPage = 1, kTypePage = 2;
 
+    void SetUp() override {
+        ThemeWalkTest::SetUp();
+        // The program's datums beside the user's settings, as it ships them:
+        // a projection that reads its datums finds them.
+        char defaults[MAX_PATH] = {};
+        coreGetDefaultPath(defaults);
+        std::filesystem::copy_file(TV_SOURCE_DIR "/data/Vellmora Software/Users/Guest/Datums.INI",
+                                   std::string(defaults) + "Datums.INI",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     void TearDown() override {
         mapState().projectOpen = 0;
         mapGetDatabase()->m_ThemeList->Destroy();

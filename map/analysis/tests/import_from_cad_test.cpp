@@ -41,11 +41,11 @@ TEST_F(ImportFromCad, CancelOnAnyPageChangesNothing) {
          {std::string(), Next(), NewTheme("Trees", "Point") + Next() + "press 3010;",
           NewTheme("Trees", "Point") + Next() + "press 3010;" + Next()}) {
         SCOPED_TRACE(script);
-        PromptFrame frame;
+        HostPromptFrame frame;
         uiQueueAnswer(IDCANCEL, script);
         mapImportFromCAD();
         EXPECT_EQ(ProjectSqlite(".dump"), m_before);
-        EXPECT_TRUE(frame.prompts.empty());
+        EXPECT_TRUE(frame.Distinct().empty());
         EXPECT_EQ(mapGetDatabase()->GetThemeByName("Trees"), nullptr);
     }
 }
@@ -54,19 +54,19 @@ TEST_F(ImportFromCad, CancelOnAnyPageChangesNothing) {
 // coordinate table made for it goes too, so the name stays free.
 TEST_F(ImportFromCad, ARefusedAttributeTableLeavesNoTheme) {
     OpenParcels();
-    PromptFrame frame;
+    HostPromptFrame frame;
     uiQueueAnswer(ID_WIZFINISH, NewTheme("Trees", "Point") + Next() + FirstRowTyped("gg_id", "Integer") +
                                     Next() + Finish());
     mapImportFromCAD();
     EXPECT_EQ(ProjectSqlite(".dump"), m_before);
     EXPECT_EQ(mapGetDatabase()->GetThemeByName("Trees"), nullptr);
     EXPECT_FALSE(Messages().empty());  // the database said why
-    EXPECT_EQ(frame.prompts, (Texts{"Creating new theme...", ""}));
+    EXPECT_EQ(frame.Distinct(), (Texts{"Creating new theme...", ""}));
 }
 
 TEST_F(ImportFromCad, ANewThemeIsMadeAndRegisteredBeforeTheImport) {
     OpenParcels();
-    PromptFrame frame;
+    HostPromptFrame frame;
     uiQueueAnswer(ID_WIZFINISH, NewTheme("Trees", "Point") + Next() + FirstRowTyped("Species", "Text") +
                                     "press 3010;" + Next() + "press 3013;" + Finish());
     uiQueueAnswer(IDOK);
@@ -79,7 +79,7 @@ TEST_F(ImportFromCad, ANewThemeIsMadeAndRegisteredBeforeTheImport) {
                       "WHERE Name = 'Trees';"),
         "Trees|0|Trees_Crd|Trees_Atr|GG_ID\n");
     EXPECT_NE(mapGetDatabase()->GetThemeByName("Trees"), nullptr);
-    EXPECT_EQ(frame.prompts, (Texts{"Creating new theme...", "", "Importing theme from CAD...", ""}));
+    EXPECT_EQ(frame.Distinct(), (Texts{"Creating new theme...", "", "Importing theme from CAD...", ""}));
 }
 
 // The question before an import into an existing theme with unique
@@ -148,13 +148,13 @@ class GoneBeforeTheImport : public ImportFromCad, public ::testing::WithParamInt
 
 TEST_P(GoneBeforeTheImport, NothingIsImported) {
     OpenParcels();
-    PromptFrame frame;
+    HostPromptFrame frame;
     frame.stepAt = "Importing theme from CAD...";
     frame.step = [&] { mapGetDatabase()->ExecSQL(GetParam().sql); };
     uiQueueAnswer(ID_WIZFINISH, Next() + "press 3152;" + Finish());
     mapImportFromCAD();
     EXPECT_EQ(Messages(), Texts{GetParam().message});
-    EXPECT_EQ(frame.prompts, (Texts{"Importing theme from CAD...", ""}));
+    EXPECT_EQ(frame.Distinct(), (Texts{"Importing theme from CAD...", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, GoneBeforeTheImport,

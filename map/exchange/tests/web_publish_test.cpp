@@ -28,14 +28,8 @@ namespace fs = std::filesystem;
 constexpr const char* kGolden = TV_TEST_DATA_DIR "/publish";
 
 
-// The message boxes' texts, and every interaction's kind and caption.
-std::vector<std::string> Messages() {
-    std::vector<std::string> texts;
-    for (const ModalRecord& record : uiModalRecords())
-        if (record.kind == "MessageBox")
-            texts.push_back(record.text);
-    return texts;
-}
+// Every interaction's kind and caption (the message boxes' texts are the
+// fixture's Messages).
 std::vector<std::string> Shown() {
     std::vector<std::string> shown;
     for (const ModalRecord& record : uiModalRecords())
