@@ -114,14 +114,22 @@ tCheckEnd mapCheckClosure(tThemeCheck& check) {
             if (count <= 2 || !Repeats(slots[0], slots[2 * last]) || !Repeats(slots[1], slots[2 * last + 1]))
                 return;
             // The repeat is the vertex of the highest SEQUENCE, which a damaged
-            // table that skips a number holds above the vertex count.
+            // table that skips a number holds above the vertex count; of rows
+            // sharing that SEQUENCE, a vertex other than the first stays.
+            const double firstX = slots[0], firstY = slots[1];
             coords->m_strFilter = "ID = " + std::to_string(row.id) + " AND SEQUENCE > 0";
             coords->m_strSort = "SEQUENCE DESC";
             coords->Requery();
             const LONG repeat = coords->IsEOF() ? -1 : coords->m_SEQUENCE;
             bool deleted = false;
-            for (; !coords->IsEOF() && coords->m_SEQUENCE == repeat; coords->MoveNext(), deleted = true)
-                coords->Delete();
+            for (; !coords->IsEOF() && coords->m_SEQUENCE == repeat; coords->MoveNext()) {
+                double x = 0, y = 0;
+                check.Database().MapFromLonLat(coords->m_LONGITUDE, coords->m_LATITUDE, x, y);
+                if (Repeats(firstX, x) && Repeats(firstY, y)) {
+                    coords->Delete();
+                    deleted = true;
+                }
+            }
             check.AddFinding(row, deleted ? "Bad closure coordinate (deleted)"
                                           : "Bad closure coordinate, Unable to locate record");
             found = true;

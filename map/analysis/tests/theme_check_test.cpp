@@ -441,4 +441,29 @@ TEST_F(ThemeCheck, ARegionWhoseSequenceSkipsANumber) {
               "7|0,1,2,3,5\n8|0,1,2,3\n");
 }
 
+// A SEQUENCE held twice (a damaged table): of the rows under the repeated
+// vertex's SEQUENCE only the one repeating the first vertex goes.
+TEST_F(ThemeCheck, ASequenceHeldTwiceLosesOnlyTheRepeat) {
+    OpenFaults();
+    ProjectSqlite("DELETE FROM Lots_Atr WHERE GG_ID IN (2, 3, 4, 5); DELETE FROM Lots_Crd WHERE ID IN (2, 3, 4, 9, 11);");
+    // 8: a triangle closed again, then a vertex of its own under the same SEQUENCE.
+    double lon = 0, lat = 0;
+    mapGetDatabase()->MapToLonLat(35, 25, lon, lat);
+    char other[160];
+    std::snprintf(other, sizeof other, "INSERT INTO Lots_Crd VALUES (8, 4, %.17g, %.17g, 0, 0);", lon, lat);
+    ProjectSqlite(Object("Lots", 8, 40, 12, {30, 10, 50, 10, 40, 20, 30, 10}) + other);
+    m_lots->ReGraphicIndex();
+    m_lots->KillCacheFile();
+    Run("Lots", "OWNER", {CheckDlg::kClosure});
+    EXPECT_EQ(Lines(), Report({"  Coordinate records closure check", "",
+                               "  Attribute record owner 8 (GG_ID = 8): Bad closure coordinate (deleted)", ""}));
+    EXPECT_EQ(ProjectSqlite("SELECT group_concat(SEQUENCE) FROM (SELECT * FROM Lots_Crd WHERE ID = 8 ORDER BY SEQUENCE);"),
+              "0,1,2,3,4\n");
+    int count = 0;
+    ASSERT_EQ(m_lots->GetPolygonByID(8, count), 1);
+    ASSERT_EQ(count, 4);
+    EXPECT_NEAR(m_lots->GetpPolyHold()[6], 35, 1e-6);
+    EXPECT_NEAR(m_lots->GetpPolyHold()[7], 25, 1e-6);
+}
+
 }  // namespace
