@@ -1,8 +1,11 @@
 #include "theme_transform_run.h"
 
+#include <strings.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "map/database/map_command_start.h"
@@ -67,15 +70,24 @@ bool mapChooseThemesToTransform(CMultiSelectThemeDlg& chooser) {
 
 void mapEachThemeToTransform(CVLDatabase& database, const CMultiSelectThemeDlg& chooser,
                              const std::function<void(CTheme& theme)>& visit) {
+    // Themes may share a coordinate table: its rows move once a run, with
+    // the first of them. SQLite takes table names in any case.
+    std::vector<std::string> visited;
+    const auto seen = [&visited](const std::string& table) {
+        return std::any_of(visited.begin(), visited.end(),
+                           [&](const std::string& v) { return strcasecmp(v.c_str(), table.c_str()) == 0; });
+    };
     for (int i = 0; i < chooser.GetNumSelected(); ++i) {
         std::string name, attributes, coordinates;
         CTheme* theme = chooser.GetSelectedTheme(i, name, attributes, coordinates) != 0
                             ? database.GetThemeByName(name.c_str())
                             : nullptr;
-        if (theme == nullptr)
+        if (theme == nullptr) {
             CannotOpen(coordinates, chooser.Chosen()[static_cast<std::size_t>(i)]);
-        else
+        } else if (!seen(theme->CoordTable)) {
+            visited.push_back(theme->CoordTable);
             visit(*theme);
+        }
     }
 }
 

@@ -17,8 +17,9 @@ using MapPointMove = std::function<bool(double& longitude, double& latitude)>;
 // theme list is cancelled. Only themes over real tables are offered.
 bool mapChooseThemesToTransform(CMultiSelectThemeDlg& chooser);
 
-// Each chosen theme in list order; a name that no longer names a theme is
-// said as a table that does not open.
+// Each chosen theme in list order, but one whose coordinate table an
+// earlier one has; a name that no longer names a theme is said as a table
+// that does not open.
 void mapEachThemeToTransform(CVLDatabase& database, const CMultiSelectThemeDlg& chooser,
                              const std::function<void(CTheme& theme)>& visit);
 

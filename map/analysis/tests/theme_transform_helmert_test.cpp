@@ -86,8 +86,8 @@ void SavePairs(const std::vector<tPair>& pairs) {
 class HelmertTransform : public ThemeTransformTest {
 protected:
     // Two regions with their reference points away from their vertices, and
-    // wells on the old points of the noisy pairs.
-    void OpenThemes() {
+    // wells on the old points of the noisy pairs; then the statements given.
+    void OpenThemes(const std::string& more = "") {
         std::string sql = ThemeTables("Zones") + ThemeTables("Wells") +
                           Object("Zones", 1, 70, 60, Box(20, 20, 100, 80)) +
                           Object("Zones", 2, -70, -30, Box(-100, -60, 60, 60));
@@ -96,7 +96,7 @@ protected:
                           {kNoisyPairs[i].oldX, kNoisyPairs[i].oldY});
         // A theme over a view of the zones' attributes shares their rows.
         sql += "CREATE VIEW ZoneView AS SELECT * FROM Zones_Atr;" +
-               ThemesRow("Zone View", 2, "Zones_Crd", "ZoneView");
+               ThemesRow("Zone View", 2, "Zones_Crd", "ZoneView") + more;
         Open(sql, {{"Zones", 2}, {"Wells", 0}});
         m_before = {{"Zones", Rows("Zones")}, {"Wells", Rows("Wells")}};
     }
@@ -371,4 +371,18 @@ TEST_F(HelmertTransform, ARowWithoutAPointKeepsItsNullsWhileTheOthersMove) {
         EXPECT_NEAR(Map(after[i]).first, x, 1e-6) << i;
         EXPECT_NEAR(Map(after[i]).second, y, 1e-6) << i;
     }
+}
+
+TEST_F(HelmertTransform, TwoChosenThemesOverOneCoordinateTableMoveItsRowsOnce) {
+    // The name as another hand wrote it: SQLite takes names in any case.
+    OpenThemes(
+        "CREATE TABLE Plots_Atr (GG_ID LONG, PREV_PART LONG, OWNER TEXT(20));"
+        "INSERT INTO Plots_Atr VALUES (1, 0, 'plot 1');" +
+        ThemesRow("Plots", 2, "zones_crd", "Plots_Atr"));
+    SavePairs(kNoisyPairs);
+    Choose({"Zones", "Plots"});
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDYES);
+    Run(mapThemeTransform);
+    ExpectMoved("Zones", NumpyFit(kNoisyPairs), 1);
 }
