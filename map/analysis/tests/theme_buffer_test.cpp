@@ -41,64 +41,52 @@ protected:
         return ProjectSqlite("SELECT type, name FROM sqlite_master WHERE name LIKE '" + name +
                              "%' AND type IN ('table', 'view') ORDER BY name;");
     }
+    // Each kind's theme buffered at 10 under "<kind><suffix>": a region theme
+    // of a table of outlines whose areas are those of shapely's buffer of the
+    // source's objects as read by ID.
+    void ExpectOutlinesAtTen(std::initializer_list<int> wanted, const std::string& suffix) {
+        m_distance = 10;
+        std::string input;
+        std::vector<double> areas;
+        std::vector<int> kinds;
+        for (const int kind : wanted) {
+            const std::string name = std::string(kKinds[kind]) + suffix;
+            Buffer(kKinds[kind], name, "10");
+            ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+            EXPECT_EQ(Tables(name), "view|" + name + "_Atr\ntable|" + name + "_Crd\n");
+            CTheme* buffer = mapGetDatabase()->GetThemeByName(name.c_str());
+            ASSERT_NE(buffer, nullptr) << name;
+            EXPECT_EQ(buffer->Type, kRegionTheme);
+            for (const tMapObject& o : m_objects[kind]) {
+                input += ScriptLine(Theme(kKinds[kind]), o.id, kind, 9);
+                int count = 0;
+                ASSERT_EQ(buffer->GetPolygonByID(o.id, count), 1);
+                areas.push_back(Area(buffer->GetpPolyHold(), 0, count));
+                kinds.push_back(kind);
+            }
+        }
+        const std::vector<std::string> expected = Python(kBufferScript, input);
+        ASSERT_EQ(expected.size(), areas.size());
+        // 36 segments to a circle: neighbouring vertices a tenth of a right angle apart.
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            ExpectArea(areas[i], expected[i], kinds[i], std::numbers::pi / 18, "object " + std::to_string(i));
+    }
 };
 
 TEST_F(ThemeBuffer, OutlinesAtTenAgreeWithShapely) {
-    m_distance = 10;
-    std::string input;
-    std::vector<double> areas;
-    std::vector<int> kinds;
-    for (int kind = 0; kind < 3; ++kind) {
-        const std::string name = std::string(kKinds[kind]) + " ten";
-        Buffer(kKinds[kind], name, "10");
-        ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
-        EXPECT_EQ(Tables(name), "view|" + name + "_Atr\ntable|" + name + "_Crd\n");
-        CTheme* buffer = mapGetDatabase()->GetThemeByName(name.c_str());
-        ASSERT_NE(buffer, nullptr) << name;
-        EXPECT_EQ(buffer->Type, kRegionTheme);
-        for (const tMapObject& o : m_objects[kind]) {
-            input += ScriptLine(Theme(kKinds[kind]), o.id, kind, 9);
-            int count = 0;
-            ASSERT_EQ(buffer->GetPolygonByID(o.id, count), 1);
-            areas.push_back(Area(buffer->GetpPolyHold(), 0, count));
-            kinds.push_back(kind);
-        }
-    }
-    const std::vector<std::string> expected = Python(kBufferScript, input);
-    ASSERT_EQ(expected.size(), areas.size());
-    // 36 segments to a circle: neighbouring vertices a tenth of a right angle apart.
-    for (std::size_t i = 0; i < areas.size(); ++i)
-        ExpectArea(areas[i], expected[i], kinds[i], std::numbers::pi / 18, "object " + std::to_string(i));
+    ExpectOutlinesAtTen({kPointTheme, kLineTheme, kRegionTheme}, " ten");
 }
 
 // Lines and regions whose SEQUENCE skips a number (a damaged table) are
 // buffered over their vertices in SEQUENCE order, not over a slot left by
 // the object read before.
 TEST_F(ThemeBuffer, ObjectsWhoseSequenceSkipsANumber) {
-    m_distance = 10;
-    std::string input;
-    std::vector<double> areas;
-    std::vector<int> kinds;
-    for (int kind = 1; kind < 3; ++kind) {
-        ProjectSqlite("UPDATE [" + std::string(kKinds[kind]) + " Coords] SET SEQUENCE = SEQUENCE + 1 WHERE SEQUENCE >= 2;");
+    for (const int kind : {kLineTheme, kRegionTheme}) {
+        ProjectSqlite("UPDATE [" + std::string(kKinds[kind]) +
+                      " Coords] SET SEQUENCE = SEQUENCE + 1 WHERE SEQUENCE >= 2;");
         Theme(kKinds[kind]).KillCacheFile();
-        const std::string name = std::string(kKinds[kind]) + " gaps";
-        Buffer(kKinds[kind], name, "10");
-        ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
-        CTheme* buffer = mapGetDatabase()->GetThemeByName(name.c_str());
-        ASSERT_NE(buffer, nullptr) << name;
-        for (const tMapObject& o : m_objects[kind]) {
-            input += ScriptLine(Theme(kKinds[kind]), o.id, kind, 9);
-            int count = 0;
-            ASSERT_EQ(buffer->GetPolygonByID(o.id, count), 1);
-            areas.push_back(Area(buffer->GetpPolyHold(), 0, count));
-            kinds.push_back(kind);
-        }
     }
-    const std::vector<std::string> expected = Python(kBufferScript, input);
-    ASSERT_EQ(expected.size(), areas.size());
-    for (std::size_t i = 0; i < areas.size(); ++i)
-        ExpectArea(areas[i], expected[i], kinds[i], std::numbers::pi / 18, "object " + std::to_string(i));
+    ExpectOutlinesAtTen({kLineTheme, kRegionTheme}, " gaps");
 }
 
 // No distance shows the source's objects themselves, through views, in the

@@ -68,6 +68,11 @@ protected:
         Listed(new CLineTheme("Tracks", "Tracks_Crd", "Tracks_Atr"), 1);
         mapState().projectOpen = 1;
     }
+    // OpenFaults' objects without a fault: 1 and 6.
+    void KeepSoundObjects() const {
+        ProjectSqlite(
+            "DELETE FROM Lots_Atr WHERE GG_ID IN (2, 3, 4, 5); DELETE FROM Lots_Crd WHERE ID IN (2, 3, 4, 9, 11);");
+    }
     CTheme* Listed(CTheme* theme, int order) {
         theme->DrawOrder = order;
         Index(*theme, kCheckArea);
@@ -113,6 +118,34 @@ protected:
         return lines;
     }
 
+    // What a run of every check over OpenFaults' objects lists, the key
+    // field named so.
+    static std::vector<std::string> EveryFinding(const std::string& key) {
+        const auto record = [&key](int id, const std::string& finding) {
+            return "  Attribute record owner " + std::to_string(id) + " (" + key + " = " + std::to_string(id) +
+                   "): " + finding;
+        };
+        return {"  Reference point consistency check",
+                "",
+                record(3, "Has only 2 polygon points"),
+                record(4, "Reference point outside polygon"),
+                record(5, "Unable to retrieve polygon"),
+                "",
+                "  Orphaned Attribute records consistency check",
+                "",
+                record(5, "No coordinate records, record deleted"),
+                "",
+                "  Orphaned Coordinate records consistency check",
+                "",
+                "  Coordinate record ID = 9: No attribute record, record(s) deleted",
+                "  Coordinate record ID = 11: No attribute record, record(s) deleted",
+                "",
+                "  Coordinate records closure check",
+                "",
+                record(2, "Bad closure coordinate (deleted)"),
+                ""};
+    }
+
     std::unique_ptr<TestReportWindow> m_report;
     CTheme* m_lots = nullptr;
 };
@@ -129,27 +162,7 @@ TEST_F(ThemeCheck, EveryFaultIsListedAndMended) {
         {CheckDlg::kReference, CheckDlg::kAttributeOrphans, CheckDlg::kDeleteOrphans,
          CheckDlg::kCoordinateOrphans, CheckDlg::kClosure});
 
-    EXPECT_EQ(Lines(), Report({
-                           "  Reference point consistency check",
-                           "",
-                           "  Attribute record owner 3 (GG_ID = 3): Has only 2 polygon points",
-                           "  Attribute record owner 4 (GG_ID = 4): Reference point outside polygon",
-                           "  Attribute record owner 5 (GG_ID = 5): Unable to retrieve polygon",
-                           "",
-                           "  Orphaned Attribute records consistency check",
-                           "",
-                           "  Attribute record owner 5 (GG_ID = 5): No coordinate records, record deleted",
-                           "",
-                           "  Orphaned Coordinate records consistency check",
-                           "",
-                           "  Coordinate record ID = 9: No attribute record, record(s) deleted",
-                           "  Coordinate record ID = 11: No attribute record, record(s) deleted",
-                           "",
-                           "  Coordinate records closure check",
-                           "",
-                           "  Attribute record owner 2 (GG_ID = 2): Bad closure coordinate (deleted)",
-                           "",
-                       }));
+    EXPECT_EQ(Lines(), Report(EveryFinding("GG_ID")));
     EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
     EXPECT_EQ(ProjectSqlite("SELECT GG_ID FROM Lots_Atr ORDER BY GG_ID;"), "1\n2\n3\n4\n6\n");
     // Exactly the repeated vertex went; the near one of object 6 stays.
@@ -171,9 +184,7 @@ TEST_F(ThemeCheck, OrphansAreKeptWithoutDeleteRecords) {
 
 TEST_F(ThemeCheck, ASoundThemeGetsTheLinesOfNoErrors) {
     OpenFaults();
-    ProjectSqlite(
-        "DELETE FROM Lots_Atr WHERE GG_ID IN (2, 3, 4, 5); DELETE FROM Lots_Crd WHERE ID IN (2, 3, 4, 9, "
-        "11);");
+    KeepSoundObjects();
     Run("Lots", "OWNER",
         {CheckDlg::kReference, CheckDlg::kAttributeOrphans, CheckDlg::kCoordinateOrphans,
          CheckDlg::kClosure});
@@ -391,28 +402,7 @@ TEST_F(ThemeCheck, NamesWithQuotesBracketsAndBlanks) {
     EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
     const std::vector<std::string> lines = Lines();
     ASSERT_GT(lines.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
-              (std::vector<std::string>{
-                  "  Reference point consistency check",
-                  "",
-                  "  Attribute record owner 3 (Lot ID = 3): Has only 2 polygon points",
-                  "  Attribute record owner 4 (Lot ID = 4): Reference point outside polygon",
-                  "  Attribute record owner 5 (Lot ID = 5): Unable to retrieve polygon",
-                  "",
-                  "  Orphaned Attribute records consistency check",
-                  "",
-                  "  Attribute record owner 5 (Lot ID = 5): No coordinate records, record deleted",
-                  "",
-                  "  Orphaned Coordinate records consistency check",
-                  "",
-                  "  Coordinate record ID = 9: No attribute record, record(s) deleted",
-                  "  Coordinate record ID = 11: No attribute record, record(s) deleted",
-                  "",
-                  "  Coordinate records closure check",
-                  "",
-                  "  Attribute record owner 2 (Lot ID = 2): Bad closure coordinate (deleted)",
-                  "",
-              }));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), EveryFinding("Lot ID"));
     EXPECT_EQ(ProjectSqlite("SELECT ID, count(*), max(SEQUENCE) FROM \"Lot's]Crd\" GROUP BY ID ORDER BY ID;"),
               "1|5|4\n2|5|4\n3|3|2\n4|5|4\n6|5|4\n");
     EXPECT_EQ(Views(), "VL_MapAttribOrphan\nVL_MapCoordOrphan\n");
@@ -424,7 +414,7 @@ TEST_F(ThemeCheck, NamesWithQuotesBracketsAndBlanks) {
 TEST_F(ThemeCheck, ARegionWhoseSequenceSkipsANumber) {
     OpenFaults();
     // 7: a square about its reference point; 8: a triangle closed again.
-    ProjectSqlite("DELETE FROM Lots_Atr WHERE GG_ID IN (2, 3, 4, 5); DELETE FROM Lots_Crd WHERE ID IN (2, 3, 4, 9, 11);");
+    KeepSoundObjects();
     std::string sql = Object("Lots", 7, 2, 8, Box(0, 0, 10, 10)) +
                       Object("Lots", 8, 40, 12, {30, 10, 50, 10, 40, 20, 30, 10});
     sql += "UPDATE Lots_Crd SET SEQUENCE = 5 WHERE ID = 7 AND SEQUENCE = 4;"
@@ -445,7 +435,7 @@ TEST_F(ThemeCheck, ARegionWhoseSequenceSkipsANumber) {
 // vertex's SEQUENCE only the one repeating the first vertex goes.
 TEST_F(ThemeCheck, ASequenceHeldTwiceLosesOnlyTheRepeat) {
     OpenFaults();
-    ProjectSqlite("DELETE FROM Lots_Atr WHERE GG_ID IN (2, 3, 4, 5); DELETE FROM Lots_Crd WHERE ID IN (2, 3, 4, 9, 11);");
+    KeepSoundObjects();
     // 8: a triangle closed again, then a vertex of its own under the same SEQUENCE.
     double lon = 0, lat = 0;
     mapGetDatabase()->MapToLonLat(35, 25, lon, lat);
@@ -457,7 +447,8 @@ TEST_F(ThemeCheck, ASequenceHeldTwiceLosesOnlyTheRepeat) {
     Run("Lots", "OWNER", {CheckDlg::kClosure});
     EXPECT_EQ(Lines(), Report({"  Coordinate records closure check", "",
                                "  Attribute record owner 8 (GG_ID = 8): Bad closure coordinate (deleted)", ""}));
-    EXPECT_EQ(ProjectSqlite("SELECT group_concat(SEQUENCE) FROM (SELECT * FROM Lots_Crd WHERE ID = 8 ORDER BY SEQUENCE);"),
+    EXPECT_EQ(ProjectSqlite(
+                  "SELECT group_concat(SEQUENCE) FROM (SELECT * FROM Lots_Crd WHERE ID = 8 ORDER BY SEQUENCE);"),
               "0,1,2,3,4\n");
     int count = 0;
     ASSERT_EQ(m_lots->GetPolygonByID(8, count), 1);
