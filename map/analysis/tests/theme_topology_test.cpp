@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <tuple>
+
 #include "line_network_fixture.h"
 #include "theme_topology_dist_dlg.h"
 
@@ -74,6 +79,127 @@ TEST_F(ThemeTopology, EndsMeetWhenEachAxisLiesWithinTheSeparation) {
         } else {
             EXPECT_EQ(Messages(), std::vector<std::string>{kNothingFound}) << c.separation << " " << c.dx;
             EXPECT_FALSE(TopExists()) << c.separation << " " << c.dx;
+        }
+        Sqlite("DROP TABLE IF EXISTS Net_Top; DROP TABLE Net_Crd; DROP TABLE Net_Atr;");
+        mapGetDatabase()->FillTablesArray(0);
+        mapGetDatabase()->RemoveThemeByName("Net");
+    }
+}
+
+// Ends scattered round shared points on multiples of the separation, far
+// from the origin and on either side of zero, some within the separation of
+// each other and some just beyond it: the rows against python comparing
+// every pair of ends as the theme reads them.
+TEST_F(ThemeTopology, RowsOfRandomNetworksEqualEveryPairOfEndsCompared) {
+    struct Case {
+        double separation, x0, y0;
+    };
+    const Case cases[] = {{0, 0, 0}, {0.3, 5e5, -3e6}, {1, -4e5, 3.2e6}, {2.5, 5e5, -3e6}, {100, -5e5, -1e6}};
+    unsigned seed = 7;
+    for (const Case& c : cases) {
+        std::mt19937 random(seed++);
+        const double step = std::max(c.separation, 1.0);
+        std::uniform_int_distribution<int> cell(-6, 6), kind(0, 7);
+        std::uniform_real_distribution<double> anywhere(-1.5, 1.5);
+        std::vector<std::pair<double, double>> hubs;
+        for (int i = 0; i < 12; ++i)
+            hubs.emplace_back(c.x0 + cell(random) * step, c.y0 + cell(random) * step);
+        auto offset = [&] {
+            if (c.separation == 0)
+                return kind(random) < 4 ? 0.0 : anywhere(random) * 1e-6;
+            const double t = c.separation;
+            switch (kind(random)) {
+                case 0:
+                    return 0.0;
+                case 1:
+                    return t;
+                case 2:
+                    return -t * 0.999;
+                case 3:
+                    return t * 1.001;
+                default:
+                    return anywhere(random) * t;
+            }
+        };
+        std::uniform_int_distribution<int> hub(0, static_cast<int>(hubs.size()) - 1), inner(0, 2), ring(0, 9);
+        std::vector<tNetLine> lines;
+        for (int id = 3; id < 3 + 3 * 60; id += 3) {
+            tNetLine line{id, {}, id % 7 == 0 ? "" : "L" + std::to_string(id)};
+            const auto [ax, ay] = hubs[hub(random)];
+            line.xy = {ax + offset(), ay + offset()};
+            for (int i = inner(random); i > 0; --i)
+                line.xy.insert(line.xy.end(), {ax + anywhere(random) * 20, ay + anywhere(random) * 20});
+            if (ring(random) == 0) {
+                line.xy.insert(line.xy.end(), {ax + 15, ay - 15, line.xy[0], line.xy[1]});
+            } else {
+                const auto [bx, by] = hubs[hub(random)];
+                line.xy.insert(line.xy.end(), {bx + offset(), by + offset()});
+            }
+            lines.push_back(line);
+        }
+        std::shuffle(lines.begin(), lines.end(), random);
+        CTheme& theme = Net(lines);
+        uiClearAnswers();
+        Topo(c.separation);
+
+        // The vertices as the theme reads them, one object a line.
+        const std::string vertices = (m_folder / "vertices.txt").string();
+        {
+            std::ofstream out(vertices);
+            out.precision(17);
+            for (const tNetLine& line : lines) {
+                int count = 0;
+                ASSERT_EQ(theme.GetPolygonByID(line.id, count), 1);
+                out << line.id << ' ' << !line.name.empty();
+                for (int i = 0; i < 2 * count; ++i)
+                    out << ' ' << theme.GetpPolyHold()[i];
+                out << '\n';
+            }
+        }
+        const std::string script = (m_folder / "pairs.py").string();
+        std::ofstream(script) << R"(import math, sys
+t = float(sys.argv[2])
+tol = t + t * 1e-12 + 1e-12
+objects = []
+for line in open(sys.argv[1]):
+    f = line.split()
+    v = [float(x) for x in f[2:]]
+    pts = list(zip(v[0::2], v[1::2]))
+    length = sum(math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(pts, pts[1:]))
+    objects.append((int(f[0]), f[1] == '1', pts, length))
+meet = lambda a, b: abs(a[0] - b[0]) <= tol and abs(a[1] - b[1]) <= tol
+for oid, listed, pts, length in sorted(objects):
+    if not listed:
+        continue
+    for n in (pts[0], pts[-1]):
+        for cid, _, cpts, clength in objects:
+            if cid != oid and (meet(cpts[0], n) or meet(cpts[-1], n)):
+                print(oid, cid, '%.6f' % (length / 2 + clength / 2))
+)";
+        std::vector<std::tuple<int, int, double>> expected, made;
+        std::istringstream python(CommandOutput("/usr/bin/python3 '" + script + "' '" + vertices + "' " +
+                                                std::to_string(c.separation)));
+        for (int a, b; python >> a >> b;) {
+            double w = 0;
+            python >> w;
+            expected.emplace_back(a, b, w);
+        }
+        std::string rows = TopRows();
+        std::replace(rows.begin(), rows.end(), '|', ' ');
+        std::istringstream table(rows);
+        for (int a, b; table >> a >> b;) {
+            double w = 0;
+            table >> w;
+            made.emplace_back(a, b, w);
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(made.begin(), made.end());
+        ASSERT_GT(expected.size(), 10u) << c.separation;
+        ASSERT_EQ(made.size(), expected.size()) << c.separation;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(std::get<0>(made[i]), std::get<0>(expected[i])) << c.separation;
+            EXPECT_EQ(std::get<1>(made[i]), std::get<1>(expected[i])) << c.separation;
+            EXPECT_NEAR(std::get<2>(made[i]), std::get<2>(expected[i]), 0.0005 + 1e-9) << c.separation;
         }
         Sqlite("DROP TABLE IF EXISTS Net_Top; DROP TABLE Net_Crd; DROP TABLE Net_Atr;");
         mapGetDatabase()->FillTablesArray(0);
