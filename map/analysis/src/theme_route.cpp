@@ -44,11 +44,6 @@ void Error(const std::string& format, const std::string& a, const std::string& b
     ErrorMessage(text, mapMessageOwner());
 }
 
-int ColumnOf(const CVLTableGeneric& records, const std::string& name) {
-    const auto found = records.m_NameMap.find(name);
-    return found != records.m_NameMap.end() ? found->second : -1;
-}
-
 // One node per attribute row, in ascending key order.
 void ReadNodes(tRouteState& route, CTheme& theme) {
     CCadWindow* cad = mapState().cad;
@@ -79,10 +74,10 @@ std::unique_ptr<tRouteState> Prepare(CVLDatabase& database, CTheme& theme, const
         Error("Unable to open attribute table %s for theme %s", theme.AttribTable, theme.Name);
         return nullptr;
     }
-    route->reportColumn = ColumnOf(*route->attributes, reportField);
+    route->reportColumn = route->attributes->FindFieldPosition(reportField);
     route->lengthColumn = theme.LengthField;
     route->useLengths = route->lengthColumn >= 0;
-    if (ColumnOf(*route->attributes, theme.KeyName) < 0 || route->reportColumn < 0) {
+    if (route->attributes->FindFieldPosition(theme.KeyName) < 0 || route->reportColumn < 0) {
         Error("Unable to open attribute table %s for theme %s", theme.AttribTable, theme.Name);
         return nullptr;
     }

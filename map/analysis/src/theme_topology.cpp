@@ -164,11 +164,9 @@ std::unique_ptr<CVLTableGeneric> OpenRecords(CVLDatabase& database, const CTheme
     records->m_strSort = theme.KeyName;
     mapCheckFieldName(records->m_strSort);
     try {
-        const auto key = records->m_NameMap.find(theme.KeyName);
-        if (key != records->m_NameMap.end() && records->Open(CRecordset::forwardOnly)) {
-            keyColumn = key->second;
+        keyColumn = records->FindFieldPosition(theme.KeyName);
+        if (keyColumn >= 0 && records->Open(CRecordset::forwardOnly))
             return records;
-        }
     } catch (const CDBException&) {
     }
     Error("Unable to open table %s for theme %s", theme.AttribTable, theme.Name);

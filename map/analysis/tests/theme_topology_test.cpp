@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "line_network_fixture.h"
+#include "map/database/map_field_names.h"
 #include "theme_topology_dist_dlg.h"
 
 namespace {
@@ -301,6 +302,36 @@ TEST_F(ThemeTopology, TheSeparationIsTakenWithinItsLimits) {
     uiQueueAnswer(IDOK);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_DOUBLE_EQ(dialog.m_separation, 100);
+}
+
+// A key field the record sets hold quoted (a word of SQL, a blank in it),
+// named bare or quoted by the theme: both commands still find it.
+TEST_F(ThemeTopology, BothCommandsFindAKeyFieldTheRecordSetsHoldQuoted) {
+    for (const std::string key : {"ID", "CODE", "ROAD NO", "[ROAD NO]"}) {
+        CTheme& theme = Net({{1, {0, 0, 10, 0}, "A"}, {2, {10, 0, 20, 0}, "B"}}, false);
+        Sqlite("ALTER TABLE Net_Atr RENAME COLUMN GG_ID TO [" + mapDisplayFieldName(key) + "];");
+        mapGetDatabase()->FillTablesArray(0);
+        theme.KeyName = key;
+        uiClearAnswers();
+        Topo(0);
+        EXPECT_EQ(Messages(), std::vector<std::string>{}) << key;
+        EXPECT_EQ(TopRows(), "1|2|10.0\n2|1|10.0\n") << key;
+
+        uiClearAnswers();
+        Route();
+        Click(5, 0);
+        Click(15, 0);
+        EXPECT_EQ(Messages(), std::vector<std::string>{}) << key;
+        const std::vector<std::string> report = Report();
+        ASSERT_GE(report.size(), 4u) << key;
+        EXPECT_EQ(std::vector<std::string>(report.end() - 4, report.end()),
+                  (std::vector<std::string>{"  Shortest path from A to B", "", "  A to B", ""}))
+            << key;
+        Window().EndFunc();
+        Sqlite("DROP TABLE IF EXISTS Net_Top; DROP TABLE Net_Crd; DROP TABLE Net_Atr;");
+        mapGetDatabase()->FillTablesArray(0);
+        mapGetDatabase()->RemoveThemeByName("Net");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "map/database/recordset_generic.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <limits>
 
@@ -154,6 +155,16 @@ int CVLTableGeneric::GetFieldValueByName(const std::string& name, std::string& v
     }
     value = m_FieldValues[static_cast<std::size_t>(found->second)];
     return 1;
+}
+
+int CVLTableGeneric::FindFieldPosition(const std::string& name) const {
+    if (const auto found = m_NameMap.find(name); found != m_NameMap.end())
+        return found->second;
+    const std::string bare = mapDisplayFieldName(name);
+    for (std::size_t i = 0; i < m_FieldNames.size(); ++i)
+        if (strcasecmp(mapDisplayFieldName(m_FieldNames[i]).c_str(), bare.c_str()) == 0)
+            return static_cast<int>(i);
+    return -1;
 }
 
 void CVLTableGeneric::ForgetLastStatement() {

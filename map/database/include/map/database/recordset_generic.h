@@ -71,6 +71,10 @@ public:
     std::string GetFieldName(int position) const;
     // 1 with value set when a field has that name (exact case), else 0.
     int GetFieldValueByName(const std::string& name, std::string& value) const;
+    // The position of the field of that name, bare or quoted as the set
+    // keys it (a reserved or spaced name is held quoted), in any case; -1
+    // when there is none.
+    int FindFieldPosition(const std::string& name) const;
     // Shows the statement's first diagnostic: state, two blanks, message.
     void DispErr(SQLHSTMT statement);
     // The long-text fields read whole from the next requery on, not cut to
