@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <numbers>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "buffer_fixture.h"
@@ -15,7 +18,9 @@
 #include "map/project/theme_list_walk.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
+#include "progress_frame.h"
 #include "theme_buffer_dlg.h"
+#include "theme_walk_fixture.h"
 
 namespace {
 
@@ -206,6 +211,44 @@ TEST_F(ThemeBuffer, AFailedBufferIsToldAndCancelOrNoProjectDoNothing) {
     mapBuffer();
     EXPECT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(ProjectSqlite(".dump"), before);
+}
+
+// Escape pressed while the outlines are written: no buffer theme of some of
+// the objects is left, and the command says it made none.
+class ThemeBufferStopped : public ThemeWalkTest {};
+
+TEST_F(ThemeBufferStopped, EscapeLeavesNoBufferTheme) {
+    std::string sql = ThemeTables("Lots");
+    for (int id = 1; id <= 6; ++id)
+        sql += Object("Lots", id, 20.0 * id + 5, 5, Box(20.0 * id, 0, 10, 10));
+    OpenProject(sql);
+    auto* lots = new CRegionTheme("Lots", "Lots_Crd", "Lots_Atr");
+    Index(*lots, {-150, -110, 150, 110});
+    mapGetDatabase()->m_ThemeList->Add(lots);
+    mapState().projectOpen = 1;
+    const std::string before = ProjectSqlite(".dump");
+    ProgressFrame frame;
+    frame.atFirstPosition = [this] {
+        // Escape is looked for at most every 200 ms.
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        Window().SetAbortFlag(true);
+    };
+    CWnd* host = std::exchange(cadLibrary().frame, &frame);
+    uiQueueAnswer(IDOK, "select 3042 Lots; type 3057 Stopped; type 3058 10");
+    uiQueueAnswer(IDOK);
+    mapBuffer();
+    cadLibrary().frame = host;
+    Window().SetAbortFlag(false);
+    mapState().projectOpen = 0;
+    ASSERT_FALSE(frame.positions.empty());
+    std::vector<std::string> boxes;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "MessageBox")
+            boxes.push_back(record.text);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Error calculating buffer zone!"});
+    EXPECT_EQ(ProjectSqlite(".dump"), before);
+    EXPECT_EQ(mapGetDatabase()->GetThemeByName("Stopped"), nullptr);
+    mapGetDatabase()->m_ThemeList->Destroy();
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ int WriteBuffers(CTheme& theme, const std::string& name, double distance, int se
         rows.Open(CRecordset::dynaset, mapQuotedName(coordTable), CRecordset::appendOnly);
         CadRect whole = theme.Extents;
         const std::unique_ptr<CCoordIterator> walk(theme.StartLatLonPolygonGet(&whole));
-        int count = 0, id = 0, done = 0;
-        while (theme.GetNextLatLonPolygon(walk.get(), count, id) > 0) {
+        int count = 0, id = 0, done = 0, read = 0;
+        while ((read = theme.GetNextLatLonPolygon(walk.get(), count, id)) > 0) {
             const double reference[2] = {mapVertexBuffer().Slots()[0], mapVertexBuffer().Slots()[1]};
             const std::vector<_CadPt> outline = OutlineOf(theme, count, distance, segments);
             for (int s = 0; s <= static_cast<int>(outline.size()); ++s) {
@@ -99,6 +99,10 @@ int WriteBuffers(CTheme& theme, const std::string& name, double distance, int se
             written += static_cast<int>(outline.size()) + 1;
             progress.Step(++done, theme.NumAttribRows);
         }
+        // A walk stopped by Escape or an object beyond the vertex buffer: no
+        // buffer theme of some of the objects, passed off as the whole.
+        if (read < 0)
+            return -1;
         rows.Close();
     } catch (const CDBException& failure) {
         failure.ReportError();
