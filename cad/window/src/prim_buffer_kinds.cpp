@@ -1,6 +1,7 @@
 // The gs calls of object headers, arrows, bitmaps and polyline details.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "cad/engine/cad_engine.h"
 #include "cad/store/byte_io.h"
@@ -44,10 +45,17 @@ int tPrimBuffer::gsGetObjectExt(char* parent, char* name, short& group, double& 
     if (result != 0)
         return result;
     tPatternHeader h(m_buffer.data());
-    minX = DrawingLength(h.Get(PatternLayout::kMinX));
-    minY = DrawingLength(h.Get(PatternLayout::kMinY));
-    maxX = DrawingLength(h.Get(PatternLayout::kMaxX));
-    maxY = DrawingLength(h.Get(PatternLayout::kMaxY));
+    const double lowX = h.Get(PatternLayout::kMinX), lowY = h.Get(PatternLayout::kMinY);
+    const double highX = h.Get(PatternLayout::kMaxX), highY = h.Get(PatternLayout::kMaxY);
+    // The box's corners are points of the drawing: the origin moves them, and
+    // a reversed origin swaps low and high, which an empty box must not lose.
+    minX = lowX, minY = lowY, maxX = highX, maxY = highY;
+    DrawingPoint(minX, minY);
+    DrawingPoint(maxX, maxY);
+    if ((lowX <= highX) != (minX <= maxX))
+        std::swap(minX, maxX);
+    if ((lowY <= highY) != (minY <= maxY))
+        std::swap(minY, maxY);
     return 0;
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
 #include "cad_import_records.h"
 #include "dbase_import_fixture.h"
 #include "map/analysis/cad_import.h"
@@ -77,6 +79,15 @@ protected:
                                        o.objects, o.visibleOnly, coords, o.newTheme, o.tolerance,
                                        o.byHookPoint, o.unique);
         });
+    }
+
+    // The drawing's coordinates counted from that origin, as surveyed
+    // drawings far from the grid's zero are.
+    void DrawingOrigin(double x, double y) {
+        std::uint8_t* defaults = Window().Engine().GetDrawingState().GetDrawingDefaults();
+        cadPut(defaults, DrawingDefaultsLayout::kOriginSwitch, std::int16_t{0});
+        cadPut(defaults, DrawingDefaultsLayout::kOriginX, x);
+        cadPut(defaults, DrawingDefaultsLayout::kOriginY, y);
     }
 
     // Drawing elements on a layer, with their element identifiers.

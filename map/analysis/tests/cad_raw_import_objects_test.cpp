@@ -43,6 +43,23 @@ TEST_F(CadConversionTest, NamedObjectsBecomePointsAtTheirHookPointsOrBoxMiddlesT
     }
 }
 
+TEST_F(CadConversionTest, NamedObjectPointsOfAFarOriginLieAtTheirHookPointsAndBoxMiddles) {
+    OpenThemes();
+    const double x = 5e5 + 20, y = -3e6 + 30;
+    DrawingOrigin(5e5, -3e6);
+    Named("B", "P3", x, y);
+    Line(x, y, x + 20, y + 6);
+    Line(x + 5, y - 6, x + 8, y + 1);
+    for (bool byHookPoint : {true, false}) {
+        ProjectSqlite("DELETE FROM Wells_Atr; DELETE FROM Wells_Crd;");
+        uiQueueAnswer(IDOK, "select 3079 NAME");
+        ASSERT_EQ(Raw(kWells, {.objects = true, .byHookPoint = byHookPoint}), 1)
+            << ::testing::PrintToString(Messages());
+        const _CadPt at = byHookPoint ? _CadPt{x, y} : _CadPt{x + 10, y};
+        ExpectPoints(Objects("Wells_Crd")[1], {at, at}, 1e-5);
+    }
+}
+
 TEST_F(CadConversionTest, NamedObjectsBecomeLinesOfTheirJoinedPartsExistingNamesUpdated) {
     OpenThemes("INSERT INTO Pipes_Atr (GG_ID, LABEL) VALUES (9, 'L1');");
     Named("", "L1", 0, 0);

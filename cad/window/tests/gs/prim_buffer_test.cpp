@@ -209,6 +209,49 @@ TEST_F(PrimTest, SurveyorOriginIsTakenOffAndGivenBack) {
     EXPECT_DOUBLE_EQ(cadGet<double>(w.PrimBuffer(), LineLayout::kX2), -10);
 }
 
+// An object's box comes back as the corners of its elements, wherever the
+// origin puts them and whichever way it counts.
+TEST_F(PrimTest, AnObjectsBoxIsGivenInTheCoordinatesOfItsElements) {
+    CCadWindow& w = Window();
+    struct Case {
+        std::int16_t originOff, reverse;
+    };
+    for (const Case& c : {Case{1, 0}, Case{0, 0}, Case{0, 1}}) {
+        w.gsExecuteMacro("#DELALL \"YES\"");
+        std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
+        cadPut(dd, DrawingDefaultsLayout::kScale, 2.5);
+        cadPut(dd, DrawingDefaultsLayout::kUnitsFactor, 0.5);
+        cadPut(dd, DrawingDefaultsLayout::kOriginX, 5e5);
+        cadPut(dd, DrawingDefaultsLayout::kOriginY, -3e6);
+        cadPut(dd, DrawingDefaultsLayout::kOriginSwitch, c.originOff);
+        cadPut(dd, DrawingDefaultsLayout::kReverse, c.reverse);
+        const std::string name = "BOX" + std::to_string(c.originOff) + std::to_string(c.reverse);
+        ASSERT_EQ(w.gsSetObject("", name.c_str(), 0, 5e5 + 20, -3e6 + 30, 1, 1, 0, 0, 0, 0, 0), 0);
+        ASSERT_EQ(w.gsSetPrimHeader(2, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+        ASSERT_EQ(w.gsAddPrim(), 0);
+        AddLine(0, 0, 5e5 + 20, -3e6 + 30, 5e5 + 40, -3e6 + 36);
+        AddLine(0, 0, 5e5 + 25, -3e6 + 24, 5e5 + 28, -3e6 + 31);
+        const long handle = w.gsGetListHandle(2, -1, 0, 0, 0, 0, 0, 0, 0);
+        char parent[32] = {}, found[32] = {};
+        short group, state, mark, layer;
+        double x, y, minX = 0, minY = 0, maxX = 0, maxY = 0;
+        float sx, sy, angle;
+        long hatch;
+        while (w.gsGetNextPrim(handle) > 0 && name != found)
+            ASSERT_EQ(w.gsGetObjectExt(parent, found, group, x, y, sx, sy, angle, state, mark, layer, hatch,
+                                       minX, minY, maxX, maxY),
+                      0);
+        w.gsFreeListHandle(handle);
+        ASSERT_EQ(name, found);
+        EXPECT_NEAR(x, 5e5 + 20, 1e-6) << name;
+        EXPECT_NEAR(y, -3e6 + 30, 1e-6) << name;
+        EXPECT_NEAR(minX, 5e5 + 20, 1e-6) << name;
+        EXPECT_NEAR(minY, -3e6 + 24, 1e-6) << name;
+        EXPECT_NEAR(maxX, 5e5 + 40, 1e-6) << name;
+        EXPECT_NEAR(maxY, -3e6 + 36, 1e-6) << name;
+    }
+}
+
 // Vertices given together make the record the same vertices given one by
 // one make: mapped alike, counted alike, and cut alike at the limit.
 TEST_F(PrimTest, VerticesGivenTogetherMakeTheRecordOfVerticesGivenOneByOne) {
