@@ -1,11 +1,33 @@
 #include "cad_import_drawing.h"
 
+#include <cmath>
+
 #include "cad/window/cad_window.h"
+
+namespace {
+
+// The window reads an area with any coordinate at zero as no area at all;
+// a view edge on an axis is moved inside the view by a step far below any
+// drawing's precision.
+double AreaEdge(double edge, double opposite) {
+    constexpr double kNoArea = 1e-12, kStep = 1e-9;
+    if (std::fabs(edge) > kNoArea)
+        return edge;
+    return opposite > edge ? kStep : -kStep;
+}
+
+}  // namespace
 
 long mapCadListHandle(CCadWindow& cad, short kind, int layer, bool visiblePortion) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (visiblePortion)
-        cad.gsGetZoomRect(&x1, &y1, &x2, &y2);
+    if (visiblePortion) {
+        double left = 0, bottom = 0, right = 0, top = 0;
+        cad.gsGetZoomRect(&left, &bottom, &right, &top);
+        x1 = AreaEdge(left, right);
+        y1 = AreaEdge(bottom, top);
+        x2 = AreaEdge(right, left);
+        y2 = AreaEdge(top, bottom);
+    }
     return cad.gsGetListHandle(kind, static_cast<short>(layer), layer == -1 ? 1 : 0, x1, y1, x2, y2,
                                visiblePortion ? 1 : 0, 0);
 }

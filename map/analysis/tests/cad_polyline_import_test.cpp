@@ -12,6 +12,7 @@
 
 #include "cad_conversion_fixture.h"
 #include "cad_polyline_import.h"
+#include "cad_raw_import.h"
 
 namespace {
 
@@ -151,6 +152,81 @@ TEST_F(CadConversionTest, PolylinesOfTheChosenLayerOrOfTheVisibleLayersInsideThe
         EXPECT_EQ(Rows("Pipes_Atr", "GG_ID"), c.ids) << c.layer << " " << c.visibleOnly;
     }
     EXPECT_EQ(mapCountIdElements(7, -1, false), 0) << "no such theme type";
+}
+
+TEST_F(CadConversionTest, AViewWithAnEdgeOnAnAxisKeepsToTheElementsInsideIt) {
+    OpenThemes();
+    CCadWindow& w = Window();
+    Polyline(1, {{5, 5}, {15, 5}});
+    Polyline(2, {{60, 5}, {200, 5}});  // half in every view
+    Polyline(3, {{-30, 5}, {-20, 5}});
+    DrawText(0, 10, 10, "in");
+    DrawText(0, -25, 10, "out");
+    struct Case {
+        double x1, y1, x2, y2;
+    };
+    // Views of the window's own shape, so that they are taken as given.
+    for (const Case& c : {Case{-2, -1, 138, 104}, Case{0, 0, 140, 105}, Case{0, -10, 140, 95}}) {
+        ASSERT_EQ(w.gsZoomRect(c.x1, c.y1, c.x2, c.y2), 0);
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        w.gsGetZoomRect(&x1, &y1, &x2, &y2);
+        ASSERT_NEAR(x1, c.x1, 1e-9);
+        ASSERT_NEAR(y1, c.y1, 1e-9);
+        ProjectSqlite("DELETE FROM Pipes_Atr; DELETE FROM Pipes_Crd;");
+        EXPECT_EQ(Polylines(kPipes, true, -1, true), 1) << c.x1 << " " << c.y1;
+        EXPECT_EQ(Rows("Pipes_Atr", "GG_ID"), "1\n") << c.x1 << " " << c.y1;
+        CArray<CTextSeedItem> texts;
+        ASSERT_EQ(mapCollectCadTexts(-1, -1, false, texts, true), 1) << c.x1 << " " << c.y1;
+        EXPECT_EQ(texts[0].m_text, "in");
+    }
+}
+
+// A surveyed drawing far from its grid's zero, its regions drawn either way
+// round: the same areas, perimeters and centroids as shapely's.
+TEST_F(CadConversionTest, RegionsOfAFarOriginMeasureAsShapelyMeasuresThemEitherWayRound) {
+    OpenThemes();
+    const double x = 5e5 + 123.25, y = -3e6 + 77.5;
+    DrawingOrigin(5e5, -3e6);
+    const CadPoints anticlockwise{{x, y}, {x + 30, y}, {x + 41, y + 17}, {x + 10, y + 40}, {x - 3, y + 22}};
+    const CadPoints clockwise(anticlockwise.rbegin(), anticlockwise.rend());
+    // Repeated vertices add nothing to the shape.
+    const CadPoints repeats{{x, y}, {x, y}, {x + 30, y}, {x + 30, y}, {x, y + 40}};
+    Polyline(1, anticlockwise);
+    Polyline(2, clockwise);
+    Polyline(3, repeats);
+    ASSERT_EQ(Polylines(kParcels, true), 3) << ::testing::PrintToString(Messages());
+    auto objects = Objects("Parcels_Crd");
+    ASSERT_EQ(objects.size(), 3u);
+    std::ostringstream input;
+    input.precision(17);
+    input << "E 0 0 1 1\n";
+    for (const auto& [id, ring] : {std::pair{1, anticlockwise}, {2, clockwise}, {3, repeats}}) {
+        input << "O " << id;
+        for (const auto& [px, py] : ring)
+            input << " " << px << " " << py;
+        input << "\n";
+    }
+    const auto lines = Python(std::string(kGridPython) + R"(
+for id, xy in objects:
+    ring = Polygon(list(zip(xy[0::2], xy[1::2])))
+    print('%d %.17g %.17g %.17g %.17g' % (id, ring.area, ring.length, ring.centroid.x, ring.centroid.y))
+)",
+                              input.str());
+    ASSERT_EQ(lines.size(), 3u);
+    std::istringstream stored(Rows("Parcels_Atr", "GG_ID, AREA, PERIM"));
+    const CadPoints* drawn[] = {&anticlockwise, &clockwise, &repeats};
+    for (const std::string& line : lines) {
+        int id = 0, storedId = 0;
+        double area = 0, perimeter = 0, cx = 0, cy = 0, storedArea = 0, storedPerimeter = 0;
+        char bar = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %lf %lf %lf", &id, &area, &perimeter, &cx, &cy), 5);
+        stored >> storedId >> bar >> storedArea >> bar >> storedPerimeter;
+        EXPECT_EQ(storedId, id);
+        EXPECT_NEAR(storedArea, area, 5e-4 + 1e-9) << id;
+        EXPECT_NEAR(storedPerimeter, perimeter, 5e-4 + 1e-9) << id;
+        // Points of millions of units come back through longitude and latitude.
+        ExpectPoints(objects[id], After({cx, cy}, Points(*drawn[id - 1])), 1e-5);
+    }
 }
 
 TEST_F(CadConversionTest, PolylineImportsThatCannotStartSayWhyAndWriteNothing) {
