@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
+#include <fstream>
 #include <map>
 #include <numeric>
 #include <random>
@@ -120,6 +121,104 @@ TEST_F(ThemeRouteNetwork, RoutesPickedByClicksAreBoostsShortestPathsOverTheTopol
                       BoostLegs(origin, destination))
                 << origin << " to " << destination;
         }
+        RightClick(0, 0);
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// A square grid of arcs all 10 long, so that most destinations have many
+// routes of one length: the legs listed are those of a search that takes
+// the nearest node of the lowest ID each time and keeps the first of equal
+// predecessors, as python works it out over the "_Top" rows sqlite3 reads.
+TEST_F(ThemeRouteNetwork, OfEqualRoutesTheListedOneIsTheLinearSearchsOverTheTopology) {
+    constexpr int kSide = 6;
+    std::vector<std::pair<int, int>> ends;  // grid points, east and north
+    for (int j = 0; j < kSide; ++j)
+        for (int i = 0; i < kSide; ++i) {
+            if (i + 1 < kSide)
+                ends.emplace_back(j * kSide + i, j * kSide + i + 1);
+            if (j + 1 < kSide)
+                ends.emplace_back(j * kSide + i, (j + 1) * kSide + i);
+        }
+    std::vector<int> ids(ends.size());
+    std::iota(ids.begin(), ids.end(), 1);
+    std::shuffle(ids.begin(), ids.end(), std::mt19937(29));
+    std::vector<tNetLine> arcs;
+    auto at = [](int point) {
+        return std::pair<double, double>(-100 + point % kSide * 10, -60 + point / kSide * 10);
+    };
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        const auto [a, b] = at(ends[k].first);
+        const auto [c, d] = at(ends[k].second);
+        arcs.push_back({ids[k],
+                        ids[k] % 2 ? std::vector<double>{a, b, c, d} : std::vector<double>{c, d, a, b},
+                        "Arc " + std::to_string(ids[k])});
+    }
+    Net(arcs, false);
+    Window().gsSetSnapMode(0);
+    Topo(0);
+    ASSERT_EQ(Messages(), std::vector<std::string>{});
+
+    const std::string rows = (m_folder / "top.txt").string(), script = (m_folder / "linear.py").string();
+    std::ofstream(rows) << Sqlite(
+        "SELECT GG_ID, ARC_ID, ARC_LENGTH FROM Net_Top ORDER BY GG_ID, ARC_ID, rowid;");
+    std::ofstream(script) << R"(import sys
+arcs = [tuple(r.split('|')) for r in open(sys.argv[1]).read().split()]
+arcs = [(int(a), int(b), float(w)) for a, b, w in arcs]
+nodes = sorted(set(int(x) for x in sys.argv[4].split(',')))
+origin = int(sys.argv[2])
+slack = lambda d: abs(d) * 1e-12 + 1e-12
+unreached = 2147483647.0
+dist = {n: unreached for n in nodes}
+pred = {n: 0 for n in nodes}
+settled = set()
+dist[origin] = 0
+while len(settled) < len(nodes):
+    best, picked = unreached, None
+    for n in nodes:
+        if n not in settled and dist[n] < best - slack(best):
+            best, picked = dist[n], n
+    settled.add(picked)
+    for a, b, w in arcs:
+        if a == picked and b in dist and b not in settled and dist[b] - (w + dist[picked]) > slack(dist[b]):
+            dist[b], pred[b] = w + dist[picked], picked
+for destination in sys.argv[3].split(','):
+    n = int(destination)
+    while pred[n]:
+        print('  Arc %d to Arc %d' % (pred[n], n))
+        n = pred[n]
+    print('.')
+)";
+    std::string nodes;
+    for (const int id : ids)
+        nodes += (nodes.empty() ? "" : ",") + std::to_string(id);
+    uiClearAnswers();
+    Route();
+    auto middle = [&](int id) {
+        const tNetLine& arc =
+            *std::find_if(arcs.begin(), arcs.end(), [id](const tNetLine& a) { return a.id == id; });
+        Click((arc.xy[0] + arc.xy[2]) / 2, (arc.xy[1] + arc.xy[3]) / 2);
+    };
+    const std::vector<std::pair<int, std::vector<int>>> picks = {{ids[0], {ids[59], ids[30], ids[45]}},
+                                                                 {ids[33], {ids[1], ids[58], ids[12]}}};
+    for (const auto& [origin, destinations] : picks) {
+        std::string listed;
+        middle(origin);
+        for (const int destination : destinations) {
+            const std::size_t before = Report().size();
+            middle(destination);
+            const std::vector<std::string> lines = Report();
+            ASSERT_GE(lines.size(), before + 3) << origin << " to " << destination;
+            for (std::size_t i = before + 2; i + 1 < lines.size(); ++i)
+                listed += lines[i] + "\n";
+            listed += ".\n";
+        }
+        std::string wanted;
+        for (const int destination : destinations)
+            wanted += (wanted.empty() ? "" : ",") + std::to_string(destination);
+        EXPECT_EQ(listed, CommandOutput("/usr/bin/python3 '" + script + "' '" + rows + "' " +
+                                        std::to_string(origin) + " " + wanted + " " + nodes))
+            << origin;
         RightClick(0, 0);
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{});
