@@ -17,6 +17,20 @@
 
 namespace {
 
+// The arcs of a square grid of side by side points, numbered row by row:
+// each point joined to the next east and the next north.
+std::vector<std::pair<int, int>> GridArcs(int side) {
+    std::vector<std::pair<int, int>> ends;
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) {
+            if (i + 1 < side)
+                ends.emplace_back(j * side + i, j * side + i + 1);
+            if (j + 1 < side)
+                ends.emplace_back(j * side + i, (j + 1) * side + i);
+        }
+    return ends;
+}
+
 // A grid of 23 by 23 nodes over the view, each moved a little, joined east
 // and north by straight arcs numbered in a shuffled order: 1,012 arcs.
 struct tStreetGrid {
@@ -30,14 +44,7 @@ struct tStreetGrid {
         for (int j = 0; j < kSide; ++j)
             for (int i = 0; i < kSide; ++i)
                 nodes.emplace_back(-140 + i * 12.7 + jitter(random), -100 + j * 9.1 + jitter(random));
-        std::vector<std::pair<int, int>> ends;
-        for (int j = 0; j < kSide; ++j)
-            for (int i = 0; i < kSide; ++i) {
-                if (i + 1 < kSide)
-                    ends.emplace_back(j * kSide + i, j * kSide + i + 1);
-                if (j + 1 < kSide)
-                    ends.emplace_back(j * kSide + i, (j + 1) * kSide + i);
-            }
+        const std::vector<std::pair<int, int>> ends = GridArcs(kSide);
         std::vector<int> ids(ends.size());
         std::iota(ids.begin(), ids.end(), 1);
         std::shuffle(ids.begin(), ids.end(), random);
@@ -132,14 +139,7 @@ TEST_F(ThemeRouteNetwork, RoutesPickedByClicksAreBoostsShortestPathsOverTheTopol
 // predecessors, as python works it out over the "_Top" rows sqlite3 reads.
 TEST_F(ThemeRouteNetwork, OfEqualRoutesTheListedOneIsTheLinearSearchsOverTheTopology) {
     constexpr int kSide = 6;
-    std::vector<std::pair<int, int>> ends;  // grid points, east and north
-    for (int j = 0; j < kSide; ++j)
-        for (int i = 0; i < kSide; ++i) {
-            if (i + 1 < kSide)
-                ends.emplace_back(j * kSide + i, j * kSide + i + 1);
-            if (j + 1 < kSide)
-                ends.emplace_back(j * kSide + i, (j + 1) * kSide + i);
-        }
+    const std::vector<std::pair<int, int>> ends = GridArcs(kSide);
     std::vector<int> ids(ends.size());
     std::iota(ids.begin(), ids.end(), 1);
     std::shuffle(ids.begin(), ids.end(), std::mt19937(29));
