@@ -1,5 +1,6 @@
 #include "cad_import_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kNumericFirst = 2, kNumericLast = 8;  // NUMERIC to DOUBLE
 constexpr int kInteger = 4, kSmallInt = 5, kReal = 7;
+constexpr int kBigInt = -5, kTinyInt = -6, kBit = -7;
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -27,19 +29,28 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Whole numbers of other widths are held in their buffers as numbers too:
+// their text would be written there as bytes.
 bool IsNumeric(const CVLField& field) {
-    return field.m_type >= kNumericFirst && field.m_type <= kNumericLast;
+    return (field.m_type >= kNumericFirst && field.m_type <= kNumericLast) || field.m_type == kBigInt ||
+           field.m_type == kTinyInt || field.m_type == kBit;
 }
 
 // The value a numeric field stores for a text: whole-number fields take the
-// text's leading whole number at their width, a single-precision field its
-// nearest float.
+// text's leading whole number at their width (a byte's clamped, as the
+// field puts it), a single-precision field its nearest float.
 double StoredNumber(const CVLField& field, const std::string& text) {
     switch (field.m_type) {
         case kInteger:
             return static_cast<std::int32_t>(std::atol(text.c_str()));
         case kSmallInt:
             return static_cast<std::int16_t>(std::atoi(text.c_str()));
+        case kBigInt:
+            return static_cast<double>(std::atoll(text.c_str()));
+        case kTinyInt:
+            return std::clamp(std::atoi(text.c_str()), 0, 255);
+        case kBit:
+            return std::atoi(text.c_str()) != 0 ? 1 : 0;
         case kReal:
             return static_cast<float>(std::strtod(text.c_str(), nullptr));
         default:

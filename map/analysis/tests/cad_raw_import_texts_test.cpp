@@ -53,6 +53,46 @@ TEST_F(CadConversionTest, TextsBecomePointsKeyedInTextOrNumericFieldsExistingKey
     }
 }
 
+// Fields of 64-bit and one-byte whole numbers hold their values as numbers
+// too: a key is written and found as its number, never as its text's bytes.
+TEST_F(CadConversionTest, KeysInWholeNumberFieldsOfEveryWidthAreWrittenAndFoundAsNumbers) {
+    OpenThemes(
+        "ALTER TABLE Wells_Atr ADD COLUMN BIG BIGINT; ALTER TABLE Wells_Atr ADD COLUMN TINY TINYINT;"
+        "ALTER TABLE Wells_Atr ADD COLUMN FLAG BIT;");
+    struct Case {
+        const char* field;
+        std::vector<const char*> texts;
+        const char* rows;  // GG_ID and the field after the run, sqlite3's typeof and value
+        const char* ids;
+    };
+    const Case cases[] = {
+        {"BIG",
+         {"7", "07", "5000000000", "12"},
+         "3|integer|7\n4|integer|5000000000\n5|integer|12\n",
+         "3 3 4 5"},
+        {"TINY", {"7", "07", "200", "12"}, "3|integer|7\n4|integer|200\n5|integer|12\n", "3 3 4 5"},
+        {"FLAG", {"1", "0", "01"}, "3|integer|1\n4|integer|0\n", "3 4 3"},
+    };
+    for (const Case& c : cases) {
+        const std::string field = c.field;
+        ProjectSqlite("DELETE FROM Wells_Atr; DELETE FROM Wells_Crd; INSERT INTO Wells_Atr (GG_ID, " + field +
+                      ") VALUES (3, 7);" + (field == "FLAG" ? "UPDATE Wells_Atr SET FLAG = 1;" : ""));
+        const short layer = static_cast<short>(Window().gsAddLayer(c.field));
+        double x = 0;
+        for (const char* text : c.texts)
+            DrawText(0, x += 10, 5, text, layer);
+        uiQueueAnswer(IDOK, kKeyField + field);
+        EXPECT_EQ(Raw(kWells, {.layer = layer, .newTheme = false}), static_cast<int>(c.texts.size()))
+            << c.field << ::testing::PrintToString(Messages());
+        EXPECT_EQ(Rows("Wells_Atr", "GG_ID, typeof(" + field + "), " + field), c.rows) << c.field;
+        EXPECT_EQ(
+            ProjectSqlite("SELECT group_concat(ID, ' ') FROM (SELECT ID FROM Wells_Crd WHERE SEQUENCE = 1 "
+                          "ORDER BY rowid);"),
+            std::string(c.ids) + "\n")
+            << c.field;
+    }
+}
+
 TEST_F(CadConversionTest, TextPointsCarryTheirLookAndMoveToTheCircleTheyLieInWhenAsked) {
     OpenThemes();
     Circle(50, 50, 5);

@@ -98,6 +98,10 @@ void CVLField::SetNumber(double value) {
             return PutBytes(m_buffer.get(), m_bufferBytes, WholeNumber(value));
         case SQL_SMALLINT:
             return PutBytes(m_buffer.get(), m_bufferBytes, WholeBits<std::int16_t>(value));
+        case SQL_TINYINT:
+            return PutBytes(m_buffer.get(), m_bufferBytes, WholeBits<std::uint8_t>(value));
+        case SQL_BIT:
+            return PutBytes(m_buffer.get(), m_bufferBytes, static_cast<std::uint8_t>(value != 0 ? 1 : 0));
         case SQL_REAL:
             return PutBytes(m_buffer.get(), m_bufferBytes, static_cast<float>(value));
         case SQL_FLOAT:

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,27 @@ TEST(FieldValuesTest, ABigIntegerSetAsANumberKeepsItsValueBeyond32Bits) {
     for (const auto& c : cases) {
         field->SetNumber(c.set);
         EXPECT_EQ(table.GetFieldAsString(0), c.read) << c.set;
+    }
+}
+
+// One-byte fields are bound as numbers: a number set goes in as one.
+TEST(FieldValuesTest, AOneByteFieldSetAsANumberHoldsIt) {
+    const struct {
+        int type;
+        double set;
+        const char* read;
+    } cases[] = {{SQL_TINYINT, 12, "12"}, {SQL_TINYINT, 200, "200"}, {SQL_TINYINT, 1e6, "255"},
+                 {SQL_TINYINT, -3, "0"},  {SQL_BIT, 1, "1"},         {SQL_BIT, 0, "0"},
+                 {SQL_BIT, -3, "1"}};
+    for (const auto& c : cases) {
+        CVLTable table;
+        auto* field = new CVLField;
+        field->m_type = c.type;
+        field->MakeBuffer();
+        table.m_fields->Add(field);
+        field->SetNumber(c.set);
+        EXPECT_EQ(table.GetFieldAsString(0), c.read) << c.type << " " << c.set;
+        EXPECT_EQ(table.GetFieldAsNumber(0), std::stod(c.read)) << c.type << " " << c.set;
     }
 }
 
