@@ -8,33 +8,7 @@
 # the route back over R2 is listed and drawn highlighted; then R5, reached
 # over R3 and not round the loop. Escape ends the command.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-command -v ogr2ogr >/dev/null || missing "ogr2ogr (Debian's gdal-bin, scripts/packages.txt)"
-mkdir -p "$user_folder"
-report_to_list_file
-open_example_project_in_map_mode
-join_new_gis_project Roads
-
-# Site coordinates negated, as the project's projection writes them to
-# exchange files: A (4970 4970) to B (4990 4990) is R1; from B, R2 to C
-# (5000 5015) and R3 to D (5020 4990); R4 from C and R5 from D meet at E
-# (5010 5030). The import keeps the names in the field NAME_.
-cat >"$work/Roads.geojson" <<'JSON'
-{"type": "FeatureCollection", "features": [
- {"type": "Feature", "properties": {"NAME": "R1"}, "geometry": {"type": "LineString", "coordinates": [[-4970, -4970], [-4990, -4990]]}},
- {"type": "Feature", "properties": {"NAME": "R2"}, "geometry": {"type": "LineString", "coordinates": [[-4990, -4990], [-5000, -5015]]}},
- {"type": "Feature", "properties": {"NAME": "R3"}, "geometry": {"type": "LineString", "coordinates": [[-4990, -4990], [-5020, -4990]]}},
- {"type": "Feature", "properties": {"NAME": "R4"}, "geometry": {"type": "LineString", "coordinates": [[-5000, -5015], [-5010, -5030]]}},
- {"type": "Feature", "properties": {"NAME": "R5"}, "geometry": {"type": "LineString", "coordinates": [[-5020, -4990], [-5010, -5030]]}}]}
-JSON
-ogr2ogr -f "ESRI Shapefile" "$work/Roads.shp" "$work/Roads.geojson" || fail "ogr2ogr made no shapefile"
-import_shapefile_theme "$work/Roads.shp"
-sleep 2
-[[ "$(sqlite3 "$database" "SELECT Name, Type FROM Themes; SELECT count(*) FROM Roads_Atr;" | xargs)" == "Roads|1 5" ]] ||
-  fail "the import made: $(sqlite3 "$database" 'SELECT * FROM Themes;')"
-shot imported
-view_from_site_boundary imported
-keys "$frame" F5
-shot roads
+open_roads_project
 
 # Map, Network, Build Topology: the theme, then the separation.
 chooser=$(window_by_menu "^Select theme$" alt+m w t) || fail "Map, Network, Build Topology asks for no theme"

@@ -895,6 +895,40 @@ CSV
   shot imported
 }
 
+# The example project in Map mode joined to a new GIS project Roads whose
+# line theme Roads holds five roads meeting at their ends (a fork and a
+# loop) read from a shapefile; the view mapped and redrawn (screenshot
+# "roads"), reports going to the list file.
+open_roads_project() {
+  command -v ogr2ogr >/dev/null || missing "ogr2ogr (Debian's gdal-bin, scripts/packages.txt)"
+  mkdir -p "$user_folder"
+  report_to_list_file
+  open_example_project_in_map_mode
+  join_new_gis_project Roads
+
+  # Site coordinates negated, as the project's projection writes them to
+  # exchange files: A (4970 4970) to B (4990 4990) is R1; from B, R2 to C
+  # (5000 5015) and R3 to D (5020 4990); R4 from C and R5 from D meet at E
+  # (5010 5030). The import keeps the names in the field NAME_.
+  cat >"$work/Roads.geojson" <<'JSON'
+{"type": "FeatureCollection", "features": [
+ {"type": "Feature", "properties": {"NAME": "R1"}, "geometry": {"type": "LineString", "coordinates": [[-4970, -4970], [-4990, -4990]]}},
+ {"type": "Feature", "properties": {"NAME": "R2"}, "geometry": {"type": "LineString", "coordinates": [[-4990, -4990], [-5000, -5015]]}},
+ {"type": "Feature", "properties": {"NAME": "R3"}, "geometry": {"type": "LineString", "coordinates": [[-4990, -4990], [-5020, -4990]]}},
+ {"type": "Feature", "properties": {"NAME": "R4"}, "geometry": {"type": "LineString", "coordinates": [[-5000, -5015], [-5010, -5030]]}},
+ {"type": "Feature", "properties": {"NAME": "R5"}, "geometry": {"type": "LineString", "coordinates": [[-5020, -4990], [-5010, -5030]]}}]}
+JSON
+  ogr2ogr -f "ESRI Shapefile" "$work/Roads.shp" "$work/Roads.geojson" || fail "ogr2ogr made no shapefile"
+  import_shapefile_theme "$work/Roads.shp"
+  sleep 2
+  [[ "$(sqlite3 "$database" "SELECT Name, Type FROM Themes; SELECT count(*) FROM Roads_Atr;" | xargs)" == "Roads|1 5" ]] ||
+    fail "the import made: $(sqlite3 "$database" 'SELECT * FROM Themes;')"
+  shot imported
+  view_from_site_boundary imported
+  keys "$frame" F5
+  shot roads
+}
+
 # Waits up to ten seconds for a prompt on the frame's yellow prompt line
 # (screenshot NAME), so that a click meant for it is not taken before.
 wait_prompt() {
