@@ -5,6 +5,7 @@
 #include "cad/window/cad_window.h"
 #include "cad_import_type_page.h"
 #include "core/messages.h"
+#include "core/text_fields.h"
 #include "map/database/map_app.h"
 #include "map/database/map_state.h"
 #include "map/database/recordset_theme_list.h"
@@ -169,7 +170,9 @@ void CCadImportThemePage::ReadValues() {
     m_textLayerName = m_textLayerUsed ? Selected(*this, kTextLayerList) : std::string();
     m_newTheme = Checked(*this, kNewTheme);
     if (m_newTheme) {
+        // Blanks around the name are no part of it, as the theme registry reads it.
         GetDlgItemText(kThemeName, m_themeName);
+        m_themeName = std::string(coreTrimmedText(m_themeName));
         m_themeType = Combo(*this, kThemeType)->GetCurSel();
     } else {
         m_themeName = Selected(*this, kThemeList);

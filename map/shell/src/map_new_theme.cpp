@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include "core/text_fields.h"
 #include "map/database/map_app.h"
 #include "map/database/map_busy_prompt.h"
 #include "map/database/map_made_tables.h"
@@ -46,8 +47,11 @@ bool MakeAttributeTable(CVLDatabase& database, const std::string& name, const UI
 
 }  // namespace
 
-bool mapMakeNewTheme(const std::string& name, int type, const UI_LIST& fields) {
+bool mapMakeNewTheme(const std::string& typed, int type, const UI_LIST& fields) {
     const MapBusyPrompt busy("Creating new theme...");
+    // The theme loads under its row's name without the blanks around it:
+    // tables and row take that name, or the row would name no loaded theme.
+    const std::string name(coreTrimmedText(typed));
     CVLDatabase& database = *mapGetDatabase();
     const std::string coords = name + "_Crd", attributes = name + "_Atr";
     if (!database.CreateNewCoordTable(coords.c_str()))

@@ -7,7 +7,8 @@
 
 #include "core/ui_list.h"
 
-// Under the prompt "Creating new theme...". fields: FieldElements. False
+// Under the prompt "Creating new theme...", the name without the blanks
+// around it. fields: FieldElements. False
 // when a table or the row was refused (the database said why); what was
 // made for the theme is dropped again, so no half-made theme keeps the name.
 bool mapMakeNewTheme(const std::string& name, int type, const UI_LIST& fields);
