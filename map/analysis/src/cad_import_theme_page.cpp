@@ -10,6 +10,7 @@
 #include "map/database/map_state.h"
 #include "map/database/recordset_theme_list.h"
 #include "map/database/vl_database.h"
+#include "map/shell/create_theme_dlg.h"
 #include "map/themes/theme.h"
 #include "new_theme_fields_page.h"
 #include "platform/ui/controls.h"
@@ -83,6 +84,9 @@ BOOL CCadImportThemePage::OnInitDialog() {
     CGisImportPage::OnInitDialog();
     CheckRadioButton(kVisibleLayers, kSingleLayer, kVisibleLayers);
     CheckRadioButton(kExistingTheme, kNewTheme, kExistingTheme);
+    // As long a name as a new theme may have anywhere: the project reads
+    // a longer one back cut short, as no theme's.
+    static_cast<CEdit*>(GetDlgItem(kThemeName))->SetLimitText(CCreateThemeDlg::kMaxNameLength);
     FillLayers();
     for (const char* type : {"Point", "Line", "Region"})
         Combo(*this, kThemeType)->AddString(type);

@@ -27,8 +27,8 @@ protected:
 
 TEST_F(ImportNames, AnAwkwardNameHoldsTheImportedLine) {
     Polyline(5, {0, 0, 30, 10, 60, 0}, false);
-    for (const std::string& name :
-         {std::string("O'Hara [x]"), std::string("a`b c"), std::string(200, 'L'), std::string("Order")}) {
+    for (const std::string& name : {std::string("O'Hara [x]"), std::string("a`b c"), std::string(80, 'L'),
+                                    std::string("Order")}) {
         SCOPED_TRACE(name);
         uiClearAnswers();
         Import(NewTheme(name, "Line") + Next() + FirstRowTyped("Species", "Text") + Next() + "press 3013;" +
@@ -70,6 +70,25 @@ TEST_F(ImportNames, BlanksAroundANewThemesNameAreNoPartOfIt) {
     wizard.DoModal();
     EXPECT_EQ(last, kFieldsPage);
     EXPECT_EQ(wizard.ThemePage().m_themeName, "Wells");
+}
+
+// The project reads a name past its column's width back cut short, as the
+// name of no theme: the wizard takes no longer a name than a theme may
+// have, and a row that loads no theme does not stay.
+TEST_F(ImportNames, ANameTooLongForTheProjectLeavesNothing) {
+    Polyline(5, {0, 0, 30, 10, 60, 0}, false);
+    Import(NewTheme(std::string(300, 'M'), "Line") + Next() + FirstRowTyped("Species", "Text") + Next() +
+           "press 3013;" + Finish());
+    const std::string cut(80, 'M');
+    EXPECT_NE(mapGetDatabase()->GetThemeByName(cut.c_str()), nullptr);
+    EXPECT_EQ(Vertices(cut).size(), 1u);
+
+    const std::string before = ProjectSqlite(".dump");
+    UI_LIST fields;
+    fields.Add(new FieldElement("Species", "Text", 30));
+    EXPECT_FALSE(mapMakeNewTheme(std::string(300, 'N'), 1, fields));
+    fields.Destroy();
+    EXPECT_EQ(ProjectSqlite(".dump"), before);
 }
 
 }  // namespace

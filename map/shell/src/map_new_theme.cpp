@@ -8,6 +8,7 @@
 #include "map/database/map_app.h"
 #include "map/database/map_busy_prompt.h"
 #include "map/database/map_made_tables.h"
+#include "map/database/sql_literal.h"
 #include "map/database/vl_database.h"
 #include "map/database/vl_table.h"
 #include "map/shell/new_theme_fields_grid.h"
@@ -63,10 +64,14 @@ bool mapMakeNewTheme(const std::string& typed, int type, const UI_LIST& fields) 
     made.Table(attributes);
     // A THEMES row refused leaves no theme over the tables: they go too, or
     // the name would stay taken by them.
-    database.UpdateThemeTable(name.c_str(), type, coords.c_str(), attributes.c_str(), kKeyField);
-    database.AppendThemeByName(name.c_str());
-    if (database.GetThemeByName(name.c_str()) == nullptr)
+    if (!database.UpdateThemeTable(name.c_str(), type, coords.c_str(), attributes.c_str(), kKeyField))
         return false;
+    database.AppendThemeByName(name.c_str());
+    if (database.GetThemeByName(name.c_str()) == nullptr) {
+        // Nor may a row stay that loads no theme and keeps the name taken.
+        database.ExecSQL(("DELETE FROM Themes WHERE Name = " + mapSqlLiteral(name)).c_str());
+        return false;
+    }
     made.Keep();
     return true;
 }
