@@ -5,7 +5,9 @@
 # written by sqlite3, is listed and deleted. Map, Query, Buffer: the theme
 # RoadBuffer of the roads at 10 shows round them. Map, Import, From Drawing:
 # a new region theme's name and kind, Next, and the fields page offers the
-# new theme's fields; Cancel leaves the project's tables as they were.
+# new theme's fields; Cancel leaves the project's tables as they were. Map,
+# Themes, Fix Datum to meridian 21 on the Cape datum: the project file
+# records both, the site's local coordinates stay.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 open_roads_project
 
@@ -72,4 +74,30 @@ shot fields
 keys "$wizard" Escape
 wait_window_gone "^Import from CAD$" 10 || fail "Cancel leaves the drawing import open"
 [[ "$(sqlite3 "$database" .tables | xargs)" == "$tables" ]] || fail "the cancelled import left: $(sqlite3 "$database" .tables)"
-echo "the check deleted an orphaned coordinate row, the buffer theme shows round the roads, the drawing import reached its fields page and left nothing when cancelled"
+
+# Map, Themes, Fix Datum: the multi-user question, then meridian 21 on the
+# Cape datum. The example site is in local coordinates, which no datum
+# moves: the points keep them and the project file takes both settings.
+before=$(sqlite3 "$database" "SELECT printf('%.9f %.9f', LONGITUDE, LATITUDE) FROM Roads_Crd WHERE ID = 1 AND SEQUENCE = 1;")
+keys "$frame" alt+m h d
+answer_box "Modify Theme" y
+fix=$(wait_window "^Fix Datum$" 10) || fail "the question answered shows no datum fix"
+click_dialog_control "$fix" 124 20 200 133
+keys "$fix" ctrl+a
+type_text "21"
+click_dialog_control "$fix" 46 82 200 133
+sleep 0.5
+type_text "Cape"
+keys "$fix" Return
+sleep 0.5
+shot datum_fix
+keys "$fix" Return
+wait_window_gone "^Fix Datum$" 10 || fail "OK leaves the datum fix open"
+closing=$(wait_window "^Information$" 60) || fail "the datum fix shows no closing box"
+keys "$closing" Return
+after=$(sqlite3 "$database" "SELECT printf('%.9f %.9f', LONGITUDE, LATITUDE) FROM Roads_Crd WHERE ID = 1 AND SEQUENCE = 1;")
+[[ -n "$after" && "$after" == "$before" ]] || fail "the datum fix moved R1's first point of local coordinates from $before to $after"
+settings=$(tr -d '\r' <"$project")
+grep -qx "PrimeMeridian=21" <<<"$settings" && grep -qx "Datum=49" <<<"$settings" ||
+  fail "the project file does not record meridian 21 on Cape: $(grep -E 'PrimeMeridian|Datum' <<<"$settings")"
+echo "the check deleted an orphaned coordinate row, the buffer theme shows round the roads, the drawing import reached its fields page and left nothing when cancelled, the datum fix recorded the new datum and meridian"
