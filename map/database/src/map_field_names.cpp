@@ -42,27 +42,35 @@ bool BracketedParts(std::string_view name) {
     }
 }
 
-// Already quoted: bracketed parts, or back quotes whose inner back quotes
-// are doubled.
+// Already quoted: bracketed parts, or double or back quotes whose inner
+// quotes of the same kind are doubled.
 bool AlreadyQuoted(const std::string& name) {
     if (name.size() < 2)
         return false;
     const std::string_view inner = std::string_view(name).substr(1, name.size() - 2);
     if (Between(name, '[', ']'))
         return BracketedParts(name);
-    if (Between(name, '"', '"'))
-        return inner.find('"') == std::string_view::npos;
-    if (Between(name, '`', '`')) {
-        for (std::size_t i = 0; i < inner.size(); ++i) {
-            if (inner[i] != '`')
-                continue;
-            if (i + 1 == inner.size() || inner[i + 1] != '`')
-                return false;
-            ++i;
-        }
-        return true;
+    if (!Between(name, '"', '"') && !Between(name, '`', '`'))
+        return false;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] != name.front())
+            continue;
+        if (i + 1 == inner.size() || inner[i + 1] != name.front())
+            return false;
+        ++i;
     }
-    return false;
+    return true;
+}
+
+// Between two of the quote, each of its own doubled.
+std::string DoubledQuotes(const std::string& name, char quote) {
+    std::string quoted(1, quote);
+    for (const char c : name) {
+        quoted += c;
+        if (c == quote)
+            quoted += quote;
+    }
+    return quoted + quote;
 }
 
 }  // namespace
@@ -70,20 +78,18 @@ bool AlreadyQuoted(const std::string& name) {
 std::string mapQuotedName(const std::string& name) {
     // The SQLite driver counts a statement's parameter markers knowing quotes
     // but not brackets: a quote between brackets would hide the markers after
-    // it, and a question mark would be one.
-    if (name.find_first_of("'?") != std::string::npos && name.find('"') == std::string::npos)
+    // it, and a question mark would be one. A double quote of the name is
+    // doubled between double quotes, which the driver reads as literals
+    // that close where SQL's identifier does.
+    if (name.find('"') != std::string::npos)
+        return DoubledQuotes(name, '"');
+    if (name.find_first_of("'?") != std::string::npos)
         return '"' + name + '"';
     return name.find(']') == std::string::npos ? "[" + name + "]" : mapBackQuotedName(name);
 }
 
 std::string mapBackQuotedName(const std::string& name) {
-    std::string quoted = "`";
-    for (const char c : name) {
-        quoted += c;
-        if (c == '`')
-            quoted += '`';
-    }
-    return quoted + "`";
+    return DoubledQuotes(name, '`');
 }
 
 std::string mapViewName(const std::string& view) {
@@ -121,7 +127,7 @@ std::string mapDisplayFieldName(const std::string& name) {
         std::string shown;
         for (std::size_t i = 1; i + 1 < name.size(); ++i) {
             shown += name[i];
-            if (name[i] == '`')
+            if (name[i] == name.front())
                 ++i;
         }
         return shown;

@@ -82,8 +82,8 @@ TEST(MapFieldNames, AreShownWithoutTheirQuotingCharacters) {
     EXPECT_EQ(mapDisplayFieldName("[Roads].[Name]"), "Roads.Name");
     EXPECT_EQ(mapDisplayFieldName("Plain"), "Plain");
     // Whatever the check made of a name, users see the name itself.
-    for (const char* name : {"Owner's", "Rent?", "odd]name", "x]`y", "Area [m2]", "Road Name", "Roads.Name",
-                             "ID", "Plain"}) {
+    for (const char* name : {"Owner's", "Rent?", "odd]name", "x]`y", "x]\"y'", "Area [m2]", "Road Name",
+                             "Roads.Name", "ID", "Plain"}) {
         std::string checked = name;
         mapCheckFieldName(checked);
         EXPECT_EQ(mapDisplayFieldName(checked), name) << checked;
@@ -94,6 +94,8 @@ TEST(MapFieldNames, QuotedAsOneIdentifierInBracketsOrBackQuotes) {
     EXPECT_EQ(mapQuotedName("Roads_Crd"), "[Roads_Crd]");
     EXPECT_EQ(mapQuotedName("odd]name"), "`odd]name`");
     EXPECT_EQ(mapQuotedName("Bob's"), "\"Bob's\"");
+    EXPECT_EQ(mapQuotedName("Tr\"ees"), "\"Tr\"\"ees\"");  // the driver reads its quotes as two literals
+    EXPECT_EQ(mapQuotedName("O'Tr\"ees?"), "\"O'Tr\"\"ees?\"");
     EXPECT_EQ(mapBackQuotedName("it`s"), "`it``s`");
 }
 

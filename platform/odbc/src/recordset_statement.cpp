@@ -42,11 +42,18 @@ std::string TableOf(const std::string& sql) {
 
 std::string BareName(const std::string& table) {
     const std::string text = Trimmed(table);
-    if (text.size() >= 2 &&
-        ((text.front() == '[' && text.back() == ']') || (text.front() == '`' && text.back() == '`') ||
-         (text.front() == '"' && text.back() == '"')))
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
         return text.substr(1, text.size() - 2);
-    return text;
+    if (text.size() < 2 || text.front() != text.back() || (text.front() != '`' && text.front() != '"'))
+        return text;
+    // A quote of the name itself stands doubled between its quotes.
+    std::string bare;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        bare += text[i];
+        if (text[i] == text.front() && text[i + 1] == text.front())
+            ++i;
+    }
+    return bare;
 }
 
 std::string SelectStatement(const std::string& sql, const std::vector<ExchangedField>& fields, bool withRowid,
