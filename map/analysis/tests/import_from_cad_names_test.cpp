@@ -27,8 +27,8 @@ protected:
 
 TEST_F(ImportNames, AnAwkwardNameHoldsTheImportedLine) {
     Polyline(5, {0, 0, 30, 10, 60, 0}, false);
-    for (const std::string& name : {std::string("O'Hara [x]"), std::string("a`b c"), std::string(80, 'L'),
-                                    std::string("Order")}) {
+    for (const std::string& name : {std::string("O'Hara [x]"), std::string("Tr\"ees"), std::string("a`b c"),
+                                    std::string(80, 'L'), std::string("Order")}) {
         SCOPED_TRACE(name);
         uiClearAnswers();
         Import(NewTheme(name, "Line") + Next() + FirstRowTyped("Species", "Text") + Next() + "press 3013;" +
@@ -36,7 +36,8 @@ TEST_F(ImportNames, AnAwkwardNameHoldsTheImportedLine) {
         EXPECT_EQ(ProjectSqlite("SELECT GeographicDataTable FROM Themes WHERE Name = " + Quoted(name) + ";"),
                   name + "_Crd\n");
         EXPECT_NE(mapGetDatabase()->GetThemeByName(name.c_str()), nullptr);
-        EXPECT_EQ(Vertices(name).size(), 1u);
+        EXPECT_EQ(ProjectSqlite("SELECT ID, count(*) FROM " + Quoted(name + "_Crd") + " WHERE SEQUENCE > 0;"),
+                  "5|3\n");
         EXPECT_EQ(ProjectSqlite("SELECT GG_ID FROM " + Quoted(name + "_Atr") + ";"), "5\n");
     }
 }
@@ -89,6 +90,18 @@ TEST_F(ImportNames, ANameTooLongForTheProjectLeavesNothing) {
     EXPECT_FALSE(mapMakeNewTheme(std::string(300, 'N'), 1, fields));
     fields.Destroy();
     EXPECT_EQ(ProjectSqlite(".dump"), before);
+}
+
+// The kind chosen last is the one made and converted into, however often
+// the user went back to change it.
+TEST_F(ImportNames, TheKindChosenLastReachesTheConversion) {
+    Text(11, 12.5, -7, "A");
+    Import(NewTheme("Marks", "Region") + Next() + "press 3010;" + Next() + Back() + Back() +
+           Selected(CCadImportThemePage::kThemeType, "Line") + Next() + Next() + Back() + Back() +
+           Selected(CCadImportThemePage::kThemeType, "Point") + Next() + Next() + "press 3013;" + Finish());
+    EXPECT_EQ(ProjectSqlite("SELECT Type FROM Themes WHERE Name = 'Marks';"), "0\n");
+    ASSERT_EQ(Vertices("Marks", 0).size(), 1u);
+    ExpectNear(Vertices("Marks", 0).at(11), LonLat({12.5, -7, 12.5, -7}));
 }
 
 }  // namespace
