@@ -2,16 +2,6 @@
 
 #include "platform/odbc/odbc_database.h"
 
-MapTransaction::MapTransaction(const CDatabase& database) : m_connection(database.m_hdbc) {
-    SQLULEN autocommit = SQL_AUTOCOMMIT_ON;
-    const bool inside =
-        SQL_SUCCEEDED(SQLGetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT, &autocommit, 0, nullptr)) &&
-        autocommit == SQL_AUTOCOMMIT_OFF;
-    m_manual = !inside && database.CanTransact() &&
-               SQL_SUCCEEDED(SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT,
-                                               reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
-}
-
 namespace {
 
 bool Ran(SQLHDBC connection, const char* sql) {
@@ -26,7 +16,24 @@ bool Ran(SQLHDBC connection, const char* sql) {
 
 }  // namespace
 
+MapTransaction::MapTransaction(const CDatabase& database) : m_connection(database.m_hdbc) {
+    SQLULEN autocommit = SQL_AUTOCOMMIT_ON;
+    const bool inside =
+        SQL_SUCCEEDED(SQLGetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT, &autocommit, 0, nullptr)) &&
+        autocommit == SQL_AUTOCOMMIT_OFF;
+    m_manual = !inside && database.CanTransact() &&
+               SQL_SUCCEEDED(SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT,
+                                               reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
+    // Inside another, a savepoint: what this one ran is undone with it, not
+    // left for the outer one to commit after this one reported failure.
+    m_nested = inside && Ran(m_connection, "SAVEPOINT map_inner");
+}
+
 MapTransaction::~MapTransaction() {
+    if (m_nested && !m_committed) {
+        Ran(m_connection, "ROLLBACK TO map_inner");
+        Ran(m_connection, "RELEASE map_inner");
+    }
     if (!m_manual)
         return;
     if (!m_committed && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK))) {
@@ -40,7 +47,10 @@ MapTransaction::~MapTransaction() {
 }
 
 bool MapTransaction::Commit() {
-    m_committed = !m_manual || SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_COMMIT));
+    if (m_nested)
+        m_committed = Ran(m_connection, "RELEASE map_inner");
+    else
+        m_committed = !m_manual || SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_COMMIT));
     return m_committed;
 }
 

@@ -8,6 +8,7 @@
 #include "map/database/vl_table.h"
 #include "map_project_fixture.h"
 #include "odbc_fixture.h"
+#include "platform/odbc/odbc_database.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
 #include "project_parameters.h"
@@ -299,3 +300,43 @@ TEST_F(ProjectParameters, WithoutAGGDataTableNothingIsWrittenOrRead) {
 }
 
 }  // namespace
+
+// One begun inside another and left without its Commit reported failure:
+// what it ran goes, what the outer one ran before and after it stays.
+TEST_F(ProjectParameters, AnInnerTransactionLeftUncommittedIsUndoneAloneWhenTheOuterCommits) {
+    Sqlite("map.sqlite", "CREATE TABLE Notes (Word CHAR(20));");
+    Reopen();
+    CDatabase& connection = database.Connection();
+    {
+        MapTransaction outer(connection);
+        connection.ExecuteSQL("INSERT INTO Notes VALUES ('before')");
+        {
+            MapTransaction failed(connection);
+            connection.ExecuteSQL("INSERT INTO Notes VALUES ('failed')");
+        }
+        {
+            MapTransaction kept(connection);
+            connection.ExecuteSQL("INSERT INTO Notes VALUES ('kept')");
+            EXPECT_TRUE(kept.Commit());
+        }
+        connection.ExecuteSQL("INSERT INTO Notes VALUES ('after')");
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(Sqlite("map.sqlite", "SELECT group_concat(Word, ' ') FROM Notes;"), "before kept after\n");
+}
+
+// The extents write the row inside whatever transaction is open and do not
+// ask how it went: a refused new row must not leave GGData without one.
+TEST_F(ProjectParameters, ARefusedRowInsideATransactionLeavesTheOldOneWhenThatCommits) {
+    ASSERT_EQ(database.WriteGGData(), 1);
+    const std::string old = SqliteRow();
+    Sqlite("map.sqlite",
+           "CREATE TRIGGER refused BEFORE INSERT ON GGData BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    Reopen();
+    {
+        MapTransaction around(database.Connection());
+        EXPECT_EQ(database.WriteGGData(186, -21), 0);
+        EXPECT_TRUE(around.Commit());
+    }
+    EXPECT_EQ(SqliteRow(), old);
+}

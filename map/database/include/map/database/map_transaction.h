@@ -3,8 +3,9 @@
 // connection leaves autocommit while the object lives, and what it ran is
 // rolled back unless Commit() made it last. A driver that keeps no
 // transactions runs each statement on its own, as before. One begun while
-// another is open on the connection is part of it: its Commit does nothing,
-// and the outer one commits or rolls back what both ran.
+// another is open on the connection is part of it: its Commit keeps what it
+// ran for the outer one to commit or roll back; without its Commit what it
+// ran is undone and the outer one's work before it stays.
 
 #include "platform/odbc/odbc_api.h"
 
@@ -27,5 +28,6 @@ public:
 private:
     SQLHDBC m_connection;
     bool m_manual = false;
+    bool m_nested = false;
     bool m_committed = false;
 };
