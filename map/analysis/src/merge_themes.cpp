@@ -154,6 +154,12 @@ bool CopyCoordinates(ThemeTables& primary, ThemeTables& secondary, void* writer,
 // the primary's largest ID; false at the first that cannot be copied.
 bool CopyObjects(ThemeTables& primary, ThemeTables& secondary) {
     int nextId = primary.theme->GetAndCalcLargestID();
+    // 0 is also what a largest ID that cannot be read gives (its box told
+    // why): numbered from 1 the new objects would take the primary's own IDs.
+    if (nextId == 0 &&
+        (primary.attributes->GetNumberOfRecords() != 0 || primary.coordinates->GetNumberOfRecords() != 0)) {
+        return false;
+    }
     Cursor attributeWriter(*primary.attributes, primary.attributes->InitWriteRow(), false);
     Cursor coordinateWriter(
         *primary.coordinates,

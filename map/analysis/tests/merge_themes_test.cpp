@@ -210,4 +210,57 @@ TEST_F(MergeThemesTest, ARowRefusedHalfWayLeavesThePrimaryAsItWas) {
     EXPECT_EQ(ProjectSqlite("SELECT COUNT(*) FROM Mains_Atr;"), "4\n");
 }
 
+// A primary without objects: its largest ID is 0 and the new ones start at 1.
+class MergeIntoEmptyTest : public MergeThemesTest {
+protected:
+    void SetUp() override {
+        m_extra =
+            "CREATE TABLE Empty_Crd ([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK "
+            "SHORT, ENDMASK SHORT);"
+            "CREATE TABLE Empty_Atr (GG_ID LONG, PREV_PART LONG, NAME CHAR(12), LAID DATETIME, DIAM SHORT, "
+            "FLOW SINGLE, COST DOUBLE, NOTE LONGTEXT);" +
+            ThemesRow("Empty", kLineTheme, "Empty_Crd", "Empty_Atr");
+        MergeThemesTest::SetUp();
+    }
+};
+
+TEST_F(MergeIntoEmptyTest, NewObjectsAreNumberedFromOne) {
+    Merge("Empty", "Spurs");
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, NAME FROM Empty_Atr ORDER BY GG_ID;"
+                            "SELECT DISTINCT ID FROM Empty_Crd ORDER BY ID;"),
+              "1|Pump lane\n2|Ridge\n1\n2\n");
+}
+
+// Tables keyed by a column of another name than GG_ID: the primary's largest
+// ID cannot be read. Numbering from 1 would give the new objects the IDs of
+// the primary's own; the merge is refused instead.
+class MergeUnreadableLargestTest : public MergeThemesTest {
+protected:
+    void SetUp() override {
+        const std::string coordinates =
+            "([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, ENDMASK SHORT);";
+        for (const char* name : {"Pipes", "Ducts"})
+            m_extra += std::string("CREATE TABLE ") + name + "_Crd " + coordinates + "CREATE TABLE " + name +
+                       "_Atr (KEY_NO LONG, NAME CHAR(12));" +
+                       ThemesRow(name, kLineTheme, std::string(name) + "_Crd", std::string(name) + "_Atr");
+        m_extra +=
+            "INSERT INTO Pipes_Atr VALUES (1, 'a'), (2, 'b');"
+            "INSERT INTO Pipes_Crd VALUES (1, 0, 19.5, -33.9, 0, 0), (1, 1, 19.51, -33.91, 0, 0),"
+            " (2, 0, 19.52, -33.92, 0, 0), (2, 1, 19.53, -33.93, 0, 0);"
+            "INSERT INTO Ducts_Atr VALUES (5, 'c');"
+            "INSERT INTO Ducts_Crd VALUES (5, 0, 19.6, -33.6, 0, 0), (5, 1, 19.61, -33.61, 0, 0);";
+        MergeThemesTest::SetUp();
+    }
+};
+
+TEST_F(MergeUnreadableLargestTest, NoObjectTakesAnIDThePrimaryHolds) {
+    const std::string before = ProjectSqlite("SELECT * FROM Pipes_Atr; SELECT * FROM Pipes_Crd;");
+    Merge("Pipes", "Ducts");
+    EXPECT_EQ(ProjectSqlite("SELECT KEY_NO FROM Pipes_Atr GROUP BY KEY_NO HAVING count(*) > 1;"
+                            "SELECT ID, SEQUENCE FROM Pipes_Crd GROUP BY ID, SEQUENCE HAVING count(*) > 1;"),
+              "");
+    EXPECT_EQ(ProjectSqlite("SELECT * FROM Pipes_Atr; SELECT * FROM Pipes_Crd;"), before);
+}
+
 }  // namespace
