@@ -167,9 +167,10 @@ protected:
             (a.longitude - b.longitude) * degree * std::cos(a.latitude * 3.14159265358979323846 / 180),
             (a.latitude - b.latitude) * degree);
     }
-    void ExpectMovedAsCs2cs(const std::string& coords, const std::vector<LonLat>& loaded) {
+    void ExpectMovedAsCs2cs(const std::string& coords, const std::vector<LonLat>& loaded, int toMeridian = 21,
+                            const std::string& toEllipsoid = kClarkeArc) {
         const std::vector<LonLat> expected =
-            Cs2cs(loaded, 19, kWgs84Ellipsoid, 21, kClarkeArc, m_files->Folder().string());
+            Cs2cs(loaded, 19, kWgs84Ellipsoid, toMeridian, toEllipsoid, m_files->Folder().string());
         const std::vector<LonLat> stored = Stored(coords);
         ASSERT_EQ(stored.size(), loaded.size()) << coords;
         ASSERT_EQ(expected.size(), loaded.size()) << coords;
@@ -301,5 +302,34 @@ TEST_F(DatumFixTest, TheDialogRefusesNoChangeListsToTheFirstGapAndLimitsTheMerid
     EXPECT_EQ(dialog.m_newLo, CDatumFixDlg::kHighestLo);
     EXPECT_EQ(dialog.m_newDatum, 3);
 }
+
+// The datum kept and only the meridian changed, or a meridian west of
+// Greenwich: the points still keep their Lo coordinates as cs2cs has them.
+struct MeridianCase {
+    const char* datum;  // chosen in the dialog; empty keeps the current one
+    int meridian;
+    const std::string* ellipsoid;
+    int datumNumber;
+};
+
+class DatumFixMeridianTest : public DatumFixTest, public ::testing::WithParamInterface<MeridianCase> {};
+
+TEST_P(DatumFixMeridianTest, PointsKeepTheirLoCoordinatesAsCs2csHasThem) {
+    const MeridianCase& c = GetParam();
+    std::string script = "type " + std::to_string(CDatumFixDlg::kNewLo) + " " + std::to_string(c.meridian);
+    if (*c.datum != 0)
+        script += ";select " + std::to_string(CDatumFixDlg::kNewDatum) + " " + c.datum;
+    Fix(script);
+    ExpectMovedAsCs2cs("Pipes_Crd", kPipes, c.meridian, *c.ellipsoid);
+    ExpectMovedAsCs2cs("Valves_Crd", kValves, c.meridian, *c.ellipsoid);
+    EXPECT_EQ(ProjectSqlite("SELECT Datum, [LO] FROM GGData;"),
+              std::to_string(c.datumNumber) + "|" + std::to_string(c.meridian) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Meridians, DatumFixMeridianTest,
+                         ::testing::Values(MeridianCase{"", 17, &kWgs84Ellipsoid, kWgs84},
+                                           MeridianCase{"", -19, &kWgs84Ellipsoid, kWgs84},
+                                           MeridianCase{"Cape", -17, &kClarkeArc, kCape},
+                                           MeridianCase{"Cape", 31, &kClarkeArc, kCape}));
 
 }  // namespace
