@@ -323,6 +323,15 @@ TEST_F(ProjectParameters, AnInnerTransactionLeftUncommittedIsUndoneAloneWhenTheO
         EXPECT_TRUE(outer.Commit());
     }
     EXPECT_EQ(Sqlite("map.sqlite", "SELECT group_concat(Word, ' ') FROM Notes;"), "before kept after\n");
+    // The inner one the first to run anything: its Commit still leaves the
+    // outer one to decide.
+    {
+        MapTransaction outer(connection);
+        MapTransaction inner(connection);
+        connection.ExecuteSQL("INSERT INTO Notes VALUES ('undone')");
+        EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_EQ(Sqlite("map.sqlite", "SELECT group_concat(Word, ' ') FROM Notes;"), "before kept after\n");
 }
 
 // The extents write the row inside whatever transaction is open and do not
