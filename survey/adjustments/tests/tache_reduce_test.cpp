@@ -309,6 +309,92 @@ TEST_F(TacheReduceTest, RowsBeforeTheFirstSetUpAreNotReducedFromNowhere) {
     EXPECT_TRUE(Listed("  Row 2 before the first set-up is not reduced"));
 }
 
+// Sights laid out from known points in every quadrant, on both faces and
+// with an index error of either sign, booked as the instrument would read
+// them: the reduced points land back on the points laid out.
+TEST_F(TacheReduceTest, SightsLaidOutInEveryQuadrantComeBackOnEitherFaceWithTheIndexError) {
+    AddPoint("R3", 1700.0, 1800.0);  // due east of S2
+    struct Sight {
+        const char* name;
+        char code;
+        int deg, min, sec;       // the true bearing
+        double elevation;        // degrees above level
+        bool faceRight;
+        double horizontal;       // the true horizontal distance
+        double staff;            // staff reading, or the height of a "p" row
+    };
+    constexpr double pi = std::numbers::pi;
+    const auto dmsAngle = [](int d, int m, int s) { return (d + m / 60.0 + s / 3600.0) * pi / 180; };
+    const auto packed = [](double radians) {
+        const long seconds = std::lround(radians * 180 / pi * 3600);
+        return static_cast<double>(seconds / 3600) + (seconds / 60 % 60) / 100.0 + (seconds % 60) / 10000.0;
+    };
+    struct SetUp {
+        const char* station;
+        double y, x, z, instrument;
+        const char* reference;
+        double referenceReading;  // degrees
+        double orientation;       // degrees the reference reading is off
+        int indexSeconds;         // the instrument reads this much too little
+        std::vector<Sight> sights;
+    };
+    const std::vector<SetUp> setups{
+        {"S1", 1000.0, 2000.0, 100.0, 1.55, "R1", 340.0, 20.0, 30,
+         {{"Q1", 't', 37, 12, 40, 6.5, false, 83.417, 1.2},
+          {"Q2", 'e', 128, 5, 10, -4.25, true, 140.25, 2.05},
+          {"Q3", 't', 221, 47, 30, 2.0, true, 61.003, 0.85},
+          {"Q4", 'e', 316, 30, 0, -8.0, false, 27.5, 1.5},
+          {"W1", 't', 5, 10, 0, 1.0, false, 44.4, 1.4},
+          {"H1", 'p', 250, 0, 0, 0.0, false, 12.345, -0.75}}},
+        {"S2", 1200.0, 1800.0, 95.0, 1.43, "R3", 80.0, 10.0, -45,
+         {{"Q5", 'e', 300, 15, 15, 3.75, true, 75.125, 1.0},
+          {"Q6", 't', 170, 0, 5, -1.5, false, 210.0, 2.5}}},
+    };
+    int r = 1;
+    std::string setupSteps[2];
+    for (std::size_t k = 0; k < setups.size(); ++k) {
+        const SetUp& u = setups[k];
+        Row(r++, "{", u.station, 0, 0, 0, u.instrument);
+        Row(r++, "%", u.reference, u.referenceReading);
+        for (const Sight& s : u.sights) {
+            const double bearing = dmsAngle(s.deg, s.min, s.sec);
+            double reading = bearing - u.orientation * pi / 180;
+            if (reading < 0)
+                reading += 2 * pi;
+            const double a = s.elevation * pi / 180;
+            const double zenith = s.faceRight ? 1.5 * pi + a : pi / 2 - a;
+            const double booked = zenith - u.indexSeconds * pi / (180 * 3600);
+            const double distance =
+                s.code == 't' ? s.horizontal / std::pow(std::cos(a), 2) : s.code == 'e' ? s.horizontal / std::cos(a)
+                                                                                         : s.horizontal;
+            Row(r++, std::string(1, s.code).c_str(), s.name, packed(reading), packed(booked), distance, s.staff);
+        }
+        const double index = std::abs(u.indexSeconds) / 10000.0;
+        setupSteps[k] = std::string("type 1266 ") + (u.indexSeconds < 0 ? "-" : "") + std::to_string(index);
+    }
+    for (const std::string& steps : setupSteps) {
+        Answer(IDOK);  // the proposed orientation
+        Answer(IDOK, steps);
+    }
+    Reduce();
+    for (const SetUp& u : setups) {
+        for (const Sight& s : u.sights) {
+            const std::vector<SURVCOORD> found = PointsNamed(s.name);
+            ASSERT_EQ(found.size(), 1u) << s.name;
+            const double bearing = dmsAngle(s.deg, s.min, s.sec);
+            const double a = s.elevation * pi / 180;
+            // The booked readings are packed to the second and the sheet
+            // keeps three decimals of distance: a millimetre is the reach.
+            EXPECT_NEAR(found[0].y, u.y + s.horizontal * std::sin(bearing), 1e-3) << s.name;
+            EXPECT_NEAR(found[0].x, u.x + s.horizontal * std::cos(bearing), 1e-3) << s.name;
+            const double z = s.code == 'p' ? u.z + u.instrument + s.staff
+                                           : u.z + u.instrument - s.staff + s.horizontal * std::tan(a) +
+                                                 6.828885400313972e-8 * s.horizontal * s.horizontal;
+            EXPECT_NEAR(found[0].z, z, 1e-3) << s.name;
+        }
+    }
+}
+
 TEST_F(TacheReduceTest, WithoutABookLoadedNothingIsReduced) {
     TacheSheet().Modified(0);
     TacheSheet().DestroyWindow();
