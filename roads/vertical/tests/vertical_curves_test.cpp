@@ -318,3 +318,40 @@ TEST_F(VerticalTest, ANewVPIsCurveFollowsTheCriteria) {
             << c.back << " " << c.front << " " << c.circular;
     EXPECT_EQ(verticalDefaultCurveValue(2, -3, VerticalCurveCriteria{false, 20, 12, 50}, false, true), 0.0);
 }
+
+TEST_F(VerticalTest, CurvesBetweenGradesOfOneSignHaveNoHighOrLowPoint) {
+    // Both grades rising or both falling, crests and sags, steep enough that
+    // a circle and a parabola part by centimetres: the curve still meets the
+    // textbook, and no turning point is kept from an earlier computation.
+    const std::vector<CurveCase> cases = {
+        {"falling crest", 0, {{0, 100, 0}, {200, 98, 90}, {500, 80, 0}}, {130, 160, 200, 240, 400}},
+        {"rising sag", 0, {{50, 10, 0}, {350, 13, -120.7}, {650, 25, 0}}, {100, 280, 340, 380, 600}},
+        {"falling sag", 0, {{0, 60, 0}, {400, 28, -60.1}, {800, 24, 0}}, {200, 360, 400, 420, 700}},
+        {"rising crest, circle", 1, {{0, 10, 0}, {200, 34, 800}, {400, 38, 0}}, {100, 150, 200, 260, 350}},
+        {"falling sag, circle", 1, {{0, 80, 0}, {300, 56, 1500}, {600, 50, 0}}, {100, 250, 300, 360, 550}},
+        {"steep sag, circle", 1, {{0, 0, 0}, {100, -12, 500}, {200, -14, 0}}, {60, 80, 100, 120, 150}},
+    };
+    for (const CurveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbfKillCurrentClass();
+        CVerticalAlignment* alignment =
+            Made(std::string("[DesignCriteria]\nVertCurveCircular=") + std::to_string(c.circular) + "\n" +
+                 VPIRows(c.vpis));
+        ASSERT_NE(alignment, nullptr);
+        VerticalPoint* points = alignment->Points(0);
+        points[1].turnChainage = 123.0;
+        points[1].turnLevel = 45.0;
+        ASSERT_EQ(alignment->Gather(0, 0), 3);
+        const TextbookCurve t = c.circular ? TextbookCircle(c.vpis) : TextbookParabola(c.vpis);
+        const VerticalPoint& v = alignment->Points(0)[1];
+        EXPECT_NEAR(v.bvcChainage, t.bvc, 1e-9);
+        EXPECT_NEAR(v.evcChainage, t.evc, 1e-9);
+        EXPECT_NEAR(v.bvcLevel, t.bvcLevel, 1e-9);
+        EXPECT_NEAR(v.evcLevel, t.evcLevel, 1e-9);
+        EXPECT_NEAR(alignment->CurveK(0, 1), t.k, 1e-9);
+        EXPECT_EQ(v.turnChainage, 0.0);
+        EXPECT_EQ(v.turnLevel, 0.0);
+        for (const double x : c.chainages)
+            EXPECT_NEAR(alignment->LevelAt(0, 3, x), t.level(x), 1e-9) << x;
+    }
+}

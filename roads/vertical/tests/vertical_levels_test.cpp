@@ -307,3 +307,50 @@ TEST_F(VerticalLevelsTest, AnsweringYesToTheLevelsOfferAfterASaveGeneratesThem) 
     EXPECT_FALSE(dbfRoadGetBusyFlag());
     EXPECT_FALSE(verticalChanged());
 }
+
+TEST_F(VerticalLevelsTest, CircularCurvesGiveTheLevelsOfCirclesTangentToBothGrades) {
+    // A sag of -4 % to +3 % (radius 1500) and a crest of +3 % to -5 %
+    // (radius 1000); each circle found as the one whose centre lies the
+    // radius from both grade lines, on the inside of the bend.
+    MakeSections(ChainagesEvery(10, 0, 600), {{0, 50}});
+    CVerticalAlignment* alignment = Made(
+        "[Vazuv]\nRange=0,0\n[DesignCriteria]\nVertCurveCircular=1\n"
+        "[LeftVertAlignment]\n0.000,60.000,1500.000\n200.000,52.000,1500.000\n400.000,58.000,1000.000\n"
+        "600.000,48.000,0.000\n");
+    ASSERT_NE(alignment, nullptr);
+    struct Bend {
+        double c, z, g1, g2, r;
+    };
+    const Bend bends[] = {{200, 52, -0.04, 0.03, 1500}, {400, 58, 0.03, -0.05, 1000}};
+    auto level = [&](double x) {
+        for (const Bend& b : bends) {
+            // Unit normals pointing up from each grade line.
+            const double n1 = std::hypot(b.g1, 1.0), n2 = std::hypot(b.g2, 1.0);
+            const double a1 = -b.g1 / n1, b1 = 1.0 / n1, a2 = -b.g2 / n2, b2 = 1.0 / n2;
+            const double side = b.g2 > b.g1 ? 1.0 : -1.0;  // a sag's centre lies above
+            // a·(cx - c) + b·(cz - z) = side·r for both lines.
+            const double det = a1 * b2 - a2 * b1;
+            const double dx = (side * b.r * b2 - side * b.r * b1) / det;
+            const double dz = (a1 * side * b.r - a2 * side * b.r) / det;
+            const double cx = b.c + dx, cz = b.z + dz;
+            // The tangent points: the feet of the centre on the two lines.
+            const double bvc = cx - a1 * side * b.r, evc = cx - a2 * side * b.r;
+            if (x >= bvc && x <= evc) {
+                const double h = std::sqrt(b.r * b.r - (x - cx) * (x - cx));
+                return side > 0 ? cz - h : cz + h;
+            }
+        }
+        if (x <= 200)
+            return 60 - 0.04 * x;
+        if (x <= 400)
+            return 52 + 0.03 * (x - 200);
+        return 58 - 0.05 * (x - 400);
+    };
+    ReportsAccepted(1);
+    EXPECT_EQ(alignment->GenerateLevels(0), 1);
+    for (const double c : ChainagesEvery(10, 0, 600)) {
+        const auto points = LevelPoints(c);
+        ASSERT_EQ(points.size(), 1u) << c;
+        EXPECT_NEAR(points[0].second, level(c), kLevelStoredTolerance) << c;
+    }
+}
