@@ -83,7 +83,10 @@ bool CVerticalAlignment::CurveLengthThrough(int side, int k, double chainage, do
         const double l = 2.0 * (c - b);
         const double offset = std::fabs(l) <= 1e-12 ? 2147483647.0 : a * (chainage - b) * (chainage - b) / (2.0 * l);
         const double miss = std::fabs(offset - d);
-        if (first || miss < bestMiss) {
+        // Both roots give the point's offset, the shorter curve missing the
+        // point itself: only a clearly nearer offset beats the longer curve,
+        // never the rounding of the two.
+        if (first || miss < bestMiss - verticalTolerance(d)) {
             best = l;
             bestMiss = miss;
             first = false;

@@ -355,3 +355,33 @@ TEST_F(VerticalTest, CurvesBetweenGradesOfOneSignHaveNoHighOrLowPoint) {
             EXPECT_NEAR(alignment->LevelAt(0, 3, x), t.level(x), 1e-9) << x;
     }
 }
+
+TEST_F(VerticalTest, TheCurveThroughAPointIsTheOneThatPassesThroughItAnywhereAlongIt) {
+    // Both roots of the fit give the point's offset from the back tangent,
+    // the longer curve alone passing through it: points every metre along
+    // curves at crests and sags, grades of both signs, before and after the
+    // VPI at 200, each point's level on the textbook parabola.
+    struct Case {
+        double back, front, length;
+    };
+    const std::vector<Case> cases = {{2, -3, 100}, {-2, 3, 160}, {-1, -4, 80}, {1, 5, 240}, {3, 1, 30}};
+    for (const Case& c : cases) {
+        dbfKillCurrentClass();
+        const double before = 104 - 2 * c.back, after = 104 + 2 * c.front;
+        CVerticalAlignment* alignment =
+            Made(DesignText() + VPIRows({{0, before, 0}, {200, 104, c.length}, {400, after, 0}}));
+        ASSERT_NE(alignment, nullptr);
+        ASSERT_EQ(alignment->Gather(0, 0), 3);
+        const double bvc = 200 - c.length / 2;
+        const double change = (c.front - c.back) / 100;
+        for (double at = bvc + 1; at < bvc + c.length; at += 1) {
+            const double level = 104 - c.back / 100 * (200 - at) + change * (at - bvc) * (at - bvc) / (2 * c.length);
+            m_report->Clear();
+            uiClearAnswers();
+            uiQueueAnswer(IDOK);
+            double length = 0.0, k = 0.0;
+            ASSERT_TRUE(alignment->CurveLengthThrough(0, 1, at, level, length, k)) << c.back << " " << at;
+            EXPECT_NEAR(length, c.length, 1e-6) << c.back << " " << c.front << " at " << at;
+        }
+    }
+}
