@@ -78,10 +78,13 @@ void AccumulateTrench(double from, double to, const PipeValues& settings, Trench
     if (!sums.firstStation) {
         const TrenchMaterials& p = sums.previous;
         const TrenchMaterials& c = sums.current;
+        // The trench's depth at each station is what all three materials
+        // fill: with hard or rock in the trench the ground alone stops short
+        // of its bottom, and the bands below would lose length they are dug.
         double previousDepth = 0.0, currentDepth = 0.0;
         for (int i = 0; i < kDepthCategories; ++i) {
-            previousDepth += p.ground[i];
-            currentDepth += c.ground[i];
+            previousDepth += p.ground[i] + p.hard[i] + p.rock[i];
+            currentDepth += c.ground[i] + c.hard[i] + c.rock[i];
         }
         const double w = settings.trenchWidth;
         previousDepth /= w;
@@ -97,7 +100,7 @@ void AccumulateTrench(double from, double to, const PipeValues& settings, Trench
             sums.leg.hard[i] += hard;
             sums.leg.rock[i] += rock;
             if (std::fabs(ground) > 1e-12 || std::fabs(hard) > 1e-12 || std::fabs(rock) > 1e-12) {
-                // Where the ground depth crosses the band's top between the
+                // Where the trench's depth crosses the band's top between the
                 // stations, only the part of the run below it counts.
                 const double m = previousDepth - top;
                 const double t = currentDepth - top;

@@ -53,13 +53,22 @@ TEST_F(TrenchVolumes, CategoryVolumesAndLengthsFollowTheHandTable) {
          {Node("MH1", 0, 97.8), Node("MH2", 20, 97.8)},
          1, 0,
          {{{20, 24, 12}, {20, 0, 12}, {20, 0, 4.8}}}},
-        // The station at 10 has rock but no hard: ground only there; the
-        // band lengths split where the ground depth crosses a band's top.
+        // The station at 10 has rock but no hard: ground only there. The
+        // trench is 2.2 deep all along, so every band it reaches is dug for
+        // the whole 20 m whatever it is dug through.
         {"a rock without hard at one station",
          {{0, 100, 99, 98.5}, {10, 100, std::nullopt, 98.5}, {20, 100, 99, 98.5}},
          {Node("MH1", 0, 97.8), Node("MH2", 20, 97.8)},
          1, 1,
-         {{{20, 30, 6, 0}, {11.0 + 2.0 / 3, 6, 0, 6}, {3.0 + 1.0 / 3, 2.4, 0, 2.4}}}},
+         {{{20, 30, 6, 0}, {20, 6, 0, 6}, {20, 2.4, 0, 2.4}}}},
+        // Hard 1.0 down at the start only, the pipe falling from 2.0 to 2.5
+        // deep: every band the trench reaches is dug for the whole 20 m, the
+        // third from its top at the start.
+        {"a hard level at one end of a falling pipe",
+         {{0, 100, 99}, {10, 100}, {20, 100}},
+         {Node("MH1", 0, 98), Node("MH2", 20, 97.5)},
+         1, 0,
+         {{{20, 33, 3}, {20, 9, 3}, {20, 6, 0}}}},
         {"a start between two road chainages", level, {Node("MH1", 5, 98), Node("MH2", 30, 98)}, 0, 0,
          {{{25, 45}, {25, 15}, {0, 0}}}},
         // The end takes the hard level of the chainage before it (99, not
