@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,11 @@ std::optional<PipePoint> PlaceNextPipe(double length, PipePoint current, PipePoi
     const PipePoint meeting{a.chainage + along * g, a.level + along * l};
     if (meeting.chainage - b.chainage > Hair(b.chainage))
         return std::nullopt;
+    // A pipe held down by the cap may already have passed the segment: both
+    // crossings then lie behind it, and a pipe aimed back at one would be
+    // laid forward at a grade that means nothing.
+    if (current.chainage - meeting.chainage > Hair(meeting.chainage))
+        return std::nullopt;
     double run = meeting.chainage - current.chainage;
     if (std::fabs(run) <= kTiny)
         run += kNudge;
@@ -69,6 +75,14 @@ double AutoLengthsWalk::LevelAt(double chainage) const {
     return m_pipeFrom.level + (chainage - m_pipeFrom.chainage) * (m_current.level - m_pipeFrom.level) / run;
 }
 
+double AutoLengthsWalk::CapAhead() const {
+    double cap = kNoGradeCap;
+    for (const PipePoint& p : m_ahead)
+        if (p.chainage - m_current.chainage > Hair(m_current.chainage))
+            cap = std::min(cap, (p.level - m_current.level) / (p.chainage - m_current.chainage + kNudge));
+    return cap;
+}
+
 void AutoLengthsWalk::Visit(const PipeRoadStation& station) {
     const double r = station.chainage;
     const PipePoint cover{r, station.ground - m_minDepth};
@@ -92,21 +106,33 @@ void AutoLengthsWalk::Visit(const PipeRoadStation& station) {
         m_pipeFrom = m_current;
         m_current = *end;
         const PIPE_NODE bend = Row({}, end->chainage, end->level, 0.0, 0);
+        if (m_pending)
+            m_append(*std::exchange(m_pending, std::nullopt));
         if (end->chainage - r > Hair(r))
             m_pending = bend;
         else
             m_append(bend);
-        m_cap = kNoGradeCap;
+        // A pipe held down by the cap may end short of chainages already
+        // visited; the next one stays under the cover line there too.
+        std::erase_if(m_ahead, [this](const PipePoint& p) {
+            return p.chainage - m_current.chainage <= Hair(m_current.chainage);
+        });
+        m_cap = CapAhead();
     }
+    // The same when the pipe laid here reaches past this manhole.
+    if (endsAtManhole && m_pending && m_pending->chainage - r > Hair(r))
+        m_pending.reset();
     double level = LevelAt(r);
     if (r - m_current.chainage > Hair(m_current.chainage)) {
         m_cap = std::min(m_cap, (cover.level - m_current.level) / (r - m_current.chainage + kNudge));
         level = m_current.level + (r - m_current.chainage) * m_cap;
+        m_ahead.push_back(cover);
     }
     if (endsAtManhole) {
         m_append(Row(station.name, r, level, level, 1));
         m_current = m_pipeFrom = {r, level};
         m_cap = kNoGradeCap;
+        m_ahead.clear();
     }
     m_cover = cover;
     m_first = false;

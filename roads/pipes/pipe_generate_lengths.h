@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "pipes/pipe_generate_road.h"
 #include "pipes/pipe_node.h"
@@ -42,6 +43,10 @@ private:
     // The start row, named after the station's manhole when it stands there.
     void AppendStart(const PipeRoadStation& station, bool atStation);
     double LevelAt(double chainage) const;
+    // The grade cap of a pipe leaving the current point: the steepest that
+    // keeps it under the cover line at the chainages already visited ahead
+    // of that point.
+    double CapAhead() const;
 
     double m_length;
     double m_minDepth;
@@ -52,6 +57,8 @@ private:
     PipePoint m_pipeFrom;  // where the pipe ending at m_current began
     PipePoint m_cover;     // the cover line at the previous chainage
     double m_cap = kNoGradeCap;
+    // The cover line at the chainages visited since the current point.
+    std::vector<PipePoint> m_ahead;
     // A bend beyond the chainage visited, appended unless a manhole before
     // it ends its pipe.
     std::optional<PIPE_NODE> m_pending;

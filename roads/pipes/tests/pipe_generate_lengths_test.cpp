@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "pipes/pipe_generate_lengths.h"
@@ -127,6 +129,9 @@ TEST(PipeAutoLengths, PlaceNextPipeRefusesWhatCannotReachTheSegment) {
         {"meets the level segment at its end", {0, 99}, {10, 99}, {20, 99}, kNoGradeCap, true, 20, 99},
         {"too far from the segment's line", {0, 50}, {10, 99}, {20, 99}, kNoGradeCap, false, 0, 0},
         {"meets the line beyond the segment", {0, 99}, {5, 99}, {15, 99}, kNoGradeCap, false, 0, 0},
+        // A capped pipe took it past this steep segment: both crossings lie
+        // behind, the further one at 15.96.
+        {"already past the segment", {30, 95}, {10, 200}, {20, 0}, kNoGradeCap, false, 0, 0},
         {"capped below the meeting grade", {0, 99}, {10, 99}, {20, 99}, -0.1, true,
          20.0 * std::cos(std::atan(-0.1)), 99 + dz},
     };
@@ -201,5 +206,51 @@ TEST(PipeAutoLengths, AManholeBeyondTheStartGetsItsOwnRow) {
         // Rows stay in chainage order.
         for (std::size_t i = 1; i < rows.size(); ++i)
             EXPECT_LE(rows[i - 1].chainage, rows[i].chainage + 1e-9) << c.what << " row " << i;
+    }
+}
+
+// Rough roads of every kind, seeded: crests, dips of a metre in a few
+// metres, manholes now and then, pipes from 3 to 30 m. Whatever the ground,
+// the rows run in chainage order, every bend is one pipe length along its
+// slope from the row before, every manhole has exactly one row, and no
+// chainage the pipeline passes sees it above the cover line. Caps that let
+// a pipe reach past the next chainage are what these roads catch: a bend
+// beyond the manhole laid at, a second pipe aimed back at a crossing behind
+// it, and chainages passed before a short capped pipe forgotten by the next.
+TEST(PipeAutoLengths, OnRoughRoadsThePipelineKeepsItsLengthsItsOrderAndItsCover) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> spacing(1, 15), rise(-3, 3), pipeLength(3, 30);
+    const double depth = 1.0;
+    for (int road = 0; road < 20000 && !::testing::Test::HasFailure(); ++road) {
+        SCOPED_TRACE("road " + std::to_string(road));
+        std::vector<PipeRoadStation> stations;
+        double chainage = 0, ground = 100;
+        for (int i = 0; i < 25; ++i) {
+            const std::string name = random() % 7 == 0 ? "MH" + std::to_string(i) : "";
+            stations.push_back(tLenStation(chainage, ground, name.c_str()));
+            chainage += spacing(random);
+            ground += rise(random);
+        }
+        const double length = pipeLength(random);
+        const std::vector<PIPE_NODE> rows = tLenRun(length, depth, {{0.0, 100 - depth}, true}, stations);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_GE(rows[i].chainage, rows[i - 1].chainage - 1e-9) << "row " << i;
+            if (rows[i].type == 0) {
+                EXPECT_NEAR(std::hypot(rows[i].chainage - rows[i - 1].chainage,
+                                       rows[i].invertIn - PipeLeavingLevel(rows[i - 1])),
+                            length, 1e-6)
+                    << "row " << i;
+            }
+        }
+        for (const PipeRoadStation& s : stations) {
+            if (const std::optional<double> z = tLenLevelAt(rows, s.chainage)) {
+                EXPECT_LE(*z, s.ground - depth + 1e-6) << "at " << s.chainage;
+            }
+            if (s.manhole && s.chainage > 0) {
+                EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const PIPE_NODE& n) { return n.name == s.name; }),
+                          1)
+                    << s.name;
+            }
+        }
     }
 }
