@@ -2,7 +2,8 @@
 // writers, into the folder named on the command line: "Site.tvp", its
 // drawing "Site.drg" (a site boundary, a building, a road and a title), its
 // point database "Site.dtm" (a grid of spot heights over the site, the break
-// and feature lines between them, a bank, a level pad and a pond), the
+// and feature lines between them, a bank, a level pad and a pond) and the
+// survey's text file of its points "Site points.csv", the
 // contours of its surface "Site.1.cnt" and its road's section and design
 // files "Site.1.sec" and "Site.1.des".
 // The project names its files in the shared examples folder of the maker's
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -146,7 +148,52 @@ bool AddLines(const std::vector<ContourCorner>& spots, const std::vector<unsigne
     return true;
 }
 
-bool MakePointDatabase(const fs::path& file, const std::vector<ContourCorner>& spots) {
+struct OutputFile {
+    FILE* file;
+    explicit OutputFile(const fs::path& path) : file(std::fopen(path.c_str(), "wb")) {}
+    ~OutputFile() {
+        if (file)
+            std::fclose(file);
+    }
+};
+
+// The database's points as the survey's text file of them: a line a point,
+// name, y, x, height, surface and its own eight lines as the numbers of the
+// lines of their other ends, a feature line's negative. The survey's ASCII
+// import of it makes the same points and lines again.
+bool WritePointFile(const fs::path& path) {
+    std::vector<std::pair<unsigned, SURVCOORD>> points;
+    dbfSetRawWalk(true);
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        points.emplace_back(ref, rec);
+    dbfSetRawWalk(false);
+    std::map<unsigned, long> number;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        number[points[i].first] = static_cast<long>(i + 1);
+    OutputFile out(path);
+    if (!out.file || points.empty())
+        return false;
+    for (const auto& [ref, point] : points) {
+        std::fprintf(out.file, "%s,%.6f,%.6f,%.6f,%u", point.name, point.y, point.x, point.z,
+                     static_cast<unsigned>(point.surface & 0xFF));
+        for (int slot = 0; slot < kOwnLines; ++slot) {
+            const auto other = number.find(point.lines[slot]);
+            long reference = 0;
+            if (point.lines[slot] != 0) {
+                if (other == number.end())
+                    return false;
+                reference = (point.features >> slot & 1) ? -other->second : other->second;
+            }
+            std::fprintf(out.file, ",%ld", reference);
+        }
+        std::fputc('\n', out.file);
+    }
+    return std::ferror(out.file) == 0;
+}
+
+bool MakePointDatabase(const fs::path& file, const fs::path& pointFile,
+                       const std::vector<ContourCorner>& spots) {
     projSetSettingsSource({&LocalProjection, &AsDefault, &DatumAsDefault});
     projInitGlobalConstants();
     dbfAllocateCache(4);
@@ -163,20 +210,12 @@ bool MakePointDatabase(const fs::path& file, const std::vector<ContourCorner>& s
         made = dbfAddCoord(record, ref) == 1;
         refs.push_back(ref);
     }
-    made = made && AddLines(spots, refs) && AddExampleBank() && AddExamplePad() && AddExamplePond();
+    made = made && AddLines(spots, refs) && AddExampleBank() && AddExamplePad() && AddExamplePond() &&
+           WritePointFile(pointFile);
     dbfCloseDbase();
     dbfFreeCache();
     return made;
 }
-
-struct OutputFile {
-    FILE* file;
-    explicit OutputFile(const fs::path& path) : file(std::fopen(path.c_str(), "wb")) {}
-    ~OutputFile() {
-        if (file)
-            std::fclose(file);
-    }
-};
 
 // The contour file of surface 1 as the contour command writes contours by
 // interval (so read as levels, not as differences about a datum): one line of
@@ -259,12 +298,13 @@ int main(int argc, char** argv) {
     std::strcpy(cadVmemSettings().prefix, "{EX}");
     cadVmemSettings().tempFolder = scratch.string();
     // Made afresh: the store would keep an earlier drawing as a backup.
-    for (const char* name :
-         {"Site.tvp", "Site.drg", "Site.BAK", "Site.dtm", "Site.1.cnt", "Site.1.sec", "Site.1.des"})
+    for (const char* name : {"Site.tvp", "Site.drg", "Site.BAK", "Site.dtm", "Site points.csv", "Site.1.cnt",
+                             "Site.1.sec", "Site.1.des"})
         fs::remove(folder / name);
     const std::vector<ContourCorner> spots = SpotHeights();
-    const char* failed = !MakeDrawing(folder / "Site.drg")                                ? "drawing"
-                         : !MakePointDatabase(folder / "Site.dtm", spots)                 ? "point database"
+    const char* failed = !MakeDrawing(folder / "Site.drg") ? "drawing"
+                         : !MakePointDatabase(folder / "Site.dtm", folder / "Site points.csv", spots)
+                             ? "point database"
                          : !MakeContourFile(folder / "Site.1.cnt", spots)                 ? "contour file"
                          : !MakeExampleRoad(folder / "Site.1.sec", folder / "Site.1.des") ? "road"
                                                                                           : nullptr;

@@ -362,6 +362,64 @@ wizard_press() {
   sleep 0.7
 }
 
+# The fields of a survey point file as the example's "Site points.csv" lays
+# them out (name, y, x, height, surface and the point's eight lines by the
+# numbers of their other ends' lines) remembered as the text import's
+# columns, as a layout saved in an earlier session: before the program starts.
+remember_point_file_columns() {
+  mkdir -p "$user_folder"
+  printf '[SurveyImport]\nColumnFields=0,1,2,3,4,5,6,7,8,9,10,11,12\n' >>"$user_folder/Tevan6.INI"
+}
+
+# A project without its point database (the file gone before it opened)
+# given a new one at $1 through File, Edit Project: the DTM box checked, the
+# file named and made, its site centred on $2,$3 (y, x) $4 m across; the
+# project then opens again with it.
+make_project_database() {
+  local settings dimensions
+  settings=$(window_by_menu "^Edit Project " alt+f e) || fail "File, Edit Project shows no project settings"
+  click_dialog_control "$settings" 7 25 319 303
+  wait_window "^Open$" 10 >/dev/null || fail "the DTM box asks for no file"
+  sleep 0.5
+  type_text "$1"
+  xdotool key Return
+  answer_box Open y
+  keys "$settings" Return
+  dimensions=$(wait_window "^Database Dimensions$" 10) || fail "a new point database asks no dimensions"
+  sleep 0.5
+  fill_fields "$2" "$3"
+  retype "$4"
+  keys "$dimensions" Return
+  wait_window_gone "^Database Dimensions$" 10 || fail "OK leaves \"Database Dimensions\" open"
+  wait_window_gone "^Edit Project " 10 || fail "OK leaves the project settings open"
+  wait_file "$1" 10 || fail "no point database made at $1"
+  # The project opens again: its surfaces' legend is drawn when it has.
+  sleep 2
+  expect_nothing_over_frame "the new point database"
+}
+
+# Survey, Import, YXZ File in Survey mode on the comma file $1, laid out as
+# remember_point_file_columns has it: the wizard from its options to its
+# fields (screenshot "point_file_fields") and Finish, the surfaces kept as
+# the file gives them; waits until the points and their lines are in.
+import_point_file() {
+  local surfaces
+  open_import_wizard "$1"
+  wizard_press 187 231
+  shot point_file_fields
+  wizard_press 245 231
+  wait_window_gone "^Import ASCII File$" 10 || fail "Finish leaves \"Import ASCII File\" open"
+  surfaces=$(wait_window "^Destination Surface Selection$" 20) ||
+    fail "the point file leads to no \"Destination Surface Selection\""
+  keys "$surfaces" Return
+  wait_window_gone "^Destination Surface Selection$" 10 || fail "OK leaves the destination surfaces open"
+  for _ in $(seq 1 50); do
+    [[ "$(program_window_names | wc -l)" == 1 ]] && break
+    sleep 0.2
+  done
+  expect_nothing_over_frame "the point file's import"
+}
+
 # A click at screen coordinates (pixels from the screen's top left corner),
 # with the given button (1).
 click_screen() {
