@@ -18,14 +18,12 @@ source "$(dirname "$0")/scenario_lib.sh" "$@"
 remember_output_bar_height 620
 remember_point_file_columns
 start_reporting_on_example_project
-examples="$shared/Examples"
-database="$examples/Site.dtm"
-points="$examples/Site points.csv"
+points="$shared/Examples/Site points.csv"
 [[ -s "$points" ]] || fail "the example project ships no point file $points"
+# Points, lines and their names shown.
+set_display_switches "$project" "1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 # A new job: the project's point database is not made yet.
-rm "$database"
-open_example_in_survey_mode sized
-make_project_database "$database" 5000 5000 200
+open_example_with_new_database 5000 5000 200
 maximise_drawing_window
 import_point_file "$points"
 shot imported

@@ -371,28 +371,36 @@ remember_point_file_columns() {
   printf '[SurveyImport]\nColumnFields=0,1,2,3,4,5,6,7,8,9,10,11,12\n' >>"$user_folder/Tevan6.INI"
 }
 
-# A project without its point database (the file gone before it opened)
-# given a new one at $1 through File, Edit Project: the DTM box checked, the
-# file named and made, its site centred on $2,$3 (y, x) $4 m across; the
-# project then opens again with it.
-make_project_database() {
+# The example project (find_example_project) as a job starts it, before
+# its survey: its point database gone, the project opened in Survey mode in
+# a frame of 1600 by 1000 without looking for the missing file, then given
+# a new database ($database) through File, Edit Project: the DTM box
+# checked, the file named and made, its site centred on $1,$2 (y, x) $3 m
+# across; the project then opens again with it.
+open_example_with_new_database() {
   local settings dimensions
+  database="$shared/Examples/Site.dtm"
+  rm -f "$database"
+  xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+  open_project "$project"
+  answer_box "Missing File" n
+  mode_by_menu "[Survey mode]" alt+o s || fail "Modes, Survey leaves the caption at: $(xdotool getwindowname "$frame")"
   settings=$(window_by_menu "^Edit Project " alt+f e) || fail "File, Edit Project shows no project settings"
   click_dialog_control "$settings" 7 25 319 303
   wait_window "^Open$" 10 >/dev/null || fail "the DTM box asks for no file"
   sleep 0.5
-  type_text "$1"
+  type_text "$database"
   xdotool key Return
   answer_box Open y
   keys "$settings" Return
   dimensions=$(wait_window "^Database Dimensions$" 10) || fail "a new point database asks no dimensions"
   sleep 0.5
-  fill_fields "$2" "$3"
-  retype "$4"
+  fill_fields "$1" "$2"
+  retype "$3"
   keys "$dimensions" Return
   wait_window_gone "^Database Dimensions$" 10 || fail "OK leaves \"Database Dimensions\" open"
   wait_window_gone "^Edit Project " 10 || fail "OK leaves the project settings open"
-  wait_file "$1" 10 || fail "no point database made at $1"
+  wait_file "$database" 10 || fail "no point database made at $database"
   # The project opens again: its surfaces' legend is drawn when it has.
   sleep 2
   expect_nothing_over_frame "the new point database"
