@@ -9,6 +9,7 @@
 #include "core/file_functions.h"
 #include "core/string_functions.h"
 #include "core/text_fields.h"
+#include "core/utf8_text.h"
 #include "database/points/database_utilities.h"
 #include "survey/entry/surface_select_runner.h"
 #include "survey/entry/survey_settings_exchange.h"
@@ -52,7 +53,7 @@ std::string AttributeText(FILE* attributes, const std::string& id) {
     while (surveyReadTextLine(attributes, line)) {
         const std::string_view trimmed = coreTrimmedText(line);
         if (!trimmed.empty() && FeatureId(Field(trimmed, 1)) == id)
-            return std::string(coreTrimmedText(Field(trimmed, 2)).substr(0, 16));
+            return coreUtf8Within(coreTrimmedText(Field(trimmed, 2)), 16);
     }
     return {};
 }

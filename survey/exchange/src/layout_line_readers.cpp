@@ -8,6 +8,7 @@
 
 #include "core/string_functions.h"
 #include "core/text_fields.h"
+#include "core/utf8_text.h"
 #include "database/points/database_utilities.h"
 #include "database/points/survey_coord.h"
 #include "platform/proj/projection.h"
@@ -49,11 +50,12 @@ int IntegerWithoutBlanks(std::string_view text) {
 
 // The point database's name copy of the text, commas made blanks.
 void CopyName(std::string_view text, char (&name)[17]) {
-    // The copy takes 16 characters after the blanks that lead the name.
+    // The copy takes 16 bytes after the blanks that lead the name, ending
+    // between two characters so no half letter is stored.
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     char cut[17] = "";
-    text.copy(cut, 16);
+    coreUtf8Within(text, 16).copy(cut, 16);
     dbfNameCopy(name, cut);
     coreStripComma(name);
 }

@@ -123,6 +123,14 @@ TEST_F(ArcInfoImport, FeatureIdsBeyondTheIntegersOfTheMachineFindTheirOwnAttribu
     EXPECT_EQ(Lines(), Chain({{1, 2}, {3, 4}}));
 }
 
+TEST_F(ArcInfoImport, ALongUtf8AttributeNamesThePointsBetweenTwoCharacters) {
+    // Fifteen letters and a two-byte one: the name keeps the fifteen.
+    Import("1\n10,20\n30,40\nEND\n", "1,ABCDEFGHIJKLMNO\u00c4\n");
+    const std::map<Position, Point> expected{{{10, 20}, {"ABCDEFGHIJKLMNO", 0, 2}},
+                                             {{30, 40}, {"ABCDEFGHIJKLMNO", 0, 2}}};
+    EXPECT_EQ(Points(), expected);
+}
+
 TEST_F(ArcInfoImport, ALineOf300CharactersIsOneLine) {
     // Read 255 characters at a time, its tail would be a vertex of its own.
     Import("1\n10,20" + std::string(290, ' ') + "5,6\n30,40\nEND\n", "1,7\n");

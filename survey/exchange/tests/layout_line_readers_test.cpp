@@ -86,6 +86,32 @@ TEST(LayoutPointReader, DelimitedFieldsGiveTheirValuesAndMissingOnesEmptyAndZero
     }
 }
 
+TEST(LayoutPointReader, ALongUtf8NameIsCutBetweenTwoCharacters) {
+    // "Ä" takes two bytes: a cut at the sixteenth byte would keep half of
+    // one, a name no window shows and no UTF-8 reader takes.
+    const struct {
+        std::string line, name;
+    } cases[] = {
+        {"A\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4,1,2,3", "A\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4"},
+        {"\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4,1,2,3", "\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4"},
+        {"AB\u20ac\u20ac\u20ac\u20ac\u20ac,1,2,3", "AB\u20ac\u20ac\u20ac\u20ac"},
+        {"ABCDEFGHIJKLMNO\u00c4,1,2,3", "ABCDEFGHIJKLMNO"},
+    };
+    Delimited(',');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SURVCOORD rec{};
+        surveyReadLayoutPoint(Fields(), c.line, rec);
+        EXPECT_EQ(std::string(rec.name), c.name);
+        EXPECT_EQ(rec.y, 1);
+        surveyReadLayoutGeoPoint(Fields(), c.line, rec);
+        EXPECT_EQ(std::string(rec.name), c.name);
+        int marker = 0;
+        surveyReadLayoutBreakPoint(Fields(), c.line, rec, marker);
+        EXPECT_EQ(std::string(rec.name), c.name);
+    }
+}
+
 TEST(LayoutPointReader, OtherDelimitersSplitOnlyAtTheirOwnCharacter) {
     struct Case {
         char delimiter;
