@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,85 @@ TEST_F(SectionBookTest, ASetUpOfNoHeightIsSaidAndItsSideShotsKeptOut) {
     surveyReduceSection();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Your survey is incomplete"});
     EXPECT_EQ(ReadBook("untied-sections.DAT"), "Chainage,20.000,Pts,2\n4.000,60.000\n0.000,60.000\n \n");
+}
+
+// A section laid out with known offsets and levels on both sides, observed
+// outward and inward, on both faces, with stadia and slope sights, one
+// station reached only through an outer one and side shots either side:
+// every station and shot comes back on its place.
+TEST_F(SectionBookTest, ASectionLaidOutOnBothSidesComesBackOnItsOffsetsAndLevels) {
+    struct Station {
+        const char* code;
+        double offset, elevation;
+    };
+    const std::vector<Station> stations{{"CL", 0.0, 100.0},    {"L1", -8.0, 101.2},  {"L2", -17.5, 99.35},
+                                        {"L3", -30.0, 102.8},  {"R1", 6.5, 98.7},    {"R2", 15.0, 97.1},
+                                        {"R3", 24.25, 99.9},   {"R", 19.75, 96.45},  {"L", -36.4, 101.95}};
+    const auto at = [&](const std::string& code) {
+        for (const Station& s : stations)
+            if (code == s.code)
+                return s;
+        return Station{};
+    };
+    constexpr double pi = std::numbers::pi;
+    std::string book = "#,,0.0000,505.000,0.000\n";
+    std::string from;
+    double instrument = 0;
+    const auto setUp = [&](const char* code, double height) {
+        from = code;
+        instrument = height;
+        char line[80];
+        std::snprintf(line, sizeof line, "{,%s,0.0000,0.000,%.3lf\n", code, height);
+        book += line;
+    };
+    // The zenith (to the second, packed D.MMSS) and the distance booked for
+    // a sight from the set-up to a point, the staff held at the given height.
+    const auto sight = [&](char kind, const char* code, double staff, bool faceRight) {
+        const Station a = at(from), b = at(code);
+        const double s = std::fabs(b.offset - a.offset);
+        const double rise = b.elevation - a.elevation - instrument + staff - 6.828885400313972e-8 * s * s;
+        const double elevation = std::atan(rise / s);
+        const double zenith = (faceRight ? 1.5 * pi + elevation : pi / 2 - elevation) * 180 / pi;
+        const long seconds = std::lround(zenith * 3600);
+        const double packed = seconds / 3600 + (seconds / 60 % 60) / 100.0 + (seconds % 60) / 10000.0;
+        const double distance = kind == 'e' ? s / std::cos(elevation) : s / std::pow(std::cos(elevation), 2);
+        char line[120];
+        std::snprintf(line, sizeof line, "%c,%s,%.4lf,%.3lf,%.3lf\n", kind, code, packed, distance, staff);
+        book += line;
+    };
+    setUp("CL", 1.52);
+    sight('t', "L1", 1.65, false);
+    sight('e', "R1", 2.10, true);
+    sight('e', "L3", 1.30, false);  // straight past L1 and L2
+    setUp("L3", 1.61);
+    sight('t', "L2", 0.95, true);  // inward: L2 only through L3
+    sight('e', "L", 1.40, false);
+    setUp("R2", 1.55);
+    sight('e', "R1", 1.45, false);  // inward, onto the known R1
+    sight('t', "R3", 2.40, true);
+    sight('e', "R", 1.20, true);
+    AddPoint("505", 0, 0, 100.0);
+    LoadSections(WriteBook("laid_out.dat", book));
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, BookPath("laid_out_sections.DAT"));
+    surveyReduceSection();
+    EXPECT_TRUE(Messages().empty()) << book;
+
+    std::istringstream file(ReadBook("laid_out_sections.DAT"));
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, "Chainage,505.000,Pts,9");
+    // Side shots in book order, then the stations by index.
+    for (const char* code : {"L", "R", "CL", "L1", "L2", "L3", "R1", "R2", "R3"}) {
+        ASSERT_TRUE(std::getline(file, line)) << code;
+        double offset = 0, elevation = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf", &offset, &elevation), 2) << code << ": " << line;
+        // Packed zeniths hold the second: 0.1 mm at these distances, the
+        // booked distances the millimetre.
+        EXPECT_NEAR(offset, at(code).offset, 2e-3) << code;
+        EXPECT_NEAR(elevation, at(code).elevation, 2e-3) << code;
+    }
 }
 
 }  // namespace
