@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "cad/base/cad_library.h"
 #include "core/defaults.h"
@@ -287,6 +290,83 @@ TEST_F(MapLifecycle, AClosingFromWithinTheMapsPaintStopsThePaintAndKeepsTheProje
     EXPECT_EQ(mapIsOpen(), 0);
     EXPECT_FALSE(Window().GetAbortFlag());
     EXPECT_FALSE(SnapHookInstalled());
+}
+
+// A project in a folder whose name holds blanks and a quote, made, opened,
+// closed and opened again; the file sqlite3 reads there is the one used.
+TEST_F(MapLifecycle, AProjectInAFolderWithBlanksAndAQuoteIsMadeAndOpenedAgain) {
+    MapProjectFiles files;
+    const std::string folder = m_project->File("Site's Survey  2");
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/Plan 'A'.sqlite";
+    uiQueueAnswer(IDOK, file);
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(mapNewFile("Quoted", 0), 1) << ::testing::PrintToString(m_project->Messages());
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_EQ(mapOpenFile("Quoted"), 1) << ::testing::PrintToString(m_project->Messages());
+        EXPECT_EQ(std::string(mapGetDatabaseName()), file);
+        EXPECT_TRUE(SnapHookInstalled());
+        mapInit(0, nullptr);
+        EXPECT_EQ(mapIsOpen(), 0);
+    }
+    EXPECT_EQ(CommandOutput("sqlite3 -batch \"" + file + "\" 'SELECT DBVersion FROM GGData; SELECT count(*) FROM Themes;'"),
+              "3.2\n0\n");
+    // Only the question of the source's kind was asked.
+    EXPECT_EQ(m_project->Messages(), std::vector<std::string>{"Create local User DSN (else shareable System DSN)"});
+}
+
+// A project file that is no database, and one another program holds locked
+// (the source waits half a second for it): a message each, never the
+// question whether to make the missing tables, and the project stays closed.
+TEST_F(MapLifecycle, ADamagedOrLockedProjectFileIsToldAndLeftClosed) {
+    const std::string damaged = m_project->File("Damaged.sqlite");
+    {
+        std::ofstream out(damaged, std::ios::binary);
+        out << "not a database";
+        for (int i = 0; i < 4000; ++i)
+            out.put(static_cast<char>((i * 7919) & 0xFF));
+    }
+    const std::string locked = m_project->Project("Locked", m_project->GGDataTable() + m_project->ThemesTable() +
+                                                                "INSERT INTO GGData (DBVersion) VALUES (3.2);");
+    auto source = [&](const std::string& dsn, const std::string& path) {
+        const std::string attributes =
+            "DSN=" + dsn + '\0' + "Database=" + path + '\0' + "Timeout=500" + '\0' + '\0';
+        EXPECT_TRUE(SQLConfigDataSource(nullptr, ODBC_ADD_DSN, "SQLite3", attributes.data()));
+        return dsn;
+    };
+    const std::string damagedSource = source("DamagedPlan", damaged);
+    const std::string lockedSource = source("LockedPlan", m_project->File("Locked.sqlite"));
+
+    // The lock: a sqlite3 program inside an exclusive transaction until its
+    // input ends.
+    FILE* holder = ::popen(("sqlite3 -batch '" + m_project->File("Locked.sqlite") + "' > /dev/null").c_str(), "w");
+    ASSERT_NE(holder, nullptr);
+    std::fputs("BEGIN EXCLUSIVE;\nINSERT INTO Themes (Name) VALUES ('held');\n", holder);
+    std::fflush(holder);
+    for (int wait = 0; wait < 100; ++wait) {
+        if (CommandOutput("sqlite3 -batch '" + m_project->File("Locked.sqlite") + "' 'SELECT count(*) FROM GGData;' 2>&1")
+                .find("locked") != std::string::npos)
+            break;
+        ::usleep(50000);
+    }
+    for (const std::string& dsn : {damagedSource, lockedSource}) {
+        SCOPED_TRACE(dsn);
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        EXPECT_EQ(mapOpenFile(dsn.c_str()), 0);
+        EXPECT_EQ(mapIsOpen(), 0);
+        EXPECT_FALSE(SnapHookInstalled());
+        const std::vector<std::string> told = m_project->Messages();
+        ASSERT_FALSE(told.empty());
+        for (const std::string& text : told)
+            EXPECT_EQ(text.find("standard tables missing"), std::string::npos) << text;
+    }
+    ::pclose(holder);
+    // Nothing was written into either file.
+    EXPECT_EQ(m_project->Sqlite("Locked.sqlite", "SELECT count(*) FROM Themes;"), "0\n");
+    std::ifstream in(damaged, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}).substr(0, 14), "not a database");
 }
 
 }  // namespace
