@@ -76,19 +76,27 @@ void CVLTableGeneric::PreBindFields() {
 }
 
 int CVLTableGeneric::BindToTable(const std::string& tableName) {
-    CColumns columns(m_pDatabase);
-    columns.m_strTableNameParam = tableName;
-    columns.Open(forwardOnly, std::string(), readOnly);
-    for (; !columns.IsEOF(); columns.MoveNext()) {
-        std::string name = columns.m_strColumnName;
-        if (CVLTable::m_ReservedFieldNames.find(mapUpperText(name)) != std::string::npos) {
-            name = "`" + name + "`";
+    // A view whose table has gone cannot even be described: it is bound as a
+    // missing table is, with no fields, and its opening fails where each
+    // caller reports it.
+    bool described = true;
+    try {
+        CColumns columns(m_pDatabase);
+        columns.m_strTableNameParam = tableName;
+        columns.Open(forwardOnly, std::string(), readOnly);
+        for (; !columns.IsEOF(); columns.MoveNext()) {
+            std::string name = columns.m_strColumnName;
+            if (CVLTable::m_ReservedFieldNames.find(mapUpperText(name)) != std::string::npos) {
+                name = "`" + name + "`";
+            }
+            mapCheckFieldName(name);
+            const int type = mapTypeCodeFromDeclared(columns.m_strTypeName, columns.m_nDataType);
+            AddTextField(name, mapTextFieldWidth(type, columns.m_lPrecision, columns.m_lLength));
         }
-        mapCheckFieldName(name);
-        const int type = mapTypeCodeFromDeclared(columns.m_strTypeName, columns.m_nDataType);
-        AddTextField(name, mapTextFieldWidth(type, columns.m_lPrecision, columns.m_lLength));
+        columns.Close();
+    } catch (const CDBException&) {
+        described = false;
     }
-    columns.Close();
     m_strTableName = tableName;
     // A set bound to a table reads that table until told otherwise.
     m_strDefaultSQL = mapQuotedName(tableName);
@@ -96,7 +104,7 @@ int CVLTableGeneric::BindToTable(const std::string& tableName) {
         AddTextField(kNoFields, kNoFieldsWidth);
     }
     m_nFieldCount = static_cast<int>(m_FieldNames.size());
-    return 1;
+    return described ? 1 : 0;
 }
 
 void CVLTableGeneric::AddTextField(const std::string& name, LONG width) {

@@ -29,7 +29,8 @@ public:
 
     // One text field per column of the table, named as SQL text wants it
     // (reserved words between back quotes); one field "[None Found]" when the
-    // catalogue lists no column. Always 1.
+    // catalogue lists no column or cannot describe the table (a view over a
+    // table that has gone). 1, or 0 when it could not be described.
     int BindToTable(const std::string& tableName);
     void AddTextField(const std::string& name, LONG width);
     // Forgets the fields and the counted number of records.
