@@ -29,7 +29,16 @@ void CThemeGridDlg::AddRecords(int count) {
     if (m_recordSet == nullptr || !m_recordSet->IsOpen() || theme == nullptr)
         return;
     const LONG before = m_recordSet->GetRecordCount();
-    const AppendResult appended = mapAppendBlankRecords(*m_recordSet, theme->GetAndCalcLargestID() + 1, count);
+    const int largest = theme->GetAndCalcLargestID();
+    // 0 is also what a largest ID that cannot be read gives (its box told
+    // why): numbered from 1 the blank records would take the IDs of objects
+    // the theme holds.
+    if (largest == 0 && (m_recordSet->GetRecordCountUsingCount() > 0 || theme->NumCoordRows > 0)) {
+        ErrorMessage(("The largest ID of theme " + m_themeName + " cannot be read\nNo records were added").c_str(),
+                     GetSafeHwnd());
+        return;
+    }
+    const AppendResult appended = mapAppendBlankRecords(*m_recordSet, largest + 1, count);
     // The records added before a refusal stay, and show below.
     if (!appended.message.empty())
         ErrorMessage(appended.message.c_str(), GetSafeHwnd());

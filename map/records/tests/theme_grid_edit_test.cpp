@@ -184,4 +184,26 @@ TEST_F(BrowserEditing, TheChosenFieldsAreTheColumnsAndTheEditedCellsStayShut) {
     EXPECT_EQ(Sqlite("SELECT OWNER FROM Parcels_Atr WHERE GG_ID = 2;"), "Vos\n");
 }
 
+// A theme keyed by a field of another name than GG_ID: its largest ID cannot
+// be read (the database says why), and numbered from 1 the blank records
+// would take the IDs of objects the theme holds.
+TEST_F(BrowserEditing, NoRecordsAreAddedWhenTheLargestIdCannotBeRead) {
+    Sqlite("CREATE TABLE Posts_Crd ([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, "
+           "ENDMASK SHORT);"
+           "CREATE TABLE Posts_Atr (ID LONG, NAME TEXT(20));"
+           "INSERT INTO Posts_Crd VALUES (1, 0, 0, 0, 0, 0), (1, 1, 0, 0, 0, 0), (2, 0, 0, 0, 0, 0), "
+           "(2, 1, 0, 0, 0, 0);"
+           "INSERT INTO Posts_Atr VALUES (1, 'north'), (2, 'south');");
+    mapGetDatabase()->FillTablesArray(0);
+    Listed(new CPointTheme("Posts", "Posts_Crd", "Posts_Atr"), 2)->KeyName = "ID";
+    CThemeGridDlg& browser = Browse("Posts");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 3135 2");
+    Command(browser, CThemeGridDlg::kAddRecords);
+    EXPECT_EQ(Sqlite("SELECT ID, quote(NAME) FROM Posts_Atr ORDER BY rowid;"), "1|'north'\n2|'south'\n");
+    const std::vector<std::string> told = Messages();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "The largest ID of theme Posts cannot be read\nNo records were added");
+}
+
 }  // namespace
