@@ -102,9 +102,10 @@ void mapCheckFieldName(std::string& name) {
     if (AlreadyQuoted(name))
         return;
     // A "]" cannot stand inside brackets, nor can what the driver reads there
-    // as a literal's start or a parameter: such a name is quoted whole, its
-    // dots kept, so that no text of it reaches the statement unquoted.
-    if (name.find_first_of("]'?") != std::string::npos) {
+    // as a literal's or a quoted name's start or a parameter: such a name is
+    // quoted whole, its dots kept, so that no text of it reaches the
+    // statement unquoted.
+    if (name.find_first_of("]'\"?") != std::string::npos) {
         name = mapQuotedName(name);
         return;
     }

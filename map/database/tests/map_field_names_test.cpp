@@ -52,7 +52,7 @@ TEST(MapFieldNames, AreQuotedWhereSQLWouldReadThemOtherwise) {
         {"a;b", "[a;b]"},
         {"a'b", "\"a'b\""},  // a quote between brackets would hide the driver's markers
         {"\"Owner's\"", "\"Owner's\""},  // so quoted already
-        {"a\"b", "[a\"b]"},
+        {"a\"b", "\"a\"\"b\""},  // nor may a double quote: it is doubled between two
         {"a=b", "[a=b]"},
         {"a<b", "[a<b]"},
         {"a?b", "\"a?b\""},  // and a question mark would be a marker
@@ -82,7 +82,7 @@ TEST(MapFieldNames, AreShownWithoutTheirQuotingCharacters) {
     EXPECT_EQ(mapDisplayFieldName("[Roads].[Name]"), "Roads.Name");
     EXPECT_EQ(mapDisplayFieldName("Plain"), "Plain");
     // Whatever the check made of a name, users see the name itself.
-    for (const char* name : {"Owner's", "Rent?", "odd]name", "x]`y", "x]\"y'", "Area [m2]", "Road Name",
+    for (const char* name : {"Owner's", "Rent?", "odd]name", "x]`y", "x]\"y'", "Dia\"", "Area [m2]", "Road Name",
                              "Roads.Name", "ID", "Plain"}) {
         std::string checked = name;
         mapCheckFieldName(checked);

@@ -206,4 +206,33 @@ TEST_F(BrowserEditing, NoRecordsAreAddedWhenTheLargestIdCannotBeRead) {
     EXPECT_EQ(told.back(), "The largest ID of theme Posts cannot be read\nNo records were added");
 }
 
+// Fields named with the characters SQL and the driver read as quotes or
+// markers: each edited cell reaches its own record's field, and each column
+// shows under its own name.
+TEST_F(BrowserEditing, FieldsNamedWithQuotesAreWrittenToTheirRecords) {
+    Sqlite("CREATE TABLE Pipes_Crd ([ID] LONG, SEQUENCE LONG, LONGITUDE DOUBLE, LATITUDE DOUBLE, STARTMASK SHORT, "
+           "ENDMASK SHORT);"
+           "CREATE TABLE Pipes_Atr (GG_ID LONG, [DIA\"] TEXT(10), [it's] TEXT(10), [a?b] TEXT(10), [x`y] TEXT(10));"
+           "INSERT INTO Pipes_Crd VALUES (1, 0, 0, 0, 0, 0), (1, 1, 0, 0, 0, 0), (2, 0, 0, 0, 0, 0), "
+           "(2, 1, 0, 0, 0, 0);"
+           "INSERT INTO Pipes_Atr VALUES (1, 'd1', 'i1', 'q1', 'b1'), (2, 'd2', 'i2', 'q2', 'b2');");
+    mapGetDatabase()->FillTablesArray(0);
+    Listed(new CPointTheme("Pipes", "Pipes_Crd", "Pipes_Atr"), 2);
+    CThemeGridDlg& browser = Browse("Pipes");  // Sel, GG_ID, DIA", it's, a?b, x`y
+    std::vector<std::string> heading;
+    for (int col = 1; col < browser.Grid().GetColumnCount(); ++col)
+        heading.push_back(browser.Grid().GetItemText(0, col));
+    // A back quote is one of the quoting characters the shown names leave out.
+    EXPECT_EQ(heading, (std::vector<std::string>{"GG_ID", "DIA\"", "it's", "a?b", "xy"}));
+    Command(browser, CThemeGridDlg::kEditRecord);
+    uiClearAnswers();
+    Type(browser, 2, 2, "150\"");
+    Type(browser, 1, 3, "new it's");
+    Type(browser, 2, 4, "new ?");
+    Type(browser, 1, 5, "new `");
+    EXPECT_EQ(Sqlite("SELECT * FROM Pipes_Atr ORDER BY GG_ID;"),
+              "1|d1|new it's|q1|new `\n2|150\"|i2|new ?|b2\n");
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
 }  // namespace
