@@ -6,7 +6,8 @@ namespace {
 
 bool IsQuoted(const std::string& name) {
     return name.size() >= 2 &&
-           ((name.front() == '[' && name.back() == ']') || (name.front() == '`' && name.back() == '`'));
+           ((name.front() == '[' && name.back() == ']') || (name.front() == '`' && name.back() == '`') ||
+            (name.front() == '"' && name.back() == '"'));
 }
 
 }  // namespace

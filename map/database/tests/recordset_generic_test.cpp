@@ -278,6 +278,20 @@ TEST_F(GenericRecordsetTest, AnSqlQueryOfColumnsIsCountedByItsColumnsAndFiltered
     EXPECT_EQ(set.DetermineFieldUniqueValuesCount(), 3);  // the filter counts too
 }
 
+// Columns named with quotes and a question mark, which their names carry
+// between double quotes into the counting query.
+TEST_F(GenericRecordsetTest, AnSqlQueryOfColumnsNamedWithQuotesIsCountedByThem) {
+    Sqlite3("CREATE TABLE Odd ([it's] TEXT(5), [Dia\"] TEXT(5), [a?b] TEXT(5));"
+            "INSERT INTO Odd VALUES ('x', NULL, NULL), ('y', 'z', NULL), (NULL, 'w', 'v'), (NULL, NULL, 'u');");
+    CVLTableGeneric set("Odd", Connection(), CRecordset::dynaset);
+    ASSERT_TRUE(set.Open());
+    const std::string query = "SELECT [it's], [Dia\"], [a?b] FROM Odd";
+    ASSERT_EQ(set.DoSQLQuery(query), 1);
+    EXPECT_EQ(set.DetermineFieldUniqueValuesCount(),
+              std::atol(Sqlite3("SELECT max(count([it's]), count([Dia\"]), count([a?b])) FROM Odd;").c_str()));
+    ExpectSameRows(Rows(set), SqlRows(query + ";"));
+}
+
 TEST_F(GenericRecordsetTest, ACountThatCannotRunSaysSoAndGivesMinusOne) {
     CVLTableGeneric set(Connection());
     set.m_strTableName = "Nowhere";
