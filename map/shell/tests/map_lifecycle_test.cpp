@@ -342,7 +342,8 @@ TEST_F(MapLifecycle, ADamagedOrLockedProjectFileIsToldAndLeftClosed) {
     // input ends.
     FILE* holder = ::popen(("sqlite3 -batch '" + m_project->File("Locked.sqlite") + "' > /dev/null").c_str(), "w");
     ASSERT_NE(holder, nullptr);
-    std::fputs("BEGIN EXCLUSIVE;\nINSERT INTO Themes (Name) VALUES ('held');\n", holder);
+    // It waits for the readers below, which look whether the lock is held.
+    std::fputs(".timeout 10000\nBEGIN EXCLUSIVE;\nINSERT INTO Themes (Name) VALUES ('held');\n", holder);
     std::fflush(holder);
     for (int wait = 0; wait < 100; ++wait) {
         if (CommandOutput("sqlite3 -batch '" + m_project->File("Locked.sqlite") + "' 'SELECT count(*) FROM GGData;' 2>&1")
