@@ -5,6 +5,7 @@
 // re-adjusted onto a bend point, and the error trace of a loop.
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -206,6 +207,63 @@ TEST_F(LevelReduceTest, AdjustedLevelsAreWrittenToThePointsThatExist) {
     // Points not in the database are not made.
     EXPECT_EQ(points.count("P1"), 0u);
     EXPECT_EQ(points.count("TP2"), 0u);
+}
+
+// A line that closes low, with intermediate sights on several set-ups,
+// reduced by height of collimation here: every level written is that one
+// plus the closing error spread in equal steps over the change points, the
+// intermediate sights taking the step of the change point before them.
+TEST_F(LevelReduceTest, ALineClosingLowAgreesWithTheHeightOfCollimation) {
+    struct Reading {
+        char code;
+        const char* name;
+        double backsight, intermediate, foresight;
+    };
+    const std::vector<Reading> line{
+        {'c', "BM1", 1.234, 0, 0},     {'i', "A1", 0, 2.345, 0},      {'i', "A2", 0, 0.987, 0},
+        {'c', "TP1", 0.456, 0, 1.876}, {'i', "A3", 0, 3.012, 0},      {'c', "TP2", 2.789, 0, 0.321},
+        {'c', "TP3", 1.111, 0, 2.222}, {'i', "A4", 0, 1.5, 0},        {'c', "BM2", 0, 0, 0.654},
+    };
+    const double start = 100.0, close = 100.5;
+    std::string book;
+    std::map<std::string, double> known{{"BM1", start}, {"BM2", close}};
+    for (const Reading& r : line) {
+        char text[120];
+        std::snprintf(text, sizeof text, "%c,%.3lf,%.3lf,%.3lf,%s\n", r.code, r.backsight, r.intermediate,
+                      r.foresight, r.name);
+        book += text;
+        known.emplace(r.name, 0.0);
+    }
+    // Height of collimation, unadjusted.
+    std::map<std::string, double> levelled;
+    double collimation = 0;
+    int changePoints = -1;
+    for (const Reading& r : line) {
+        if (r.code == 'i') {
+            levelled[r.name] = collimation - r.intermediate;
+            continue;
+        }
+        const double level = changePoints < 0 ? start : collimation - r.foresight;
+        levelled[r.name] = level;
+        collimation = level + r.backsight;
+        ++changePoints;
+    }
+    const double misclosure = close - levelled["BM2"];
+    ASSERT_LT(misclosure, -0.01);  // the line closes low
+    Book(book.c_str(), known);
+    uiQueueAnswer(IDOK);   // the print manager
+    uiQueueAnswer(IDYES);  // "OK to proceed with adjustment"
+    uiQueueAnswer(IDYES);  // "Write levels to points in survey file"
+    surveyReduceLevel();
+    auto points = StoredPoints();
+    int steps = 0;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const Reading& r = line[k];
+        if (r.code == 'c' && k > 0)
+            ++steps;
+        EXPECT_NEAR(points[r.name].z, levelled[r.name] + misclosure * steps / changePoints, 1e-9) << r.name;
+    }
+    EXPECT_NEAR(points["BM2"].z, close, 1e-9);
 }
 
 // The loop re-adjusted: the bend point proposed is the change point nearest
