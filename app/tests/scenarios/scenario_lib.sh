@@ -1399,11 +1399,12 @@ open_example_road() {
 # The project find_example_project found (its settings changed meanwhile)
 # opened as open_example_road opens it.
 # The Access Road's left vertical alignment of three VPIs (0, 40 and 100)
-# and the road's range over them, in the example project found.
+# and the road's range over them (or the range given), in the example
+# project found.
 add_access_road_vpis() {
   printf '%s\n' "[LeftVertAlignment]" "0.000,100.000,0.000" "40.000,103.000,0.000" "100.000,101.000,0.000" \
     >>"$shared/Examples/Site.1.des"
-  set_road_range 0,100
+  set_road_range "${1:-0,100}"
 }
 
 # The road's range ("START,STOP"), where the road's dialogs read it: the
@@ -1430,6 +1431,69 @@ open_found_road() {
   maximise_drawing_window
 }
 
+# The Access Road's edge control in its design file: a single carriageway,
+# a normal crown of 2 % on 3.5 m lanes up to 20 m, then a rotation to one
+# way at 6 % (left up, right down) by 40 m, held to 60 m.
+add_access_road_super() {
+  printf '%s\n' "[Carriageways]" "Dual=0" "[DesignCriteria]" "TRH_Method=0" \
+    "[SuperElevation_Grade]" "0,-2,-2,0,0" "20,-2,-2,0,0" "40,6,-6,0,0" "60,6,-6,0,0" \
+    "[SuperElevation_Width]" "0,3.5,3.5" >>"$shared/Examples/Site.1.des"
+}
+
+# The road job's template: the shipped Single6.tem with the Barrier kerb on
+# its left shoulder and the Mountable on its right, from the sample kerb
+# library (the road's first, so its kerbs number from 100), as the template
+# editor saves it; named the road's template 1 in its design file, with
+# the library in its kerb paths, and the edge control's from the start.
+# The template's path in job_template.
+add_job_template() {
+  local examples="$shared/Examples"
+  job_template="$examples/RoadTemplates/Job.tem"
+  sed 's/^Type=Single,\(.*\),0,0,0\r\?$/Type=Single,\1,0,100,101/' "$examples/RoadTemplates/Single6.tem" >"$job_template"
+  grep -q '^Type=Single,.*,0,100,101$' "$job_template" || fail "the sample template's type line is not a single one's: $(head -3 "$job_template")"
+  printf '%s\n' "[TemplateIndex]" "1,$job_template,Job" "[KerbFiles]" "path1=$examples/Tarnwick Kerbs/BarrierKerbs.krb" \
+    "[SuperElevation_Template]" "0,Job" >>"$examples/Site.1.des"
+}
+
+# The road's levels from its menus, each over the range its dialog offers:
+# Road, Vertical, Generate Levels (the centre line's from the VPIs), then
+# Road, Edges, Generate Levels (the edges' from the edge control, to 60 m
+# at most), the last chainage each lists ($1, $2) waited for. The list file
+# $report then holds the edge levels.
+generate_road_levels() {
+  local range
+  : >"$report"
+  range=$(window_by_menu "^Chainage Range Details$" alt+r v g) || fail "Road, Vertical, Generate Levels shows no range dialog"
+  keys "$range" Return
+  print_manager_if_asked 10
+  report_lists "^ *$1 " "the level generation"
+  report_settled
+  : >"$report"
+  range=$(window_by_menu "^Range Details$" alt+r e g) || fail "Road, Edges, Generate Levels shows no range dialog"
+  keys "$range" Return
+  print_manager_if_asked
+  wait_window_gone "^Range Details$" 10 || fail "OK leaves the range dialog open"
+  report_lists "^ *$2 " "the edge levels"
+  report_settled
+}
+
+# Road, Sections, List Sections of the layer $2 (1 the ground, 2 the
+# design) over the road's range, into $work/$1.txt without carriage
+# returns, the last chainage ($3) waited for.
+list_layer_sections() {
+  local dialog downs
+  : >"$report"
+  dialog=$(window_by_menu "^Listing Details$" alt+r s l) || fail "Road, Sections, List Sections shows no \"Listing Details\""
+  # The layer box, after the range and the list type, from its first layer.
+  downs=(Home)
+  for _ in $(seq 2 "$2"); do downs+=(Down); done
+  keys "$dialog" Tab Tab Tab "${downs[@]}"
+  accept_and_report "Listing Details" "$dialog"
+  report_lists "^  Station :- $3 " "the section listing"
+  report_settled
+  tr -d '\r' <"$report" >"$work/$1.txt"
+}
+
 # The example project's Access Road opened in Road mode (open_found_road),
 # reports going to the list file too, its design file ($design) holding
 # the edge control data of the edge scenarios: a normal crown of 2 % on
@@ -1442,9 +1506,8 @@ open_road_with_edge_control() {
   start_program
   find_example_project
   design="$shared/Examples/Site.1.des"
-  printf '%s\n' "[TemplateIndex]" "[Carriageways]" "Dual=0" "[DesignCriteria]" "TRH_Method=0" "[Vazuv]" "Range=0.000,50.000" \
-    "[SuperElevation_Grade]" "0,-2,-2,0,0" "20,-2,-2,0,0" "40,6,-6,0,0" "60,6,-6,0,0" \
-    "[SuperElevation_Width]" "0,3.5,3.5" >>"$design"
+  printf '%s\n' "[TemplateIndex]" "[Vazuv]" "Range=0.000,50.000" >>"$design"
+  add_access_road_super
   set_project_setting "$project" Vazuv ApplyWorkSurf 5
   open_found_road
 }
