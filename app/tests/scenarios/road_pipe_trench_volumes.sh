@@ -13,23 +13,7 @@ design="$shared/Examples/Site.1.des"
 printf '%s\n' "[PipeLong]" "MH1=A1,0,99.5,1,99.5" "MH2=,20,99.5,0,0" "MH3=B2,40,99.5,1,99.5" >>"$design"
 open_found_road
 
-# Trench Volumes is an item of the Pipes pop-up, the sixth item from the
-# Road menu's foot, above Intersections.
-keys "$frame" alt+r Up Up Up Up Up Up Right t
-dialog=$(wait_window "^Trench Volumes$" 20) || fail "Road, Pipes, Trench Volumes shows no \"Trench Volumes\""
-shot dialog
-: >"$report"
-keys "$dialog" Return
-if manager=$(wait_window "^Print Manager$" 5); then
-  keys "$manager" Return
-fi
-question=$(wait_window "^Overwrite$" 10) || fail "OK in \"Trench Volumes\" does not ask to overwrite the trench layer"
-keys "$question" y
-for _ in $(seq 1 100); do
-  grep -q "Total volume A1 to B2" "$report" 2>/dev/null && break
-  sleep 0.2
-done
-grep -q "Total volume A1 to B2" "$report" || fail "the trench volumes give no total: $(cat "$report")"
+run_trench_volumes
 shot report
 quit_program_saving_nothing
 

@@ -1494,6 +1494,26 @@ list_layer_sections() {
   tr -d '\r' <"$report" >"$work/$1.txt"
 }
 
+# Road, Pipes, Trench Volumes on the pipeline from A1 to B2 of the road's
+# design file: its dialog on the pipeline's first and last manholes (shot
+# "dialog"), OK, the report's destinations and Yes to "OK to overwrite";
+# the list file $report then holds the total from A1 to B2.
+run_trench_volumes() {
+  local dialog question
+  # Trench Volumes is an item of the Pipes pop-up, the sixth item from the
+  # Road menu's foot, above Intersections.
+  keys "$frame" alt+r Up Up Up Up Up Up Right t
+  dialog=$(wait_window "^Trench Volumes$" 20) || fail "Road, Pipes, Trench Volumes shows no \"Trench Volumes\""
+  shot dialog
+  : >"$report"
+  keys "$dialog" Return
+  print_manager_if_asked
+  question=$(wait_window "^Overwrite$" 10) || fail "OK in \"Trench Volumes\" does not ask to overwrite the trench layer"
+  keys "$question" y
+  report_lists "Total volume A1 to B2" "the trench volumes"
+  report_settled
+}
+
 # The example project's Access Road opened in Road mode (open_found_road),
 # reports going to the list file too, its design file ($design) holding
 # the edge control data of the edge scenarios: a normal crown of 2 % on
