@@ -3,9 +3,14 @@
 // hard at one station, ends between road chainages, a pipe crossing a
 // band's top, nodes at one chainage), the report's layout, and the walk's
 // errors: a stop manhole before the start, a trench deeper than the bands,
-// a hard level under the rock.
+// a hard level under the rock; and seeded rough roads against a walk of
+// the trench's own.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <random>
+#include <string>
 
 #include "pipes/pipe_trench_volumes.h"
 #include "trench_road_fixture.h"
@@ -199,4 +204,86 @@ TEST_F(TrenchVolumes, AStationMeasuredAsGroundOnlyAfterAHardUnderRock) {
     EXPECT_NEAR(sums.total.ground[0], 18, 1e-9);
     EXPECT_NEAR(sums.total.ground[1], 6, 1e-9);
     EXPECT_EQ(sums.total.hard[0] + sums.total.rock[0] + sums.total.hard[1] + sums.total.rock[1], 0.0);
+}
+
+// Seeded roads and pipelines: chainages at uneven spacing with the ground
+// rising and falling, a hard layer on every other road, manholes inside the
+// road, before its first chainage and past its last, pipes falling and
+// rising, drops at manholes. Depth
+// below ground is linear between the measured stations, so the total volume
+// is the trench width times its integral over the road's part of each pipe,
+// and each band's length the measure of where the trench reaches its top,
+// whatever it is dug through: both worked here on a fine walk of their own.
+TEST_F(TrenchVolumes, OnRoughRoadsTheTotalsAreTheTrenchsIntegralAndTheBandsReach) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> spacing(3, 25), rise(-1, 1), depth(0.3, 3), unit(0, 1);
+    const PipeValues& v = roadModules().pipe;
+    for (int run = 0; run < 12; ++run) {
+        SCOPED_TRACE("road " + std::to_string(run));
+        std::vector<tTrenchChainage> road;
+        double chainage = 100, ground = 100;
+        for (int i = 0; i < 8; ++i) {
+            // Every other road has a hard layer, missing at some chainages.
+            std::optional<double> hard;
+            if (run % 2 == 1 && unit(random) < 0.7)
+                hard = std::round((ground - 3 * unit(random)) * 1000) / 1000;
+            road.push_back({std::round(chainage * 1000) / 1000, std::round(ground * 1000) / 1000, hard});
+            chainage += spacing(random);
+            ground += rise(random);
+        }
+        ASSERT_NO_FATAL_FAILURE(MakeTrenchRoad(road));
+        auto groundAt = [&](double x) {
+            for (std::size_t i = 0; i + 1 < road.size(); ++i)
+                if (x <= road[i + 1].chainage)
+                    return *road[i].ground + (x - road[i].chainage) / (road[i + 1].chainage - road[i].chainage) *
+                                                 (*road[i + 1].ground - *road[i].ground);
+            return *road.back().ground;
+        };
+        // Manholes from before the road to past it; each invert some way
+        // under the road's lowest ground, so that no pipe comes out of it
+        // and none goes deeper than the bands; a drop now and then.
+        const double first = road.front().chainage, last = road.back().chainage;
+        double lowest = *road.front().ground;
+        for (const tTrenchChainage& c : road)
+            lowest = std::min(lowest, *c.ground);
+        std::vector<PIPE_NODE> nodes;
+        double at = first - 10 * unit(random);
+        for (int k = 1; at < last + 10; ++k) {
+            const double in = lowest - depth(random);
+            const double out = unit(random) < 0.3 ? in - 0.2 : in;
+            nodes.push_back(Node(("MH" + std::to_string(k)).c_str(), std::round(at * 1000) / 1000, in, out));
+            at += 5 + 30 * unit(random);
+        }
+        roadModules().pipe.hardInUse = run % 2;
+        roadModules().pipe.startManhole = nodes.front().name;
+        roadModules().pipe.stopManhole = nodes.back().name;
+        const TrenchAccumulators sums = Measure(nodes);
+
+        double volume = 0;
+        std::array<double, kDepthCategories> reach{};
+        for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
+            const PIPE_NODE& a = nodes[k];
+            const PIPE_NODE& b = nodes[k + 1];
+            const double from = std::max(a.chainage, first), to = std::min(b.chainage, last);
+            const int steps = 20000;
+            for (int s = 0; s < steps && to > from; ++s) {
+                const double x = from + (to - from) * (s + 0.5) / steps;
+                const double trench = groundAt(x) - (PipeLeavingLevel(a) + (x - a.chainage) / (b.chainage - a.chainage) *
+                                                                               (b.invertIn - PipeLeavingLevel(a)));
+                volume += v.trenchWidth * trench * (to - from) / steps;
+                double top = 0;
+                for (int i = 0; i < kDepthCategories; ++i) {
+                    if (trench > top)
+                        reach[i] += (to - from) / steps;
+                    top += v.depthCategories[i];
+                }
+            }
+        }
+        double measured = 0;
+        for (int i = 0; i < kDepthCategories; ++i) {
+            measured += sums.total.ground[i] + sums.total.hard[i];
+            EXPECT_NEAR(sums.totalLength[i], reach[i], 0.01) << "band " << i + 1;
+        }
+        EXPECT_NEAR(measured, volume, 1e-3 * volume) << ::testing::PrintToString(Lines());
+    }
 }
