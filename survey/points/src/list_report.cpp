@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cad/window/cad_window.h"
+#include "core/utf8_text.h"
 #include "database/points/surfaces.h"
 #include "database/points/survey_coord.h"
 #include "platform/proj/projection.h"
@@ -84,6 +85,15 @@ std::string ProjectionName(void (*name)(char*, int, LOLATCONST*)) {
     return text;
 }
 
+// A comment in its column: its first characters, filled with blanks to the
+// column's width; a byte count would end it inside a letter.
+std::string CommentColumn(const char* comment, int width) {
+    std::string text = coreUtf8Prefix(comment != nullptr ? comment : "", width);
+    const std::size_t characters = coreUtf8Length(text);
+    text.append(characters < static_cast<std::size_t>(width) ? width - characters : 0, ' ');
+    return text;
+}
+
 }  // namespace
 
 void surveyListHeading() {
@@ -142,7 +152,8 @@ void surveyListManualPoint(const SURVCOORD& rec, const char* comment) {
     const ListCommandSettings& s = listCommandSettings();
     double first = 0, second = 0;
     InColumnOrder(rec.y, rec.x, first, second);
-    const char* text = comment != nullptr ? comment : "";
+    const std::string wide = CommentColumn(comment, 24);
+    const std::string narrow = CommentColumn(comment, 9);
     const char* book = s.bookPage.c_str();
     const char* calc = s.calcPage.c_str();
     switch (s.listingType) {
@@ -153,19 +164,19 @@ void surveyListManualPoint(const SURVCOORD& rec, const char* comment) {
             surveyOutputLine("  %-16s  %12.3lf %12.3lf  %10.3lf", rec.name, first, second, rec.z);
             return;
         case kListYXC:
-            surveyOutputLine("  %-16s  %12.3lf %12.3lf    %-24.24s", rec.name, first, second, text);
+            surveyOutputLine("  %-16s  %12.3lf %12.3lf    %s", rec.name, first, second, wide.c_str());
             return;
         case kListYXZC:
-            surveyOutputLine("  %-16s  %12.3lf %12.3lf  %10.3lf     %-24.24s", rec.name, first, second, rec.z,
-                             text);
+            surveyOutputLine("  %-16s  %12.3lf %12.3lf  %10.3lf     %s", rec.name, first, second, rec.z,
+                             wide.c_str());
             return;
         case kListYXPC:
-            surveyOutputLine("  %-16s  %12.3lf %12.3lf %6s %6s     %-9.9s", rec.name, first, second, book,
-                             calc, text);
+            surveyOutputLine("  %-16s  %12.3lf %12.3lf %6s %6s     %s", rec.name, first, second, book,
+                             calc, narrow.c_str());
             return;
         case kListYXZPC:
-            surveyOutputLine("  %-16s  %12.3lf %12.3lf  %10.3lf %6s %6s    %-9.9s", rec.name, first, second,
-                             rec.z, book, calc, text);
+            surveyOutputLine("  %-16s  %12.3lf %12.3lf  %10.3lf %6s %6s    %s", rec.name, first, second,
+                             rec.z, book, calc, narrow.c_str());
             return;
         default:
             return;

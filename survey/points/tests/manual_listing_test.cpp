@@ -70,6 +70,23 @@ TEST_F(ManualListing, EachTypeListsItsColumns) {
     }
 }
 
+TEST_F(ManualListing, ACommentIsCutToItsColumnInCharactersNotBytes) {
+    // "\u00fc" takes two bytes: cut by bytes the 24-character column would
+    // end inside the second one and the 9-character column lose a letter.
+    AddPoint("MH7", 1234.5, -987.25, 45.678);
+    const std::string print = "type 1342 MH7; type 1344 Ecke S\u00fcd-Ost an der Br\u00fccke; press 1";
+    ListManually(surveyListYXC, print);
+    EXPECT_EQ(Points(), std::vector<std::string>{
+                            "  MH7                   1234.500     -987.250    Ecke S\u00fcd-Ost an der Br\u00fcc"});
+    ListManually(surveyListYXZPC, print);
+    EXPECT_EQ(Points(), std::vector<std::string>{"  MH7                   1234.500     -987.250      45.678      "
+                                                 "1      1    Ecke S\u00fcd-"});
+    // A short one is filled to its column by characters.
+    ListManually(surveyListYXPC, "type 1342 MH7; type 1344 \u00fcber; press 1");
+    EXPECT_EQ(Points(), std::vector<std::string>{
+                            "  MH7                   1234.500     -987.250      1      1     \u00fcber     "});
+}
+
 TEST_F(ManualListing, AMissingNameListsNothingAndTheDialogStaysOpen) {
     AddPoint("B2", 10, 20, 0);
     ListManually(surveyListYXZ, "type 1342 NOSUCH; press 1; type 1342 B2; press 1");
