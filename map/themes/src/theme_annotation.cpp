@@ -12,6 +12,7 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
+#include "core/utf8_text.h"
 #include "map/database/map_messages.h"
 #include "map/database/map_state.h"
 #include "map/database/recordset_generic.h"
@@ -58,7 +59,8 @@ void DeleteLayer(CCadWindow& window, int index) {
 }  // namespace
 
 std::string CTheme::AnnotationLayerName() const {
-    std::string name = Name.substr(0, std::min(Name.size(), kNameKept));
+    // Cut between two characters: a layer name keeps no half letter.
+    std::string name = coreUtf8Within(Name, kNameKept);
     for (char& c : name)
         c = c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name + "_ANN";

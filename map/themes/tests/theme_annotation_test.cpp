@@ -62,6 +62,8 @@ TEST(AnnotationLayerName, IsTheUpperCaseNameBlanksJoinedCutTo27) {
         {"Land parcels", "LAND_PARCELS_ANN"},
         {"abcdefghij klmnopqrst uvwxyz0123456789ABC", "ABCDEFGHIJ_KLMNOPQRST_UVWXY_ANN"},
         {"", "_ANN"},
+        // The cut ends between two characters: "\u00fc" would lose a byte.
+        {"B\u00e4ume und Str\u00e4ucher am S\u00fcdhang", "B\u00e4UME_UND_STR\u00e4UCHER_AM_S_ANN"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.layer, CTheme(c.name, "c", "a").AnnotationLayerName()) << c.name;
