@@ -107,7 +107,10 @@ void CVerticalAlignment::SetTurningPoint(int side, int i, double back, double fr
     const double after = v.evcChainage - v.chainage;
     const double change = front - back;
     double x = std::fabs(back * length / change);
-    if (before > 1e-12 && after > 1e-12) {
+    if (before <= 1e-12) {
+        // The whole curve after the VPI: the grade changes at the VPI.
+        x = 0.0;
+    } else if (after > 1e-12) {
         x = -back * length * before / (change * after);
         if (x > before + verticalTolerance(before))
             x = length - front * length * after / (change * before);
@@ -127,7 +130,10 @@ double CVerticalAlignment::ParabolaLevel(int side, int i, double x) const {
     const double length = v.evcChainage - v.bvcChainage;
     const double before = v.chainage - v.bvcChainage;
     const double after = v.evcChainage - v.chainage;
-    if (!(length * 200.0 > 1e-12 && before > 1e-12 && after > 1e-12))
+    // Nothing before the VPI leaves only the half after it, whose offset
+    // vanishes with that share: the front grade from the VPI, not a level
+    // stretch that steps down or up to the grade at its end.
+    if (!(length * 200.0 > 1e-12 && before >= 0.0 && after > 1e-12))
         return v.level;
     const double back = p[i - 1].grade;
     const double front = v.grade;

@@ -385,3 +385,26 @@ TEST_F(VerticalTest, TheCurveThroughAPointIsTheOneThatPassesThroughItAnywhereAlo
         }
     }
 }
+
+TEST_F(VerticalTest, AnUnsymmetricalCurveWithNothingBeforeItsVPIIsASharpChangeOfGrade) {
+    // -100 puts the whole 100 m after the VPI: no parabola leaves the back
+    // grade at the VPI and joins the front grade 100 m on, so the road
+    // changes grade at the VPI, as -100.001 nearly does, with no step at
+    // the end of the curve; the VPI is its high point.
+    for (const auto& [value, near] : std::vector<std::pair<double, double>>{{-100.0, 1e-9}, {-100.001, 3e-3}}) {
+        SCOPED_TRACE(value);
+        dbfKillCurrentClass();
+        CVerticalAlignment* alignment =
+            Made(DesignText() + VPIRows({{0, 100, 0}, {200, 104, value}, {400, 98, 0}}));
+        ASSERT_NE(alignment, nullptr);
+        ASSERT_EQ(alignment->Gather(0, 0), 3);
+        const VerticalPoint& v = alignment->Points(0)[1];
+        EXPECT_NEAR(v.bvcChainage, 200.0, 0.2);
+        EXPECT_NEAR(v.evcChainage, 300.0, 0.2);
+        for (const double x : {100.0, 199.0, 200.0, 200.5, 250.0, 299.0, 299.999, 300.0, 350.0})
+            EXPECT_NEAR(alignment->LevelAt(0, 3, x), x <= 200 ? 100 + 0.02 * x : 104 - 0.03 * (x - 200), near)
+                << x;
+        EXPECT_NEAR(v.turnChainage, 200.0, 0.2);
+        EXPECT_NEAR(v.turnLevel, 104.0, near);
+    }
+}
