@@ -45,6 +45,10 @@ TEST(EdgeBreaks, CrossfallsFollowTheRoadsGeometryOnBothSidesInBothDirections) {
     // The crown point is not the last: the last point's break never moves.
     const std::vector<EdgePointData> oneWayToCrown = {CrossfallPoint(0, -6, -6, 0), CrossfallPoint(80, 2, -2, 0),
                                                       CrossfallPoint(160, 2, -2, 0)};
+    // The same turning left: the right side is the outer one, the left holds.
+    const std::vector<EdgePointData> crownToOneWayLeft = {CrossfallPoint(0, 2, -2, 0), CrossfallPoint(80, 6, 6, 0)};
+    const std::vector<EdgePointData> oneWayToCrownLeft = {CrossfallPoint(0, 6, 6, 0), CrossfallPoint(80, 2, -2, 0),
+                                                          CrossfallPoint(160, 2, -2, 0)};
     const std::vector<EdgePointData> rounded = {CrossfallPoint(0, 0, 0, 10), CrossfallPoint(100, 0, 0, 10),
                                                 CrossfallPoint(200, 10, -5, 0)};
     const ProfileCase cases[] = {
@@ -56,6 +60,13 @@ TEST(EdgeBreaks, CrossfallsFollowTheRoadsGeometryOnBothSidesInBothDirections) {
         {"one way to crown", oneWayToCrown, 1, 20, -4, -4},
         {"one way to crown", oneWayToCrown, 1, 40, -2, -2},
         {"one way to crown", oneWayToCrown, 1, 60, 0, -2},
+        {"crown to one way, turning left", crownToOneWayLeft, 1, 10, 2, -1},
+        {"crown to one way, turning left", crownToOneWayLeft, 1, 40, 2, 2},
+        {"crown to one way, turning left", crownToOneWayLeft, 1, 60, 4, 4},
+        {"crown to one way, turning left", crownToOneWayLeft, 1, 79, 5.9, 5.9},
+        {"one way to crown, turning left", oneWayToCrownLeft, 1, 20, 4, 4},
+        {"one way to crown, turning left", oneWayToCrownLeft, 1, 40, 2, 2},
+        {"one way to crown, turning left", oneWayToCrownLeft, 1, 60, 2, 0},
         {"crown to one way, no TRH", crownToOneWay, 0, 10, 1, -2.5},
         {"crown to one way, no TRH", crownToOneWay, 0, 40, -2, -4},
         {"crown to one way, no TRH", crownToOneWay, 0, 60, -4, -5},
