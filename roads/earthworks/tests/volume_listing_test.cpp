@@ -210,6 +210,52 @@ TEST_F(VolumeListingTest, SkewSectionsAreLeftOutAndWarnedOfAtEitherEnd) {
     EXPECT_NE(text.find("      " + std::string(line)), std::string::npos) << text;
 }
 
+// Across a chainage equation an interval is as long as the equated
+// chainages say; the sections are listed and written by the road's own.
+TEST_F(VolumeListingTest, AnIntervalOverAChainageEquationHasItsEquatedLength) {
+    // Past 30 the chainages run 10 long: 41.75 is 31.75 along the road.
+    WriteDesign(1, "[LongShort]\n30,1000,-10\n");
+    dbfRoadInit(1, 1);
+    MakeRoad(std::vector<VolumeStation>(std::begin(kVolumeRoad), std::begin(kVolumeRoad) + 4));
+    VolumeListing s = VolumeRoadListing(kAreaVolMassHaul);
+    s.stop = 41.75;
+    s.depth = 0;
+    s.factor = 100;
+    s.startVolume = 0;
+    const std::string csv = (m_jobs / "equated.csv").string();
+    ASSERT_EQ(roadListVolumes(s, m_report.get(), csv), 1);
+    // Intervals of 12.5, 17.5 and 1.75 (not 11.75).
+    const double cut[] = {12.5 * (12.5 + 8.25) / 2, 17.5 * (8.25 + 0.5) / 2, 1.75 * (0.5 + 0) / 2};
+    const double fill[] = {12.5 * (0 + 1.75) / 2, 17.5 * (1.75 + 9.5) / 2, 1.75 * (9.5 + 14) / 2};
+    const std::string text = ReportText();
+    char line[64];
+    std::snprintf(line, sizeof line, "     %9.2lf cu.m. Total cut.", cut[0] + cut[1] + cut[2]);
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    std::snprintf(line, sizeof line, "     %9.2lf cu.m. Total fill.", fill[0] + fill[1] + fill[2]);
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_NE(text.find("  41.750   \n"), std::string::npos) << text;
+    std::FILE* f = std::fopen(csv.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    CsvRecordReader reader(f);
+    std::vector<std::string> fields;
+    const double listed[] = {0, 12.5, 30, 41.75};
+    double ordinate = 0;
+    // Three decimals, rounded.
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(reader.Next(fields));
+        ASSERT_EQ(fields.size(), 4u);
+        if (row > 0)
+            ordinate += fill[row - 1] - cut[row - 1];
+        EXPECT_NEAR(std::stod(fields[0]), listed[row], 6e-4);
+        EXPECT_NEAR(std::stod(fields[1]), -ordinate, 6e-4);
+        EXPECT_NEAR(std::stod(fields[2]), row > 0 ? cut[row - 1] : 0, 6e-4);
+        EXPECT_NEAR(std::stod(fields[3]), row > 0 ? fill[row - 1] : 0, 6e-4);
+    }
+    EXPECT_FALSE(reader.Next(fields));
+    std::fclose(f);
+}
+
 TEST_F(VolumeListingTest, ASectionWithoutAreasIsListedAndAddsNothing) {
     std::vector<VolumeStation> road(std::begin(kVolumeRoad), std::begin(kVolumeRoad) + 3);
     road[1].cut = road[1].fill = 0;
