@@ -11,6 +11,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
 #include "database/points/site_display.h"
+#include "database/road/chainage_names.h"
 #include "database/road/road_layer_names.h"
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
@@ -59,7 +60,9 @@ public:
             Say(m_report, "                Cut       Fill      Cut       Fill");
             Say(m_report, "  ----------------------------------------------------");
         } else {
-            const double length = chainage - m_chainage;
+            // Along the road, as the volumes measure their intervals: a
+            // chainage equation's jump holds no footprint.
+            const double length = dbfChgEquation(chainage) - dbfChgEquation(m_chainage);
             const double cutSlope = length * (m_last.cutGroundLength + m.cutGroundLength) / 2;
             const double fillSlope = length * (m_last.fillGroundLength + m.fillGroundLength) / 2;
             const double cutPlan = length * (m_last.cutPlanWidth + m.cutPlanWidth) / 2;

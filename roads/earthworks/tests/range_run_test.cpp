@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -301,6 +302,33 @@ TEST_F(RangeRun, ConnectingExtremitiesStoresTheJoinedGroundToo) {
     EXPECT_NEAR(r.fillArea, 3 + 1.9995 * 0.5, 1e-9);
     EXPECT_NEAR(r.fillStrip, 6 + 2 * (std::hypot(1.9995, 0.5) + 0.0005), 1e-9);
     EXPECT_EQ(r.cutArea, 0);
+}
+
+// Across a chainage equation the footprint's intervals are as long as the
+// equated chainages say, as the volumes' are.
+TEST_F(RangeRun, FootprintIntervalsOverAChainageEquationTakeTheirEquatedLengths) {
+    // Past 10 the chainages run 5 long: 20 lies 15 along the road.
+    MakeRoad("0,40", nullptr, "[LongShort]\n10,1000,-5\n");
+    ASSERT_EQ(Run(kAreaVolSetBatters), 1);
+    m_report->Clear();
+    ASSERT_EQ(Run(kAreaVolFootprint), 1);
+    // Intervals of 10, 5, 10 and 10 over cut plan widths 0, 0, 150/42,
+    // 150/42, 0 and fill 12, 12, 12.5, 12.5, 12.
+    const double cut = 150.0 / 42;
+    const double cutPlan = 5 * cut / 2 + 10 * cut + 10 * cut / 2;
+    const double fillPlan = 10 * 12 + 5 * 12.25 + 10 * 12.5 + 10 * 12.25;
+    double listedCut = NAN, listedFill = NAN;
+    for (const std::string& l : ReportLines()) {
+        if (l.rfind("   Total Footprint Area in Cut  - Plan Area : ", 0) == 0)
+            listedCut = std::stod(l.substr(46));
+        if (l.rfind("   Total Footprint Area in Fill - Plan Area : ", 0) == 0)
+            listedFill = std::stod(l.substr(46));
+    }
+    EXPECT_NEAR(listedCut, cutPlan, 5e-4);
+    EXPECT_NEAR(listedFill, fillPlan, 5e-4);
+    // The sections are listed by the road's chainages.
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "     20.0"), lines.end());
 }
 
 // The footprint lists each section's plan and slope areas and the totals,
