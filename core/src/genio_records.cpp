@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/text_fields.h"
+#include "core/utf8_text.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ GenioFormatRead coreReadGenioFormat(std::string_view line, GenioFormat& format) 
 }
 
 std::string coreGenioLabel(std::string_view line) {
-    std::string_view label = line.size() > 3 ? line.substr(3, 11) : std::string_view();
+    // Characters 4 to 14, ending between two characters: a letter of several
+    // bytes at the end of the columns goes whole.
+    const std::string columns = line.size() > 3 ? coreUtf8Within(line.substr(3), 11) : std::string();
+    std::string_view label = columns;
     if (!label.empty() && label.front() == ',')
         label.remove_prefix(1);
     label = label.substr(0, label.find(','));

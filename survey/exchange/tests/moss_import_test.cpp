@@ -538,6 +538,10 @@ TEST(GenioRecords, TheLabelIsCutFromCharacters4To14) {
         {"080ABCDEFGHIJKLMNOP", "ABCDEFGHIJK"},
         {"080", ""},
         {"080,", ""},
+        // Eleven bytes that end between two characters: no half letter.
+        {"080Baugrenze_\u00e4", "Baugrenze_"},
+        {"080\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4", "\u00e4\u00e4\u00e4\u00e4\u00e4"},
+        {"080Baugrenze\u00e4", "Baugrenze\u00e4"},
     };
     for (const auto& [line, label] : cases)
         EXPECT_EQ(coreGenioLabel(line), label) << line;
