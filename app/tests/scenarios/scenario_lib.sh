@@ -397,6 +397,7 @@ open_example_with_new_database() {
   sleep 0.5
   fill_fields "$1" "$2"
   retype "$3"
+  shot database_dimensions
   keys "$dimensions" Return
   wait_window_gone "^Database Dimensions$" 10 || fail "OK leaves \"Database Dimensions\" open"
   wait_window_gone "^Edit Project " 10 || fail "OK leaves the project settings open"
