@@ -10,6 +10,7 @@
 #include "core/genio_records.h"
 #include "core/messages.h"
 #include "core/string_functions.h"
+#include "core/utf8_text.h"
 #include "database/points/names_table.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
@@ -94,8 +95,10 @@ public:
     // would lose the string before (told too).
     static std::unique_ptr<StringTarget> Open(const std::string& stringName, const std::string& label,
                                               std::set<std::string>& made) {
-        char name[sizeof STR_HEADER::name];
-        coreSnprintf(name, sizeof name, "%s_%s", stringName.c_str(), label.c_str());
+        // Cut to the header's bytes between two characters: the family and
+        // its file are named by it.
+        char name[sizeof STR_HEADER::name] = "";
+        coreUtf8Within(stringName + "_" + label, sizeof name - 1).copy(name, sizeof name - 1);
         if (!made.insert(name).second) {
             TellNameMadeAlready(name);
             return nullptr;

@@ -295,6 +295,18 @@ TEST_F(MossImport, AStringNamedAsOneBeforeItIsToldAndSkippedTheFirstKept) {
     EXPECT_TRUE(Points().empty());
 }
 
+TEST_F(MossImport, AStringNameCutToTheHeadersBytesEndsBetweenTwoCharacters) {
+    // 27 + 1 + 4 bytes: the header's 31 would end inside the second letter,
+    // naming a family and its file with half a letter.
+    const std::string stringName(27, 'N');
+    ImportToStrings("080\u00c4\u00c4\n" + Fields({10, 20, 1, 13, 24, 2}) + "\n" + Fields({0, 0, 0}) + "\n",
+                    stringName);
+    const StringRead read = ReadString((stringName + "_\u00c4").c_str());
+    EXPECT_TRUE(read.listed);
+    EXPECT_EQ(read.vertices.size(), 2u);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(MossImport, VerticesPastAFiniteChainageAreToldAndLeftOutOfTheString) {
     const std::string huge = "     1.7e308         1.0         0.0\n";
     ImportToStrings("001FORMAT(3F12.3)\n080CL01\n" + huge + Fields({1, 1, 0}) + "\n" + huge + Fields({4, 5, 6}) +
