@@ -13,6 +13,7 @@
 
 #include "core/ini_list.h"
 #include "core/messages.h"
+#include "database/road/chainage_names.h"
 #include "edges/edge_control.h"
 #include "edges/edge_sheet.h"
 #include "shell/design_section.h"
@@ -140,7 +141,8 @@ void InterpolateBlanks(std::vector<Row>& rows, int field) {
 // ordered insertion into it, for each row would cost more than the read.
 class PointIndex {
 public:
-    PointIndex(UI_LIST& list, bool dual) : m_list(list), m_dual(dual) {
+    // Row chainages become the points' through toRoad.
+    PointIndex(UI_LIST& list, bool dual, double (*toRoad)(double)) : m_list(list), m_dual(dual), m_toRoad(toRoad) {
         for (UI_ELEMENT* e = list.First(); e;) {
             auto* point = static_cast<EdgeElement*>(e);
             m_ordered.push_back({point->chainage, point});
@@ -151,14 +153,17 @@ public:
     PointIndex(const PointIndex&) = delete;
     PointIndex& operator=(const PointIndex&) = delete;
 
-    EdgeElement& At(double chainage, int kind) {
+    EdgeElement& At(double rowChainage, int kind) {
+        const double chainage = m_toRoad(rowChainage);
         if (EdgeElement* found = Find(m_ordered, chainage, m_orderedHint))
             return *found;
         if (EdgeElement* found = m_addedSorted ? Find(m_added, chainage, m_addedHint) : FindAnywhere(chainage))
             return *found;
-        return Add(chainage, kind);
+        return AddAt(chainage, kind);
     }
-    EdgeElement& Add(double chainage, int kind) {
+    EdgeElement& Add(double rowChainage, int kind) { return AddAt(m_toRoad(rowChainage), kind); }
+    // At a point's own chainage.
+    EdgeElement& AddAt(double chainage, int kind) {
         auto point = std::make_unique<EdgeElement>(m_dual);
         point->chainage = chainage;
         point->kind = kind;
@@ -238,6 +243,7 @@ private:
 
     UI_LIST& m_list;
     bool m_dual;
+    double (*m_toRoad)(double);
     std::vector<Entry> m_ordered;
     std::vector<Entry> m_added;
     bool m_addedSorted = true;
@@ -279,7 +285,10 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
 
 int edgeLoadSectionRows(const EdgeSectionSource& source, UI_LIST& list, const EdgeLoadSettings& settings) {
     const bool dual = settings.dual;
-    PointIndex points(list, dual);
+    // The rows hold chainages as the sheets show them; the points hold the
+    // road's own, as the sheets' rows are read and as the level run and the
+    // listings take them, so a chainage equation moves no point.
+    PointIndex points(list, dual, &dbfChgEquation);
 
     ForRows(source, kEdgeGradeSection, 4, 0.0, settings.capacity, [&](const Row& row, const char*) {
         // Never merged: two rows at one chainage are two points.

@@ -467,3 +467,39 @@ TEST_F(EdgeGenerate, TheSkewSectionsPassTakesTheProjectsLayerAndDepthAndKeepsThe
         coreDeleteJobItem("Vazuv", key);
     coreDeleteJobItem("Areas", "LayerWork");
 }
+
+// Over a chainage equation the control rows stand at the chainages the
+// sheets show: each row's own section takes its crossfalls and widths, and
+// the run reaches the road's last section. The crossfalls run linear in the
+// chainages shown, the widths in the road's equated chainages.
+TEST_F(EdgeGenerate, ControlRowsKeepTheirSectionsOverAChainageEquation) {
+    const std::string edges =
+        "[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n80,6,-6,0,0\n"
+        "120,6,-6,0,0\n[SuperElevation_Width]\n0,3,3\n80,5,5\n120,5,5\n";
+    for (const double shift : {10.0, -10.0}) {
+        SCOPED_TRACE(shift);
+        char equation[64];
+        std::snprintf(equation, sizeof equation, "[LongShort]\n30,1000,%g\n", shift);
+        CEdgeControl* control = Road(edges + equation, ChainagesEvery(20, 0, 120));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GenerateLevels(0), 1);
+        const auto equated = [shift](double c) { return c > 30 ? c + shift : c; };
+        for (const double c : ChainagesEvery(20, 0, 120)) {
+            SCOPED_TRACE(c);
+            const std::vector<Stored> e = Edges(c);
+            ASSERT_EQ(e.size(), 2u);
+            // The sheet's crossfalls, outwards from the centre line.
+            const double left = (e[0].level - 100) / -e[0].offset * 100;
+            const double right = (e[1].level - 100) / e[1].offset * 100;
+            const bool row = c == 0 || c >= 80;
+            if (row || shift > 0) {
+                EXPECT_NEAR(left, c < 80 ? -2 + 8 * c / 80 : 6, 1e-3);
+                EXPECT_NEAR(right, c < 80 ? -2 - 4 * c / 80 : -6, 1e-3);
+                EXPECT_NEAR(-e[0].offset, c < 80 ? 3 + 2 * equated(c) / equated(80) : 5, 1e-4);
+                EXPECT_NEAR(e[1].offset, -e[0].offset, 1e-9);
+            }
+        }
+        dbfKillCurrentClass();
+        dbfRoadClose();
+    }
+}
