@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/utf8_text.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
@@ -56,8 +57,12 @@ bool AlterLevelsConfirmed(std::uint16_t surface) {
                       MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
+// The first nine characters of the surface's name, right-aligned in nine
+// characters' room: counted in bytes a letter of two would be cut in half.
 std::string ShortSurfaceName(std::uint16_t surface) {
-    return std::string(dbfSurfaceName(surface)).substr(0, 9);
+    const std::string name = coreUtf8Prefix(dbfSurfaceName(surface), 9);
+    const std::size_t characters = coreUtf8Length(name);
+    return std::string(characters < 9 ? 9 - characters : 0, ' ') + name;
 }
 
 }  // namespace
@@ -97,7 +102,7 @@ void surveyPointHeightDifference() {
     char first = 0, second = 0;
     surveyReportAxisLetters(first, second);
     char heading[128];
-    std::snprintf(heading, sizeof heading, "  Name                    %c             %c       %9s %9s     Dz",
+    std::snprintf(heading, sizeof heading, "  Name                    %c             %c       %s %s     Dz",
                   first, second, work.c_str(), base.c_str());
     surveyOpenPointReport("Height Difference Interpolation", {heading});
     surveyShowScanStatus("Interpolating differences (Esc to cancel)");

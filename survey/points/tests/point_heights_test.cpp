@@ -240,6 +240,21 @@ TEST_F(PointHeights, AnAxisLabelsEmptyFieldHeadsItsColumnWithABlank) {
     }
 }
 
+TEST_F(PointHeights, ASurfaceNameIsCutToNineCharactersNotBytes) {
+    // Cut at its ninth byte the name would end inside its two-byte letter.
+    char name[] = "Talsohle\u00e4u";
+    dbfSetSurfaceName(name, 2);
+    AddTriangle();
+    AddPoint("D1", 30, 40, 1, 2);
+    NorthEast(false);
+    Interpolating(surveyPointHeightDifference, {{IDOK, (m_folder / "utf8.dat").string()}});
+    char heading[128];
+    std::snprintf(heading, sizeof heading, "  Name                    H             V       %s %9s     Dz",
+                  "Talsohle\u00e4", Surface(1).substr(0, 9).c_str());
+    ASSERT_GE(LinesFrom("  Height Difference Interpolation").size(), 4u);
+    EXPECT_EQ(LinesFrom("  Height Difference Interpolation")[3], heading);
+}
+
 TEST_F(PointHeights, ACancelledFileDialogWritesNothing) {
     AddTriangle();
     AddPoint("D1", 30, 40, 1, 2);
