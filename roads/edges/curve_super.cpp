@@ -7,6 +7,7 @@
 
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
+#include "database/road/chainage_names.h"
 #include "edges/edge_control.h"
 #include "edges/edge_design_rows.h"
 #include "horizontal/road_elements.h"
@@ -189,7 +190,8 @@ double SuperLaneWidthAt(double chainage) {
     roadReadDesignSection(design, kEdgeWidthSection, INT_MAX, [&](int, const char* row) {
         if (found)
             return;
-        const double at = coreGetFieldDouble(row, 0.0, 1, ',');
+        // The rows hold chainages as the sheets show them.
+        const double at = dbfChgEquation(coreGetFieldDouble(row, 0.0, 1, ','));
         const double rowWidth =
             dual ? coreGetFieldDouble(row, 0.0, 3, ',') + coreGetFieldDouble(row, 0.0, 4, ',')
                  : coreGetFieldDouble(row, 0.0, 2, ',');

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "curve_super_fixture.h"
+#include "database/road/chainage_names.h"
 #include "edges/curve_order.h"
 #include "edges/curve_super.h"
 
@@ -177,6 +178,19 @@ TEST_F(CurveSuperTest, TheLaneWidthAlongTheRows) {
         edgeState().dualCarriageway = 1;
         EXPECT_DOUBLE_EQ(SuperLaneWidthAt(c.chainage), c.dual) << c.chainage;
     }
+}
+
+// The rows stand at the chainages the sheets show; a curve's chainage is the
+// road's own. Past 100 the road's chainages run 20 on from the rows'.
+TEST_F(CurveSuperTest, TheLaneWidthOverAChainageEquationIsTheRowsAtTheRoadsChainages) {
+    Road(CurveDesign("", "-2,-2", "50,3.5\n150,4.5\n250,4.0\n") + "[LongShort]\n100,1000,20\n", 0, "", 1);
+    dbfLoadChgEquations();
+    edgeState().dualCarriageway = 0;
+    // The rows at 50, 170 and 270 of the road.
+    for (const auto& [chainage, width] : {std::pair{50.0, 3.5}, {110.0, 4.0}, {170.0, 4.5}, {220.0, 4.25}, {270.0, 4.0}})
+        EXPECT_DOUBLE_EQ(SuperLaneWidthAt(chainage), width) << chainage;
+    WriteDesign(1, "");
+    dbfLoadChgEquations();
 }
 
 TEST_F(CurveSuperTest, RoundingUp) {
