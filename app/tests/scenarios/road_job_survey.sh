@@ -31,9 +31,7 @@ import_point_file "$points"
 keys "$frame" alt+v z a
 sleep 2
 shot imported
-keys "$frame" ctrl+s
-wait_file "$database" 20 || fail "File, Save Project writes no point database"
-sleep 1
+save_project_database
 "$python" - "$database" "$points" <<'PY' || fail "the point database does not hold the file's points"
 import sys
 from point_database import point_file_differences

@@ -44,14 +44,7 @@ wait_window_gone "^Triangulation Settings$" 10 || fail "OK leaves the triangulat
 expect_pixels - triangulated '#550000' '> 800' "the model's lines do not show"
 expect_nothing_over_frame "the triangulation"
 
-cp "$database" "$work/before_save.dtm"
-keys "$frame" ctrl+s
-for _ in $(seq 1 50); do
-  cmp -s "$database" "$work/before_save.dtm" || break
-  sleep 0.2
-done
-cmp -s "$database" "$work/before_save.dtm" && fail "saving the project left its database as it was"
-sleep 1
+save_project_database
 quit_program_saving_nothing
 
 "$python" - "$database" <<'PY' || fail "the saved model does not keep its feature lines"

@@ -407,6 +407,18 @@ open_example_with_new_database() {
   expect_nothing_over_frame "the new point database"
 }
 
+# File, Save Project, waited for until the project's point database
+# ($database) is another file than it was.
+save_project_database() {
+  cp "$database" "$work/unsaved.dtm"
+  keys "$frame" ctrl+s
+  for _ in $(seq 1 100); do
+    cmp -s "$database" "$work/unsaved.dtm" || { sleep 0.5; return 0; }
+    sleep 0.2
+  done
+  fail "File, Save Project left the point database as it was"
+}
+
 # Survey, Import, YXZ File in Survey mode on the comma file $1, laid out as
 # remember_point_file_columns has it: the wizard from its options to its
 # fields (screenshot "point_file_fields") and Finish, the surfaces kept as

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# The site job's terrain half on the example project, from the terrain
-# mode's menus as a user works, every report going to a list file as well:
+# The site job's terrain half on the example project, from the menus as a
+# user works, every report going to a list file as well:
+# - the site's survey points brought in from the example's "Site
+#   points.csv" into a new point database of the project (Survey, Import,
+#   YXZ File), the project saved and its database holding the file's points
+#   and lines; then in the terrain mode:
 # - the ground (surface 1) triangulated with its break and feature lines;
 # - contoured every 0.5 m and the contours switched on: each contour point
 #   of the surface's contour file lies where the ground between two spot
@@ -16,16 +20,26 @@
 #   out here from the pond's triangles.
 # Leaving, nothing is saved.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
+remember_point_file_columns
 start_reporting_on_example_project
 examples="$shared/Examples"
 # Points, lines and the contour file's contours shown, contours off.
 set_display_switches "$project" "1,1,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0"
 set_triangulation_settings "$project"
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
+open_example_with_new_database 5000 5000 200
 maximise_drawing_window
+import_point_file "$examples/Site points.csv"
+save_project_database
+"$python" - "$database" "$examples/Site points.csv" <<'PY' || fail "the point database does not hold the file's points"
+import sys
+from point_database import point_file_differences
+problems = point_file_differences(*sys.argv[1:3])
+if problems:
+    sys.exit("\n".join(problems))
+PY
+terrain_mode
+# The view laid over the new database's square: the whole site shown again.
+keys "$frame" alt+v z a
 shot opened
 view_from_site_boundary opened
 
