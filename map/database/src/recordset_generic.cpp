@@ -17,6 +17,14 @@ namespace {
 const char* const kNoFields = "[None Found]";
 constexpr LONG kNoFieldsWidth = 10;
 
+// The bytes a value of so many characters may take: a width counts
+// characters, and a character of UTF-8 takes up to four bytes.
+int TextBytes(int width) {
+    constexpr int kCharacterBytes = 4;
+    return width > std::numeric_limits<int>::max() / kCharacterBytes ? std::numeric_limits<int>::max()
+                                                                      : width * kCharacterBytes;
+}
+
 }  // namespace
 
 CVLTableGeneric::CVLTableGeneric() : CVLTableGeneric(nullptr) {}
@@ -48,7 +56,7 @@ void CVLTableGeneric::DoFieldExchange(CFieldExchange* pFX) {
         if (m_nCountMode) {
             RFX_Long(pFX, "Count(" + name + ")", m_FieldCounts[i]);
         } else {
-            RFX_Text(pFX, name, m_FieldValues[i], m_FieldWidths[i], SQL_VARCHAR);
+            RFX_Text(pFX, name, m_FieldValues[i], TextBytes(m_FieldWidths[i]), SQL_VARCHAR);
         }
     }
 }

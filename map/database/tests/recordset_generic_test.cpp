@@ -103,6 +103,21 @@ TEST_F(GenericRecordsetTest, BindingToATableNamesItsColumnsAsSqlWantsThemWithWid
     EXPECT_EQ(CVLTableGeneric(Connection()).m_nDefaultType, static_cast<UINT>(CRecordset::dynaset));
 }
 
+TEST_F(GenericRecordsetTest, ATextAsLongAsItsColumnInCharactersReadsWhole) {
+    // A column's width counts characters: ten letters of two bytes each fit
+    // TEXT(10), and a byte count would show five of them.
+    const std::string letters = "\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00c9\u00e9\u00c5";
+    Sqlite3("CREATE TABLE Streets (ID LONG, NAME TEXT(10), CODE CHAR(3));"
+            "INSERT INTO Streets VALUES (1, '" + letters + "', '\u20ac\u20ac\u20ac');"
+            "INSERT INTO Streets VALUES (2, 'Main', 'ab');");
+    CVLTableGeneric set("Streets", Connection(), CRecordset::dynaset);
+    ASSERT_TRUE(set.Open());
+    EXPECT_EQ(set.m_FieldWidths[1], 10);
+    const std::vector<std::vector<std::string>> expected = {{"1", letters, "\u20ac\u20ac\u20ac"},
+                                                            {"2", "Main", "ab"}};
+    EXPECT_EQ(Rows(set), expected);
+}
+
 TEST_F(GenericRecordsetTest, ATableThatDoesNotExistGivesOneFieldNoneFound) {
     CVLTableGeneric set("Nowhere", Connection(), CRecordset::dynaset);
     ASSERT_EQ(set.GetFieldCount(), 1);

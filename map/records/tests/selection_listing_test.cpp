@@ -97,9 +97,9 @@ TEST_F(SelectionListing, LongLinesAreCut) {
     EXPECT_EQ(lines[5].substr(lines[5].size() - 3), "j k") << "12 + 10 x 101 characters, then 1 of the 11th text";
 }
 
-// Filled up by characters: the record set keeps a text to its column's
-// bytes, cut between characters ("Göt" of "Göteborg"), and the listing
-// gives it the column's characters.
+// Filled up and cut by characters: the record set reads a text of its
+// column's characters whole, however many bytes they take, and the listing
+// gives it the column's characters ("Göte" of "Göteborg").
 TEST_F(SelectionListing, TextIsMeasuredInCharacters) {
     OpenParcels("GG_ID INTEGER, NAME VARCHAR(4)",
                 "INSERT INTO Parcels_Atr VALUES (1, 'Zoë'); INSERT INTO Parcels_Atr VALUES (2, 'Göteborg');");
@@ -108,7 +108,7 @@ TEST_F(SelectionListing, TextIsMeasuredInCharacters) {
     const std::vector<std::string> lines = ReportLines();
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[5], "            1 Zoë  ");
-    EXPECT_EQ(lines[6], "            2 Göt  ");
+    EXPECT_EQ(lines[6], "            2 Göte ");
 }
 
 // The type the driver reports for each declared column sets its width: the
