@@ -37,18 +37,7 @@ open_found_road
 
 # The Road menu's Intersections group, five items from the menu's foot.
 intersections_menu() { keys "$frame" alt+r Up Up Up Up Up Right "$@"; }
-dialog=$(window_by_menu "^Intersection file to load$" alt+r Up Up Up Up Up Right l) ||
-  fail "Road, Intersections, Load shows no \"Intersection file to load\""
-keys "$dialog" ctrl+a
-type_text "$layout"
-keys "$dialog" Return
-wait_window_gone "^Intersection file to load$" 10 || fail "the file's name leaves the file dialog open"
-sleep 1
-
-intersections_menu c
-# The report's destinations, when they are asked, as they stand.
-print_manager_if_asked
-report_lists "Right Edge Geometry" "Calculate"
+load_and_calculate_intersection "$layout"
 
 # The road window, right of the legend and left of the pens' palette.
 eval "$(client_area "$frame")"

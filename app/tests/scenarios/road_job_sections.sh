@@ -2,37 +2,21 @@
 # The road job's sections stage on the Access Road, after its design stage
 # (the kerbed template and the edge control, as road_job_design leaves
 # them, on VPIs near the ground): the levels and edge levels generated over
-# the first 60 m,
-# the template applied to the design layer over the ground (Road, Areas and
-# Volumes, Apply Template), and the earthworks listed with their mass haul
-# (Mass Haul); then the section at 30 m edited in Road, Sections, Edit
-# Section (its second point raised to 103 m) and saved.
+# the first 60 m, the template applied to the design layer over the ground
+# (Road, Areas and Volumes, Apply Template) and the earthworks listed with
+# their mass haul (Mass Haul); then the section at 30 m edited in Road,
+# Sections, Edit Section (its second point raised to 103 m) and saved, and
+# the section wizard's point removal run on that chainage alone, its result
+# stored to layer 4.
 # Each interval's cut and fill is the end areas' mean times its length,
 # the areas those between the listed ground and design sections as worked
 # out here with shapely; the mass haul ordinate is the running sum of fill
 # less cut. The edited section reads back with the new level at 30 m and
-# the others as they were.
+# the others as they were; layer 4 holds that section alone, without the
+# points the removal took.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-road_steps_alone
-start_reporting_on_example_project
-# The road near the ground here: 0.4 m into it at the start, 0.3 m above
-# it at 30 m, back into it by 60 m; the range over the edge control's 60 m.
-printf '%s\n' "[LeftVertAlignment]" "0.000,103.200,0.000" "30.000,103.400,0.000" "60.000,102.000,0.000" \
-  >>"$shared/Examples/Site.1.des"
-set_road_range 0,60
-add_access_road_super
-add_job_template
-for setting in "Vazuv BaseSurf 1" "Vazuv WorkSurf 2" "Vazuv ApplyWorkSurf 2" "Vazuv VolBaseSurf 1" \
-  "Vazuv VolWorkSurf 2" "Vazuv Volume 0,100"; do
-  # shellcheck disable=SC2086
-  set_project_setting "$project" $setting
-done
-open_found_road
-# The output bar drawn up, so that the listings show.
-draw_up_output_bar 420 >/dev/null
-generate_road_levels 60.000 60.000
-apply_templates_over_range
-expect_nothing_over_frame "the template run"
+open_templated_job_road "Vazuv VolBaseSurf 1" "Vazuv VolWorkSurf 2" "Vazuv Volume 0,100" \
+  "Vazuv ManipSwitch 1,0,0,1,0" "Vazuv Process -1.000,1.000,-1,1"
 list_layer_sections ground 1 60.000
 list_layer_sections design 2 60.000
 
@@ -88,6 +72,34 @@ click_editor "$editor" save
 click_editor "$editor" exit
 wait_window_gone "^Editing Layer " 10 || fail "Exit after the save leaves the editor open"
 list_layer_sections edited 2 60.000
+
+# The section wizard's point removal on the same chainage alone: the
+# design layer at 30 m processed, its points between -1 and 1 m (the
+# project's details) removed and the rest stored to layer 4. The process
+# page's fields in their order: the range, the process layer, the store
+# switch and the store layer, each layer box from its first layer.
+wizard=$(window_by_menu "^Section Wizard$" alt+r s w r) ||
+  fail "Road, Sections, Section Wizard, Point Removal shows no \"Section Wizard\""
+# The start chainage's field, 219 by 33 pixels into the sheet.
+eval "$(client_area "$wizard")"
+click_screen $((X + 219)) $((Y + 33))
+keys "$wizard" ctrl+a
+type_text 30
+keys "$wizard" Tab ctrl+a
+type_text 30
+keys "$wizard" Tab Home Down Tab Tab Home Down Down Down
+shot wizard_process
+keys "$wizard" alt+n
+shot wizard_details
+# Finish stands where Next stood, the second button from the left along
+# the foot of the sheet.
+click_screen $((X + 135)) $((Y + HEIGHT - 22))
+wait_window_gone "^Section Wizard$" 10 || fail "Finish leaves the wizard open"
+accept_print_manager "the point removal"
+report_lists "^  Station :- 30\.000" "the point removal"
+report_settled
+# The wizard keeps its range as the road's: the listing is of 30 m alone.
+list_layer_sections removed 4 30.000
 quit_program_saving_nothing
 
 "$python" - "$work" <<'PY' || fail "the volumes or the edited section are not the sections': $(cat "$work/volumes.txt")"
@@ -149,6 +161,12 @@ for c in chainages:
 totals = re.search(r"([\d.]+) cu\.m\. Total cut\.\s+([\d.]+) cu\.m\. Total fill\.", open(work + "/volumes.txt").read())
 if not totals or abs(float(totals.group(1)) - total_cut) > 0.5 or abs(float(totals.group(2)) - total_fill) > 0.5:
     sys.exit("totals %s, the sections give %.2f cut and %.2f fill" % (totals and totals.groups(), total_cut, total_fill))
+# The wizard's layer at 30 m: the edited section without its points
+# strictly between -1 and 1 m.
+removed = sections("removed")
+want = [p for p in edited[30.0] if not -1 < p[0] < 1]
+if sorted(removed) != [30.0] or removed[30.0] != want or len(want) == len(edited[30.0]):
+    sys.exit("layer 4 holds %s, the edited section without its middle %s" % (removed, want))
 print("mass haul at 60: %.1f" % haul)
 PY
-echo "the template's sections measured as the ground and design give them, the mass haul their running sum, and the edit read back"
+echo "the template's sections measured as the ground and design give them, the mass haul their running sum, the edit and the point removal read back"

@@ -1527,6 +1527,51 @@ run_trench_volumes() {
   report_settled
 }
 
+# The road job's road with its template applied, as its sections stage
+# starts: the design stage's template and edge control on VPIs near the
+# ground (0.4 m into it at the start, 0.3 m above it at 30 m, back into it
+# by 60 m), the road's range over the edge control's 60 m, the ground
+# layer 1 and the design layer 2; the project settings given ("SECTION KEY
+# VALUE" each) written too. Opened in Road mode with the output bar drawn
+# up, the levels and edge levels generated and the template applied.
+open_templated_job_road() {
+  local setting
+  road_steps_alone
+  start_reporting_on_example_project
+  printf '%s\n' "[LeftVertAlignment]" "0.000,103.200,0.000" "30.000,103.400,0.000" "60.000,102.000,0.000" \
+    >>"$shared/Examples/Site.1.des"
+  set_road_range 0,60
+  add_access_road_super
+  add_job_template
+  for setting in "Vazuv BaseSurf 1" "Vazuv WorkSurf 2" "Vazuv ApplyWorkSurf 2" "$@"; do
+    # shellcheck disable=SC2086
+    set_project_setting "$project" $setting
+  done
+  open_found_road
+  draw_up_output_bar 420 >/dev/null
+  generate_road_levels 60.000 60.000
+  apply_templates_over_range
+  expect_nothing_over_frame "the template run"
+}
+
+# Road, Intersections, Load of the layout file $1, then Calculate, its
+# report's destinations as they stand when asked; the list file $report
+# then lists the right edge's geometry.
+load_and_calculate_intersection() {
+  local dialog
+  # The Road menu's Intersections group, five items from the menu's foot.
+  dialog=$(window_by_menu "^Intersection file to load$" alt+r Up Up Up Up Up Right l) ||
+    fail "Road, Intersections, Load shows no \"Intersection file to load\""
+  keys "$dialog" ctrl+a
+  type_text "$1"
+  keys "$dialog" Return
+  wait_window_gone "^Intersection file to load$" 10 || fail "the file's name leaves the file dialog open"
+  sleep 1
+  keys "$frame" alt+r Up Up Up Up Up Right c
+  print_manager_if_asked
+  report_lists "Right Edge Geometry" "Calculate"
+}
+
 # The example project's Access Road opened in Road mode (open_found_road),
 # reports going to the list file too, its design file ($design) holding
 # the edge control data of the edge scenarios: a normal crown of 2 % on
