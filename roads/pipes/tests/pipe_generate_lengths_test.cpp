@@ -210,7 +210,8 @@ TEST(PipeAutoLengths, AManholeBeyondTheStartGetsItsOwnRow) {
 }
 
 // Rough roads of every kind, seeded: crests, dips of a metre in a few
-// metres, manholes now and then, pipes from 3 to 30 m. Whatever the ground,
+// metres, manholes now and then, pipes from 3 to 30 m, every third run
+// continuing from a point part way along. Whatever the ground,
 // the rows run in chainage order, every bend is one pipe length along its
 // slope from the row before, every manhole has exactly one row, and no
 // chainage the pipeline passes sees it above the cover line. Caps that let
@@ -232,7 +233,14 @@ TEST(PipeAutoLengths, OnRoughRoadsThePipelineKeepsItsLengthsItsOrderAndItsCover)
             ground += rise(random);
         }
         const double length = pipeLength(random);
-        const std::vector<PIPE_NODE> rows = tLenRun(length, depth, {{0.0, 100 - depth}, true}, stations);
+        // Every third road continues from a point part way along, below
+        // the cover there: only the chainages from it on are walked.
+        const bool continuing = road % 3 == 2;
+        const std::size_t from = continuing ? 3 : 0;
+        const AutoLengthsWalk::Start start{
+            {stations[from].chainage - 0.5, stations[from].ground - depth - 2 * std::abs(rise(random))}, !continuing};
+        std::vector<PipeRoadStation> walked(stations.begin() + static_cast<long>(from), stations.end());
+        const std::vector<PIPE_NODE> rows = tLenRun(length, depth, start, walked);
         for (std::size_t i = 1; i < rows.size(); ++i) {
             EXPECT_GE(rows[i].chainage, rows[i - 1].chainage - 1e-9) << "row " << i;
             if (rows[i].type == 0) {
@@ -242,11 +250,11 @@ TEST(PipeAutoLengths, OnRoughRoadsThePipelineKeepsItsLengthsItsOrderAndItsCover)
                     << "row " << i;
             }
         }
-        for (const PipeRoadStation& s : stations) {
+        for (const PipeRoadStation& s : walked) {
             if (const std::optional<double> z = tLenLevelAt(rows, s.chainage)) {
                 EXPECT_LE(*z, s.ground - depth + 1e-6) << "at " << s.chainage;
             }
-            if (s.manhole && s.chainage > 0) {
+            if (s.manhole) {
                 EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const PIPE_NODE& n) { return n.name == s.name; }),
                           1)
                     << s.name;
