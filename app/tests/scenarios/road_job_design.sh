@@ -2,11 +2,12 @@
 # The road job's design stage on the example project's Access Road, as a
 # user works from the road mode's menus: the road's template, the shipped
 # single carriageway, opened in Road, Template Editor and given kerbs from
-# the road's kerb library in its Kerb Settings (the Barrier on the left
-# shoulder, the Mountable on the right), saved on leaving; then the levels
-# of the road's three VPIs (Road, Vertical, Generate Levels) and the edge
-# levels of its edge control (Road, Edges, Generate Levels): a normal crown
-# of 2 % on 3.5 m lanes to 20 m, rotated to one way at 6 % by 40 m. The
+# the road's kerb library in its Kerb Settings (the Barrier typed on the
+# left shoulder, the Mountable picked in the kerb selector on the right),
+# saved on leaving; then the levels of the road's three VPIs (Road,
+# Vertical, Generate Levels) and the edge levels of its edge control (Road,
+# Edges, Generate Levels): a normal crown of 2 % on 3.5 m lanes to 20 m,
+# rotated to one way at 6 % by 40 m. The
 # saved template carries the two kerbs by their numbers in the library and
 # nothing else changed; each edge lies the crossfall times the lane's width
 # from the centre line's level, which the VPIs' grades give.
@@ -42,13 +43,18 @@ eval "$(client_area "$editor")"
 click_screen $((X + 406 * WIDTH / 460)) $((Y + 102 * HEIGHT / 320))
 kerbs=$(wait_window "^Kerb Settings$" 10) || fail "\"Kerb Settings\" does not open from the template editor"
 # The shoulders' name fields under the picture (330 by 134 units): the
-# kerbs typed by their names in the library.
+# left kerb typed by its name in the library, the right one chosen from
+# the library's tree in the "..." beside its field (the library opened,
+# its second kerb, Apply).
 click_dialog_control "$kerbs" 20 92 330 134
 keys "$kerbs" ctrl+a
 type_text Barrier
-click_dialog_control "$kerbs" 258 92 330 134
-keys "$kerbs" ctrl+a
-type_text Mountable
+click_dialog_control "$kerbs" 303 92 330 134
+selector=$(wait_window "^Kerb Selector$" 10) || fail "the right shoulder's \"...\" shows no \"Kerb Selector\""
+keys "$selector" Right Down Down
+shot kerb_selector
+keys "$selector" Return
+wait_window_gone "^Kerb Selector$" 10 || fail "Apply leaves the kerb selector open"
 shot kerb_settings
 keys "$kerbs" Return
 wait_window_gone "^Kerb Settings$" 10 || fail "OK leaves \"Kerb Settings\" open (a kerb not found in the library?)"
