@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/atomic_file.h"
@@ -476,4 +477,58 @@ TEST_F(SetOutListings, TheReportWindowShowsThePoleListing) {
                                    std::filesystem::copy_options::overwrite_existing);
     m_report->DestroyWindow();
     parent.DestroyWindow();
+}
+
+// A road turning on a circle of radius 200 about (1000, 5000), left and then
+// right, chainages every 10 m, so that the chainages either side of one are
+// equally far: its boards stand on the radius through its point, each its
+// pole offset away, the left board on the side of the road it takes on the
+// straight road (the board's X is the records' x, its Y their y).
+TEST_F(SetOutListings, BoardsOnACurveStandOnTheRadiusOnTheStraightRoadsSides) {
+    const double radius = 200;
+    const std::vector<double> chainages{100, 110, 120, 130, 140};
+    std::vector<std::pair<double, XSECTION>> stations;
+    for (double c : chainages)
+        stations.emplace_back(c, BoardSection());
+    Road(stations);
+    // The side of the road a board stands on at 120, going up the chainages:
+    // +1 on the left of the direction (x, y) turned a quarter anticlockwise.
+    auto side = [](const std::vector<double>& f, double x, double y, double dx, double dy) {
+        return dx * (f[0] - y) - dy * (f[1] - x) > 0 ? 1 : -1;
+    };
+    std::vector<std::string> rows = CsvRowsByPython(BoardFileAfterListing(120, 120));
+    ASSERT_EQ(rows.size(), 3u);
+    const int leftSide = side(Fields(rows[1]), 1120, 5000, 1, 0);
+    EXPECT_EQ(side(Fields(rows[2]), 1120, 5000, 1, 0), -leftSide);
+    for (const int turn : {1, -1}) {
+        SCOPED_TRACE(turn);
+        auto along = [&](double chainage) {
+            const double a = turn * chainage / radius;
+            return std::pair{1000 + radius * std::cos(a), 5000 + radius * std::sin(a)};
+        };
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        for (double c : chainages) {
+            double at = c;
+            const unsigned record = dbfFindChainage(at, 1);
+            ASSERT_NE(record, 0u);
+            CHGBASE chg{};
+            ASSERT_EQ(dbfGrabChg(record, &chg), 1);
+            std::tie(chg.x, chg.y) = along(c);
+            ASSERT_EQ(dbfStoreChg(record, &chg), 1);
+        }
+        dbfRoadClose();
+        rows = CsvRowsByPython(BoardFileAfterListing(120, 120));
+        ASSERT_EQ(rows.size(), 3u);
+        const auto [x, y] = along(120);
+        const double a = turn * 120 / radius;
+        const double dx = -turn * std::sin(a), dy = turn * std::cos(a);
+        for (int i = 0; i < 2; ++i) {
+            const std::vector<double> f = Fields(rows[1 + i]);
+            const double pole = std::fabs(f[3]);
+            EXPECT_NEAR(std::hypot(f[1] - x, f[0] - y), pole, 2e-3) << rows[1 + i];
+            // On the radius: inside or outside the circle by the offset.
+            EXPECT_NEAR(std::fabs(std::hypot(f[1] - 1000, f[0] - 5000) - radius), pole, 2e-3) << rows[1 + i];
+            EXPECT_EQ(side(f, x, y, dx, dy), i == 0 ? leftSide : -leftSide) << rows[1 + i];
+        }
+    }
 }
