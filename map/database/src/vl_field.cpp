@@ -8,6 +8,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "core/utf8_text.h"
 #include "map/database/vl_field_binding.h"
 #include "platform/odbc/odbc_api.h"
 
@@ -84,9 +85,16 @@ void CVLField::CopyIntoThis(const CVLField& other) {
 
 void CVLField::MakeBuffer() {
     const FieldBinding binding = BindingOf(m_type);
-    // Every code bound as text keeps a terminating zero after its size.
+    // Every code bound as text keeps a terminating zero after its size. A
+    // character column's size counts characters, each up to four bytes of
+    // UTF-8; a long text's buffer holds only its first bytes.
     const std::size_t terminator = binding.bytes == 0 ? 1 : 0;
-    m_bufferBytes = std::max<std::size_t>(std::max(m_size, 0), binding.bytes) + terminator;
+    const bool characters =
+        m_type == SQL_CHAR || m_type == SQL_VARCHAR || m_type == SQL_WCHAR || m_type == SQL_WVARCHAR;
+    const std::size_t characterBytes = characters ? 4 : 1;
+    m_bufferBytes =
+        std::max<std::size_t>(static_cast<std::size_t>(std::max(m_size, 0)) * characterBytes, binding.bytes) +
+        terminator;
     m_buffer = std::make_unique<unsigned char[]>(m_bufferBytes);
 }
 
@@ -118,7 +126,8 @@ void CVLField::SetNumber(double value) {
 void CVLField::SetText(const std::string& text) {
     if (!m_buffer || m_bufferBytes == 0)
         return;
-    const std::size_t length = std::min(text.size(), m_bufferBytes - 1);
-    std::memcpy(m_buffer.get(), text.data(), length);
-    m_buffer[length] = '\0';
+    // At most the column's characters, cut between two of them.
+    const std::string kept = coreUtf8Within(coreUtf8Prefix(text, std::max(m_size, 0)), m_bufferBytes - 1);
+    std::memcpy(m_buffer.get(), kept.data(), kept.size());
+    m_buffer[kept.size()] = '\0';
 }

@@ -26,10 +26,11 @@ TEST_F(TableFieldsTest, ColumnsReadBackWithTheTypeCodesTheyWereDeclaredFor) {
         int size;
         std::size_t bufferBytes;
     };
+    // A character column's buffer holds its characters at four bytes each.
     const Expected expected[] = {
-        {"`ID`", 4, 4, 4},        {"`NAME`", 1, 254, 255}, {"Area", 8, 8, 8},      {"Notes", -1, 1024, 1025},
+        {"`ID`", 4, 4, 4},        {"`NAME`", 1, 254, 1017}, {"Area", 8, 8, 8},      {"Notes", -1, 1024, 1025},
         {"Grade", 5, 2, 2},       {"Ratio", 7, 4, 4},      {"Price", 2, 255, 256}, {"Surveyed", 11, 16, 16},
-        {"Street", 12, 50, 51},   {"Kept", -7, 1, 1},      {"Counter", 4, 4, 4},   {"Big", -5, 8, 8},
+        {"Street", 12, 50, 201},   {"Kept", -7, 1, 1},      {"Counter", 4, 4, 4},   {"Big", -5, 8, 8},
         {"Free", -1, 1024, 1025}, {"`Level`", 8, 8, 8},    {"Amount", 3, 12, 13},
     };
     ASSERT_EQ(table->m_fieldCount, static_cast<int>(std::size(expected)));

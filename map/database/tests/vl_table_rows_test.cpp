@@ -305,3 +305,36 @@ TEST_F(TableRowsTest, ARowForColumnsTheTableNoLongerHasIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text column's size counts characters: ten letters of two bytes fill
+// CHAR(10), written and read whole.
+class TableUtf8Test : public TableFixture {};
+
+TEST_F(TableUtf8Test, ATextOfItsColumnsCharactersIsWrittenAndReadWhole) {
+    const std::string letters = "\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00c9\u00e9\u00c5";
+    Sqlite3("CREATE TABLE `Streets` ([ID] LONG, Name CHAR(10));"
+            "INSERT INTO Streets VALUES (1, '" + letters + "');");
+    std::unique_ptr<CVLTable> table = Table("Streets");
+    ASSERT_TRUE(table);
+    void* cursor = table->InitReadRow("", "*");
+    ASSERT_NE(cursor, nullptr) << Messages();
+    ASSERT_EQ(table->ReadRow(cursor), 0);
+    EXPECT_EQ(table->GetFieldAsString(1), letters);
+    EXPECT_EQ(table->ReadRow(cursor), SQL_NO_DATA);
+    table->CloseRead(cursor);
+
+    // Set as text: the ten letters go in whole, an eleventh is cut off.
+    cursor = table->InitWriteRow();
+    ASSERT_NE(cursor, nullptr) << Messages();
+    const int two = 2;
+    std::memcpy(table->GetField(0)->m_buffer.get(), &two, sizeof two);
+    table->GetField(1)->SetText(letters + "\u00e9");
+    ASSERT_EQ(table->WriteRow(cursor), 0) << Messages();
+    table->CloseWriteRow(cursor);
+    EXPECT_EQ(Sqlite3("SELECT Name FROM Streets WHERE ID = 2;"), letters + "\n");
+    EXPECT_EQ(Messages(), "");
+}
+
+}  // namespace

@@ -37,7 +37,7 @@ public:
 
     std::string m_name;  // reserved-word names between back-quotes
     int m_type = -1;     // ODBC SQL type code
-    int m_size = 0;      // column length in bytes (1024 for SQL_LONGVARCHAR)
+    int m_size = 0;      // column length: characters of a text, bytes of a number (1024 for SQL_LONGVARCHAR)
     int m_precision = 0;
     int m_scale = 0;
     double m_maximum = 0;  // set by FindUniqueFieldStuff for numeric fields
