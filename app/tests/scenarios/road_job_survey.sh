@@ -46,29 +46,7 @@ PY
 worked="$work/worked.txt"
 "$python" "$source/survey/adjustments/tests/data/traverse_reference.py" flat -15 -0.02 closed o adjust \
   origin=4975,4985 turn=35 >"$worked" || fail "the hand-worked traverse cannot be made"
-book="$work/traverse.dat"
-sed -n 's/^row //p' "$worked" >"$book"
-load_traverse_book "$book"
-enter_point() {
-  local y x z
-  read -r y x z < <(awk -v n="$1" '$1 == "point" && $2 == n {printf "%.3f %.3f %.3f\n", $3, $4, $5}' "$worked")
-  enter_coordinate "$1" "$y" "$x" "$z"
-}
-: >"$report"
-# The sheet takes the keyboard back after the file dialog: wait for it, so
-# the menu keys are not typed into a cell.
-sleep 1
-keys "$frame" Escape
-keys "$frame" alt+u r f
-answer_box "Destination Surface" Return
-enter_point A
-enter_point B
-answer_box Orientation n
-print_manager_if_asked
-enter_point R1
-answer_box Adjustment y
-answer_box Adjustment y
-report_lists "^  Final Vertical Adjustments" "Survey, Traverse, Reduce Flat"
+reduce_flat_traverse "$worked"
 report_settled
 cp "$report" "$work/traverse.txt"
 edge=$(draw_up_output_bar 520)

@@ -772,6 +772,39 @@ load_field_book() {
 load_traverse_book() { load_field_book r "Select Traverse fieldbook" "$1"; }
 # In the book's own format, the one "Tache File" opens on.
 load_tache_book() { load_field_book a "Select Tache fieldbook\\.\\.\\." "$1" "Tache File"; }
+# The closed traverse between known points that the hand-worked file $1
+# (survey/adjustments/tests/data/traverse_reference.py's answer) books,
+# loaded and reduced by Survey, Traverse, Reduce Flat: the new stations onto
+# the project's surface as the dialog opens, the known points the database
+# lacks typed in from the file as asked, both adjustments asked for; done
+# when the list file ($report, emptied first) holds the final vertical
+# adjustments.
+reduce_flat_traverse() {
+  local worked=$1 book="$work/traverse.dat"
+  known_point() {
+    local y x z
+    read -r y x z < <(awk -v n="$1" '$1 == "point" && $2 == n {printf "%.3f %.3f %.3f\n", $3, $4, $5}' "$worked")
+    enter_coordinate "$1" "$y" "$x" "$z"
+  }
+  sed -n 's/^row //p' "$worked" >"$book"
+  load_traverse_book "$book"
+  : >"$report"
+  # The sheet takes the keyboard back after the file dialog: wait for it, so
+  # the menu keys are not typed into a cell.
+  sleep 1
+  keys "$frame" Escape
+  keys "$frame" alt+u r f
+  answer_box "Destination Surface" Return
+  known_point A
+  known_point B
+  answer_box Orientation n
+  print_manager_if_asked
+  known_point R1
+  answer_box Adjustment y
+  answer_box Adjustment y
+  report_lists "^  Final Vertical Adjustments" "Survey, Traverse, Reduce Flat"
+}
+
 # The message box of that caption answered with the key; the next question
 # may have the same caption, so this box must go first.
 answer_box() {

@@ -15,34 +15,7 @@ open_example_in_survey_mode sized
 worked="$work/worked.txt"
 "$python" "$source/survey/adjustments/tests/data/traverse_reference.py" flat 20 0.03 closed o adjust \
   origin=4700,4800 >"$worked" || fail "the hand-worked traverse cannot be made"
-book="$work/traverse.dat"
-sed -n 's/^row //p' "$worked" >"$book"
-known() { awk -v n="$1" '$1 == "point" && $2 == n {printf "%.3f %.3f %.3f\n", $3, $4, $5}' "$worked"; }
-
-load_traverse_book "$book"
-
-enter_point() {
-  local y x z
-  read -r y x z < <(known "$1")
-  enter_coordinate "$1" "$y" "$x" "$z"
-}
-
-: >"$report"
-# The sheet takes the keyboard back after the file dialog: wait for it, so
-# the menu keys are not typed into a cell.
-sleep 1
-keys "$frame" Escape
-keys "$frame" alt+u r f
-# The new stations go onto the project's surface, as the dialog opens.
-answer_box "Destination Surface" Return
-enter_point A
-enter_point B
-answer_box Orientation n
-print_manager_if_asked
-enter_point R1
-answer_box Adjustment y
-answer_box Adjustment y
-report_lists "^  Final Vertical Adjustments" "Survey, Traverse, Reduce Flat"
+reduce_flat_traverse "$worked"
 report_settled
 report_lists "^  Preliminary Misclosures are       Angular   0 00 20" "Survey, Traverse, Reduce Flat"
 # The output bar drawn up by its top edge, just above its title, to show the
