@@ -45,4 +45,26 @@ TEST(TextLines, AFinalLineBreakEndsTheLastLine) {
     }
 }
 
+TEST(TextLines, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+    // Spreadsheets write one before a UTF-8 file; left on the first line it
+    // would be the first name's or make the first number read as 0.
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {mark + "P1,100.5,-200\r\nP2,1,2\r\n", {"P1,100.5,-200", "P2,1,2"}},
+        {mark + "100.5,-200\n", {"100.5,-200"}},
+        {mark, {}},
+        {mark + "\n", {""}},
+        // Only the file's first bytes are a mark; later ones are text.
+        {"a\n" + mark + "b\n", {"a", mark + "b"}},
+        {"\xEF\xBB" "x\n", {"\xEF\xBB" "x"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
+        EXPECT_EQ(Lines(c.bytes), c.lines);
+    }
+}
+
 }  // namespace

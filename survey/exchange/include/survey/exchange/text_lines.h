@@ -8,5 +8,6 @@
 // gives it (coreFileLineRead), except that the line break ending the file's
 // last line starts no further, empty, line (nor does a carriage return
 // alone after it, a line end cut short): a file of three lines gives three.
-// False at the end.
+// A UTF-8 byte order mark at the very start of the file is left out of the
+// first line. False at the end.
 bool surveyReadTextLine(FILE* file, std::string& line);
