@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/string_functions.h"
+#include "core/utf8_text.h"
 #include "database/points/name_filter.h"
 
 namespace {
@@ -92,8 +93,12 @@ ConvertedLine surveyBuildConvertLine(const ConvertItems& items, const ConvertSid
             continue;
         const std::size_t first = static_cast<std::size_t>(f.start[i]) - 1;
         const std::size_t last = std::min(static_cast<std::size_t>(std::max(f.stop[i], 0)), kConvertLineMax);
-        for (std::size_t column = first, at = 0; column < last && at < items[i].size(); ++column, ++at)
-            built.text[column] = items[i][at];
+        if (last <= first)
+            continue;
+        // Only whole letters: a column is a byte, and half a letter of
+        // several is no text.
+        const std::string kept = coreUtf8Within(items[i], last - first);
+        built.text.replace(first, kept.size(), kept);
     }
     return built;
 }

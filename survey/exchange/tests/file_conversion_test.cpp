@@ -90,6 +90,19 @@ TEST(FileConversionLine, AFixedLineIs255ColumnsWithEachItemInItsOwn) {
     EXPECT_FALSE(built.cut);
 }
 
+TEST(FileConversionLine, AFixedItemTakesOnlyTheWholeLettersItsColumnsHold) {
+    // "\u00fc" takes two bytes: in columns 1 to 2 of "M\u00fcller" only M
+    // fits whole, and half a letter is never written.
+    const ConvertSide destination = Fixed({1, 4, 8}, {2, 6, 9});
+    const ConvertedLine built = surveyBuildConvertLine(
+        surveyCutConvertItems("M\u00fcller,\u20acx,\u00e4\u00e4", kCommaSource), destination);
+    std::string expected(255, ' ');
+    expected.replace(0, 1, "M");
+    expected.replace(3, 3, "\u20ac");
+    expected.replace(7, 2, "\u00e4");
+    EXPECT_EQ(built.text, expected);
+}
+
 TEST(FileConversionLine, TenLongItemsMakeALineCutAt255Characters) {
     std::string line;
     for (char c = 'a'; c < 'a' + kConvertItems; ++c)
