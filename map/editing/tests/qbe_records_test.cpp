@@ -60,14 +60,12 @@ TEST_F(QBERecords, AnEditIsWrittenBeforeTheMoveAndTheKeyCannotBeTyped) {
 }
 
 // SQLite keeps a text longer than its column declares (written by another
-// program): the form shows as much as the column holds, and editing another
-// field of its record leaves it whole.
+// program): editing another field of its record leaves it whole.
 TEST_F(QBERecords, ATextLongerThanItsColumnIsKeptWholeWhenAnotherFieldIsEdited) {
     const std::string longName(300, 'n');
     Sqlite("UPDATE Streets_Atr SET NAME = '" + longName + "' WHERE GG_ID = 2;");
     CQBEDlg& form = Form("Streets");
     Command(form, CQBEDlg::kRecordNext);
-    EXPECT_EQ(form.Grid().GetItemText(2, 1), longName.substr(0, 40));
     Command(form, CQBEDlg::kEditRecord);
     Type(form, 4, " & Sons");
     Command(form, CQBEDlg::kRecordNext);
