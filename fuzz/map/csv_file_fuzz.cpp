@@ -31,9 +31,11 @@ using Values = std::vector<std::string>;
 
 // The lines as a line reader gives them: cut at line feeds, carriage returns
 // at their ends removed, zero bytes read as blanks; no line after a last line
-// feed.
+// feed. The mark of UTF-8 text before the first line is no part of it.
 std::vector<std::string> LinesOf(std::string_view text) {
     std::vector<std::string> lines;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string line(text.substr(0, end));

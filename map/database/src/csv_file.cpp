@@ -172,6 +172,10 @@ bool CCSVFile::WriteLine(std::FILE* stream, const std::vector<std::string>& valu
         line.append(i ? "," : "").append(Trimmed(values[i]));
     }
     line += '\n';
+    // A first name beginning with the mark of UTF-8 text keeps it behind a
+    // mark of its own, which the reading takes off.
+    if (line.starts_with("\xEF\xBB\xBF") && std::ftell(stream) == 0)
+        line.insert(0, "\xEF\xBB\xBF");
     return std::fwrite(line.data(), 1, line.size(), stream) == line.size();
 }
 

@@ -120,6 +120,28 @@ TEST_F(CsvFileTest, TheMarkOfUtf8TextBeforeTheHeaderIsNoPartOfItsFirstName) {
     EXPECT_EQ(header, (Values{"Lat", "Lon"}));
 }
 
+TEST_F(CsvFileTest, AFirstNameBeginningWithTheMarkOfUtf8TextReadsBackWithIt) {
+    const Values header = {"\xEF\xBB\xBFLat", "Lon"};
+    Write("Marked", header, {{"1", "2"}});
+    Values read;
+    EXPECT_EQ(Rows("Marked", &read), (std::vector<Values>{{"1", "2"}}));
+    EXPECT_EQ(read, header);
+    // Without a header the first row is the file's first line.
+    Write("Rows", {}, {{"\xEF\xBB\xBF", "x"}, {"\xEF\xBB\xBF"}});
+    CCSVFile file;
+    ASSERT_EQ(file.OpenForRead("Survey", "Rows"), 1);
+    EXPECT_EQ(file.m_header, (Values{"\xEF\xBB\xBF", "x"}));
+    // The row replaced by its key keeps the header's mark too.
+    {
+        CCSVFile legend;
+        ASSERT_EQ(legend.OpenForRead("Survey", "Marked"), 1);
+        legend.m_row = {"1", "3"};
+        ASSERT_EQ(legend.WriteLegend("\xEF\xBB\xBFLat", "1"), 1);
+    }
+    EXPECT_EQ(Rows("Marked", &read), (std::vector<Values>{{"1", "3"}}));
+    EXPECT_EQ(read, header);
+}
+
 TEST_F(CsvFileTest, WhatPythonsCsvModuleReadsIsWhatWasWritten) {
     const std::vector<Values> rows = {
         {"Roads", "3", "-12.5"}, {"Rail", "", "0"}, {"Water ways", "7", "1e-05"}};
