@@ -37,6 +37,11 @@ bool NotANumber(const std::string& cell) {
     return *end != '\0' || !std::isfinite(value);
 }
 
+std::string UnsoundValuesMessage(int firstLine) {
+    return "Fieldbook values that are not numbers or angles beyond 360 degrees were read as 0, the first on line " +
+           std::to_string(firstLine);
+}
+
 bool EndsInDat(const std::string& path) {
     return path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".dat") == 0;
 }
@@ -75,29 +80,37 @@ void CFieldBook::ReadImport(FILE* file) {
     int lineNumber = 0;
     int damaged = 0;
     int firstDamaged = 0;
+    int notFinite = 0;
+    int firstNotFinite = 0;
     int stoppedAt = 0;
     for (;;) {
         ++lineNumber;
         bool cutShort = false;
-        const int read = m_kind.import->readLine(file, cutShort);
+        int unsound = 0;
+        const int read = m_kind.import->readLine(file, cutShort, unsound);
         if (read < 0)
             break;
         if (cutShort && damaged++ == 0)
             firstDamaged = lineNumber;
         if (read == 0)
             continue;
+        if (unsound > 0 && notFinite == 0)
+            firstNotFinite = lineNumber;
+        notFinite += unsound;
         if (!RoomForRow(filled)) {
             stoppedAt = lineNumber;
             break;
         }
         m_kind.import->fillRecord(*m_window, ++filled);
     }
-    EndLoad(damaged == 0 ? std::string()
-                         : std::to_string(damaged) +
-                               " lines too short for their records, or without their marks, were skipped; the first "
-                               "on line " +
-                               std::to_string(firstDamaged),
-            stoppedAt);
+    std::string about = damaged == 0 ? std::string()
+                                     : std::to_string(damaged) +
+                                           " lines too short for their records, or without their marks, were "
+                                           "skipped; the first on line " +
+                                           std::to_string(firstDamaged);
+    if (notFinite > 0)
+        about += (about.empty() ? "" : "\n") + UnsoundValuesMessage(firstNotFinite);
+    EndLoad(about, stoppedAt);
 }
 
 void CFieldBook::ReadFile(FILE* file) {
@@ -128,11 +141,7 @@ void CFieldBook::ReadFile(FILE* file) {
         notFinite += bad;
         ++filled;
     }
-    EndLoad(notFinite == 0 ? std::string()
-                           : "Fieldbook values that are not numbers or angles beyond 360 degrees were read as 0, "
-                             "the first on line " +
-                                 std::to_string(firstNotFinite),
-            stoppedAt);
+    EndLoad(notFinite == 0 ? std::string() : UnsoundValuesMessage(firstNotFinite), stoppedAt);
 }
 
 bool CFieldBook::RoomForRow(int filled) {

@@ -86,10 +86,11 @@ void StartTacheReading() {
     }
 }
 
-int ReadTacheLine(FILE* file, bool& damaged) {
+int ReadTacheLine(FILE* file, bool& damaged, int& unsound) {
     TacheLoad& load = CurrentLoad();
     const int read = surveyTacheReadLine(load.reading, load.record, file);
     damaged = load.reading.damaged;
+    unsound = load.reading.unsound;
     if (!load.reading.listed.empty())
         if (COutputWnd* output = surveyState().output)
             output->Add(load.reading.listed.c_str());

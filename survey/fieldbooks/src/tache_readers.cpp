@@ -20,6 +20,7 @@ TacheLineReader surveyTacheReader(int format) {
 int surveyTacheReadLine(TacheReading& reading, TacheObservation& record, FILE* file) {
     record = TacheObservation{};
     reading.damaged = false;
+    reading.unsound = 0;
     reading.listed.clear();
     std::string line;
     // A read error has been said, and ends the load like the end of the file.

@@ -226,6 +226,33 @@ TEST_F(TacheBookTest, DamagedLoggerLinesAreSkippedAndCounted) {
     EXPECT_EQ(TacheSheet().Modified(), 0);
 }
 
+// The book's own file is read as the other books read theirs: an angle
+// beyond a whole turn, or a value that is no number, is 0 and said once,
+// so the book saves and loads again to the same lines.
+TEST_F(TacheBookTest, OwnLinesWithAnglesBeyondATurnReadAsZeroAndAreSaid) {
+    LoadTache(0, WriteBook("turns.dat", "e,P1,3400,84.0001,nan,1.5\n%,RO1,360,-360.0001,1e999,2\n"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Fieldbook values that are not numbers or angles beyond 360 "
+                                                   "degrees were read as 0, the first on line 1"});
+    const std::vector<TacheObservation> rows = TacheRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].horizontal, 0.0);
+    EXPECT_NEAR(rows[0].vertical, (84.0 + 1.0 / 3600.0) * M_PI / 180.0, 1e-12);
+    EXPECT_EQ(rows[0].distance, 0.0);
+    EXPECT_NEAR(rows[1].horizontal, 2.0 * M_PI, 1e-12);  // a whole turn is still a reading
+    EXPECT_EQ(rows[1].vertical, 0.0);
+    EXPECT_EQ(rows[1].distance, 0.0);
+    EXPECT_EQ(rows[1].height, 2.0);
+    uiClearAnswers();
+    surveyTacheBook().Kind().fileName() = BookPath("turns_saved.dat");
+    surveySaveTache();
+    const std::string saved = ReadBook("turns_saved.dat");
+    LoadTache(0, BookPath("turns_saved.dat"));
+    EXPECT_TRUE(Messages().empty());
+    surveyTacheBook().Kind().fileName() = BookPath("turns_again.dat");
+    surveySaveTache();
+    EXPECT_EQ(ReadBook("turns_again.dat"), saved);
+}
+
 // Only the records take rows: the Wild line that gives no data does not.
 TEST_F(TacheBookTest, MoreRecordsThanRowsGrowTheSheetARecordAtATime) {
     coreSetDefault("Terrain", "MaxTacheObs", "2");

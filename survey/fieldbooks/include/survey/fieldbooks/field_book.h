@@ -34,8 +34,10 @@ struct FieldBookImport {
     void (*startReading)();
     // The next line of the file: 1 with a record to put in the sheet, 0 for
     // a line passed over (damaged set when the line was too short for, or
-    // without, what its record needs), -1 at the end of the data.
-    int (*readLine)(FILE* file, bool& damaged);
+    // without, what its record needs), -1 at the end of the data; unsound
+    // counts the record's values read as 0 for being no number or an angle
+    // beyond a whole turn.
+    int (*readLine)(FILE* file, bool& damaged, int& unsound);
     // The record readLine gave into sheet row r.
     void (*fillRecord)(CSpreadFrame& sheet, int r);
     // Before Save: -1 not to save (the user said so), 1 to save under a new

@@ -40,6 +40,9 @@ struct TacheReading {
     // Set by a reader for a line too short for, or without, the marks its
     // kind of record needs; the load counts such lines.
     bool damaged = false;
+    // Values of the line read as 0 for being no number, or an angle beyond a
+    // whole turn; the load says so once.
+    int unsound = 0;
     // A coordinate record's line for the output window; empty when none.
     std::string listed;
 };
