@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 
+#include "gdal_api.h"
 #include "gdal_dataset.h"
 
 namespace {
@@ -97,10 +99,19 @@ int kitReadInChild(const char* path, const char* const* drivers, BITMAPHANDLE& b
     const pid_t child = fork();
     if (child == 0) {
         g_inChild = true;
+        // A decoder that ends the child ends it quietly: the program's crash
+        // handler would write a crash report and start its program for a
+        // file that only fails its load.
+        for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS})
+            std::signal(signal, SIG_DFL);
         // The pixels only: the georeferencing inside the file would be read
         // through PROJ, whose database another thread of the program may have
         // held locked at the fork, and the child would wait on it for ever.
         static const char* const kPixelsOnly[] = {"GEOREF_SOURCES=NONE", nullptr};
+        // Decoded on the child's one thread: OpenJPEG's threads spent seconds
+        // fighting over the allocator on a damaged file's tiles of a few bytes.
+        kitEnsureGdal();
+        kitGdal().CPLSetConfigOption("GDAL_NUM_THREADS", "1");
         tGdalDataset dataset(path, drivers, kPixelsOnly);
         const int status =
             dataset ? dataset.ReadInto(bytes, line, left, top, width, height, outWidth, outHeight) : ERROR_FILE_OPEN;
