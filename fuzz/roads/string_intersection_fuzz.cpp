@@ -114,8 +114,11 @@ void ReadLayoutAlone(INI_LIST& design, const char* section) {
     std::FILE* file = std::fopen(alone.c_str(), "w");
     if (file == nullptr)
         std::abort();
-    for (int i = first; i <= last; ++i)
-        std::fprintf(file, "%s\n", design.Get(i)->Text().c_str());
+    // Each line whole, zero bytes and all, as the list holds it.
+    for (int i = first; i <= last; ++i) {
+        const std::string line = design.Get(i)->Text() + '\n';
+        std::fwrite(line.data(), 1, line.size(), file);
+    }
     std::fclose(file);
     INI_LIST list(alone.c_str());
     CURVELAYOUT again;

@@ -32,7 +32,19 @@ int blockOf(GridCell cell) {
 // inside the grid first, which no longer moves them once the grid's far edge
 // passes 2^53: its edge would then count as the next row, one past the last.
 int cellOf(double offset, double blockSize) {
-    return std::clamp(static_cast<int>(std::floor(offset / blockSize)), 0, kBlocksPerSide - 1);
+    // Clamped as a number before it is an int: an offset beyond any int
+    // (or none at all) has no int of its own.
+    const double cell = std::floor(offset / blockSize);
+    if (!(cell > 0))
+        return 0;
+    return cell < kBlocksPerSide - 1 ? static_cast<int>(cell) : kBlocksPerSide - 1;
+}
+
+// The offset with half a millimetre added, as a stored position is rounded;
+// an offset whose millimetres pass the largest double has none to round.
+double roundedOffset(double offset) {
+    const double millimetres = offset * 1000 + 0.5;
+    return std::isfinite(millimetres) ? millimetres / 1000 : offset;
 }
 
 }  // namespace
@@ -134,8 +146,8 @@ std::uint16_t dbfRoundedBlock(double y, double x) {
     const DbfHeader& h = dbfDbaseState().header;
     y = clampInto(y, h.minY, h.maxY);
     x = clampInto(x, h.minX, h.maxX);
-    return static_cast<std::uint16_t>(blockOf({cellOf(((y - h.minY) * 1000 + 0.5) / 1000, h.blockSize),
-                                               cellOf(((x - h.minX) * 1000 + 0.5) / 1000, h.blockSize)}));
+    return static_cast<std::uint16_t>(
+        blockOf({cellOf(roundedOffset(y - h.minY), h.blockSize), cellOf(roundedOffset(x - h.minX), h.blockSize)}));
 }
 
 std::uint16_t dbfStoredBlock(const SURVCOORD& stored) {

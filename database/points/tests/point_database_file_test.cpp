@@ -4,6 +4,7 @@
 #include "cad/base/cad_library.h"
 #include "core/geometry_records.h"
 #include "platform/ui/wnd.h"
+#include "point_coords.h"
 #include "point_database_fixture.h"
 
 namespace {
@@ -203,6 +204,26 @@ public:
     }
     std::vector<int> requests;
 };
+
+// Offsets so far into a grid that their millimetres pass the largest double
+// still fall in their own blocks, where the exact numbering puts them.
+TEST_F(PointDatabaseFile, PositionsOfAGridOfHugeSideRoundIntoTheirOwnBlocks) {
+    MakeAndOpen(0, 0, 1e307);
+    RRect grid;
+    double block = 0;
+    dbfGetExtents(&grid, block);
+    const double middle = (grid.minY + grid.maxY) / 2;
+    const struct {
+        double y, x;
+    } cases[] = {
+        {grid.maxY, grid.maxX},           {grid.minY, grid.maxX},      {grid.maxY, grid.minX},
+        {middle, middle},                 {grid.minY + block, middle}, {grid.maxY - 3 * block, grid.minX + 7 * block},
+        {grid.minY + block / 2, grid.minX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dbfRoundedBlock(c.y, c.x), dbfBlockNumber(c.y, c.x)) << c.y << "," << c.x;
+    EXPECT_EQ(dbfRoundedBlock(grid.maxY, grid.maxX), 625);
+}
 
 TEST_F(PointDatabaseFile, StatisticsShowTheWaitCursorWhileTheyRun) {
     MakeAndOpen(1250, 1250, 2041);
