@@ -54,4 +54,16 @@ TEST_F(DerivedSourceRemoval, QueryByExampleShowsAnEmptyForm) {
     EXPECT_NO_THROW(form->SendMessage(WM_COMMAND, CQBEDlg::kRecordNext, 0));
 }
 
+// The way out: the derived theme itself is removed with its views.
+TEST_F(DerivedSourceRemoval, TheDerivedThemeIsRemovedWithItsViews) {
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK, "check 3031 High; press 1");
+    uiQueueAnswer(IDYES);
+    EXPECT_NO_THROW(mapRemoveTheme());
+    EXPECT_EQ(mapGetDatabase()->GetThemeByName("High"), nullptr);
+    EXPECT_EQ(ProjectSqlite("SELECT name FROM sqlite_master WHERE name LIKE 'High%';"), "");
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM Themes WHERE Name = 'High';"), "0\n");
+    EXPECT_EQ(ProjectSqlite("SELECT count(*) FROM SQLList;"), "0\n");
+}
+
 }  // namespace
