@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/string_functions.h"
-#include "database/road/chainage_names.h"
 #include "database/road/road_templates.h"
 #include "database/strings/derived_strings.h"
 #include "database/strings/strings_file.h"
@@ -153,7 +152,8 @@ void roadBuildMedianStrings(CRoadStrings& builder, INI_LIST& design) {
             r = r->Next(false);
             continue;
         }
-        const double x = dbfChgEquation(l->m_chainage);
+        // The rows and the vertices both hold the chainages the user reads.
+        const double x = l->m_chainage;
         std::size_t reached = next;
         while (reached < lines.size() && dbfCompareChainages(x, lines[reached].chainage) >= 0)
             ++reached;

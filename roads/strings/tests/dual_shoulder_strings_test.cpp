@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/road/chainage_names.h"
 #include "shoulder_strings_fixture.h"
 
 namespace {
@@ -251,4 +252,42 @@ TEST_F(DualShoulderStrings, ADualRoadMissingAPivotIsToldAndGetsNoEdges) {
     EXPECT_EQ(EdgeMessagesShown("No Vertical Alignment String"), 1);
     EXPECT_FALSE(ReadString("L_SHOULDER").found);
     EXPECT_FALSE(ReadString("L_MED0").found);
+}
+
+TEST_F(DualShoulderStrings, TheMedianTemplatesChangeAtTheirRowsChainagesOverAChainageEquation) {
+    // The pivots' vertices and the template rows both carry the chainages
+    // the user reads; past the equation the running chainage of a vertex
+    // lies 50 further on, so comparing that with a row's put the change at
+    // 150 instead of 200.
+    const std::string split = TemplateFile("Split", kTemplateDual, {{0.5, -0.2, 0}, {1.0, -0.3, 0}}, {{0.8, 0.1, 0}});
+    const std::string wide = TemplateFile("Wide", kTemplateDual, {{2.0, -0.4, 0}}, {{2.0, 0.2, 0}});
+    WriteDesign(1, "[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=0\n"
+                   "[SuperElevation_Grade]\n0,-2,-2,0,0\n400,-2,-2,0,0\n"
+                   "[SuperElevation_Width]\n0,5,3.5,1,6,4,1.5\n400,5,3.5,1,6,4,1.5\n"
+                   "[SuperElevation_Template]\n0,Split,,,,,,,,,\n200,Wide,,,,,,,,,\n"
+                   "[LongShort]\n100,1000,50\n" +
+                       std::string(kDualElements) + kDualLevels + "[TemplateIndex]\n1," + split + ",Split\n2," + wide +
+                       ",Wide\n");
+    dbfLoadChgEquations();
+    ASSERT_NEAR(dbfChgEquation(160), 210, 1e-9);
+    CEdgeControl* control = CEdgeControl::Create(0);
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    PutString("M_STRING", 0, "M_LPIVOT", "M_RPIVOT", {}, 0);
+    PutString("M_LPIVOT", -101, "", "", {});
+    PutString("M_RPIVOT", 101, "", "", {});
+    CRoadStrings builder;
+    builder.RebuildMainString(*dbfGetDesFile());
+    Build(*control);
+
+    const Read l0 = ReadString("L_MED0");
+    const Read r0 = ReadString("R_MED0");
+    ASSERT_GE(l0.vertices.size(), 40u);
+    for (const Read* read : {&l0, &r0}) {
+        for (const CVertexEle& v : read->vertices) {
+            const bool wideHere = v.m_chainage >= 200 - 1e-6;
+            EXPECT_EQ(std::fabs(std::fabs(v.m_offset) - 2.0) < kStoredOffset, wideHere)
+                << read->header.name << " " << v.m_chainage << " " << v.m_offset;
+        }
+    }
 }
