@@ -89,8 +89,11 @@ Reach ReachFromLeft(const XSECTION& design, double level, int& escape) {
         const bool rising = e0 < level - sectionTol(level) && level - sectionTol(level) <= e1;
         const bool falling = e1 <= level + sectionTol(level) && level + sectionTol(level) < e0;
         if (rising || falling) {
+            // The distance to the left of the centre line, negative where the
+            // design first reaches the level right of it (as the right side
+            // gives an offset, negative left of it).
             const double run = std::fabs(p[i - 1].offset - p[i].offset);
-            return {false, std::fabs(p[i - 1].offset) - run * (level - e0) / (e1 - e0 + kSectionDivisorGuard)};
+            return {false, -p[i - 1].offset - run * (level - e0) / (e1 - e0 + kSectionDivisorGuard)};
         }
         if (Escaped(escape))
             return {true, std::nullopt};

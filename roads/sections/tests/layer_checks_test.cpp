@@ -236,6 +236,42 @@ TEST_F(LayerChecks, TheCrossCheckFindsWhereTheDesignReachesTheCheckLevels) {
                                                  "         Stn.    Ac Dst  Th Dst     Diff      Diff  Th Dst   Ac Dst"}));
 }
 
+// A design in one crossfall rising to the right, whose left side first
+// reaches the check level right of the centre line, and its mirror image,
+// whose right side first reaches it left of the centre line. The left side
+// counts distances to the left, the right side offsets, so each side's
+// theoretical value is the other's on the mirror image, and GEOS's.
+TEST_F(LayerChecks, ADesignReachedAcrossTheCentreLineGivesTheMirrorsValue) {
+    const std::vector<std::pair<double, double>> rising = {{-8, 98}, {-2, 98.5}, {2, 99}, {5, 100}, {9, 100.4}};
+    const std::vector<std::pair<double, double>> high = {{-8.5, 98.8}, {-7.5, 99.4}, {0, 99}, {7, 100.3}, {9, 100.5}};
+    const auto mirror = [](std::vector<std::pair<double, double>> points) {
+        for (auto& [offset, level] : points)
+            offset = -offset;
+        std::reverse(points.begin(), points.end());
+        return points;
+    };
+    const XSECTION design = CheckSection(rising), check = CheckSection(high);
+    const XSECTION designMirror = CheckSection(mirror(rising)), checkMirror = CheckSection(mirror(high));
+    ASSERT_NO_FATAL_FAILURE(MakeCheckRoad({{20, check, design, {}}, {40, checkMirror, designMirror, {}}}));
+    LayerCheckRun run = Run(0, 100);
+    uiClearAnswers();
+    ListCrossCheck(run);
+    const std::optional<double> left = GeosReach(design, 99.4, true);
+    const std::optional<double> right = GeosReach(design, 100.3, false);
+    const std::optional<double> mirrorRight = GeosReach(designMirror, 99.4, false);
+    const std::optional<double> mirrorLeft = GeosReach(designMirror, 100.3, true);
+    ASSERT_TRUE(left && right && mirrorLeft && mirrorRight);
+    EXPECT_NEAR(*left, 3.2, 1e-9);  // by hand: from 99 at 2 to 100 at 5
+    EXPECT_NEAR(*mirrorRight, -3.2, 1e-9);
+    char row[160], mirrorRow[160];
+    std::snprintf(row, sizeof row, "  %11.2lf  %8.2lf %7.2lf %8.3lf  %8.3lf %7.2lf %8.2lf", 20.0, 7.5, -*left,
+                  7.5 + *left, 7.0 - *right, *right, 7.0);
+    std::snprintf(mirrorRow, sizeof mirrorRow, "  %11.2lf  %8.2lf %7.2lf %8.3lf  %8.3lf %7.2lf %8.2lf", 40.0, 7.0,
+                  -*mirrorLeft, 7.0 + *mirrorLeft, 7.5 - *mirrorRight, *mirrorRight, 7.5);
+    EXPECT_EQ(LinesFrom("        20.00", 2), (std::vector<std::string>{row, mirrorRow}));
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(LayerChecks, TheToleranceCheckCountsMarksAndSumsUp) {
     // Levels the section file keeps exactly. Offsets -4, 0, 4 and 6 against
     // a design of 100 (0 at 6, a local datum): measured 0.125 high at -4
