@@ -104,6 +104,10 @@ void CTheme::FillWedge(int layer, const std::string& paintLayer, int entry, doub
         const double a = degrees * std::numbers::pi / 180;
         xy.insert(xy.end(), {cx + r * std::cos(a), cy + r * std::sin(a)});
     };
+    // Fields of both signs whose sum nearly cancels sweep many turns: more
+    // than one covers nothing more, and would take an arc vertex for every
+    // ten degrees of them.
+    to = std::min(to, from + 360);
     if (fields > 1)
         xy.insert(xy.end(), {cx, cy});
     at(from);

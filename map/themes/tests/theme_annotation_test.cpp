@@ -253,6 +253,23 @@ TEST_F(Charts, APieOfOneOneTwoHasWedgesOf90And90And180) {
     EXPECT_EQ(1u, Chart(*theme, 3, 0, 0).size());
 }
 
+TEST_F(Charts, APieOfFieldsThatNearlyCancelDrawsNoWedgeOfMoreThanOneTurn) {
+    // A sum of 0.01 makes the first wedge 36 million degrees: one turn of
+    // arc is all it can show.
+    OpenParcels(Parcel(1, 0, 0, "'x', 'y', NULL, NULL, 1000, -999.99, 0"));
+    auto theme = Theme();
+    ChartLegend(*theme, "PieChart", 3, 1, 0);
+    const std::vector<tDrawnPrim> wedges = Chart(*theme, 1, 0, 0);
+    ASSERT_EQ(2u, wedges.size());
+    for (const tDrawnPrim& wedge : wedges)
+        EXPECT_LE(wedge.xy.size() / 2, 36u + 4u);
+    // The first covers the whole pie, back at its start.
+    const std::vector<double>& xy = wedges[0].xy;
+    const std::size_t n = xy.size() / 2;
+    EXPECT_NEAR(xy[2], xy[2 * n - 4], 1e-6);
+    EXPECT_NEAR(xy[3], xy[2 * n - 3], 1e-6);
+}
+
 TEST_F(Charts, APieOfOneFieldIsACircleWithoutItsCentre) {
     OpenParcels(Parcel(1, 0, 0, "'x', 'y', NULL, NULL, 9, 0, 0"));
     auto theme = Theme();
