@@ -10,6 +10,7 @@
 #include "core/string_functions.h"
 #include "core/survey_functions.h"
 #include "database/road/alignment_geometry.h"
+#include "database/road/chainage_names.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "shell/design_section.h"
@@ -72,9 +73,9 @@ Placed Polar(const CVertexEle& from, double bearing, double distance, double dir
 // is placed.
 class Element {
 public:
-    Element(const std::vector<const CVertexEle*>& elements, std::size_t i)
-        : m_all(elements), m_i(i), m_start(*elements[i]), m_next(*elements[i + 1]) {
-        m_length = m_next.m_chainage - m_start.m_chainage;
+    Element(const std::vector<const CVertexEle*>& elements, std::size_t i, double (*running)(double))
+        : m_all(elements), m_i(i), m_start(*elements[i]), m_next(*elements[i + 1]), m_running(running) {
+        m_length = Run(m_next.m_chainage) - Run(m_start.m_chainage);
         m_kind = m_start.m_code;
         if (m_kind == 'c' && std::fabs(m_start.m_carried) < 1e-9)
             m_kind = 's';
@@ -97,7 +98,7 @@ public:
     bool Straight() const { return m_kind == 's'; }
 
     Placed At(double chainage) const {
-        const double s = chainage - m_start.m_chainage;
+        const double s = Run(chainage) - Run(m_start.m_chainage);
         if (m_kind == 'c') {
             const double sign = Sign(m_radius);
             const double delta = s / (2.0 * std::fabs(m_radius));
@@ -119,6 +120,9 @@ public:
     }
 
 private:
+    // Lengths along the road are taken between running chainages: across an
+    // equation the chainages read jump.
+    double Run(double chainage) const { return m_running ? m_running(chainage) : chainage; }
     const CVertexEle* Before(std::size_t back) const { return m_i >= back ? m_all[m_i - back] : nullptr; }
     const CVertexEle* After(std::size_t on) const {
         return m_i + on < m_all.size() ? m_all[m_i + on] : nullptr;
@@ -130,7 +134,7 @@ private:
         const double sign = Sign(m_radius);
         const CVertexEle* before = Before(1);
         if (before && before->m_code == 't' && Before(2) && m_length > 0) {
-            const double spiral = m_start.m_chainage - before->m_chainage;
+            const double spiral = Run(m_start.m_chainage) - Run(before->m_chainage);
             return Bearing(*Before(2), *before) + sign * spiral / (2.0 * std::fabs(m_radius));
         }
         if (before && before->m_code != 'c' && before->m_code != 't')
@@ -156,6 +160,7 @@ private:
     std::size_t m_i;
     const CVertexEle& m_start;
     const CVertexEle& m_next;
+    double (*m_running)(double);
     double m_length = 0;
     char m_kind = 's';
     bool m_entry = false;
@@ -247,10 +252,11 @@ void CRoadStrings::ReadMainElements(INI_LIST& design) {
 }
 
 void CRoadStrings::VerticesAlongElements(UI_LIST& target) const {
-    roadStringsAlong(target, m_mainElements, m_straightInterval, m_curveInterval);
+    roadStringsAlong(target, m_mainElements, m_straightInterval, m_curveInterval, &dbfChgEquation);
 }
 
-void roadStringsAlong(UI_LIST& target, const UI_LIST& elements, int straightInterval, int curveInterval) {
+void roadStringsAlong(UI_LIST& target, const UI_LIST& elements, int straightInterval, int curveInterval,
+                      double (*running)(double)) {
     if (straightInterval <= 0 || curveInterval <= 0)
         return;
     std::vector<const CVertexEle*> starts;
@@ -263,7 +269,7 @@ void roadStringsAlong(UI_LIST& target, const UI_LIST& elements, int straightInte
     TargetCursor cursor(target);
     int made = 0;
     for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
-        const Element element(starts, i);
+        const Element element(starts, i, running);
         const int interval = element.Straight() ? straightInterval : curveInterval;
         const double stop = starts[i + 1]->m_chainage;
         for (double c = starts[i]->m_chainage; Before(c, stop) && made < kMaxGeneratedVertices;

@@ -6,6 +6,7 @@
 
 #include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "database/road/chainage_names.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "shell/design_section.h"
@@ -63,7 +64,9 @@ void CRoadStrings::ReadVerticalList(INI_LIST& design, int side) {
     std::vector<Vpi> vpis;
     roadReadDesignSection(&design, side == 1 ? "RightVertAlignment" : "LeftVertAlignment", kRowLimit,
                           [&](int, const char* text) {
-                              const Vpi vpi{coreGetFieldDouble(text, 0.0, 1, ','), coreGetFieldDouble(text, 0.0, 2, ','),
+                              // The grades and curves run on running chainages.
+                              const Vpi vpi{dbfChgEquation(coreGetFieldDouble(text, 0.0, 1, ',')),
+                                            coreGetFieldDouble(text, 0.0, 2, ','),
                                             coreGetFieldDouble(text, 0.0, 3, ',')};
                               if (std::isfinite(vpi.chainage) && std::isfinite(vpi.level) &&
                                   std::isfinite(vpi.curve))
@@ -98,23 +101,25 @@ void CRoadStrings::ApplyLevels(UI_LIST& target, int side) {
     if (last == nullptr)
         return;
     // The last grade runs on to the end of the horizontal alignment.
-    if (end && Before(last->m_chainage, end->m_chainage))
-        last->m_chainage = end->m_chainage;
+    if (end && Before(last->m_chainage, dbfChgEquation(end->m_chainage)))
+        last->m_chainage = dbfChgEquation(end->m_chainage);
+    // The vertices keep the chainages read; the vertical list holds running ones.
+    auto running = [](const CVertexEle* t) { return dbfChgEquation(t->m_chainage); };
     auto* t = static_cast<CVertexEle*>(target.First());
     for (auto* v = static_cast<CVertexEle*>(vertical.First()); v && v != last;
          v = static_cast<CVertexEle*>(v->UI_ELEMENT::Next())) {
         const auto& w = *static_cast<const CVertexEle*>(v->UI_ELEMENT::Next());
         const bool curve = v->m_code == 'b';
         const double grade = v->m_code == 's' ? w.m_grade : v->m_grade;
-        while (t && Before(t->m_chainage, v->m_chainage))
+        while (t && Before(running(t), v->m_chainage))
             t = static_cast<CVertexEle*>(t->UI_ELEMENT::Next());
         // A curve's start keeps the level of the grade before it.
         CVertexEle* s = t;
         if (curve)
-            while (s && dbfCompareChainages(s->m_chainage, v->m_chainage) == 0)
+            while (s && dbfCompareChainages(running(s), v->m_chainage) == 0)
                 s = static_cast<CVertexEle*>(s->UI_ELEMENT::Next());
-        for (; s && !Before(w.m_chainage, s->m_chainage); s = static_cast<CVertexEle*>(s->UI_ELEMENT::Next()))
-            s->m_z = curve ? CurveLevel(*v, w, s->m_chainage) : v->m_z + grade * (s->m_chainage - v->m_chainage) / 100.0;
+        for (; s && !Before(w.m_chainage, running(s)); s = static_cast<CVertexEle*>(s->UI_ELEMENT::Next()))
+            s->m_z = curve ? CurveLevel(*v, w, running(s)) : v->m_z + grade * (running(s) - v->m_chainage) / 100.0;
     }
     // The pivots hang from the main string, whose vertices lie at level 0:
     // the height change carries the level, so that the family recalculated

@@ -7,6 +7,7 @@
 #include <geos_c.h>
 
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -259,6 +260,14 @@ TEST_F(DualShoulderStrings, TheMedianTemplatesChangeAtTheirRowsChainagesOverACha
     // the user reads; past the equation the running chainage of a vertex
     // lies 50 further on, so comparing that with a row's put the change at
     // 150 instead of 200.
+    // The equations are the road library's own: none left for the next test.
+    const struct Forget {
+        std::function<void()> clear;
+        ~Forget() { clear(); }
+    } forget{[this] {
+        WriteDesign(1, "");
+        dbfLoadChgEquations();
+    }};
     const std::string split = TemplateFile("Split", kTemplateDual, {{0.5, -0.2, 0}, {1.0, -0.3, 0}}, {{0.8, 0.1, 0}});
     const std::string wide = TemplateFile("Wide", kTemplateDual, {{2.0, -0.4, 0}}, {{2.0, 0.2, 0}});
     WriteDesign(1, "[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=0\n"
