@@ -13,6 +13,7 @@
 #include "core/file_functions.h"
 #include "core/ini_list.h"
 #include "database/points/database_utilities.h"
+#include "database/road/chainage_names.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_templates.h"
 #include "database/strings/road_string_hooks.h"
@@ -199,6 +200,8 @@ void CRoadStrings::RebuildInterGapRoads(INI_LIST& design) {
         if (closed && !files.Take())
             continue;
         if (dbfRoadOpen() != 0) {
+            // The road's strings lie by its own chainage equations.
+            dbfLoadChgEquations();
             CRoadStrings builder;
             builder.RebuildMainString(*dbfGetDesFile());
         }
@@ -208,4 +211,5 @@ void CRoadStrings::RebuildInterGapRoads(INI_LIST& design) {
     }
     coreSetJobDefaultInt("Global", "RoadId", current);
     dbfGetDesFile();
+    dbfLoadChgEquations();
 }

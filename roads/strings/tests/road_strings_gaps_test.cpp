@@ -5,6 +5,7 @@
 
 #include "core/defaults.h"
 #include "core/ini_list.h"
+#include "database/road/chainage_names.h"
 #include "database/road/road_opening.h"
 #include "road_strings_fixture.h"
 
@@ -60,4 +61,38 @@ TEST_F(GapRoadsTest, AGapRoadThatIsNotOpenHasItsRebuildSaved) {
     // Road 13's rebuild stays in the work files to be recovered.
     EXPECT_FALSE(std::filesystem::exists(RoadFile(13, "str")));
     ExpectKerbAndFamily(RoadFile(13, "sbk"));
+}
+
+TEST_F(GapRoadsTest, AGapRoadIsBuiltOnItsOwnChainageEquations) {
+    // Road 12 straight north, 300 m, its chainages read 50 behind from 100
+    // on; road 1, whose rebuild runs it, has no equation.
+    WriteDesign(12, "[Carriageways]\nDual=0\n[HorizontalElements]\ns,0,0,0,0\ns,250,0,0,300\n"
+                    "[LeftVertAlignment]\n0,100,0\n250,106,0\n[LongShort]\n100,1000,50\n");
+    coreSetJobDefaultInt("Global", "RoadId", 1);
+    WriteDesign(1, DualRoad() + "[InterGaps]\nRange12=1\n");
+    uiClearAnswers();
+    dbfRoadInit(1, 1);
+    ASSERT_EQ(dbfRoadIsOpen(), 1);
+    {
+        CRoadStrings builder;
+        builder.RebuildInterGapRoads(*dbfGetDesFile());
+    }
+    // Road 1's own chainages again once the rebuild is over.
+    EXPECT_DOUBLE_EQ(dbfChgEquation(160), 160);
+    dbfRoadInit(0, 1);
+
+    ASSERT_EQ(dbfStringOpenFile(RoadFile(12, "str").c_str()), 1);
+    STR_HEADER header{};
+    const std::uint32_t position = dbfGetStringHeader(kLeftPivotName, &header, nullptr);
+    ASSERT_NE(position, 0u);
+    UI_LIST list(dbfStringCompareFunc);
+    ASSERT_EQ(dbfGetStringData(position, &list, 1, 0, nullptr), 1);
+    int checked = 0;
+    for (auto* v = static_cast<CVertexEle*>(list.First()); v; v = v->Next(true), ++checked) {
+        const double running = v->m_chainage > 100 + 1e-6 ? v->m_chainage + 50 : v->m_chainage;
+        EXPECT_NEAR(v->m_x, running, 1e-3) << v->m_chainage;
+        EXPECT_NEAR(v->m_z, 100 + 0.02 * running, 1e-3) << v->m_chainage;
+    }
+    EXPECT_GE(checked, 20);
+    dbfRoadStringsClose();
 }
