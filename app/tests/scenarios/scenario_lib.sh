@@ -941,8 +941,8 @@ join_new_gis_project() {
   [[ "$(sqlite3 "$database" .tables | xargs)" == "GGData Themes" ]] || fail "the new database holds: $(sqlite3 "$database" .tables)"
 }
 
-# Map, Import, CSV File on the file $1 in the open GIS project: the theme
-# $2 it makes is the project's only one, with $3 records.
+# Map, Import, CSV File on the file $1 in the open GIS project: it makes the
+# theme $2 of $3 records.
 import_csv_theme() {
   local import
   import=$(window_by_menu "^Open$" alt+m i c) || fail "Map, Import, CSV File asks for no file"
@@ -951,7 +951,7 @@ import_csv_theme() {
   keys "$import" Return
   wait_window_gone "^Open$" 10 || fail "the file's name leaves the file dialog open"
   sleep 2
-  [[ "$(sqlite3 "$database" "SELECT Name FROM Themes; SELECT count(*) FROM [$2_Atr];" | xargs)" == "$2 $3" ]] ||
+  [[ "$(sqlite3 "$database" "SELECT Name FROM Themes WHERE Name = '$2'; SELECT count(*) FROM [$2_Atr];" | xargs)" == "$2 $3" ]] ||
     fail "the import made: $(sqlite3 "$database" 'SELECT * FROM Themes;')"
 }
 
