@@ -4,10 +4,12 @@
 // hook after a recalculation and the edge level generation's build.
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cad/base/cad_library.h"
+#include "database/road/chainage_names.h"
 #include "database/strings/road_string_hooks.h"
 #include "hor_alignment_fixture.h"
 #include "shell/road_list.h"
@@ -333,4 +335,42 @@ TEST_F(ShoulderRebuildOnSave, SavingTheAlignmentRebuildsTheShouldersAndTheAlignm
     EXPECT_NEAR(static_cast<CVertexEle*>(shoulder.First())->m_offset, -3.0, kFloatTolerance);
     dbfRoadClose();
     coreDeleteJobItem("RoadOutput", "Road1");
+}
+
+TEST_F(ShoulderStringsTest, OverAChainageEquationTheShouldersTakeTheRowsAtTheRoadsChainages) {
+    // The equations are the road library's own: none left for the next test.
+    const struct Forget {
+        std::function<void()> clear;
+        ~Forget() { clear(); }
+    } forget{[this] {
+        WriteDesign(1, "");
+        dbfLoadChgEquations();
+    }};
+    // From 40 on the chainages read lie 20 behind the running ones: the row
+    // at 100 stands at 120. As in the road's sections, the widths run
+    // linearly in running chainage between the rows, the crossfalls in the
+    // chainages read.
+    WriteDesign(1, kSingleRoad + "[LongShort]\n40,1000,20\n"
+                                 "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,4,-4,0,0\n"
+                                 "[SuperElevation_Width]\n0,3.5,3\n100,4.5,3\n");
+    dbfLoadChgEquations();
+    CEdgeControl* control = CEdgeControl::Create(0);
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    SingleRoadStrings();
+    Build(*control);
+
+    const Read pivot = ReadString("M_LPIVOT");
+    const Read left = ReadString("L_SHOULDER");
+    const Read right = ReadString("R_SHOULDER");
+    ASSERT_EQ(left.vertices.size(), pivot.vertices.size());
+    ASSERT_EQ(right.vertices.size(), pivot.vertices.size());
+    for (std::size_t i = 0; i < pivot.vertices.size(); ++i) {
+        const double c = pivot.vertices[i].m_chainage;
+        const double r = c > 40 + 1e-9 ? c + 20 : c;
+        SCOPED_TRACE(c);
+        EXPECT_NEAR(left.vertices[i].m_offset, -(3.5 + r / 120), kFloatTolerance);
+        EXPECT_NEAR(left.vertices[i].m_grade, -2 + 6 * c / 100, kFloatTolerance);
+        EXPECT_NEAR(right.vertices[i].m_grade, -2 - 2 * c / 100, kFloatTolerance);
+    }
 }
