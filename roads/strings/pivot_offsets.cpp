@@ -7,6 +7,7 @@
 
 #include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "database/road/chainage_names.h"
 #include "database/points/database_utilities.h"
 #include "database/strings/derived_strings.h"
 #include "database/strings/string_records.h"
@@ -46,9 +47,13 @@ void CRoadStrings::ApplyPivotOffsets(INI_LIST& design, UI_LIST& target, int side
             continue;
         while (from && dbfCompareChainages(from->m_chainage, a.chainage) < 0)
             from = Following(from);
-        const double run = b.chainage - a.chainage;
+        // Linear along the road, as the edge widths are: in running chainages,
+        // which an equation between the lines sets apart from those read.
+        const double start = dbfChgEquation(a.chainage);
+        const double run = dbfChgEquation(b.chainage) - start;
         for (CVertexEle* v = from; v && dbfCompareChainages(v->m_chainage, b.chainage) <= 0; v = Following(v)) {
-            const double offset = std::fabs(run) < 1e-9 ? a.offset : a.offset + (b.offset - a.offset) * (v->m_chainage - a.chainage) / run;
+            const double along = dbfChgEquation(v->m_chainage) - start;
+            const double offset = std::fabs(run) < 1e-9 ? a.offset : a.offset + (b.offset - a.offset) * along / run;
             v->m_offset = static_cast<float>(offset);
         }
     }

@@ -108,3 +108,47 @@ TEST_F(RoadStringsTest, OverAChainageEquationVerticesLieAtTheirRunningChainages)
         std::remove(RoadFile(1, "str").c_str());
     }
 }
+
+TEST_F(RoadStringsTest, OverAChainageEquationPivotOffsetsRunLinearlyInRunningChainage) {
+    const struct Forget {
+        std::function<void()> clear;
+        ~Forget() { clear(); }
+    } forget{[this] {
+        WriteDesign(1, "");
+        dbfLoadChgEquations();
+    }};
+    // A straight north of 300 read as 0 to 250; the left pivot widening
+    // from 5 to 7 and the right narrowing from 6 to 4 over it, as the
+    // shoulders' build and the road's sections take the widths.
+    WriteDesign(1, std::string("[Vazuv]\nHorStartIndex=0\n[Carriageways]\nDual=1\n[HorizontalElements]\n"
+                               "s,0.000,0.000,0.000000,0.000000,0,0\ns,250.000,0.000,0.000000,300.000000,0,0\n"
+                               "[LeftVertAlignment]\n0,100,0\n250,100,0\n[RightVertAlignment]\n0,100,0\n250,100,0\n"
+                               "[SuperElevation_Width]\n0,5,0,0,6\n250,7,0,0,4\n") +
+                       kEquation);
+    dbfLoadChgEquations();
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    {
+        CRoadStrings builder;
+        builder.RebuildMainString(*dbfGetDesFile());
+    }
+    dbfRoadClose();
+    const struct {
+        const char* name;
+        double (*offset)(double r);
+    } sides[] = {
+        {"M_LPIVOT", [](double r) { return -(5.0 + 2.0 * r / 300.0); }},
+        {"M_RPIVOT", [](double r) { return 6.0 - 2.0 * r / 300.0; }},
+    };
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.name);
+        const RoadStringRead pivot = Read(side.name);
+        ASSERT_GE(pivot.vertices.size(), 20u);
+        for (const CVertexEle& v : pivot.vertices) {
+            const double r = Running(v.m_chainage);
+            EXPECT_NEAR(v.m_offset, side.offset(r), 2e-5) << v.m_chainage;
+            // North, so the right lies east (+y).
+            EXPECT_NEAR(v.m_y, side.offset(r), 1e-3) << v.m_chainage;
+            EXPECT_NEAR(v.m_x, r, 1e-3) << v.m_chainage;
+        }
+    }
+}
