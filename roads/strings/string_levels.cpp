@@ -11,6 +11,7 @@
 #include "database/strings/strings_file.h"
 #include "shell/design_section.h"
 #include "strings/road_strings.h"
+#include "vertical/vertical_geometry.h"
 
 namespace {
 
@@ -34,22 +35,23 @@ CVertexEle* Vertex(char code, double chainage, double level, double grade) {
     return vertex;
 }
 
-// The unsymmetrical parabola from v to w, at the target's chainage.
+// A curve's start and end in the vertical list keep what the curve's level
+// needs at full precision (its grades as floats put the VPI a millimetre's
+// fraction off, and a curve wholly after its VPI then before its start):
+// the start the VPI's chainage and level in its plan fields, each its grade
+// in the carried value.
+void KeepCurve(CVertexEle& start, CVertexEle& end, const Vpi& vpi, double in, double out) {
+    start.m_x = vpi.chainage;
+    start.m_y = vpi.level;
+    start.m_carried = in;
+    end.m_carried = out;
+}
+
+// The curve from v to w at the target's chainage, as the vertical
+// alignment gives it.
 double CurveLevel(const CVertexEle& v, const CVertexEle& w, double chainage) {
-    const double g1 = v.m_grade, g2 = w.m_grade;
-    const double x = chainage - v.m_chainage;
-    if (std::fabs(g1 - g2) < 1e-9)
-        return v.m_z + g1 * x / 100.0;
-    // The VPI: where the grade lines through v and w cross.
-    const double m = (w.m_z - v.m_z + (g1 * v.m_chainage - g2 * w.m_chainage) / 100.0) / ((g1 - g2) / 100.0);
-    const double y = v.m_z + g1 * (m - v.m_chainage) / 100.0;
-    const double length = w.m_chainage - v.m_chainage, l1 = m - v.m_chainage, l2 = w.m_chainage - m;
-    if (length <= 0 || l1 <= 0 || l2 <= 0)
-        return y;
-    const double a = (g2 - g1) / (200.0 * length);
-    if (x < l1)
-        return y + (x - l1) * g1 / 100.0 + x * x * a * (l2 / l1);
-    return y + (x - l1) * g2 / 100.0 + (length - x) * (length - x) * a * (l1 / l2);
+    return verticalParabolaLevel(v.m_y, v.m_carried, w.m_carried, v.m_x - v.m_chainage, w.m_chainage - v.m_x,
+                                 chainage - v.m_chainage);
 }
 
 bool Before(double a, double b) {
@@ -87,8 +89,11 @@ void CRoadStrings::ReadVerticalList(INI_LIST& design, int side) {
             start = vpi.chainage - total * share;
             end = start + total;
         }
-        list.Add(nullptr, Vertex('b', start, vpi.level - in * (vpi.chainage - start) / 100.0, in));
-        list.Add(nullptr, Vertex('e', end, vpi.level + out * (end - vpi.chainage) / 100.0, out));
+        CVertexEle* first = Vertex('b', start, vpi.level - in * (vpi.chainage - start) / 100.0, in);
+        CVertexEle* last = Vertex('e', end, vpi.level + out * (end - vpi.chainage) / 100.0, out);
+        KeepCurve(*first, *last, vpi, in, out);
+        list.Add(nullptr, first);
+        list.Add(nullptr, last);
     }
     if (n > 1)
         list.Add(nullptr, Vertex('s', vpis[n - 1].chainage, vpis[n - 1].level, Grade(vpis[n - 2], vpis[n - 1])));

@@ -124,24 +124,28 @@ double CVerticalAlignment::TangentLevel(int side, int i, double chainage) const 
     return from.level + from.grade * (chainage - from.chainage) / 100.0;
 }
 
-double CVerticalAlignment::ParabolaLevel(int side, int i, double x) const {
-    const VerticalPoint* p = Points(side);
-    const VerticalPoint& v = p[i];
-    const double length = v.evcChainage - v.bvcChainage;
-    const double before = v.chainage - v.bvcChainage;
-    const double after = v.evcChainage - v.chainage;
+double verticalParabolaLevel(double level, double back, double front, double before, double after, double x) {
+    const double length = before + after;
+    // A VPI a rounding short of the curve's start has nothing before it.
+    if (before < 0.0 && before > -verticalTolerance(length))
+        before = 0.0;
     // Nothing before the VPI leaves only the half after it, whose offset
     // vanishes with that share: the front grade from the VPI, not a level
     // stretch that steps down or up to the grade at its end.
     if (!(length * 200.0 > 1e-12 && before >= 0.0 && after > 1e-12))
-        return v.level;
-    const double back = p[i - 1].grade;
-    const double front = v.grade;
+        return level;
     const double change = front - back;
     if (before > x + verticalTolerance(x))
-        return v.level + (x - before) * back / 100.0 + x * x * change / (200.0 * length) * (after / before);
-    return v.level + (x - before) * front / 100.0 +
+        return level + (x - before) * back / 100.0 + x * x * change / (200.0 * length) * (after / before);
+    return level + (x - before) * front / 100.0 +
            (length - x) * (length - x) * change / (200.0 * length) * (before / after);
+}
+
+double CVerticalAlignment::ParabolaLevel(int side, int i, double x) const {
+    const VerticalPoint* p = Points(side);
+    const VerticalPoint& v = p[i];
+    return verticalParabolaLevel(v.level, p[i - 1].grade, v.grade, v.chainage - v.bvcChainage,
+                                 v.evcChainage - v.chainage, x);
 }
 
 VerticalCircle verticalCircle(const VerticalPoint& v, double back, double front) {

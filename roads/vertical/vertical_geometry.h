@@ -8,6 +8,13 @@ double verticalTolerance(double value);
 // Percent from one VPI to the next; 0 when they are not apart.
 double verticalGrade(const VerticalPoint& from, const VerticalPoint& to);
 
+// The level of a parabolic curve x along it from its start, given the VPI's
+// level, the back and front grades (percent) and the curve's lengths before
+// and after the VPI; unsymmetrical when those differ. With nothing before
+// the VPI the road takes the front grade from it, the VPI its high or low
+// point.
+double verticalParabolaLevel(double level, double back, double front, double before, double after, double x);
+
 // A circular curve's circle: tangent to the back grade at the BVC, below
 // the curve at a crest and above it at a sag.
 struct VerticalCircle {

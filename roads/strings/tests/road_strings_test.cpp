@@ -261,3 +261,24 @@ TEST_F(RoadStringsTest, ASecondRunReplacesTheFamilyAndLeavesOtherStringsAlone) {
         EXPECT_EQ(after.vertices[i].m_z, 7.0);
     }
 }
+
+TEST_F(RoadStringsTest, AnUnsymmetricalCurveWhollyAfterItsVPITakesTheFrontGradeFromTheVPI) {
+    // -60 puts the whole curve after the VPI at 1250: the road changes grade
+    // there, and runs on the front grade, not level at the VPI's 97 until the
+    // curve's end at 1310 and a step down to the grade there.
+    Rebuild(SmallRoad("1003.2,100,0\n1200,104,80\n1405.900857,101,0\n", "1003.2,99.5,0\n1250,97,-60\n1405.900857,100,0\n",
+                      "1003.2,3.5,0,0,4.25\n1405.900857,3.5,0,0,4.25\n"));
+    const RoadStringRead right = Read("M_RPIVOT");
+    ASSERT_TRUE(right.found);
+    ASSERT_EQ(right.vertices.size(), std::size(kSmallRoadCentre));
+    const double h1 = -2.5 * 100 / 246.8, h2 = 3 * 100 / 155.900857;
+    int onCurve = 0;
+    for (std::size_t i = 0; i < right.vertices.size(); ++i) {
+        const double c = kSmallRoadCentre[i].chainage;
+        SCOPED_TRACE(c);
+        onCurve += c > 1250 && c < 1310;
+        EXPECT_NEAR(right.vertices[i].m_z, c <= 1250 ? 99.5 + h1 * (c - 1003.2) / 100 : 97 + h2 * (c - 1250) / 100,
+                    1e-6);
+    }
+    EXPECT_GT(onCurve, 2);
+}
