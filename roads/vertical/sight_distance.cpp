@@ -442,6 +442,9 @@ void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, doub
     size_t si = 0;
     int cancelled = 0;
     bool listClosing = true;
+    // Positions lie only on the check interval: a road whose sections all
+    // lie off it is checked nowhere, which must not read as a clean result.
+    bool checkedAny = false;
     // Positions run to the road's last chainage: bounded by the last far
     // chainage instead, a sight of one interval would stop after the first.
     while (si < last) {
@@ -449,6 +452,7 @@ void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, doub
             ++si;
         if (si >= last)
             break;
+        checkedAny = true;
         road.Forget(si);
         const double s = road.Chainage(si);
         const CHGBASE* atS = road.Record(si);
@@ -517,6 +521,16 @@ void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, doub
                 down.inProgress = false;
         }
         ++si;
+    }
+    if (!checkedAny) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "No section before the road's end lies on the check interval of %d m: no sight distance was "
+                      "checked.",
+                      interval);
+        Report(text);
+        ErrorMessage(text);
+        return;
     }
     if (!listClosing)
         return;

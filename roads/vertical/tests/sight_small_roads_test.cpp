@@ -319,6 +319,38 @@ TEST_F(SmallRoadTest, SightOfNothingHidesNothing) {
     EXPECT_TRUE(RunLines().empty());
 }
 
+// Positions lie on the check interval (10 m) only. Sections at 2.5, 7.5,
+// ... give none, nor does one more on the interval at the road's very end
+// (a position needs road ahead): the run says nothing was checked rather
+// than list no failure as though the road passed. One more at 50 is
+// checked, and the wall 5 m high at 52.5 hides the object from it.
+TEST_F(SmallRoadTest, ARoadWithNoSectionOnTheCheckIntervalIsToldAsNotChecked) {
+    const std::string told = "no sight distance was checked";
+    for (double x = 2.5; x < 100; x += 5)
+        Lay(x, 5000 + x, 1000, 100 + (x == 52.5 ? 5 : 0), {{-10, 0}, {0, 0}, {10, 0}});
+    const struct {
+        double added;  // the section laid before this run, or none (-1)
+        bool checked;
+    } cases[] = {{-1, false}, {100, false}, {50, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added);
+        if (c.added >= 0)
+            Lay(c.added, 5000 + c.added, 1000, 100, {{-10, 0}, {0, 0}, {10, 0}});
+        const int shownBefore = MessagesShown(told);
+        const std::size_t linesBefore = ReportLines().size();
+        CSightDistance check;
+        check.LoadSettings();
+        Scan(check, 30);
+        EXPECT_EQ(MessagesShown(told) - shownBefore, c.checked ? 0 : 1);
+        const std::vector<std::string> lines = ReportLines();
+        ASSERT_GE(lines.size(), linesBefore);
+        EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end(),
+                                [&](const std::string& line) { return line.find(told) != std::string::npos; }),
+                  c.checked ? 0 : 1);
+        EXPECT_EQ(RunLines().empty(), !c.checked);
+    }
+}
+
 // A straight, a bend of radius 200 through 2 radians and a straight, the
 // sections 15 m wide on one side and 45 m on the other: drivers off the
 // centre line, on either side, are hidden in plan where GEOS finds their
