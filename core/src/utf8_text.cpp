@@ -25,13 +25,17 @@ std::string coreUtf8Prefix(std::string_view text, int limit) {
     return std::string(text.substr(0, end));
 }
 
-std::string coreUtf8Within(std::string_view text, std::size_t bytes) {
+std::size_t coreUtf8WithinSize(std::string_view text, std::size_t bytes) {
     if (text.size() <= bytes)
-        return std::string(text);
+        return text.size();
     std::size_t end = bytes;
     while (end > 0 && Continues(text[end]))
         --end;
-    return std::string(text.substr(0, end));
+    return end;
+}
+
+std::string coreUtf8Within(std::string_view text, std::size_t bytes) {
+    return std::string(text.substr(0, coreUtf8WithinSize(text, bytes)));
 }
 
 std::string coreByteCharacter(int code) {

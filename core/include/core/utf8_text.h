@@ -14,6 +14,8 @@ std::string coreUtf8Prefix(std::string_view text, int limit);
 // The longest start of the text of at most bytes bytes that ends between two
 // characters (all of it when it fits).
 std::string coreUtf8Within(std::string_view text, std::size_t bytes);
+// The bytes of that start, for a cut into a fixed buffer.
+std::size_t coreUtf8WithinSize(std::string_view text, std::size_t bytes);
 // The character of a one-byte code (0 to 255, as drawing records and legend
 // symbols hold them) as UTF-8 text.
 std::string coreByteCharacter(int code);

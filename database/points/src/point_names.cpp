@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/string_functions.h"
+#include "core/utf8_text.h"
 #include "database/points/database_utilities.h"
 
 namespace {
@@ -24,8 +25,9 @@ void dbfNameCopy(char* dst, const char* src) {
     const char* start = src != nullptr ? src : "";
     while (*start == ' ')
         ++start;
-    // Every point add names its point: no copy on the heap.
-    const std::size_t length = strnlen(start, kNameLength);
+    // Every point add names its point: no copy on the heap. The cut falls
+    // between two letters, never inside one.
+    const std::size_t length = coreUtf8WithinSize(std::string_view(start, strnlen(start, kNameLength + 1)), kNameLength);
     std::memmove(dst, start, length);
     dst[length] = '\0';
     // The leading blanks are gone already: only a blank or a line end at the
@@ -36,7 +38,7 @@ void dbfNameCopy(char* dst, const char* src) {
 }
 
 void dbfCutNameCopy(char* dst, std::string_view name) {
-    const std::size_t length = std::min(name.size(), kNameLength);
+    const std::size_t length = coreUtf8WithinSize(name, kNameLength);
     // A name as the conversions make it has nothing to skip or trim.
     if (length > 1 && name[0] != ' ' && !TrimmedAtEnd(name[length - 1])) {
         std::memcpy(dst, name.data(), length);

@@ -72,6 +72,41 @@ TEST_F(NameEdits, PointNamesAreSetAndReadAtMostSixteenLong) {
     EXPECT_STREQ(name, "SEVENTEEN_LETTER");
 }
 
+// The name holds 16 bytes of UTF-8: a letter that would not fit whole is
+// refused as it is typed, and a longer text is set and read cut between
+// letters.
+TEST_F(NameEdits, PointNamesKeepWholeLettersWithinSixteenBytes) {
+    const std::string e = "\xC3\xA9", euro = "\xE2\x82\xAC";
+    const struct {
+        std::string typed, shown;
+    } cases[] = {{"ABCDEFGHIJKLMNO" + e, "ABCDEFGHIJKLMNO"},
+                 {"ABCDEFGHIJKLMN" + e + "X", "ABCDEFGHIJKLMN" + e},
+                 {"ABCDEFGHIJKLMN" + euro + "XY", "ABCDEFGHIJKLMNXY"},
+                 {e + e + e + e + e + e + e + e + e, e + e + e + e + e + e + e + e}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Typed(point, c.typed.c_str()), c.shown) << c.typed;
+
+    // A selection of one byte does not make room for a letter of two.
+    point.SetWindowText("ABCDEFGHIJKLMNOP");
+    point.SetSel(0, 1);
+    uiTypeText(&point, e.c_str());
+    std::string text;
+    point.GetWindowText(text);
+    EXPECT_EQ(text, "ABCDEFGHIJKLMNOP");
+    point.SetSel(0, 2);
+    uiTypeText(&point, e.c_str());
+    point.GetWindowText(text);
+    EXPECT_EQ(text, e + "CDEFGHIJKLMNOP");
+
+    char name[32] = "unchanged";
+    point.SetName(("ABCDEFGHIJKLMNO" + e).c_str());
+    point.GetName(name);
+    EXPECT_STREQ(name, "ABCDEFGHIJKLMNO");
+    point.SetWindowText(("ABCDEFGHIJKLMN" + euro).c_str());  // longer than the user could type
+    point.GetName(name);
+    EXPECT_STREQ(name, "ABCDEFGHIJKLMN");
+}
+
 TEST_F(NameEdits, StringNamesHoldLettersDigitsAndUnderscoresOnly) {
     const std::string refused = " `~!@#$%^&*()-+=|\\[]{};:'\",<>/?.";
     EXPECT_EQ(refused.size(), 32u);

@@ -83,6 +83,30 @@ TEST(PointNames, CutCopiesTakeTheFirstSixteenCharactersThenTrim) {
     }
 }
 
+// Names are UTF-8: a cut at 16 bytes that would fall inside a letter
+// falls before it, for a typed name and a cut copy alike.
+TEST(PointNames, CopiesCutBetweenLettersNotInsideOne) {
+    const struct {
+        const char* typed;
+        const char* copied;
+    } cases[] = {{"ABCDEFGHIJKLMNO\xC3\xA9", "ABCDEFGHIJKLMNO"},              // é from byte 16
+                 {"ABCDEFGHIJKLMN\xC3\xA9X", "ABCDEFGHIJKLMN\xC3\xA9"},      // é as bytes 15 and 16
+                 {"ABCDEFGHIJKLMN\xE2\x82\xAC", "ABCDEFGHIJKLMN"},          // € from byte 15
+                 {"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC",
+                  "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},  // five of six
+                 {"  ABCDEFGHIJKLMNO\xC3\xA9", "ABCDEFGHIJKLMNO"}};
+    for (const auto& c : cases) {
+        char name[17] = "garbage";
+        dbfNameCopy(name, c.typed);
+        EXPECT_STREQ(name, c.copied) << c.typed;
+        if (c.typed[0] != ' ') {
+            std::memset(name, 'x', sizeof name);
+            dbfCutNameCopy(name, c.typed);
+            EXPECT_STREQ(name, c.copied) << c.typed;
+        }
+    }
+}
+
 TEST(PointNames, CompareTrimmedAndCaseSensitive) {
     char a[] = " P1 ", b[] = "P1", c[] = "p1";
     EXPECT_EQ(dbfNameCmp(a, b), 1);
