@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/atomic_file.h"
 #include "core/messages.h"
@@ -251,6 +252,23 @@ bool coreFileLineRead(FILE* handle, std::string& line) {
     std::replace(line.begin(), line.end(), '\0', ' ');
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
+    return true;
+}
+
+bool coreDropByteOrderMark(std::string& text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (!text.starts_with(kByteOrderMark))
+        return false;
+    text.erase(0, kByteOrderMark.size());
+    return true;
+}
+
+bool coreFileTextLineRead(FILE* handle, std::string& line) {
+    const bool first = handle != nullptr && std::ftell(handle) == 0;
+    if (!coreFileLineRead(handle, line))
+        return false;
+    if (first)
+        coreDropByteOrderMark(line);
     return true;
 }
 

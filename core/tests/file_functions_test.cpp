@@ -41,6 +41,41 @@ TEST_F(FileFunctions, TextLinesAndTheTrailingEmptyLine) {
     EXPECT_EQ(Lines("d.txt", 4), (Lines_{"abc", "def", "g", ""})) << "long lines come in pieces";
 }
 
+// Text another program wrote may start with the mark of UTF-8 text: it is
+// no part of the first line; only the file's first bytes are the mark. The
+// lines otherwise as coreFileLineRead gives them, the empty one after the
+// last line break too.
+TEST_F(FileFunctions, TextLinesLeaveOutAByteOrderMarkAtTheFileStart) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {mark + "Name,Y\r\nP1,2\n", {"Name,Y", "P1,2", ""}},
+        {mark + mark + "x\n", {mark + "x", ""}},
+        {"a\n" + mark + "b\n", {"a", mark + "b", ""}},
+        {"\xEF\xBB" "x\n", {"\xEF\xBB" "x", ""}},
+        {mark, {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        folder.Write("m.txt", c.bytes);
+        FILE* f = coreFileOpen(folder.Path("m.txt").c_str(), "rt");
+        ASSERT_NE(f, nullptr);
+        std::vector<std::string> lines;
+        for (std::string line; coreFileTextLineRead(f, line);)
+            lines.push_back(line);
+        coreFileClose(f);
+        EXPECT_EQ(lines, c.lines);
+    }
+    std::string text = mark + mark;
+    EXPECT_TRUE(coreDropByteOrderMark(text));
+    EXPECT_EQ(text, mark);
+    text = "x" + mark;
+    EXPECT_FALSE(coreDropByteOrderMark(text));
+    EXPECT_EQ(text, "x" + mark);
+}
+
 TEST_F(FileFunctions, OpenFailureIsReportedWithThePath) {
     const std::string missing = folder.Path("none/x.txt");
     EXPECT_EQ(coreFileOpen(missing.c_str(), "r"), nullptr);

@@ -48,6 +48,12 @@ int coreFileTxtRead(char* buffer, FILE* handle);
 int coreFileTxtLenRead(char* buffer, int size, FILE* handle);
 // One whole line, however long, by the same rules; false at the end.
 bool coreFileLineRead(FILE* handle, std::string& line);
+// As coreFileLineRead, for a text file another program may have written: a
+// UTF-8 byte order mark (editors and spreadsheets put one before UTF-8 text)
+// at the very start of the file is left out of its first line.
+bool coreFileTextLineRead(FILE* handle, std::string& line);
+// Takes a UTF-8 byte order mark off the start of the text; true when it held one.
+bool coreDropByteOrderMark(std::string& text);
 // The text and a line break, flushed; 0 with "Error writing to file".
 int coreFileTxtWrite(const char* text, FILE* handle);
 // Rewinds and reads lines until one contains the pattern: 1, the stream then

@@ -141,8 +141,8 @@ bool CCSVFile::ReadLine(std::vector<std::string>& values) {
     if (m_file == nullptr || !coreFileLineRead(m_file, line) || (line.empty() && std::feof(m_file)))
         return false;
     // Editors saving UTF-8 mark the start of the file; no column name holds the mark.
-    if (++m_lineNumber == 1 && line.starts_with("\xEF\xBB\xBF"))
-        line.erase(0, 3);
+    if (++m_lineNumber == 1)
+        coreDropByteOrderMark(line);
     values = SplitAtCommas(line);
     return true;
 }

@@ -81,7 +81,7 @@ bool ConvertLine(const std::string& line, int lo, GeoLoPointFile& output) {
 
 void surveyConvertGeoLines(FILE* input, int lo, GeoLoPointFile& output) {
     std::string line;
-    while (coreFileLineRead(input, line)) {
+    while (coreFileTextLineRead(input, line)) {
         if (!ConvertLine(line, lo, output) || surveyGeoLoEscaped())
             break;
     }

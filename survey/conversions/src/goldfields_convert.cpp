@@ -49,7 +49,7 @@ void ListHeading(const GoldfieldsGrid& grid) {
 // or Escape; false after a failed write.
 bool ConvertLines(const GoldfieldsGrid& grid, FILE* input, FILE* output) {
     GoldfieldsPoint point;
-    for (std::string line; coreFileLineRead(input, line);) {
+    for (std::string line; coreFileTextLineRead(input, line);) {
         if (surveyReadGoldfieldsLine(line, point)) {
             double newY = 0, newX = 0;
             surveyGoldfieldsToLO(grid, point.y, point.x, newY, newX);

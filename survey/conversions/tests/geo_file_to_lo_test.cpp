@@ -148,6 +148,18 @@ TEST_F(GeoFileToLo, TheFileReplacedIsTheOneTheDialogFoundInAnotherCase) {
     EXPECT_EQ(EntriesSpelled(m_folder, "lo.dat"), 0) << "a second file beside the one replaced";
 }
 
+// A file saved by a spreadsheet starts with the mark of UTF-8 text: no part
+// of the first point's name, which is converted as the others are.
+TEST_F(GeoFileToLo, AByteOrderMarkIsNoPartOfTheFirstName) {
+    UseProject({"built-in south", -1, 49, 0, 29, 0.002});
+    Convert("\xEF\xBB\xBFP1,-26,0,0,29,0,0,100\nP2,-26,0,0,29,0,0,5\n");
+    std::ifstream in(Output());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"P1,0.000,2876600.216,100.000", "P2,0.000,2876600.216,5.000"}));
+}
+
 // A height that is no number would be written as "nan" or "inf", which no
 // later reader takes as a height.
 TEST_F(GeoFileToLo, AHeightThatIsNoNumberGivesNoPoint) {

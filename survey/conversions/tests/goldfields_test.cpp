@@ -145,6 +145,14 @@ TEST_F(GoldfieldsCommand, TheFileIsConvertedLineByLineAndListed) {
     EXPECT_EQ(Listing(), expected);
 }
 
+// A file saved by a spreadsheet starts with the mark of UTF-8 text: no part
+// of the first point's name.
+TEST_F(GoldfieldsCommand, AByteOrderMarkIsNoPartOfTheFirstName) {
+    WriteInput("\xEF\xBB\xBFP1,10000,20000,5\n");
+    Run("check 1703");
+    EXPECT_EQ(FileLines(Output()), std::vector<std::string>{"P1,-79592.256,2996652.615,5.000"});
+}
+
 TEST_F(GoldfieldsCommand, EveryStartOpensOnJohannesburg) {
     WriteInput("P1,10000,20000,5\n");
     Run("check 1706");
