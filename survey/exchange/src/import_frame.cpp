@@ -31,10 +31,12 @@ void Close(ImportEnd end) {
     CCadWindow* cad = surveyState().cad;
     if (cad == nullptr)
         return;
-    if (end == ImportEnd::kRedraw)
-        cad->gsRedraw();
-    else
+    if (end == ImportEnd::kShowAll) {
+        cad->gsSetViewDirty(true);
+        cad->gsZoomAll();
+    } else {
         cad->gsRefresh();
+    }
 }
 
 }  // namespace

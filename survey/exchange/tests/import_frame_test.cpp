@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/points/point_database.h"
@@ -241,6 +243,35 @@ TEST_F(PointFileImport, PointsFarAwayAreAddedOntoTheDestinationSurfaceAfterTheDa
     EXPECT_EQ(points.at("P2").surface & 0xFF, 2);
     EXPECT_NE(points.at("P1").lines[0], 0u);
     EXPECT_EQ(importCommandSettings().userFile, (m_folder / "far.pts").string());
+}
+
+// The points imported are in view at the end, as after a zoom to all (the
+// site display draws a point's Y across and X up), wherever the paper lies:
+// the second file's points fit the database the first laid out, so no
+// rescale sets the drawing up on them, and fitting the paper to the view
+// left them outside it.
+TEST_F(PointFileImport, ThePointsImportedAreInViewAtTheEnd) {
+    const Grid before = DatabaseGrid();
+    const double y = before.centreY + 3 * before.side, x = before.centreX - 2 * before.side;
+    std::ostringstream first, second;
+    first << std::fixed << "P1," << y << "," << x << ",10\nP2," << y + 300 << "," << x - 100 << ",11\n";
+    second << std::fixed << "Q1," << y + 1000 << "," << x - 1000 << ",12\n";
+    surveyRunImport(Command(WriteFile("first.pts", first.str())));
+    const Grid laid = DatabaseGrid();
+    surveyRunImport(Command(WriteFile("second.pts", second.str())));
+    ASSERT_EQ(StoredPoints().size(), 3u);
+    ASSERT_EQ(DatabaseGrid().side, laid.side) << "the second file needed no rescale";
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Cad().gsGetZoomRect(&x1, &y1, &x2, &y2);
+    for (const auto& [across, up] : {std::pair{y, x}, std::pair{y + 300, x - 100}, std::pair{y + 1000, x - 1000}}) {
+        SCOPED_TRACE(across);
+        EXPECT_LE(std::min(x1, x2), across);
+        EXPECT_GE(std::max(x1, x2), across);
+        EXPECT_LE(std::min(y1, y2), up);
+        EXPECT_GE(std::max(y1, y2), up);
+    }
+    // Not the whole database either: the view is of the site's size.
+    EXPECT_LT(std::fabs(x2 - x1), 10 * 1000);
 }
 
 TEST_F(PointFileImport, WhereTheCommandEndsBeforeItsImportPassNothingChanges) {

@@ -13,7 +13,10 @@
 
 // How the drawing is brought up to date once the import pass has run.
 enum class ImportEnd {
-    kRedraw,
+    // The site limits refreshed and the view zoomed to all of the drawing,
+    // the site among it: the points imported are seen, wherever the view
+    // stood (fitting the paper left them outside it).
+    kShowAll,
     kRefresh,
     // Refreshed, without refreshing the database's site limits first.
     kRefreshOnly,
@@ -32,7 +35,7 @@ struct SurveyImportCommand {
     double leastRescaleSize = 0;
     const char* importStatus = "";
     std::function<void()> importPass;
-    ImportEnd end = ImportEnd::kRedraw;
+    ImportEnd end = ImportEnd::kShowAll;
 };
 
 // The command's opening: the CAD function ended and its abort cleared,
