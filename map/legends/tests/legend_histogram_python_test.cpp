@@ -1,6 +1,7 @@
 // The histogram's moved bounds against a Python reading of the rebalancing
 // rule, on random fields: crowded values of both signs, objects of several
-// rows, bounds rounded to the precision until they tie or reverse.
+// rows, bounds rounded to the precision until they tie or reverse, bounds
+// typed out of order and a class count other than the entries'.
 
 #include <gtest/gtest.h>
 
@@ -146,17 +147,22 @@ using LegendHistogramTest = LegendClassifyTest;
 TEST_F(LegendHistogramTest, MovedBoundsTypeMessageAndClassesAreThoseOfTheRuleOnRandomFields) {
     std::mt19937 random(2811);
     int balanced = 0, unbalanced = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 40; ++round) {
         const int classes = 2 + static_cast<int>(random() % 8);
         const int precision = std::vector<int>{0, 1, 5, 10, 25}[random() % 5];
-        const Field field = RandomField(random, classes);
+        Field field = RandomField(random, classes);
+        // Bounds the user typed out of order, and a class count the entries
+        // no longer have, now and then.
+        if (round % 4 == 3)
+            std::swap(field.bounds[0], field.bounds[field.bounds.size() - 1]);
+        const int wanted = round % 3 == 2 ? classes + 1 : classes;
         std::ostringstream sql, input;
         sql.precision(17);
         input.precision(17);
         sql << "CREATE TABLE Zones_Atr (GG_ID LONG, Height DOUBLE);";
         for (const auto& [id, value] : field.rows)
             sql << "INSERT INTO Zones_Atr VALUES (" << id << ", " << value << ");";
-        input << classes << " " << precision << "\n";
+        input << wanted << " " << precision << "\n";
         for (const std::string& bound : field.bounds)
             input << bound << " ";
         input << "\n";
@@ -164,9 +170,9 @@ TEST_F(LegendHistogramTest, MovedBoundsTypeMessageAndClassesAreThoseOfTheRuleOnR
             input << id << " " << value << "\n";
 
         OpenZones(sql.str());
-        Attributes()->FindUniqueFieldStuff("Height", classes);
+        Attributes()->FindUniqueFieldStuff("Height", wanted);
         SetClasses(field.bounds);
-        Legend().FillLegendTableIndexArray("Height", classes, 1, precision, nullptr);
+        Legend().FillLegendTableIndexArray("Height", wanted, 1, precision, nullptr);
 
         const std::string folder = m_folder.Path();
         std::ofstream(folder + "/rebalance.py") << kRebalance;
@@ -200,6 +206,6 @@ TEST_F(LegendHistogramTest, MovedBoundsTypeMessageAndClassesAreThoseOfTheRuleOnR
         std::filesystem::remove(File(std::string(kProject) + ".sqlite"));
     }
     // Both outcomes were compared.
-    EXPECT_GT(balanced, 1);
+    EXPECT_GT(balanced, 3);
     EXPECT_GT(unbalanced, 0);
 }
