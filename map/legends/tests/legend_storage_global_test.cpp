@@ -258,3 +258,31 @@ TEST_F(LegendGlobalTest, AnOlderTableSavedAgainKeepsTheHatchAndTheLabel) {
 }
 
 }  // namespace
+
+TEST_F(LegendGlobalTest, QuotesBackslashesAndUtf8InTheTextsReadBackFromEitherStore) {
+    for (const bool global : {true, false}) {
+        SCOPED_TRACE(global ? "project tables" : "per-user files");
+        Classify(Legend(), {"it's", "a\"b", "c\\d"});
+        Legend().RangeTableName = global ? "InTables" : "InFiles";
+        Legend().RangeDescription = "It's \"mine\"";
+        Legend().Entries[1]->PrettyClass = "O'Neil \"quoted\" back\\slash";
+        Legend().Entries[2]->PrettyClass = "Stra\u00dfe \u20ac";
+        Legend().Entries[3]->PrettyClass = std::string(254, 'x');
+        Legend().Entries[1]->HatchName = "H'A\"T";
+        Legend().Entries[2]->PenColor = 0xFFFFFFFF;
+        Legend().Entries[3]->Width_Size = -0.5f;
+        ASSERT_EQ(global ? Legend().SaveLegendGlobal(nullptr) : Legend().SaveLegend(nullptr), 1)
+            << ::testing::PrintToString(Messages());
+
+        auto loaded = NewTheme(kRegionTheme, "Roads");
+        loaded->KeyName = "GG_ID";
+        loaded->RangeTables = "Roads_AtrTORT";
+        CLegend& legend = *loaded->Legend;
+        ASSERT_EQ(global ? legend.LoadLegendGlobal("InTables") : legend.LoadLegend("InFiles"), 1)
+            << ::testing::PrintToString(Messages());
+        EXPECT_EQ(legend.RangeDescription, "It's \"mine\"");
+        ASSERT_EQ(legend.Entries.size(), Legend().Entries.size());
+        for (std::size_t i = 1; i < legend.Entries.size(); ++i)
+            ExpectSameEntry(*legend.Entries[i], *Legend().Entries[i], "entry " + std::to_string(i));
+    }
+}
