@@ -9,12 +9,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "ascii_import_fixture.h"
 #include "database/points/point_lines.h"
+#include "survey/exchange/ascii_layout_settings.h"
 #include "survey/exchange/layout_point_file.h"
 #include "survey/exchange/point_export.h"
 #include "survey/exchange/point_limits_scan.h"
@@ -159,6 +164,113 @@ TEST_F(ExportImportRoundTrip, EachFormGivesBackThePointsTheirHeightsSurfacesAndL
             for (const auto& [other, feature] : owned)
                 Join(name.c_str(), other.c_str(), feature);
     }
+}
+
+TEST_F(ExportImportRoundTrip, FarNegativeCoordinatesComeBackInAReorderedLayoutWithSixDecimals) {
+    // A Lo-style site three thousand kilometres out, y negative, heights
+    // below zero; the fields in an order of their own, X before the name and
+    // the surface last. Lines join points of one surface only.
+    ASCII_LAYOUT layout;
+    const int fields[] = {2, 4, 1, 3, 7, 5, 6};  // name, Y, X, height, surface, line 1, line 2
+    for (int item = 0; item < 7; ++item)
+        layout.items[static_cast<std::size_t>(item)].field = static_cast<std::int16_t>(fields[item]);
+    struct Far {
+        const char* name;
+        double y, x, z;
+        int surface;
+        int line1, line2;  // numbers in the file, negative for a feature line
+    };
+    const Far far[] = {
+        {"F1", -2950123.4375, 3100456.0625, -12.5, 1, 4, -3},
+        {"F2", -2950223.875, 3100356.125, 1.000001, 3, 0, 0},
+        {"F3", -2949923.5, 3100656.9375, -0.0625, 1, 0, 4},
+        {"F4", -2951000.000125, 3099999.999875, 2345.75, 1, 0, 0},
+    };
+    std::string text;
+    char line[200];
+    for (const Far& f : far) {
+        // X, name, height, Y, line 1, line 2, surface
+        std::snprintf(line, sizeof line, "%.6f,%s,%.6f,%.6f,%d,%d,%d\n", f.x, f.name, f.z, f.y, f.line1, f.line2,
+                      f.surface);
+        text += line;
+    }
+    EmptyDatabase();
+    const std::string source = WriteFile("far.csv", text);
+    Options(kImportAscii, ',');
+    PointScan scan;
+    ASSERT_TRUE(ScanPointLimits(layout, source.c_str(), scan));
+    surveyRescaleForImport(scan.square);
+    ASSERT_TRUE(AddPointFile(layout, source.c_str(), scan.count));
+    const auto imported = StoredPoints();
+    ASSERT_EQ(imported.size(), std::size(far));
+    for (const Far& f : far) {
+        SCOPED_TRACE(f.name);
+        const SURVCOORD& got = imported.at(f.name);
+        EXPECT_NEAR(got.y, f.y, 1e-9);
+        EXPECT_NEAR(got.x, f.x, 1e-9);
+        EXPECT_NEAR(got.z, f.z, 1e-9);
+        EXPECT_EQ(got.surface, f.surface);
+    }
+    const std::map<std::string, std::set<Line>> lines = OwnLines();
+    std::set<std::tuple<std::string, std::string, bool>> joined;
+    for (const auto& [name, owned] : lines)
+        for (const auto& [other, feature] : owned)
+            joined.insert({std::min(name, other), std::max(name, other), feature});
+    EXPECT_EQ(joined, (std::set<std::tuple<std::string, std::string, bool>>{
+                          {"F1", "F3", true}, {"F1", "F4", false}, {"F3", "F4", false}}));
+
+    // Out in the same layout with six decimals, each field where it went in.
+    surveyWriteLayoutFields(layout, "SurveyImport", "Delimited");
+    coreSetDefault("SurveyExport", "Switch", "1,0,0,0,0");
+    coreSetDefault("SurveyExport", "Setting", "6,0,0,0");
+    uiClearAnswers();
+    uiQueueAnswer(0, "press 12324; wait 30; press 12325; wait 30");
+    uiQueueAnswer(IDOK, file);
+    uiQueueAnswer(IDYES);
+    surveyExportAscii();
+    std::ifstream in(file);
+    std::map<std::string, std::vector<std::string>> written;
+    for (std::string row; std::getline(in, row);) {
+        std::vector<std::string> items;
+        std::size_t from = 0;
+        for (std::size_t comma; (comma = row.find(',', from)) != std::string::npos; from = comma + 1)
+            items.push_back(row.substr(from, comma - from));
+        items.push_back(row.substr(from));
+        ASSERT_EQ(items.size(), 7u) << row;
+        written[items[1]] = items;
+    }
+    ASSERT_EQ(written.size(), std::size(far));
+    for (const Far& f : far) {
+        SCOPED_TRACE(f.name);
+        const std::vector<std::string>& items = written.at(f.name);
+        char want[4][32];
+        std::snprintf(want[0], sizeof want[0], "%.6f", f.x);
+        std::snprintf(want[1], sizeof want[1], "%.6f", f.z);
+        std::snprintf(want[2], sizeof want[2], "%.6f", f.y);
+        std::snprintf(want[3], sizeof want[3], "%d", f.surface);
+        EXPECT_EQ(items[0], want[0]);
+        EXPECT_EQ(items[2], want[1]);
+        EXPECT_EQ(items[3], want[2]);
+        EXPECT_EQ(items[6], want[3]);
+    }
+
+    // And in again: the same points and lines.
+    EmptyDatabase();
+    Options(kImportAscii, ',');
+    ASSERT_TRUE(ScanPointLimits(layout, file.c_str(), scan));
+    surveyRescaleForImport(scan.square);
+    ASSERT_TRUE(AddPointFile(layout, file.c_str(), scan.count));
+    const auto back = StoredPoints();
+    ASSERT_EQ(back.size(), imported.size());
+    for (const auto& [name, want] : imported) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(back.at(name).y, want.y);
+        EXPECT_EQ(back.at(name).x, want.x);
+        EXPECT_EQ(back.at(name).z, want.z);
+        EXPECT_EQ(back.at(name).surface, want.surface);
+    }
+    EXPECT_EQ(OwnLines(), lines);
+    EXPECT_TRUE(LinesCrossReferenced());
 }
 
 }  // namespace

@@ -169,6 +169,88 @@ TEST_F(GeoImport, SixDecimalsOfADegreeLandWhereCs2csPutsThem) {
     EXPECT_NEAR(point.x, expected[0].x, 0.001);
 }
 
+// pyproj's transverse Mercator on LO lo, in the survey's orientation (north
+// y east and x north), for a file of "latitude longitude" lines.
+const char* const kPyprojLo = R"(import sys
+from pyproj import Transformer
+ellipsoid, lo, sign = sys.argv[1], sys.argv[2], float(sys.argv[3])
+t = Transformer.from_crs("+proj=longlat " + ellipsoid + " +no_defs",
+                         "+proj=tmerc +lat_0=0 +lon_0=" + lo + " +k=1 +x_0=0 +y_0=0 " + ellipsoid + " +no_defs",
+                         always_xy=True)
+for line in open(sys.argv[4]):
+    latitude, longitude = map(float, line.split())
+    easting, northing = t.transform(longitude, latitude)
+    print("%.6f %.6f" % (sign * easting, sign * northing))
+)";
+
+std::vector<LoPair> PyprojLo(const std::string& script, const std::string& ellipsoid, int lo,
+                             const std::string& latLongs) {
+    const std::string command = "/usr/bin/python3 " + script + " '" + ellipsoid + "' " + std::to_string(lo) +
+                                " 1 " + latLongs;
+    std::vector<LoPair> pairs;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return pairs;
+    LoPair pair{};
+    while (std::fscanf(pipe, "%lf %lf", &pair.y, &pair.x) == 2)
+        pairs.push_back(pair);
+    ::pclose(pipe);
+    return pairs;
+}
+
+TEST_F(GeoImport, DmmssWestOfGreenwichInTheNorthLandsWherePyprojPutsIt) {
+    // LO -3 in the north: longitudes negative on both sides of the meridian,
+    // a latitude whose minutes pass 59 and one whose seconds carry decimals.
+    const Place places[] = {
+        {"NW", "-3.2530", "51.1404", -(3 + 25 / 60.0 + 30 / 3600.0), 51 + 14 / 60.0 + 4 / 3600.0},
+        {"NE", "-2.3015", "50.5959", -(2 + 30 / 60.0 + 15 / 3600.0), 50 + 59 / 60.0 + 59 / 3600.0},
+        {"NS", "-3.0001", "52.0030125", -(3 + 1 / 3600.0), 52 + 30.125 / 3600.0},
+    };
+    struct Project {
+        int projection;
+        int datum;
+        const char* ellipsoid;
+        double tolerance;
+    };
+    for (const Project project : {Project{kTransverseMercator, 186, "+ellps=WGS84", 0.001},
+                                  Project{kNoProjection, 49, "+a=6378249.145 +rf=293.466307656", 0.002}}) {
+        SCOPED_TRACE(project.projection);
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        WriteUserFile("Datums.INI", "[Datums]\nDatum49=Cape,EPSG:4222\nDatum186=WGS 1984,EPSG:4326\n");
+        coreSetJobDefault("Global", "Projection", std::to_string(project.projection).c_str());
+        coreSetJobDefault("Global", "Datum", std::to_string(project.datum).c_str());
+        coreSetJobDefault("Global", "Hemisphere", "1");
+        coreSetJobDefault("Global", "PrimeMeridian", "-3");
+        projInitGlobalConstants();
+        OpenDatabase();
+        m_projected = true;
+        std::string latLongs, text;
+        char line[96];
+        for (const Place& p : places) {
+            std::snprintf(line, sizeof line, "%.12f %.12f\n", p.latitude, p.longitude);
+            latLongs += line;
+            text += std::string(p.name) + "," + p.longitudeDms + "," + p.latitudeDms + ",12.5\n";
+        }
+        const std::vector<LoPair> expected = PyprojLo(WriteFile("lo.py", kPyprojLo), project.ellipsoid, -3,
+                                                      WriteFile("latlongs.txt", latLongs));
+        ASSERT_EQ(expected.size(), std::size(places)) << "pyproj did not answer";
+        // North: y east of the meridian, x north of the equator.
+        EXPECT_LT(expected[0].y, 0);
+        EXPECT_GT(expected[1].y, 0);
+        EXPECT_GT(expected[0].x, 5600000);
+        Import(text, "1,0,0,0,0,1,1");
+        EXPECT_TRUE(Messages().empty());
+        const auto points = StoredPoints();
+        ASSERT_EQ(points.size(), std::size(places));
+        for (std::size_t i = 0; i < std::size(places); ++i) {
+            const SURVCOORD& point = points.at(places[i].name);
+            EXPECT_NEAR(point.y, expected[i].y, project.tolerance) << places[i].name;
+            EXPECT_NEAR(point.x, expected[i].x, project.tolerance) << places[i].name;
+        }
+    }
+}
+
 TEST_F(GeoImport, TheConstantsAreAddedToTheProjectedCoordinates) {
     const std::vector<LoPair> expected = Cs2csPlaces();
     ASSERT_EQ(expected.size(), std::size(kPlaces));
