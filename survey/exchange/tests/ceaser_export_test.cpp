@@ -37,6 +37,7 @@
 #include "survey/exchange/ceaser_export.h"
 #include "survey/exchange/ceaser_export_dlg.h"
 #include "survey/exchange/ceaser_triangles.h"
+#include "terrain/triangulate.h"
 
 namespace {
 
@@ -247,6 +248,107 @@ TEST_F(CeaserExport, EachFaceOfCgalsTriangulationIsWrittenOnceWithItsAreaInSpace
     const ModalRecord& files = uiModalRecords()[1];
     EXPECT_EQ(files.kind, "FileDialog");
     EXPECT_EQ(files.caption, "Select Ceaser ASCII TIN File to Store to...");
+}
+
+// shapely's faces of the stored lines (polygonize) against the triangles
+// written: each triangle inside one face, and the plan areas of each face's
+// triangles adding up to the face's. "OK", or what disagrees.
+const char* const kFacesOfLines = R"(import sys
+from shapely.geometry import LineString, Polygon, Point
+from shapely.ops import polygonize, unary_union
+lines, triangles = [], []
+for row in open(sys.argv[1]):
+    v = list(map(float, row.split()))
+    lines.append(LineString([(v[0], v[1]), (v[2], v[3])]))
+for row in open(sys.argv[2]):
+    v = list(map(float, row.split()))
+    triangles.append(Polygon([(v[0], v[1]), (v[2], v[3]), (v[4], v[5])]))
+faces = list(polygonize(unary_union(lines)))
+covered = [0.0] * len(faces)
+bad = []
+for t in triangles:
+    inside = [i for i, f in enumerate(faces) if f.contains(Point(t.centroid))]
+    if len(inside) != 1:
+        bad.append("triangle %s in %d faces" % (list(t.exterior.coords)[:3], len(inside)))
+        continue
+    covered[inside[0]] += t.area
+for f, area in zip(faces, covered):
+    if abs(f.area - area) > 1e-3 * max(1.0, f.area):
+        bad.append("face of %.3f covered %.3f" % (f.area, area))
+print("OK" if not bad else "\n".join(bad))
+)";
+
+TEST_F(CeaserExport, TheTerrainModelsFacesAreWrittenAsItsLinesBoundThem) {
+    // The points alone, the terrain model laying the lines. Without a length
+    // limit the faces written are those of CGAL's Delaunay triangulation of
+    // the same points. With one the model thins its long triangles, its
+    // perimeter turns inwards and faces of more corners are left: what is
+    // written covers the faces its lines bound, each once.
+    const std::vector<Site> sites = UnevenSites(2468, 60, -230, 35);
+    Delaunay delaunay;
+    for (const Site& s : sites) {
+        Add(s);
+        delaunay.insert(Kernel::Point_2(s.y, s.x));
+    }
+    std::map<std::pair<double, double>, const Site*> at;
+    for (const Site& s : sites)
+        at[{s.y, s.x}] = &s;
+    std::vector<Face> delaunayFaces;
+    for (auto f = delaunay.finite_faces_begin(); f != delaunay.finite_faces_end(); ++f) {
+        std::array<Corner, 3> c;
+        for (int i = 0; i < 3; ++i) {
+            const Site& s = *at.at({f->vertex(i)->point().x(), f->vertex(i)->point().y()});
+            c[i] = CornerOf(s.y, s.x, s.z);
+        }
+        delaunayFaces.push_back(FaceOf(c[0], c[1], c[2]));
+    }
+    std::sort(delaunayFaces.begin(), delaunayFaces.end());
+    const std::string script = WriteFile("faces.py", kFacesOfLines);
+    for (const double limit : {100000.0, 95.0, 75.0}) {
+        SCOPED_TRACE(limit);
+        coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
+        coreSetJobDefaultDouble("Terrain", "Search", limit, 3);
+        coreSetJobDefaultInt("Terrain", "TriRetain", 0);
+        coreSetJobDefaultInt("Terrain", "TriPass", 1);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);  // the triangulation's settings
+        terrainSuperTriangulate();
+        uiClearAnswers();
+        Export();
+        const Written w = Read();
+        ExpectAreas(w);
+        EXPECT_EQ(Informed().back(), "Ceaser TIN file export completed");
+        if (limit > 1000) {
+            EXPECT_EQ(w.faces, delaunayFaces);
+            continue;
+        }
+        EXPECT_LT(w.faces.size(), delaunayFaces.size() - 5);  // the limit thinned the model
+        EXPECT_GT(w.faces.size(), 60u);
+        std::string lines, triangles;
+        char row[160];
+        SURVCOORD rec{}, other{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            for (const unsigned to : rec.lines)
+                if (to != 0 && dbfGrabCoord(other, to)) {
+                    std::snprintf(row, sizeof row, "%.3f %.3f %.3f %.3f\n", rec.y, rec.x, other.y, other.x);
+                    lines += row;
+                }
+        for (const auto& c : w.corners) {
+            std::snprintf(row, sizeof row, "%.3f %.3f %.3f %.3f %.3f %.3f\n", c[0].y, c[0].x, c[1].y, c[1].x,
+                          c[2].y, c[2].x);
+            triangles += row;
+        }
+        const std::string command = "/usr/bin/python3 " + script + " " + WriteFile("lines.txt", lines) + " " +
+                                    WriteFile("triangles.txt", triangles);
+        std::string answer;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+                answer += buffer;
+            ::pclose(pipe);
+        }
+        EXPECT_EQ(answer, "OK\n");
+    }
 }
 
 TEST_F(CeaserExport, AFaceOfFourCornersIsTwoTrianglesAndAStraightCornerIsDropped) {
