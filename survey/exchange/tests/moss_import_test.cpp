@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -454,6 +455,40 @@ TEST_F(MossReadBack, AClosedLoopComesBackAsItsPointsJoinedRoundWithItsFirstPoint
     EXPECT_EQ(Points(2), Sorted(loop));
     EXPECT_EQ(Lines(2), Chain(loop));
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MossReadBack, OddAndEvenStringsComeBackInOneOrTwoPointsALine) {
+    // Two points a line puts an odd string's terminator beside its last
+    // point; far coordinates and heights below zero fill the twelve columns.
+    for (const int columns : {3, 6}) {
+        SCOPED_TRACE(columns);
+        Empty();
+        std::filesystem::remove(Exported());
+        uiClearAnswers();
+        coreSetDefault("SurveyImport", "MossCols", std::to_string(columns).c_str());
+        std::vector<unsigned> odd, even;
+        for (int i = 0; i < 3; ++i)
+            odd.push_back(AddPoint("ODD", 51234.125 + i * 7.5, 2950321.875 - i * 3.25, -12.5 + i * 0.125));
+        for (int i = 0; i < 4; ++i)
+            even.push_back(AddPoint("EVEN", 51260.5 - i * 2.25, 2950300.25 + i * 4.5, -0.375 * i));
+        for (std::size_t i = 1; i < odd.size(); ++i)
+            ASSERT_EQ(dbfAddLine(odd[i - 1], odd[i], 0, 0), 1);
+        for (std::size_t i = 1; i < even.size(); ++i)
+            ASSERT_EQ(dbfAddLine(even[i - 1], even[i], 0, 0), 1);
+        std::vector<Point> oddPoints, evenPoints;
+        for (const unsigned ref : odd)
+            oddPoints.push_back(At(ref));
+        for (const unsigned ref : even)
+            evenPoints.push_back(At(ref));
+        ExportPoints();
+        ImportExported(OntoSurface2());
+
+        std::vector<Point> all = oddPoints;
+        all.insert(all.end(), evenPoints.begin(), evenPoints.end());
+        EXPECT_EQ(Points(2), Sorted(all));
+        EXPECT_EQ(Lines(2), Joined(Chain(oddPoints), Chain(evenPoints)));
+        EXPECT_TRUE(Messages().empty());
+    }
 }
 
 TEST_F(MossReadBack, AStringOf12000PointsComesBackWholeAsATerrainString) {
