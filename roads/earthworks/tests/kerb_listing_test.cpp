@@ -9,8 +9,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/defaults.h"
@@ -75,15 +77,22 @@ protected:
         dbfSetRoadDefault("KerbFiles", "path1", path.c_str());
     }
     static void MakeRoad() {
+        const double bearing = 30 * M_PI / 180;
+        MakeRoad({std::begin(kKerbListingRoad), std::end(kKerbListingRoad)}, [bearing](double c) {
+            return std::pair{5000 + c * std::cos(bearing), 2000 + c * std::sin(bearing)};
+        });
+    }
+    // The stations at the (north, east) the place gives each chainage.
+    static void MakeRoad(const std::vector<KerbListingStation>& stations,
+                         const std::function<std::pair<double, double>(double)>& place) {
         if (!dbfRoadIsOpen())
             dbfRoadInit(1, 1);
         ASSERT_EQ(dbfRoadOpen(), 1);
-        const double bearing = 30 * M_PI / 180;
-        for (const auto& s : kKerbListingRoad) {
-            ASSERT_NO_FATAL_FAILURE(tStoreChainage(s.chainage, 5000 + s.chainage * std::cos(bearing),
-                                                   2000 + s.chainage * std::sin(bearing), s.skew));
+        for (const auto& s : stations) {
+            const auto [north, east] = place(s.chainage);
+            ASSERT_NO_FATAL_FAILURE(tStoreChainage(s.chainage, north, east, s.skew));
         }
-        for (const auto& s : kKerbListingRoad) {
+        for (const auto& s : stations) {
             auto section = tEmptySection(s.chainage);
             const double points[][3] = {{s.left - 6, 99, 0}, {s.left, 100, -100}, {0, 100.1, 0},
                                         {s.right, 100, 100}, {s.right + 5, 101, 0}};
@@ -197,3 +206,23 @@ TEST_F(KerbListingTest, ARoadWithoutKerbLibrariesListsNothing) {
 }
 
 }  // namespace
+
+TEST_F(KerbListingTest, OnACurveTheOuterKerbRunsLongerThanTheInnerOne) {
+    // A right-hand curve of radius 50 from north 5000, east 2000, heading
+    // north: the left hinge 4 out lies on a radius of 54, the right one 3 in
+    // on 47. Sections every 10 m, the first and last outside the range so
+    // that each listed section lies square to the curve.
+    UseLibrary();
+    constexpr double kRadius = 50;
+    std::vector<KerbListingStation> stations;
+    for (double c = -10; c <= 40; c += 10)
+        stations.push_back({c, 0, -4.0, 3.0, {100, 0, 101, 0}});
+    MakeRoad(stations, [](double c) {
+        const double angle = c / kRadius;
+        return std::pair{5000 + kRadius * std::sin(angle), 2000 + kRadius * (1 - std::cos(angle))};
+    });
+    ASSERT_EQ(roadListKerbQuantities(m_libraries, 0, 30, 2, m_report.get()), 1);
+    const double chord = 2 * std::sin(10 / kRadius / 2);
+    EXPECT_NEAR(Listed("Barrier", "Total Length (m)"), std::round(3 * chord * 54 * 1000) / 1000, 1e-9);
+    EXPECT_NEAR(Listed("Mountable", "Total Length (m)"), std::round(3 * chord * 47 * 1000) / 1000, 1e-9);
+}
