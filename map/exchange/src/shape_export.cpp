@@ -4,7 +4,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,20 +66,53 @@ int WholeNumber(const std::string& text) {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
-void WriteValues(DBFHandle table, int record, const std::vector<MapExportField>& fields,
-                 const CVLTableGeneric& rows) {
-    for (int f = 0; f < static_cast<int>(fields.size()); ++f) {
-        const std::string text = rows.GetFieldValue(fields[f].column);
-        // A number left empty stays empty: read as text it would come back 0.
-        if (fields[f].value != MapExportField::Value::Text && text.empty())
-            DBFWriteNULLAttribute(table, record, f);
-        else if (fields[f].value == MapExportField::Value::Decimal)
-            DBFWriteDoubleAttribute(table, record, f, std::strtod(text.c_str(), nullptr));
-        else if (fields[f].value == MapExportField::Value::Whole)
-            DBFWriteIntegerAttribute(table, record, f, WholeNumber(text));
-        else
-            DBFWriteStringAttribute(table, record, f, text.c_str());
+// A number as the text of a field of that width: with the field's decimals,
+// or as few as it takes to fit; none when even the whole part is too wide.
+std::optional<std::string> FittedNumber(double value, int width, int decimals) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    for (int d = decimals; d >= 0; --d) {
+        char text[400];
+        const int length = std::snprintf(text, sizeof text, "%*.*f", width, d, value);
+        if (length >= 0 && length <= width)
+            return std::string(text, static_cast<std::size_t>(length));
     }
+    return std::nullopt;
+}
+
+// The record's values; a number too wide for its field is left empty and
+// counted. shapelib would cut its text to the field's width, and a cut
+// number is another number (-12345 in five places became -1234).
+int WriteValues(DBFHandle table, int record, const std::vector<MapExportField>& fields,
+                const CVLTableGeneric& rows) {
+    int tooWide = 0;
+    for (int f = 0; f < static_cast<int>(fields.size()); ++f) {
+        const MapExportField& field = fields[f];
+        const std::string text = rows.GetFieldValue(field.column);
+        // A number left empty stays empty: read as text it would come back 0.
+        if (field.value != MapExportField::Value::Text && text.empty()) {
+            DBFWriteNULLAttribute(table, record, f);
+        } else if (field.value == MapExportField::Value::Decimal) {
+            const double value = std::strtod(text.c_str(), nullptr);
+            if (DBFWriteDoubleAttribute(table, record, f, value) != 0)
+                continue;
+            // Fewer decimals where the field's own do not fit.
+            if (std::optional<std::string> fitted = FittedNumber(value, field.dbfWidth, field.dbfDecimals))
+                DBFWriteAttributeDirectly(table, record, f, fitted->data());
+            else {
+                DBFWriteNULLAttribute(table, record, f);
+                ++tooWide;
+            }
+        } else if (field.value == MapExportField::Value::Whole) {
+            if (DBFWriteIntegerAttribute(table, record, f, WholeNumber(text)) == 0) {
+                DBFWriteNULLAttribute(table, record, f);
+                ++tooWide;
+            }
+        } else {
+            DBFWriteStringAttribute(table, record, f, text.c_str());
+        }
+    }
+    return tooWide;
 }
 
 // What a run gives every theme it writes.
@@ -106,6 +142,7 @@ void ExportTheme(ShapeExport& run, CTheme& theme, const std::string& fileName) {
         return;
     }
     const std::vector<MapExportField> fields = mapExportFields(walk.Records(), run.database, theme.AttribTable, run.decimals);
+    int tooWide = 0;
     if (AddFields(table, fields, walk.Records())) {
         const bool region = theme.Type == kRegionTheme;
         walk.Walk([&](int, int count) {
@@ -117,9 +154,12 @@ void ExportTheme(ShapeExport& run, CTheme& theme, const std::string& fileName) {
             const int record = SHPWriteObject(shapes, -1, shape);
             SHPDestroyObject(shape);
             if (record >= 0)
-                WriteValues(table, record, fields, walk.Records());
+                tooWide += WriteValues(table, record, fields, walk.Records());
         });
     }
+    if (tooWide > 0)
+        mapExportError("%s values of theme %s are too wide for their fields and were left empty",
+                       std::to_string(tooWide), theme.Name);
     SHPClose(shapes);
     DBFClose(table);
 }

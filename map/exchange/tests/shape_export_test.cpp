@@ -109,6 +109,32 @@ TEST_F(ThemeExportTest, DecimalFieldsWithoutScaleTakeTheDecimalsGiven) {
               (Lines{"D DIAMETER Real 16 5", "F LINESTRING 1: 19.500000 -34.500000, 19.125000 -34.750000 | 75.50000"}));
 }
 
+// Numbers wider than their fields: the table keeps the widths of the
+// columns' types, so a value that only loses decimals to its field leaves
+// rounded to the decimals that fit, and one whose whole part does not fit
+// leaves empty and is said, never cut to another number (shapelib cuts the
+// text: -12345 became -1234, 1e17 became 1e15).
+TEST_F(ThemeExportTest, NumbersWiderThanTheirFieldsAreRoundedOrLeftEmptyAndSaidNeverCut) {
+    Open();
+    ProjectSqlite("UPDATE Parcels_Atr SET FLOORS = -12345, AREA = 1e17, PRICE = -12345678.87 WHERE GG_ID = 1;"
+                  "UPDATE Parcels_Atr SET FLOORS = 32767, AREA = 15000000000000.25 WHERE GG_ID = 2;"
+                  "UPDATE Wells_Atr SET DEPTH = -2000000000 WHERE GG_ID = 4;");
+    Export(Choose({"Parcels", "Wells"}), m_out);
+    EXPECT_EQ(Messages(), (Lines{"2 values of theme Parcels are too wide for their fields and were left empty",
+                                 "1 values of theme Wells are too wide for their fields and were left empty"}));
+    const Lines parcels = Read(m_out + "/PARCELS.shp");
+    ASSERT_EQ(parcels.size(), 8u);
+    EXPECT_EQ(parcels[6].substr(parcels[6].find(" | ")),
+              " | Van der Merwe | 2001-02-03 | Brick | NULL | -12345678.870 | NULL");
+    // 15000000000000.25 in sixteen places: 15000000000000.2, which as a double
+    // GDAL shows to its three decimals as .199.
+    EXPECT_EQ(parcels[7].substr(parcels[7].find(" | ")), " | Smit | NULL | Steel | 15000000000000.199 | 1500.500 | 32767");
+    const Lines wells = Read(m_out + "/WELLS.shp");
+    ASSERT_EQ(wells.size(), 4u);
+    EXPECT_EQ(wells[2], "F POINT 1: 18.625000 -33.125000 | Dry well | NULL");
+    EXPECT_EQ(wells[3], "F POINT 1: 19.375000 -34.625000 | Spring | 40");
+}
+
 // A file of that name with text that is no shapefile.
 void Occupy(const std::string& path) {
     std::ofstream(path) << "kept";
