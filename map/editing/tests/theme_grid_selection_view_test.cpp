@@ -181,4 +181,50 @@ TEST_F(SelectionZoom, TheViewFitsTheSelectedObjectsWithTheirMargin) {
     }
 }
 
+
+// A selection some degrees across: the view holds every selected point as
+// the map draws it, those midway along the selection's northern and southern
+// edges too, where the parallels bow away from the corners' latitudes.
+TEST_F(SelectionZoom, ASelectionDegreesAcrossHoldsThePointsMidwayAlongItsEdges) {
+    struct tWell {
+        int id;
+        double longitude, latitude;
+    };
+    const tWell wells[] = {{6, 16.5, -31.0}, {7, 21.5, -26.5}, {8, 19.0, -26.5}, {10, 19.0, -31.0}};
+    std::string sql;
+    for (const tWell& w : wells) {
+        char row[200];
+        for (int sequence : {0, 1}) {
+            std::snprintf(row, sizeof row, "INSERT INTO Wells_Crd VALUES (%d, %d, %.17g, %.17g, 0, 0);", w.id,
+                          sequence, w.longitude, w.latitude);
+            sql += row;
+        }
+        std::snprintf(row, sizeof row, "INSERT INTO Wells_Atr VALUES (%d, 0, 'owner %d');", w.id, w.id);
+        sql += row;
+    }
+    Sqlite(sql);
+    CadRect area = kArea;
+    for (const tWell& w : wells) {
+        Select(*m_wells, w.id);
+        double x = 0, y = 0;
+        mapGetDatabase()->MapFromLonLat(w.longitude, w.latitude, x, y);
+        area.ExtendToPoint(x, y);
+    }
+    Index(*m_wells, area);
+    CThemeGridDlg& browser = Browse("Wells");
+    Command(browser, D::kZoomSelected);
+    // The view is that of the selection's longitude/latitude bounds, which
+    // hold every point: each at least the margin inside it.
+    const tView v = View();
+    for (const tWell& w : wells) {
+        double x = 0, y = 0;
+        mapGetDatabase()->MapFromLonLat(w.longitude, w.latitude, x, y);
+        // Within a micrometre: the window centres the view and halves its sides.
+        EXPECT_GE(x, v.left + 10 - 1e-6) << w.id;
+        EXPECT_LE(x, v.right - 10 + 1e-6) << w.id;
+        EXPECT_GE(y, v.bottom + 10 - 1e-6) << w.id;
+        EXPECT_LE(y, v.top - 10 + 1e-6) << w.id;
+    }
+}
+
 }  // namespace
