@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -80,6 +82,65 @@ protected:
 
 TEST_F(ThemeBuffer, OutlinesAtTenAgreeWithShapely) {
     ExpectOutlinesAtTen({kPointTheme, kLineTheme, kRegionTheme}, " ten");
+}
+
+// Where the outlines lie, not only how much they hold (an outline shifted,
+// mirrored or given to another object keeps its area): every outline vertex
+// between the chord's depth and the distance from its own object, and none
+// of shapely's buffer of that object more than a chord outside the outline.
+constexpr const char* kBufferPlaceScript = R"(
+import sys
+from shapely.geometry import Point, Polygon, LineString
+for line in open(sys.argv[1]):
+    f = line.split()
+    kind, d, n = int(f[0]), float(f[1]), int(f[2])
+    xy = [float(v) for v in f[3:]]
+    points = list(zip(xy[0::2], xy[1::2]))
+    source, outline = points[:n], Polygon(points[n:])
+    shape = Point(source[0]) if kind == 0 else LineString(source) if kind == 1 else Polygon(source)
+    near = [Point(p).distance(shape) for p in outline.exterior.coords]
+    expected = shape.buffer(d, resolution=9).exterior.coords
+    print(repr(min(near)), repr(max(near)), repr(max(Point(p).distance(outline) for p in expected)))
+)";
+
+TEST_F(ThemeBuffer, OutlinesAtTenLieOnShapelysBufferOfTheirOwnObject) {
+    m_distance = 10;
+    std::string input;
+    std::vector<std::string> lines;
+    for (const int kind : {kPointTheme, kLineTheme, kRegionTheme}) {
+        const std::string name = std::string(kKinds[kind]) + " placed";
+        Buffer(kKinds[kind], name, "10");
+        ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+        CTheme* buffer = mapGetDatabase()->GetThemeByName(name.c_str());
+        ASSERT_NE(buffer, nullptr) << name;
+        for (const tMapObject& o : m_objects[kind]) {
+            int sourceCount = 0, count = 0;
+            CTheme& source = Theme(kKinds[kind]);
+            ASSERT_EQ(source.GetPolygonByID(o.id, sourceCount), 1);
+            std::ostringstream line;
+            line.precision(17);
+            line << kind << " " << m_distance << " " << sourceCount;
+            for (int i = 0; i < sourceCount; ++i)
+                line << " " << source.GetpPolyHold()[2 * i] << " " << source.GetpPolyHold()[2 * i + 1];
+            ASSERT_EQ(buffer->GetPolygonByID(o.id, count), 1);
+            for (int i = 0; i < count; ++i)
+                line << " " << buffer->GetpPolyHold()[2 * i] << " " << buffer->GetpPolyHold()[2 * i + 1];
+            lines.push_back(line.str());
+            input += line.str() + "\n";
+        }
+    }
+    const std::vector<std::string> distances = Python(kBufferPlaceScript, input);
+    ASSERT_EQ(distances.size(), lines.size());
+    // Vertices 10 degrees apart on circles of 10, the sausages' sides leaning by two steps.
+    const double deepest = m_distance * std::cos(2 * std::numbers::pi / 18) - 1e-6,
+                 chord = m_distance - deepest + 2e-6;
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        double nearest = 0, farthest = 0, outside = 0;
+        std::istringstream(distances[i]) >> nearest >> farthest >> outside;
+        EXPECT_GE(nearest, deepest) << lines[i];
+        EXPECT_LE(farthest, m_distance + 1e-6) << lines[i];
+        EXPECT_LE(outside, chord) << lines[i];
+    }
 }
 
 // Lines and regions whose SEQUENCE skips a number (a damaged table) are
