@@ -3,21 +3,21 @@
 #include "database/points/dialog_help.h"
 #include "survey/entry/survey_dialog_help.h"
 
-CSurveyPage::CSurveyPage(const DlgTemplate& table, const char* topic)
+CSurveyPropertyPage::CSurveyPropertyPage(const DlgTemplate& table, const char* topic)
     : CPropertyPage(table), m_topic(topic) {}
 
-BOOL CSurveyPage::OnInitDialog() {
+BOOL CSurveyPropertyPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     surveyEnableToolTips(*this);
     return TRUE;
 }
 
-BOOL CSurveyPage::OnHelpInfo(void* /*helpInfo*/) {
+BOOL CSurveyPropertyPage::OnHelpInfo(void* /*helpInfo*/) {
     surveyShowDialogHelp(m_hWnd, m_topic);
     return TRUE;
 }
 
-BOOL CSurveyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+BOOL CSurveyPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     TOOLTIPTEXT* tip = dbfToolTipRequest(lParam);
     if (tip == nullptr)
         return CPropertyPage::OnNotify(wParam, lParam, result);

@@ -134,7 +134,7 @@ void CAsciiExportDlg::OnOK() {
 }
 
 BOOL CAsciiExportDlg::OnHelpInfo(void* /*helpInfo*/) {
-    if (auto* page = static_cast<CSurveyPage*>(m_sheet.GetActivePage()))
+    if (auto* page = static_cast<CSurveyPropertyPage*>(m_sheet.GetActivePage()))
         surveyShowDialogHelp(m_hWnd, page->HelpTopic());
     return TRUE;
 }

@@ -1,6 +1,6 @@
 #include "survey/exchange/ascii_export_page.h"
 
-CAsciiExportPage::CAsciiExportPage(const DlgTemplate& table, const char* topic) : CSurveyPage(table, topic) {}
+CAsciiExportPage::CAsciiExportPage(const DlgTemplate& table, const char* topic) : CSurveyPropertyPage(table, topic) {}
 
 LRESULT CAsciiExportPage::OnWizardBack() {
     Tell(kAsciiExportBack);

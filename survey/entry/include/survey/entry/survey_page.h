@@ -6,12 +6,12 @@
 
 #include "platform/ui/property_sheet.h"
 
-class CSurveyPage : public CPropertyPage {
+class CSurveyPropertyPage : public CPropertyPage {
 public:
     // topic: the page's help page under "Survey/Dialogs/" with its anchor
     // ("Survey_Export_Dialog.htm#Survey_Export_Dialog_Main_Page"); it must
     // outlive the page.
-    CSurveyPage(const DlgTemplate& table, const char* topic);
+    CSurveyPropertyPage(const DlgTemplate& table, const char* topic);
 
     BOOL OnInitDialog() override;
     BOOL OnHelpInfo(void* helpInfo) override;

@@ -13,7 +13,7 @@ inline constexpr UINT kAsciiExportBack = WM_USER + 1;
 inline constexpr UINT kAsciiExportNext = WM_USER + 2;
 inline constexpr UINT kAsciiExportFinish = WM_USER + 3;
 
-class CAsciiExportPage : public CSurveyPage {
+class CAsciiExportPage : public CSurveyPropertyPage {
 public:
     // topic: the help page with the page's anchor.
     CAsciiExportPage(const DlgTemplate& table, const char* topic);
