@@ -152,6 +152,13 @@ void mapImportArcView(std::string importFile, std::string themeName, std::string
                       std::string coordTable, int metres) {
     CVLDatabase& database = *mapGetDatabase();
     const ShapeImportFile file(importFile);
+    if (file.IndexCutShort()) {
+        mapError(("The index of ArcView file " + importFile + " is damaged: its header gives " +
+                  std::to_string(file.IndexDeclared()) + " bytes, the file holds " +
+                  std::to_string(file.IndexHeld()))
+                     .c_str());
+        return;
+    }
     if (file.Shapes() == nullptr) {
         mapError(("Unable to open ArcView file " + importFile).c_str());
         return;

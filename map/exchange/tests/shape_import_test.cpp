@@ -198,6 +198,15 @@ void ShxBeyondShp(const std::string& shp) {
     shx.write(offset, 4);
 }
 
+// The index's header gives 2^28 words: the library would size its record
+// tables by some 67 million records.
+void IndexOfMillions(const std::string& shp) {
+    std::fstream shx(WithExtension(shp, "shx"), std::ios::in | std::ios::out | std::ios::binary);
+    shx.seekp(24);
+    const char words[4] = {0x10, 0x00, 0x00, 0x00};
+    shx.write(words, 4);
+}
+
 TEST_F(ShapeImportTest, DamagedFilesAreNamedAndLeaveTheProjectAsItWasOrWithTheObjectsBefore) {
     Open(CoordTable("Taken_Crd") + "CREATE TABLE Taken_Atr (GG_ID LONG);" +
          ThemeRow("Taken", 2, "Taken_Crd", "Taken_Atr") +
@@ -220,6 +229,8 @@ TEST_F(ShapeImportTest, DamagedFilesAreNamedAndLeaveTheProjectAsItWasOrWithTheOb
          {"Unable to open ArcView file %s"}, false},
         {"the main file cut inside its header", [](const std::string& shp) { std::filesystem::resize_file(shp, 60); },
          {"Unable to open ArcView file %s"}, false},
+        {"the index's header giving millions of records", IndexOfMillions,
+         {"The index of ArcView file %s is damaged: its header gives 536870912 bytes, the file holds 116"}, false},
     };
     for (const DamagedShapes& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,10 +26,17 @@ public:
     // The records the DBF's header lists that its file does not hold: a cut
     // file would give every later record as empty.
     int MissingRecords() const;
+    // An index whose header gives more bytes than its file holds: neither
+    // file is opened.
+    bool IndexCutShort() const { return m_indexDeclared > m_indexHeld; }
+    long long IndexDeclared() const { return m_indexDeclared; }
+    long long IndexHeld() const { return m_indexHeld; }
 
 private:
-    SHPHandle m_shp;
-    DBFHandle m_dbf;
+    SHPHandle m_shp = nullptr;
+    DBFHandle m_dbf = nullptr;
+    long long m_indexDeclared = 0;
+    long long m_indexHeld = 0;
     int m_shapeType = 0;
     int m_count = 0;
 };
