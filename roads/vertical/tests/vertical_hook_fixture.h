@@ -28,6 +28,8 @@
 
 class VerticalHookTest : public HorAlignmentTerrainTest {
 protected:
+    // The curve values the next Open writes are radii.
+    bool m_circles = false;
     // Straight, curve and straight from 0 to 350; the VPIs run on to 400.
     static constexpr const char* kElements =
         "[HorizontalElements]\ns,0,0,0,0,0,0\nc,150,500,0,150,0,1\ns,350,0,0,350,0,0\n";
@@ -60,7 +62,8 @@ protected:
         uiQueueAnswer(IDNO);
         dbfRoadInit(0, 1);
         uiClearAnswers();
-        std::string design = std::string("[DesignCriteria]\nVertCurveCircular=0\n") + elements +
+        std::string design = std::string("[DesignCriteria]\nVertCurveCircular=") + (m_circles ? "1" : "0") +
+                             "\n" + elements +
                              "[LeftVertAlignment]\n" + left;
         if (!right.empty())
             design += "[RightVertAlignment]\n" + right;

@@ -359,6 +359,55 @@ TEST_F(VerticalPlanTest, TheInfoBarShowsTheValuesUnderTheCursor) {
     }
 }
 
+TEST_F(VerticalPlanTest, OnCircularCurvesTheInfoBarShowsTheLevelsOfTheCircleTangentToBothGrades) {
+    // Levels, arc lengths and K worked apart from the road library: the
+    // centre found as the point the radius away from both grade lines, on
+    // the inside of the bend.
+    coreSetJobDefault("VertCurve", "Line1", "1,5,0.000,1,0.000");
+    m_circles = true;
+    const char* crest = "20.000,100.000,0.000\n200.000,110.000,2000.000\n400.000,104.000,0.000\n";
+    const char* sag = "0.000,100.000,0.000\n100.000,98.000,3000.000\n300.000,104.000,0.000\n";
+    const struct {
+        const char* vpis;
+        double chainage;
+        const char* level;
+        const char* back;
+        const char* front;
+        const char* k;
+        const char* minimumK;
+        const char* text;
+    } cases[] = {
+        {crest, 115, "105.278", "5.55556", "-3.00000", "19.985", "16.000", "Curve 1 : R = 2000.0 L = 171.0"},
+        {crest, 190, "108.019", "5.55556", "-3.00000", "19.985", "16.000", "Curve 1 : R = 2000.0 L = 171.0"},
+        {crest, 285, "107.450", "5.55556", "-3.00000", "19.985", "16.000", "Curve 1 : R = 2000.0 L = 171.0"},
+        {crest, 110, "105.000", "0.00000", "0.00000", "0.000", "0.000", "Constant grade"},
+        {crest, 290, "107.300", "0.00000", "0.00000", "0.000", "0.000", "Constant grade"},
+        {sag, 26, "99.480", "-2.00000", "3.00000", "29.993", "12.000", "Curve 1 : R = 3000.0 L = 150.0"},
+        {sag, 140, "99.404", "-2.00000", "3.00000", "29.993", "12.000", "Curve 1 : R = 3000.0 L = 150.0"},
+        {sag, 174, "100.220", "-2.00000", "3.00000", "29.993", "12.000", "Curve 1 : R = 3000.0 L = 150.0"},
+        {sag, 20, "99.600", "0.00000", "0.00000", "0.000", "0.000", "Constant grade"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chainage);
+        OpenPlan(c.vpis);
+        roadModules().vertical.minKCrest = 16;
+        roadModules().vertical.minKSag = 12;
+        MoveTo(c.chainage, 50);
+        auto* frame = static_cast<CRoadFrame*>(dbfRoadWnd()->GetParent());
+        auto field = [&](int id) {
+            std::string text;
+            frame->InfoBar().GetDlgItemText(id, text);
+            return text;
+        };
+        EXPECT_EQ(field(CVertInfoBarDlg::kRoadLevelId), c.level);
+        EXPECT_EQ(field(CVertInfoBarDlg::kBackGradeId), c.back);
+        EXPECT_EQ(field(CVertInfoBarDlg::kForwardGradeId), c.front);
+        EXPECT_EQ(field(CVertInfoBarDlg::kKValueId), c.k);
+        EXPECT_EQ(field(CVertInfoBarDlg::kMinimumKId), c.minimumK);
+        EXPECT_EQ(field(CVertInfoBarDlg::kCurveId), c.text);
+    }
+}
+
 TEST_F(VerticalPlanTest, TheInfoBarGivesGroundLineOneFromTheFirstOpeningOfTheLongSection) {
     // No ground line stored yet: the opening gives line 1 its default, the
     // sections' level at offset 0 on layer 1.
