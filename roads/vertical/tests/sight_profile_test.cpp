@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -193,6 +194,58 @@ TEST_F(SightRoadTest, DistanceOfWholeMetresBetweenChainagesOffTheMetre) {
     EXPECT_EQ(check.HarmonicMeanVisibility(&list, 0, 0, 10, 1, 1.5, 0, 0.25, 0), 40);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(static_cast<HSightEle*>(list.First())->group, 40);
+}
+
+// A flat road from 0 to 200 with a block 5 m high from offset +3 outwards at
+// 120. Eye and object 5 m to the positive side: the sight going up the
+// chainages runs through the block, the one coming back passes beside it
+// 5 m the other way; to the negative side the other way round. Crossing
+// over the centre line both pass beside the block to 140; aiming at 160
+// the sight coming back, from 101.5 at -5 down to 100.25 at +5, passes
+// offset 3 at 112 at 100.5, under the ramp that joins the sections' points
+// there (101 at 112).
+TEST_F(SightRoadTest, EyeAndObjectOffsetsPutEachDirectionsSightOnItsOwnSide) {
+    for (int c = 0; c <= 200; c += 10) {
+        const double block = c == 120 ? 5 : 0;
+        Lay(c, 5000 + c, 1000, 100, {{-10, 0}, {0, 0}, {2.9, 0}, {3, block}, {10, block}});
+    }
+    const struct {
+        double eyeOffset, objectOffset;
+        int visible;
+        short failure;
+        int distance;
+        const char* fail;
+    } cases[] = {
+        {5, 5, 0, 2, 20, " A.V"},
+        {-5, -5, 0, -2, 20, " D.V"},
+        {5, -5, 1, 0, 40, " D.V"},
+        {0, 0, 1, 0, 100, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.eyeOffset << "," << c.objectOffset);
+        CSightDistance check;
+        check.LoadSettings();
+        check.Settings().baseLayer = 0;
+        double at = 100, to = 140;
+        CHGBASE position{}, target{};
+        ASSERT_EQ(dbfGrabChg(dbfFindChainage(at, 0), &position), 1);
+        ASSERT_EQ(dbfGrabChg(dbfFindChainage(to, 0), &target), 1);
+        short failure = 9;
+        EXPECT_EQ(check.IsVisible(position, target, 1, 1.5, c.eyeOffset, 0.25, c.objectOffset, 0, failure),
+                  c.visible);
+        EXPECT_EQ(failure, c.failure);
+
+        const std::size_t before = ReportLines().size();
+        UI_LIST list;
+        EXPECT_EQ(check.HarmonicMeanVisibility(&list, 100, 100, 20, 1, 1.5, c.eyeOffset, 0.25, c.objectOffset),
+                  c.distance);
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(static_cast<HSightEle*>(list.First())->group, c.distance);
+        const std::vector<std::string> lines = ReportLines();
+        EXPECT_NE(std::find(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                            Row(100, c.distance, c.fail)),
+                  lines.end());
+    }
 }
 
 TEST_F(SightRoadTest, RoadWithoutChainagesIsNoDesign) {
