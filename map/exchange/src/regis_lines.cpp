@@ -132,7 +132,11 @@ std::string regisHeaderLine(bool latLong) {
 }
 
 std::string regisFeatureLine(const std::string& theme, int level, const std::string& label) {
-    return "F " + theme + "(" + theme + ")[" + std::to_string(level) + "] NONE " +
+    // The line is read by its blanks, the key's length after the second:
+    // a blank of the name would take the key's place.
+    std::string name = theme;
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '\t'; }, '_');
+    return "F " + name + "(" + name + ")[" + std::to_string(level) + "] NONE " +
            std::to_string(label.size()) + " " + label + "\n";
 }
 

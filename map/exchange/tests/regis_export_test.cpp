@@ -221,3 +221,24 @@ TEST_F(RegisExportTest, ALabelsLineBreaksDoNotBreakItsFeatureLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The feature line is read by its blanks: a theme name's own blanks would
+// move the key's length and text, and every key would come back empty.
+TEST_F(RegisExportTest, AThemeNamedWithBlanksIsReadBackWithItsKeys) {
+    OpenThemes();
+    ProjectSqlite("UPDATE Themes SET Name = 'Water Mains' WHERE Name = 'Mains';");
+    mapGetDatabase()->LoadThemes();
+    const std::string path = Export({"Water Mains"}, {"SIZE"}, 0, 0, "Blank.fea");
+    const std::vector<std::string> lines = Lines(path);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "F Water_Mains(Water_Mains)[1] NONE 3 110");
+    mapImportRegis(path);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT GG_ID, Attrib, KeyName FROM BlankWater_Mains_Atr ORDER BY GG_ID;"),
+              "1|Water_Mains|110\n2|Water_Mains|75.5\n");
+    EXPECT_EQ(Objects("BlankWater_Mains_Crd"), Objects("Mains_Crd"));
+}
+
+}  // namespace
