@@ -49,6 +49,12 @@ const LoCase kCases[] = {
      "+proj=tmerc +lat_0=0 +lon_0=9 +k=0.9996 +x_0=500000 +y_0=100000 +ellps=WGS84 +units=m +no_defs",
      1.0,
      {{8.1, 47.3}, {10.4, 53.6}, {9.5, -2.1}, {7.25, -0.5}}},
+    {"northern Lo-3, west of Greenwich",
+     {{"Hemisphere", "1"}, {"Projection", "0"}, {"Datum", "186"}, {"PrimeMeridian", "-3"}},
+     "+proj=tmerc +lat_0=0 +lon_0=-3 +k=1 +x_0=0 +y_0=0 +ellps=WGS84 +units=m +no_defs",
+     1.0,
+     // both sides of the meridian and of the equator
+     {{-4.2, 51.5}, {-1.1, 57.0}, {-3.0, 40.0}, {-5.5, -1.5}, {0.4, 0.3}}},
 };
 
 // cs2cs's easting and northing of each point.
@@ -152,6 +158,12 @@ TEST_F(MapCoordinates, RectanglesBoundEveryPointOfTheirEdgesAsCs2csConvertsThem)
             {{400000, -200000, 600000, 300000}, true},      // across the meridian and the equator
             {{7.0, 45.0, 10.0, 46.0}, false},               // across the meridian
             {{10.5, -2.0, 12.0, 2.0}, false},               // across the equator, east of it
+        },
+        {
+            {{-120000, 5600000, 80000, 5700000}, true},     // across the meridian
+            {{-250000, -150000, -200000, 100000}, true},    // across the equator, west of it
+            {{-6.0, 50.0, -1.0, 55.0}, false},              // across the meridian
+            {{-2.5, -1.0, 0.5, 1.0}, false},                // across the equator and Greenwich
         },
     };
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
