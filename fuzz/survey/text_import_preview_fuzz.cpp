@@ -68,8 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto preview = surveyReadImportPreview(path);
     if (!preview)
         std::abort();
-    // At most the preview's lines of the file.
-    const std::size_t lines = tvfuzz::TextLineCount(data, size);
+    // At most the preview's lines of the file, the mark of UTF-8 text before
+    // its first line no part of it.
+    const std::size_t marked = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
+    const std::size_t lines = tvfuzz::TextLineCount(data + marked, size - marked);
     if (preview->Count() !=
         static_cast<int>(std::min<std::size_t>(lines, kImportPreviewLines)))
         std::abort();
