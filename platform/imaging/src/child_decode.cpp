@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <condition_variable>
@@ -59,6 +60,9 @@ thread_local int t_holds = 0;
 // gate: its copy may have been taken while another thread held the gate's mutex.
 bool g_inChild = false;
 
+// Blocks of up to this many bytes are read whatever the image's size.
+constexpr double kMostBlockBytes = 256.0 * 1024 * 1024;
+
 // What the child leaves before the pixels.
 struct tChildResult {
     int status;
@@ -113,8 +117,14 @@ int kitReadInChild(const char* path, const char* const* drivers, BITMAPHANDLE& b
         kitEnsureGdal();
         kitGdal().CPLSetConfigOption("GDAL_NUM_THREADS", "1");
         tGdalDataset dataset(path, drivers, kPixelsOnly);
-        const int status =
-            dataset ? dataset.ReadInto(bytes, line, left, top, width, height, outWidth, outHeight) : ERROR_FILE_OPEN;
+        // GDAL holds a whole block before OpenJPEG decodes into it: a code
+        // stream giving tiles far past its image would have the child ask
+        // for gigabytes first.
+        const bool blocksFit =
+            dataset && dataset.BlockBytes() <= std::max(kMostBlockBytes, 4.0 * dataset.ImageBytes());
+        const int status = !dataset    ? ERROR_FILE_OPEN
+                           : !blocksFit ? ERROR_FILE_READ
+                                        : dataset.ReadInto(bytes, line, left, top, width, height, outWidth, outHeight);
         if (status == SUCCESS) {
             result->bitsPerPixel = dataset.ReadBitsPerPixel();
             result->grey = dataset.IsGrey();

@@ -26,6 +26,7 @@
     FUNCTION(GDALDatasetRasterIO) \
     FUNCTION(GDALDatasetRasterIOEx) \
     FUNCTION(GDALDestroyColorTable) \
+    FUNCTION(GDALGetBlockSize) \
     FUNCTION(GDALGetColorEntry) \
     FUNCTION(GDALGetColorEntryCount) \
     FUNCTION(GDALGetDataTypeSizeBits) \

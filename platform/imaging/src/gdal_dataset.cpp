@@ -57,6 +57,26 @@ int tGdalDataset::NominalBits() const {
     return bits;
 }
 
+double tGdalDataset::BlockBytes() const {
+    const int bands = kitGdal().GDALGetRasterCount(m_handle);
+    if (bands < 1)
+        return 0.0;
+    GDALRasterBandH first = kitGdal().GDALGetRasterBand(m_handle, 1);
+    int width = 0, height = 0;
+    kitGdal().GDALGetBlockSize(first, &width, &height);
+    return static_cast<double>(width) * height * bands *
+           kitGdal().GDALGetDataTypeSizeBits(kitGdal().GDALGetRasterDataType(first)) / 8.0;
+}
+
+double tGdalDataset::ImageBytes() const {
+    const int bands = kitGdal().GDALGetRasterCount(m_handle);
+    if (bands < 1)
+        return 0.0;
+    GDALRasterBandH first = kitGdal().GDALGetRasterBand(m_handle, 1);
+    return static_cast<double>(Width()) * Height() * bands *
+           kitGdal().GDALGetDataTypeSizeBits(kitGdal().GDALGetRasterDataType(first)) / 8.0;
+}
+
 int tGdalDataset::ColorSpace() const {
     const int bands = kitGdal().GDALGetRasterCount(m_handle);
     const auto meaning = [&](int band) {

@@ -35,6 +35,10 @@ public:
                  int outHeight) const;
     // The bits per pixel a bitmap read gets.
     int ReadBitsPerPixel() const;
+    // The bytes of one block of every band as GDAL holds it, and of the
+    // whole image: a damaged code stream may give tiles far past its image.
+    double BlockBytes() const;
+    double ImageBytes() const;
 
 private:
     bool HoldsWindow(int left, int top, int width, int height) const;

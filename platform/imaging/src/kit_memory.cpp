@@ -1,5 +1,6 @@
 // Tiles as complete image files in memory, through GDAL's in-memory files.
 
+#include <algorithm>
 #include <cpl_vsi.h>
 #include <gdal.h>
 
@@ -118,7 +119,13 @@ int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHAND
     int status = ERROR_FILE_FORMAT;
     {
         tGdalDataset dataset(name.c_str(), kTileDrivers);
-        if (dataset)
+        // A tile's header gives its size before its pixels come: a damaged one
+        // of a few bytes may give gigabytes, which no compression of those
+        // bytes could hold.
+        const double pixels = 3.0 * dataset.Width() * dataset.Height();
+        if (dataset && pixels > std::max(64.0 * 1024 * 1024, 4096.0 * static_cast<double>(length)))
+            status = ERROR_FILE_READ;
+        else if (dataset)
             status = dataset.Read(*bitmap, 0, 0, dataset.Width(), dataset.Height(), dataset.Width(),
                                   dataset.Height());
     }

@@ -298,6 +298,28 @@ TEST_F(KitTest, LosslessTilesComeBackExactlyAndCompressedOnesClose) {
     }
 }
 
+// A JPEG tile of a few hundred bytes whose frame header gives 8000 x 8000
+// pixels is refused before its bitmap is made.
+TEST_F(KitTest, ATileGivingFarMorePixelsThanItsBytesCouldHoldIsRefused) {
+    const std::string path = WriteImage(m_dir / "small.bmp", "BMP", 16, 16);
+    BITMAPHANDLE source;
+    ASSERT_EQ(L_LoadBitmap(path.c_str(), &source, nullptr), SUCCESS);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(L_SaveBitmapMemory(&source, FILE_CMP, 24, 0, bytes), SUCCESS);
+    std::size_t frame = 0;
+    for (std::size_t i = 0; i + 8 < bytes.size() && frame == 0; ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0)
+            frame = i;
+    ASSERT_NE(frame, 0u);
+    for (const std::size_t at : {frame + 5, frame + 7}) {  // height, then width, big-endian
+        bytes[at] = 0x1F;
+        bytes[at + 1] = 0x40;
+    }
+    BITMAPHANDLE bitmap;
+    EXPECT_EQ(L_LoadBitmapMemory(bytes.data(), bytes.size(), &bitmap), ERROR_FILE_READ);
+    EXPECT_FALSE(bitmap.Allocated);
+}
+
 TEST_F(KitTest, DamagedOrForeignFilesAreRefusedWithTheirStatus) {
     const fs::path text = m_dir / "notes.png";
     std::FILE* f = std::fopen(text.c_str(), "w");
