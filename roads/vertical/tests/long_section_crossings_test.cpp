@@ -189,4 +189,78 @@ TEST_F(LongSectionCrossings, NothingIsFoundWhenHiddenOrNoServiceIsChosenAndAnOdd
     EXPECT_EQ(texts[1].text, "Chg=120.000 IL=99.000");
 }
 
+// Sizes in millimetres as the finder stores them: a portal 2 m wide with
+// walls 1 m high, its roof 1.5 m up and 0.3 m in from each wall; a custom
+// culvert 1 m by 0.8 m whose bottom lies (0.8 - 0.2) / 2 under the invert;
+// two open drains 0.6 m deep with a 0.5 m bottom, their sides running 1 m
+// out to the left and 1.5 m to the right, 3 m apart.
+TEST_F(LongSectionCrossings, PortalCustomAndFlatBottomedDrainShapesStandOnTheirInverts) {
+    WriteDesign(1, kStraightRoad);
+    dbfLoadChgEquations();
+    coreSetJobDefault("LongSection", "VertAlignFlag", "1,3");
+    coreSetJobDefault("LongSection", "CrossingPipes", "0,1");
+    CVerticalAlignment* alignment = Made();
+    ASSERT_NE(alignment, nullptr);
+    const auto add = [&](const char* shape, double chainage, double invert, int s3, int s4, int s5, int s7, int s8,
+                         int s9, int count) {
+        auto* e = new CrossEle;
+        std::strcpy(e->shape, shape);
+        std::strcpy(e->service, "Water");
+        std::strcpy(e->name, shape);
+        e->offset = chainage;
+        e->level = invert;
+        e->size1 = s3;
+        e->size2 = s4;
+        e->overallWidth = s5;
+        e->overallHeight = s7;
+        e->kneeHeight = s8;
+        e->kneeOffset = s9;
+        e->count = count;
+        alignment->CrossingPipes().Add(e);
+    };
+    add("Portal", 100, 99, 0, 0, 2000, 1500, 1000, 300, 1);
+    add("Custom", 250, 99, 0, 200, 1000, 800, 0, 0, 1);
+    add("Open Drain", 400, 98, 600, 500, 1000, 1500, 0, 0, 2);
+    const COLORREF pen = Pen(3);
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    const struct {
+        double left, right, bottom, top;
+        std::vector<Segment> lines;
+        const char* label;
+        double labelLevel;
+    } cases[] = {
+        {97, 103, 97, 103,
+         {{99, 99, 101, 99}, {101, 99, 101, 100}, {101, 100, 100.7, 100.5}, {100.7, 100.5, 99.3, 100.5},
+          {99.3, 100.5, 99, 100}, {99, 100, 99, 99}},
+         "Water Portal", 99 - 0.75},
+        {248, 252, 98, 100,
+         {{249.5, 98.7, 250.5, 98.7}, {250.5, 98.7, 250.5, 99.5}, {250.5, 99.5, 249.5, 99.5},
+          {249.5, 99.5, 249.5, 98.7}},
+         "Water Custom", 99 - 0.4},
+        {396, 404, 97, 99,
+         {{398.25, 98, 397.25, 98.6}, {398.25, 98, 398.75, 98}, {398.75, 98, 400.25, 98.6},
+          {401.25, 98, 400.25, 98.6}, {401.25, 98, 401.75, 98}, {401.75, 98, 403.25, 98.6}},
+         "Water Open Drain", 98 - 0.5},
+    };
+    // Each view about its crossing, tall enough for the roof: the levels
+    // shown are the frame's over the long section's exaggeration.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        _bsRECT rect{};
+        rect.left = c.left, rect.right = c.right, rect.bottom = c.bottom, rect.top = c.top;
+        dbfRoadZoom(rect);
+        const std::vector<std::string> calls = Calls([&] { alignment->DrawCrossingPipes(); });
+        const std::vector<tDrawnLine> lines = Lines(calls);
+        for (const Segment& l : c.lines)
+            EXPECT_TRUE(Drawn(lines, pen, 1, l.x1, l.y1, l.x2, l.y2)) << l.x1 << "," << l.y1 << " " << l.x2 << ","
+                                                                       << l.y2;
+        const std::vector<tDrawnText> texts = Texts(calls);
+        const auto label = std::find_if(texts.begin(), texts.end(), [&](const tDrawnText& t) { return t.text == c.label; });
+        ASSERT_NE(label, texts.end());
+        EXPECT_EQ(label->at, At((c.left + c.right) / 2, c.labelLevel));
+    }
+}
+
 }  // namespace
