@@ -103,6 +103,41 @@ TEST(SpiralPointsTable, ClothoidPointsAMetreApartAgreeWithNumericIntegration) {
     }
 }
 
+TEST(SpiralPointsTable, SharpSpiralsOfEitherHandFollowTheClothoidInAndOut) {
+    // 90 m spirals to a radius of 60: the tangent turns 0.75 rad, where the
+    // series' leading terms alone would be metres out.
+    const double length = 90, radius = 60;
+    for (const int hand : {-1, 1}) {
+        SCOPED_TRACE(hand);
+        const double bearing = -2.5;
+        const PlanPoint btc{-400, 250};
+        const PlanPoint bc = NumericClothoid(btc, bearing, hand, radius, length, length);
+        std::vector<ChainedPoint> entry;
+        SpiralPoints({'t', 500, btc, 0, bearing}, {'c', 590, bc, hand * radius, bearing + hand * 0.75}, entry, 1.0);
+        ASSERT_EQ(entry.size(), 91u);
+        for (std::size_t k = 0; k < entry.size(); ++k) {
+            const PlanPoint expected = NumericClothoid(btc, bearing, hand, radius, length, static_cast<double>(k));
+            EXPECT_NEAR(entry[k].y, expected.y, 1e-6) << k;
+            EXPECT_NEAR(entry[k].x, expected.x, 1e-6) << k;
+        }
+
+        // Out of the arc onto a straight heading 1.2 rad: seen from its end
+        // looking back, the spiral bends the other way.
+        const double forward = 1.2;
+        const PlanPoint etc{30, -70};
+        const PlanPoint ec = NumericClothoid(etc, forward + kChainedPi, -hand, radius, length, length);
+        std::vector<ChainedPoint> exit;
+        SpiralPoints({'t', 700, ec, hand * radius, 0}, {'s', 790, etc, 0, forward}, exit, 1.0);
+        ASSERT_EQ(exit.size(), 91u);
+        for (std::size_t k = 1; k + 1 < exit.size(); ++k) {
+            const PlanPoint expected =
+                NumericClothoid(etc, forward + kChainedPi, -hand, radius, length, 790 - exit[k].chainage);
+            EXPECT_NEAR(exit[k].y, expected.y, 1e-6) << k;
+            EXPECT_NEAR(exit[k].x, expected.x, 1e-6) << k;
+        }
+    }
+}
+
 TEST(SpiralPointsTable, AStepPastTheSpiralOrNoArcOrStraightGivesTheEndsAlone) {
     const SpiralEnd start{'t', 0, {0, 0}, 0, 0};
     for (const auto& [kind, step] : {std::pair{'c', 60.0}, std::pair{'t', 1.0}, std::pair{'c', 0.0}}) {
