@@ -224,6 +224,10 @@ TEST_F(Jpeg2000ChildTest, WindowsAreDecodedWhileOtherThreadsEncodeTiles) {
 }
 
 TEST_F(Jpeg2000ChildTest, AGeoreferencedFileReadsWhileOtherThreadsWorkInProj) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator is not kept sound across a fork while other threads "
+                    "allocate: the child waits for ever on its lock, as the C library's allocator never does";
+#endif
     // A file placed in UTM zone 33: its georeferencing box names the system.
     const std::string placed = Path("placed.jp2");
     {

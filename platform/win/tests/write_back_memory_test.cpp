@@ -24,6 +24,13 @@ void* operator new(std::size_t size) {
         return block;
     throw std::bad_alloc();
 }
+// The stream's own record is made by the nothrow form: left to the
+// sanitizer's allocator it would be freed by the replacement's free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (tRefuseAllocations)
+        return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* block) noexcept {
     std::free(block);
 }

@@ -39,7 +39,7 @@ TextbookCurve TextbookParabola(const std::vector<VerticalRow>& v) {
     }
     const double after = length - before;
     const double c = v[1].chainage, z = v[1].level;
-    TextbookCurve t;
+    TextbookCurve t{};
     t.bvc = c - before;
     t.evc = c + after;
     t.bvcLevel = z - g1 * before;
@@ -73,7 +73,7 @@ TextbookCurve TextbookCircle(const std::vector<VerticalRow>& v) {
     const double deflection = std::fabs(a1 - a2);
     const double tangent = r * std::tan(deflection / 2.0);
     const double c = v[1].chainage, z = v[1].level;
-    TextbookCurve t;
+    TextbookCurve t{};
     t.bvc = c - tangent * std::cos(a1);
     t.bvcLevel = z - tangent * std::sin(a1);
     t.evc = c + tangent * std::cos(a2);
