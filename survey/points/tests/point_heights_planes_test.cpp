@@ -147,7 +147,7 @@ TEST_F(PointHeightPlanes, DifferencesAndInterpolatedHeightsAreNumpysPlanes) {
         const auto rows = DifferenceRows(path);
         for (const auto& [name, values] : rows) {
             ASSERT_EQ(values.size(), 5u) << name;
-            const SURVCOORD& rec = StoredPoints().at(name);
+            const SURVCOORD rec = StoredPoints().at(name);
             const double plane = planes.at(name);
             EXPECT_NEAR(values[0], northEast ? rec.x : rec.y, kFileRounding) << name;
             EXPECT_NEAR(values[1], northEast ? rec.y : rec.x, kFileRounding) << name;

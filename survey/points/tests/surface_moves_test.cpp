@@ -72,8 +72,9 @@ TEST_F(SurfaceMovesTest, TheChangeMovesTheFilteredPointsOfOneSurfaceAndDropsTheL
     EXPECT_EQ(Surface("ON2"), 2);
     EXPECT_EQ(Lines(), (std::set<std::pair<std::string, std::string>>{{"A", "B"}, {"ON2", "ON2B"}}));
     // No shadow is left at either end of a dropped line.
+    const auto stored = StoredPoints();
     for (const char* name : {"B", "XLEFT", "C"})
-        for (const std::uint32_t shadow : StoredPoints().at(name).shadows)
+        for (const std::uint32_t shadow : stored.at(name).shadows)
             EXPECT_TRUE(shadow == 0 || shadow == a) << name;
     const auto report = LinesFrom("  Surface Change");
     ASSERT_GE(report.size(), 8u);
