@@ -354,7 +354,13 @@ int CRoadStrings::RebuildShoulders() {
     // asked for the rebuild (an alignment being saved) stays the current one.
     const tCloseCurrentClass previous = dbfCurrentClass();
     const char spreadType = dbfGetSpreadType();
-    CEdgeControl* control = CEdgeControl::Create(0);
+    // An edge editor open builds them from its own control and stays open: a
+    // fresh one would take its place as the current control, and closing that
+    // would close the editor's road window and leave the editor's control
+    // with no one to free it.
+    CEdgeControl* const open =
+        previous == &CEdgeControl::OnEdgeClassKill ? edgeState().current : nullptr;
+    CEdgeControl* control = open != nullptr ? open : CEdgeControl::Create(0);
     int result = 0;
     if (control != nullptr) {
         EdgePointData first;
@@ -377,6 +383,8 @@ int CRoadStrings::RebuildShoulders() {
                 dbfRoadClose();
         }
     }
+    if (open != nullptr)
+        return result;
     dbfKillCurrentClass();
     if (previous != nullptr && previous != &CEdgeControl::OnEdgeClassKill) {
         dbfSetCurrentClass(previous);

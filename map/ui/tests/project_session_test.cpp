@@ -415,8 +415,7 @@ TEST_F(ProjectSession, EveryKindsOwnLookComesBackAndShowsAlike) {
     well.PenColor = RGB(20, 90, 200);
     well.pPen = std::make_unique<CPen>(PS_SOLID, 0, well.PenColor);
     well.SymChar = 'J';
-    well.pSymFont = new CFont;
-    well.pSymFont->CreatePointFont(120, "WingDings");
+    well.SetSymFontFace("WingDings");
     well.Width_Size = 12;
     wells.TextFontName = "Courier";
     wells.TextFontSize = 14;

@@ -15,10 +15,15 @@ const std::string kRsShoulderRoad =
 }  // namespace
 
 TEST_F(ShoulderStringsTest, RebuildingTheMainStringBuildsTheShouldersAgainBelowTheNewPivot) {
-    ASSERT_NE(Road(kRsShoulderRoad), nullptr);
+    // The control is the edge editor's, open across the rebuild.
+    CEdgeControl* const open = Road(kRsShoulderRoad);
+    ASSERT_NE(open, nullptr);
     PutString("R_SHOULDER", 100, "", "", {{0, 0, 0, 1}, {5, 0, 0, 1}});
     CRoadStrings builder;
     builder.RebuildMainString(*dbfGetDesFile());
+    // The editor keeps its control, still freed when it closes.
+    EXPECT_EQ(edgeState().current, open);
+    EXPECT_EQ(dbfCurrentClass(), &CEdgeControl::OnEdgeClassKill);
     if (dbfRoadStringsFile() == nullptr) {
         ASSERT_EQ(dbfRoadOpen(), 1);
     }
