@@ -52,7 +52,7 @@ shot typed_text
 # to each pick.
 keys "$frame" alt+d l
 click_drawing -50 -35
-xdotool mousemove --sync $(drawing_to_screen 20 -42)
+pointer_to $(drawing_to_screen 20 -42)
 sleep 0.3
 shot line_band
 (( $(appeared_near "$pen" typed_text line_band -40 -33 10 -43) > 20 )) || fail "no rubber band follows the mouse while the line's end is picked"

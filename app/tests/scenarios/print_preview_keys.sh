@@ -95,7 +95,7 @@ xdotool key Return
 sleep 0.5
 yes
 eval "$(xdotool getwindowgeometry --shell "$frame")"
-xdotool mousemove --sync $((X + 688)) $((Y + 472))
+pointer_to $((X + 688)) $((Y + 472))
 sleep 0.5
 answer_compass Return
 read -r length left right page < <(dark_run)

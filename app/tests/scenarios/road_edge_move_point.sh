@@ -32,12 +32,12 @@ view_map 20 -2 80 6 "$left" "$bottom" "$right" "$top"
 keys "$frame" alt+r e m
 read -r from_x from_y <<<"$(drawing_to_screen 20 -2)"
 read -r to_x to_y <<<"$(drawing_to_screen 70 -2)"
-xdotool mousemove --sync "$from_x" "$from_y"
+pointer_to "$from_x" "$from_y"
 sleep 0.3
 click_screen "$from_x" "$from_y"
 # The drag: the preview follows the cursor to 70 m.
 for step in 1 2 3 4 5; do
-  xdotool mousemove --sync $((from_x + (to_x - from_x) * step / 5)) "$from_y"
+  pointer_to $((from_x + (to_x - from_x) * step / 5)) "$from_y"
   sleep 0.2
 done
 shot dragging

@@ -74,7 +74,7 @@ answer_box Levels n
 answer_box Readjust n
 report_settled
 cp "$report" "$work/levels.txt"
-xdotool mousemove --sync 300 $((edge + 420)) click --repeat 12 --delay 100 4
+pointer_to 300 $((edge + 420)) click --repeat 12 --delay 100 4
 shot level_run_adjusted
 
 quit_program_saving_nothing

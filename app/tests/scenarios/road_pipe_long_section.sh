@@ -68,9 +68,9 @@ wait_window_gone "^Node Details$" 10 || fail "Node Details stays after OK"
 
 pipes_menu m
 click_screen "$cx" "$cy"
-xdotool mousemove --sync $((cx + 40)) $((cy + 20))
+pointer_to $((cx + 40)) $((cy + 20))
 sleep 0.3
-xdotool mousemove --sync $((cx + 60)) $((cy + 30))
+pointer_to $((cx + 60)) $((cy + 30))
 sleep 0.3
 click_screen $((cx + 60)) $((cy + 30))
 shot moved

@@ -76,7 +76,7 @@ expect_along - tiled "#ffaaab" 80 "the plan shows no centre line along the road'
 track_at() {
   local chainage=$1 name=$2 before=$3 east=$4 north=$5 x
   x=$(( first + (last - first) * chainage / 100 ))
-  xdotool mousemove --sync "$x" $((Y + HEIGHT / 2))
+  pointer_to "$x" $((Y + HEIGHT / 2))
   expect_marks "$before" "$name" any 3 1 80 "the cursor at chainage $chainage puts no tracking cross at $east,$north" \
     "$east $north" "$((east - 3)) $north" "$((east + 3)) $north" "$east $((north - 3))" "$east $((north + 3))"
 }

@@ -441,10 +441,24 @@ import_point_file() {
   expect_nothing_over_frame "the point file's import"
 }
 
+# The pointer moved to the screen's ($1, $2) and waited for there, then the
+# rest of the arguments run as xdotool's commands from there (a click, a
+# button held). xdotool's wait for the move is left out where the pointer
+# already stands there: it waits for a change that never comes, 15 s.
+pointer_to() {
+  local x=$1 y=$2
+  shift 2
+  if [[ "$(xdotool getmouselocation 2>/dev/null)" == "x:$x y:$y "* ]]; then
+    (( $# == 0 )) || xdotool "$@"
+  else
+    xdotool mousemove --sync "$x" "$y" "$@"
+  fi
+}
+
 # A click at screen coordinates (pixels from the screen's top left corner),
 # with the given button (1).
 click_screen() {
-  xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+  pointer_to "$1" "$2" click "${3:-1}"
   sleep 0.3
 }
 
@@ -540,7 +554,7 @@ image = Image.open(sys.argv[1]).convert("RGB")
 rows = [y for y in range(image.height) if (lambda p: p[2] > 180 and p[0] < 80)(image.getpixel((500, y)))]
 print(rows[0] + 8 if rows else -1)' "$work/shots/before_maximised.png")
   [[ "$y" -ge 0 ]] || fail "no drawing window's title bar on the screen"
-  xdotool mousemove --sync 500 "$y" click --repeat 2 --delay 80 1
+  pointer_to 500 "$y" click --repeat 2 --delay 80 1
   sleep 0.8
 }
 
@@ -1353,11 +1367,19 @@ print_manager_if_asked() {
 # that follow, the Print Manager answered when the command's report asks
 # for it first; the dialog's window is echoed, nothing when it does not show.
 menu_dialog() {
-  local caption=$1
+  local caption=$1 shown
   shift
   keys "$frame" "$@"
-  print_manager_if_asked
-  wait_window "^$caption$" 10
+  # Whichever shows first: the Print Manager comes before the dialog when
+  # it is asked for at all.
+  shown=$(wait_window "^(Print Manager|$caption)$" 15) || return 1
+  if [[ "$(xdotool getwindowname "$shown" 2>/dev/null)" == "Print Manager" ]]; then
+    keys "$shown" Return
+    wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+    wait_window "^$caption$" 10
+  else
+    echo "$shown"
+  fi
 }
 
 # OK in the dialog titled $1 (window $2), then in the Print Manager when it
@@ -1376,11 +1398,11 @@ draw_up_output_bar() {
   read -r fy fh < <(xdotool getwindowgeometry --shell "$frame" |
     awk -F= '/^Y=/{y=$2} /^HEIGHT=/{h=$2} END{print y, h}')
   edge=$((fy + fh - 116))
-  xdotool mousemove --sync 700 "$edge" mousedown 1
+  pointer_to 700 "$edge" mousedown 1
   sleep 0.3
-  xdotool mousemove --sync 700 $((edge - $1 / 2))
+  pointer_to 700 $((edge - $1 / 2))
   sleep 0.3
-  xdotool mousemove --sync 700 $((edge - $1))
+  pointer_to 700 $((edge - $1))
   sleep 0.3
   xdotool mouseup 1
   sleep 0.5

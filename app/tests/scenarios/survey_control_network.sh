@@ -98,7 +98,7 @@ report_lists "^  Error Ellipse Details" "Survey, Control Network, Reduce"
 report_settled
 # The listing paged to the ellipses; the drawing about P has changed where
 # its ellipse is drawn.
-xdotool mousemove --sync 300 $((edge + 200)) click --repeat 3 --delay 100 5
+pointer_to 300 $((edge + 200)) click --repeat 3 --delay 100 5
 shot control_network_ellipses
 (( $(differing_pixels zoomed control_network_ellipses 900 260 1540 $((edge - 40))) > 100 )) ||
   fail "the reduction draws no error ellipse about P"

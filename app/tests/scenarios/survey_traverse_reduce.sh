@@ -21,7 +21,7 @@ report_lists "^  Preliminary Misclosures are       Angular   0 00 20" "Survey, T
 # The output bar drawn up by its top edge, just above its title, to show the
 # listing; the listing paged back to the misclosures and the adjustment.
 edge=$(draw_up_output_bar 520)
-xdotool mousemove --sync 300 $((edge + 420)) click --repeat 12 --delay 100 4
+pointer_to 300 $((edge + 420)) click --repeat 12 --delay 100 4
 shot traverse_reduction_listing
 
 # Each adjusted station as the hand-worked traverse has it, to the millimetre.

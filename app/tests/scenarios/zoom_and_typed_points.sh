@@ -176,7 +176,7 @@ shot zoom_all_menu
   fail "View, Zoom, All does not show the whole drawing"
 
 # The ZOOM command's pop-up at the mouse: ten items, each once.
-xdotool mousemove --sync $(((vx0 + vx1) / 2)) $(((vy0 + vy1) / 2))
+pointer_to $(((vx0 + vx1) / 2)) $(((vy0 + vy1) / 2))
 before=$(program_windows)
 command_line "ZOOM"
 popup=$(wait_new_window "$before") || fail "ZOOM shows no pop-up menu"
