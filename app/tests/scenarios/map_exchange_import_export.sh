@@ -38,17 +38,7 @@ expect_marks opened redrawn any 3 10 100 "the parcels do not show at their place
   "4985 4995" "5005 5015" "5027 4975"
 
 # Map, Export, Theme: an ArcView Shape file into a folder, the theme chosen.
-exporter=$(window_by_menu "^Select type of export$" alt+m e t) || fail "Map, Export, Theme asks for no kind of file"
-click_dialog_control "$exporter" 7 27 198 102
-shot export_kind
-keys "$exporter" Return
-folder=$(wait_window "^Select folder for ArcView Shape files$" 10) || fail "the shapefile kind asks for no folder"
-mkdir -p "$work/out"
-sleep 1
-keys "$folder" ctrl+a
-type_text "$work/out"
-keys "$folder" Return
-chooser=$(wait_window "^Select Themes to Export$" 10) || fail "the folder chosen asks for no themes"
+export_shapefiles_into "$work/out"
 sleep 1
 click_dialog_control "$chooser" 12 9 174 145
 keys "$chooser" Return

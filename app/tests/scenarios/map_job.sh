@@ -246,16 +246,7 @@ PY
 
 # Map, Export, Theme: the buffer as an ArcView Shape file; OGR reads back
 # the rings the theme holds.
-exporter=$(window_by_menu "^Select type of export$" alt+m e t) || fail "Map, Export, Theme asks for no kind of file"
-click_dialog_control "$exporter" 7 27 198 102
-keys "$exporter" Return
-folder=$(wait_window "^Select folder for ArcView Shape files$" 10) || fail "the shapefile kind asks for no folder"
-mkdir -p "$work/out"
-sleep 1
-keys "$folder" ctrl+a
-type_text "$work/out"
-keys "$folder" Return
-chooser=$(wait_window "^Select Themes to Export$" 10) || fail "the folder chosen asks for no themes"
+export_shapefiles_into "$work/out"
 sleep 1
 click_dialog_control "$chooser" 12 9 174 145
 # The list keeps Parcels chosen by the click; the buffer is chosen as well.

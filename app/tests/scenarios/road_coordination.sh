@@ -25,16 +25,9 @@ open_project "$project"
 mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
 details=$(window_by_menu "^Coordination Details$" alt+r h o) ||
   fail "Road, Horizontal, Coordinate shows no coordination details"
-# Straights every 8 m and the bend every 3 m, and "Spreadsheet output"
-# clicked, at its place in the dialog's layout (317 by 171 units).
-keys "$details" Tab Tab ctrl+a
-type_text 8
-keys "$details" Tab ctrl+a
-type_text 3
-eval "$(client_area "$details")"
-click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
+# Straights every 8 m and the bend every 3 m, "Spreadsheet output" on.
+coordination_details_to_spreadsheet "$details" 8 3
 shot details
-listing="$work/centre_line.lst"
 coordinate_to_listing "$details" "$listing"
 # At File, Exit the coordinated road is offered for saving, and Yes puts it
 # into the road's section file.

@@ -19,10 +19,7 @@ keys "$question" y
 offer=$(wait_window "^Coordinate$" 10) || fail "saving the edited alignment offers no coordination"
 keys "$offer" y
 details=$(wait_window "^Coordination Details$" 10) || fail "Yes to the coordination shows no coordination details"
-# "Spreadsheet output", at its place in the dialog's layout (317 by 171 units).
-eval "$(client_area "$details")"
-click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
-listing="$work/centre_line.lst"
+coordination_details_to_spreadsheet "$details"
 run_coordination_to_listing "$details" "$listing"
 shot coordinated_closing
 # The close goes on: nothing of the project is kept.

@@ -43,14 +43,7 @@ open_found_road
 
 details=$(window_by_menu "^Coordination Details$" alt+r h o) ||
   fail "Road, Horizontal, Coordinate shows no coordination details"
-keys "$details" Tab Tab ctrl+a
-type_text 5
-keys "$details" Tab ctrl+a
-type_text 5
-# "Spreadsheet output", at its place in the dialog's layout (317 by 171 units).
-eval "$(client_area "$details")"
-click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
-listing="$work/centre_line.lst"
+coordination_details_to_spreadsheet "$details" 5 5
 coordinate_to_listing "$details" "$listing"
 shot coordinated
 

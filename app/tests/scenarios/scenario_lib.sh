@@ -997,6 +997,23 @@ import_shapefile_theme() {
   wait_window_gone "^GIS Import$" 10 || fail "Finish leaves the import wizard open"
 }
 
+# Map, Export, Theme: the ArcView Shape kind (screenshot "export_kind"), the
+# folder $1 (made), up to the chooser of the themes to export ($chooser).
+export_shapefiles_into() {
+  local exporter folder
+  exporter=$(window_by_menu "^Select type of export$" alt+m e t) || fail "Map, Export, Theme asks for no kind of file"
+  click_dialog_control "$exporter" 7 27 198 102
+  shot export_kind
+  keys "$exporter" Return
+  folder=$(wait_window "^Select folder for ArcView Shape files$" 10) || fail "the shapefile kind asks for no folder"
+  mkdir -p "$1"
+  sleep 1
+  keys "$folder" ctrl+a
+  type_text "$1"
+  keys "$folder" Return
+  chooser=$(wait_window "^Select Themes to Export$" 10) || fail "the folder chosen asks for no themes"
+}
+
 # The example project in Map mode joined to a new GIS project Wells whose
 # one theme Wells holds six wells read from a CSV file (NAME, DEPTH about the
 # site's middle); the view mapped (view_map) and redrawn (screenshot
@@ -1655,6 +1672,23 @@ type_access_road_transitions() {
   keys "$frame" Right
   type_text "$1"
   keys "$frame" Return
+}
+
+# In the Coordination Details dialog $1: straights every $2 m and bends
+# every $3 m (as they stand when not given), and "Spreadsheet output"
+# clicked at its place in the dialog's layout (317 by 171 units); the
+# listing's file is $listing.
+coordination_details_to_spreadsheet() {
+  local details=$1
+  if [[ -n "${2:-}" ]]; then
+    keys "$details" Tab Tab ctrl+a
+    type_text "$2"
+    keys "$details" Tab ctrl+a
+    type_text "$3"
+  fi
+  eval "$(client_area "$details")"
+  click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
+  listing="$work/centre_line.lst"
 }
 
 # OK in the Coordination Details dialog, then the Print Manager's OK and the

@@ -38,14 +38,7 @@ keys "$offer" y
 details=$(wait_window "^Coordination Details$" 10) || fail "Yes to the coordination shows no coordination details"
 # Every 5 m: the sections at 15 m, 35 m ... lie along the site's columns of
 # spot heights, through the corners where its lines meet.
-keys "$details" Tab Tab ctrl+a
-type_text 5
-keys "$details" Tab ctrl+a
-type_text 5
-# "Spreadsheet output", at its place in the dialog's layout (317 by 171 units).
-eval "$(client_area "$details")"
-click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
-listing="$work/centre_line.lst"
+coordination_details_to_spreadsheet "$details" 5 5
 coordinate_to_listing "$details" "$listing"
 shot coordinated
 
