@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 #include "gdal_api.h"
 #include "gdal_dataset.h"
@@ -34,9 +35,21 @@ GDALDatasetH kitRgbDataset(const BITMAPHANDLE& bitmap) {
 bool kitEncodeDataset(GDALDatasetH source, const char* driver, const char* extension,
                       const char* const* options, std::vector<std::uint8_t>& out) {
     kitEnsureGdal();
+    GDALDriverH format = kitGdal().GDALGetDriverByName(driver);
+    {
+        // A driver makes its list of creation options when it is first asked
+        // for it, and the copy checks the options against that list: two
+        // threads making the list at once (tiles encoded side by side) free
+        // the one the other is reading. Asked here one thread at a time, the
+        // list is made once.
+        static std::mutex listMaking;
+        const std::lock_guard<std::mutex> lock(listMaking);
+        if (format != nullptr)
+            kitGdal().GDALGetMetadataItem(format, GDAL_DMD_CREATIONOPTIONLIST, nullptr);
+    }
     const std::string name = kitMemoryFileName(extension);
-    GDALDatasetH file = kitGdal().GDALCreateCopy(kitGdal().GDALGetDriverByName(driver), name.c_str(), source, FALSE,
-                                       const_cast<char**>(options), nullptr, nullptr);
+    GDALDatasetH file =
+        kitGdal().GDALCreateCopy(format, name.c_str(), source, FALSE, const_cast<char**>(options), nullptr, nullptr);
     if (file == nullptr) {
         kitGdal().VSIUnlink(name.c_str());
         return false;

@@ -5,9 +5,11 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -300,6 +302,38 @@ TEST_F(KitTest, LosslessTilesComeBackExactlyAndCompressedOnesClose) {
 
 // A JPEG tile of a few hundred bytes whose frame header gives 8000 x 8000
 // pixels is refused before its bitmap is made.
+// Tiles are compressed on several threads at once; in a process that has
+// compressed none yet, the driver's list of options is asked for by all of
+// them together (the address sanitizer saw one thread read the list another
+// had freed).
+TEST_F(KitTest, CompressedTilesMadeSideBySideInAFreshProcessAllComeBack) {
+    const std::string path = WriteImage(m_dir / "a.bmp", "BMP", 40, 30);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            BITMAPHANDLE source;
+            if (L_LoadBitmap(path.c_str(), &source, nullptr) != SUCCESS)
+                std::exit(2);
+            std::atomic<int> waiting{8};
+            std::atomic<int> failed{0};
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 8; ++t)
+                threads.emplace_back([&] {
+                    for (--waiting; waiting > 0;) {
+                    }
+                    std::vector<std::uint8_t> bytes;
+                    BITMAPHANDLE back;
+                    if (L_SaveBitmapMemory(&source, FILE_CMP, 24, 0, bytes) != SUCCESS ||
+                        L_LoadBitmapMemory(bytes.data(), bytes.size(), &back) != SUCCESS || back.Width != 40)
+                        ++failed;
+                });
+            for (std::thread& thread : threads)
+                thread.join();
+            std::exit(failed == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(KitTest, ATileGivingFarMorePixelsThanItsBytesCouldHoldIsRefused) {
     const std::string path = WriteImage(m_dir / "small.bmp", "BMP", 16, 16);
     BITMAPHANDLE source;
