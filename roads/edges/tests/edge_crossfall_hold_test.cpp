@@ -41,4 +41,23 @@ TEST(EdgeCrossfallHold, TheHeldSideKeepsItsValueOverTheShareTheOuterSideTakes) {
             << c.what;
 }
 
+TEST(EdgeCrossfallHold, AwayFromTheStartAndFallingTheHoldIsAShareOfTheSpan) {
+    // Falling crossfalls between rows at 100 and 140 (in) and 100 and 130
+    // (out): held over 4 / 8 of the span, from the rows' own chainages.
+    struct Case {
+        int side;
+        double b, c, d, e;
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {-1, 100, -2, 140, -6, 110, -2},   {-1, 100, -2, 140, -6, 120, -2}, {-1, 100, -2, 140, -6, 130, -4},
+        {-1, 100, -2, 140, -6, 140, -6},   {1, 100, -6, 130, -2, 100, -6},  {1, 100, -6, 130, -2, 107.5, -4},
+        {1, 100, -6, 130, -2, 115, -2},    {1, 100, -6, 130, -2, 125, -2},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CEdgeControl::InterpolateCrossfall(c.x, c.b, c.c, c.d, c.e, c.side, 1), c.expected, 1e-9)
+            << "side " << c.side << " at " << c.x;
+}
+
 }  // namespace edge_crossfall_hold_test
