@@ -301,6 +301,17 @@ TEST(SkewBatterEnds, AnEndBatterMeetsTheGroundOrKeepsItsPoint) {
         // Ground ending short: the outermost segment carried on.
         {"short ground", {{-8, 90, 0}, {0, 90, 0}, {8, 90, 0}}, -1, true, -30, 90},
         {"short ground", {{-8, 90, 0}, {0, 90, 0}, {8, 90, 0}}, 1, true, 5 + 10 * 7.0 / 3, 90},
+        // Ground above the hinge: the batter turned upwards into cut.
+        {"ground in cut", {{-60, 105, 0}, {0, 105, 0}, {60, 105, 0}}, -1, true, -17.5, 105},
+        {"ground in cut", {{-60, 105, 0}, {0, 105, 0}, {60, 105, 0}}, 1, true, 5 + 5 * 7.0 / 3, 105},
+        // A ground segment crossed by both rays gives the downward one: at
+        // x out, batter 102 - 0.4 x meets ground 87.5 + 0.75 x.
+        {"both rays on one segment", {{-30, 110, 0}, {-10, 95, 0}, {0, 95, 0}, {60, 95, 0}}, -1, true,
+         -14.5 / 1.15, 102 - 0.4 * 14.5 / 1.15},
+        // Segments are walked outwards: the cut met first wins over a fill
+        // crossing further out.
+        {"cut before fill", {{-30, 80, 0}, {-10, 101, 0}, {0, 101, 0}, {60, 90, 0}}, -1, true, -7.5, 101},
+        {"cut before fill", {{-60, 90, 0}, {0, 101, 0}, {10, 101, 0}, {30, 80, 0}}, 1, true, 5 + 7.0 / 3, 101},
         // The ground far above either ray: no crossing at all.
         {"ground above", {{-60, 1000, 0}, {0, 1000, 0}, {60, 1000, 0}}, -1, false, 0, 0},
         {"ground above", {{-60, 1000, 0}, {0, 1000, 0}, {60, 1000, 0}}, 1, false, 0, 0},
