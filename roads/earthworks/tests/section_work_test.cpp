@@ -163,6 +163,32 @@ TEST_F(SectionWorkTest, AutomaticOptimisationBalancesCutAndFill) {
     EXPECT_NE(engine.batterSection.points[2].elevation, 100);  // the first shift alone does not balance
 }
 
+// Balanced tightly on a crossfall with different batters each side (fill
+// 1 in 3 left, cut 1 in 1 right), the formation settles where polygons of
+// the design against the ground, worked independently, balance: at
+// 99.968626967, with 1.568651670 of each, the daylight points at -7.008401
+// and 5.590414.
+TEST_F(SectionWorkTest, AutomaticOptimisationSettlesWhereCutAndFillBalance) {
+    CAreaVolume engine;
+    engine.baseSection = WorkSection({{-60, 94}, {60, 106}});
+    engine.baseBackup = engine.baseSection;
+    engine.batterSection = WorkSection({{-5, 97}, {0, 97}, {5, 97}});
+    engine.batterRecord = tplBattersOnly(3, 2, 1.5, 1);
+    roadModules().areaVol.areaTolerance = 1e-7;
+    ASSERT_EQ(engine.AutoOptimise(), 1);
+    const SectionResult& r = areaVolEngine().result;
+    EXPECT_NEAR(r.cutArea, 1.568651670156, 1e-6);
+    EXPECT_NEAR(r.fillArea, 1.568651670156, 1e-6);
+    ASSERT_EQ(engine.batterSection.count, 5);
+    const double expected[][2] = {
+        {-7.008401285415, 99.299159871458}, {-5, 99.968626966597}, {0, 99.968626966597},
+        {5, 99.968626966597}, {5.590414481559, 100.559041448156}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(engine.batterSection.points[i].offset, expected[i][0], 1e-6) << i;
+        EXPECT_NEAR(engine.batterSection.points[i].elevation, expected[i][1], 1e-6) << i;
+    }
+}
+
 TEST_F(SectionWorkTest, AutomaticOptimisationNeedsTheGroundUnderTheMiddle) {
     CAreaVolume engine;
     engine.baseSection = WorkSection({{2, 100}, {60, 106}});
