@@ -126,3 +126,44 @@ TEST_F(SectionReshapeWalk, BoxDeductionChainageByChainageStopsOnCancelInTheError
     EXPECT_EQ(StoreLayer(), (std::vector<std::string>{cut, kOldStore, kOldStore}));
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Error: Invalid parameters for chainage 50.000"}));
 }
+
+TEST_F(SectionReshapeWalk, ExpandShrinkAmountRunsAlongTheRangeOnEitherSide) {
+    // The amount runs from its start at 0 through the mean at 50 to its end at
+    // 100; the section at 50 reaches only from -3 to 4.
+    struct Case {
+        const char* name;
+        const char* setting;
+        std::vector<std::vector<SixPoint>> want;
+    };
+    // The grade from 0 to 4 is -0.3 / 4.
+    const double g = -0.075;
+    const std::vector<Case> cases{
+        {"right side out on grade, 1 to 3",
+         "0.500,1.000,3.000,0,1,0,0.000",
+         {{{-10, 98.0, 1, -104}, {-6, 99.5, 2, -101}, {-3, 100.0, 3, -100},
+           {0, 100.2, 4, 0}, {5, 99.9 + g, 5, 100}, {10, 98.5 + g, 6, 104}},
+          {{-3, 100.0, 3, -100}, {0, 100.2, 4, 0}, {6, 99.9 + 2 * g, 5, 100}},
+          {{-10, 98.0, 1, -104}, {-6, 99.5, 2, -101}, {-3, 100.0, 3, -100},
+           {0, 100.2, 4, 0}, {7, 99.9 + 3 * g, 5, 100}, {12, 98.5 + 3 * g, 6, 104}}}},
+        {"left side in, level, 1 to 2.5",
+         "-1.000,-1.000,-2.500,1,0,0,0.000",
+         {{{-9, 98.0, 1, -104}, {-5, 99.5, 2, -101}, {-2, 100.0, 3, -100},
+           {0, 100.2, 4, 0}, {4, 99.9, 5, 100}, {9, 98.5, 6, 104}},
+          {{-1.25, 100.0, 3, -100}, {0, 100.2, 4, 0}, {4, 99.9, 5, 100}},
+          {{-7.5, 98.0, 1, -104}, {-3.5, 99.5, 2, -101}, {-0.5, 100.0, 3, -100},
+           {0, 100.2, 4, 0}, {4, 99.9, 5, 100}, {9, 98.5, 6, 104}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeRoad();
+        coreSetJobDefault("Vazuv", "ManipSwitch", "1,1,0,1,0");
+        coreSetJobDefault("Vazuv", "ExpandShrink", c.setting);
+        uiQueueAnswer(ID_WIZFINISH, "press 12324");
+        sectionWalk(kSectionOpExpandShrink, &ExpandShrinkStep);
+        std::vector<std::string> want;
+        for (const std::vector<SixPoint>& rows : c.want)
+            want.push_back(Expected(rows));
+        EXPECT_EQ(StoreLayer(), want);
+        EXPECT_TRUE(Boxes().empty());
+    }
+}
