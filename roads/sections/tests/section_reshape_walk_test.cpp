@@ -167,3 +167,21 @@ TEST_F(SectionReshapeWalk, ExpandShrinkAmountRunsAlongTheRangeOnEitherSide) {
         EXPECT_TRUE(Boxes().empty());
     }
 }
+
+TEST_F(SectionReshapeWalk, ExpandShrinkChainageByChainageTakesTheAmountTypedAndStopsOnCancel) {
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,1,0,0,1");
+    // Target 2, right side, level; the amounts typed at each chainage.
+    coreSetJobDefault("Vazuv", "ExpandShrink", "2.000,9.000,9.000,0,0,0,0.000");
+    uiQueueAnswer(ID_WIZFINISH);                    // the process page
+    uiQueueAnswer(ID_WIZFINISH, "type 1019 1.5");   // the amount at 0
+    uiQueueAnswer(ID_WIZFINISH, "type 1019 -0.5");  // at 50
+    uiQueueAnswer(IDCANCEL);                        // at 100
+    sectionWalk(kSectionOpExpandShrink, &ExpandShrinkStep);
+    EXPECT_EQ(StoreLayer(),
+              (std::vector<std::string>{Expected({{-10, 98.0, 1, -104}, {-6, 99.5, 2, -101}, {-3, 100.0, 3, -100},
+                                                  {0, 100.2, 4, 0}, {5.5, 99.9, 5, 100}, {10.5, 98.5, 6, 104}}),
+                                        Expected({{-3, 100.0, 3, -100}, {0, 100.2, 4, 0}, {3.5, 99.9, 5, 100}}),
+                                        kOldStore}));
+    EXPECT_EQ(Stations(), (std::vector<std::string>{"0.000  ", "50.000 "}));
+    EXPECT_TRUE(Boxes().empty());
+}
