@@ -89,7 +89,11 @@ bool ShapeImport::WriteShapes(CVLTableCoords& coords, CVLTableGeneric& attribute
                 mapError(("Bad read request on shape object " + std::to_string(position + 1) + "\nQuitting").c_str());
                 break;
             }
-            if (shape->nSHPType == m_file.ShapeType()) {
+            // A record deleted from the table is no longer one of the file's
+            // objects, though its shape stays until the file is packed.
+            const bool deleted = position < DBFGetRecordCount(m_file.Table()) &&
+                                 DBFIsRecordDeleted(m_file.Table(), position);
+            if (shape->nSHPType == m_file.ShapeType() && !deleted) {
                 imported = true;
                 int previous = 0;
                 for (int part = 0, start = 0, end = 0; part < mapShapePartCount(*shape); ++part) {

@@ -97,6 +97,40 @@ TEST_F(ShapeImportTest, FieldNamesAndValuesAreMadeFitForTheProject) {
               "1|0|5|'Caf'|'x'|1.25|''\n2|0|0|'plain'|''|0.0|'m'\n");
 }
 
+// Fields of the kinds other programs write beyond text and small numbers
+// (dates, 64-bit integers, wide texts, names with blanks or that are words of
+// SQL) and a record deleted in the table but kept in the file.
+TEST_F(ShapeImportTest, OddFieldKindsAndADeletedRecordReadAsGdalReadsThem) {
+    Open();
+    const std::string path = Convert("Odd.shp", GeoJsonFeatures(R"(
+        {"type":"Feature","properties":{"WHEN":"2024-01-05","BIG":5000000000,"LONGTEXT":
+           "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz",
+           "field with":3.5,"select":"x"},
+         "geometry":{"type":"Point","coordinates":[1.5,-2.5]}},
+        {"type":"Feature","properties":{"WHEN":null,"BIG":-7,"LONGTEXT":"gone","field with":9,"select":"y"},
+         "geometry":{"type":"Point","coordinates":[7,8]}},
+        {"type":"Feature","properties":{"WHEN":"1999-12-31","BIG":-7,"LONGTEXT":"short","field with":-1.25,
+                                      "select":null},
+         "geometry":{"type":"Point","coordinates":[-3,4]}})"));
+    // The second record deleted by GDAL, the file left unpacked.
+    const std::string said =
+        CommandOutput("/usr/bin/python3 -c \"from osgeo import gdal; gdal.UseExceptions(); ds = gdal.OpenEx('" + path +
+                      "', gdal.OF_VECTOR | gdal.OF_UPDATE, open_options=['AUTO_REPACK=NO']); "
+                      "ds.GetLayer(0).DeleteFeature(1); ds = None\"");
+    ASSERT_EQ(said, "");
+    mapImportArcView(path, "Odd", "Odd_Atr", "Odd_Crd", 0);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ProjectSqlite("SELECT name, type FROM pragma_table_info('Odd_Atr');"),
+              "GG_ID|LONG\nPREV_PART|LONG\nWHEN_|CHAR(8)\nBIG|DOUBLE\nLONGTEXT_|CHAR(104)\nfield with|DOUBLE\n"
+              "select_|CHAR(80)\n");
+    // Dates are kept as the table holds them, GDAL's with slashes.
+    std::vector<std::string> gdal = GdalObjects(path);
+    for (std::string& line : gdal)
+        for (std::size_t at; (at = line.find('/')) != std::string::npos;)
+            line.erase(at, 1);
+    ExpectSameObjects(ProjectObjects("Odd_Crd", "Odd_Atr", 2), gdal);
+}
+
 TEST_F(ShapeImportTest, AFileWithItsOwnPartLinkKeepsItsValuesThere) {
     Open();
     const std::string path = Convert("Linked.shp", GeoJsonFeatures(R"(
