@@ -70,7 +70,9 @@ void mapImportDBase(int type, std::string importFile, std::string drawingFile, s
     std::deque<DBasePointList> records;
     DBaseMapTable& table = run.m_table;
     try {
-        for (int id = 1; !table.AtEnd(); ++id, table.Skip()) {
+        for (int id = 1; !table.AtEnd(); table.Skip()) {
+            if (table.Deleted())
+                continue;
             run.ShowProgress(id);
             const _CadPt reference = ReferencePoint(table);
             if (kind == DBaseImportType::LinkID) {
@@ -79,7 +81,7 @@ void mapImportDBase(int type, std::string importFile, std::string drawingFile, s
                 run.WriteCoord(id, 0, reference);
                 WriteObject(run, id, RecordVertices(kind, table, reference), 1);
             }
-            run.m_attributes->WriteRow(id);
+            run.m_attributes->WriteRow(id++);
         }
         run.EndAttributes();
         if (kind == DBaseImportType::LinkID && !WriteLinkedObjects(run, links, records))
@@ -100,8 +102,10 @@ void mapImportDBaseSegments(std::string importFile, std::string drawingFile, std
         return;
     DBaseMapTable& table = run.m_table;
     try {
-        for (int id = 1; !table.AtEnd(); ++id, table.Skip()) {
-            run.ShowProgress(id);
+        for (int id = 0; !table.AtEnd(); table.Skip()) {
+            if (table.Deleted())
+                continue;
+            run.ShowProgress(++id);
             DBasePointList points{ReferencePoint(table)};
             run.m_attributes->WriteRow(id);
             CollectSegmentPoints(table, table.m_segments.first, table.m_segments.count, points);

@@ -47,6 +47,8 @@ public:
     void Top() { d4top(m_data); }
     void Skip() { d4skip(m_data, 1); }
     bool AtEnd() const { return d4eof(m_data) != 0; }
+    // Marked deleted and waiting to be packed away: no longer one of the rows.
+    bool Deleted() const { return d4deleted(m_data) != 0; }
 
     int m_coords = 0, m_coordKey = 0, m_linkId = 0;  // positions, 0 when missing
     DBaseFieldRun m_geometry;                        // BOUNDARYn and OBJECTn

@@ -147,6 +147,50 @@ for i, r in enumerate(DBF(open(sys.argv[1]).read().strip())):
     ExpectPoints(objects[2], {{-150.5, 75.25}, {-150.5, 75.25}});
 }
 
+// A record deleted from the table but not yet packed away is no longer one
+// of its rows: dbfread leaves it out, and so does every kind of import.
+TEST_F(DBaseImportTest, DeletedRecordsAreLeftOutAsDbfreadLeavesThemOut) {
+    Open();
+    const std::string path = Table("gone.dbf", "NAME C(10); COORDS C(40); SEGMENT1 N(6,0)",
+                                   "('Kept 1', '1 2', 0),\n('Gone', '50 60', 0),\n('Kept 2', '-3 -4', 0),\n");
+    std::ofstream(Path("delete.py")) << "import dbf, sys\n"
+                                        "t = dbf.Table(sys.argv[1])\n"
+                                        "t.open(dbf.READ_WRITE)\n"
+                                        "dbf.delete(t[1])\n"
+                                        "t.close()\n";
+    const std::string command = "/usr/bin/python3 '" + Path("delete.py") + "' '" + path + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<std::string> read = Python(R"(
+import sys
+from dbfread import DBF
+for i, r in enumerate(DBF(open(sys.argv[1]).read().strip())):
+    print(f"{i + 1}|{r['NAME']}")
+)",
+                                                 path + "\n");
+    ASSERT_EQ(read, (std::vector<std::string>{"1|Kept 1", "2|Kept 2"}));
+    const std::map<int, std::vector<_CadPt>> points = {{1, {{1, 2}, {1, 2}}}, {2, {{-3, -4}, {-3, -4}}}};
+    for (const auto& [kind, theme] : {std::pair{kPoint, "Points"}, std::pair{-1, "Segments"}}) {
+        SCOPED_TRACE(theme);
+        const std::string atr = std::string(theme) + "_Atr", crd = std::string(theme) + "_Crd";
+        if (kind < 0)
+            mapImportDBaseSegments(path, "", theme, kPointTheme_, atr, crd);
+        else
+            mapImportDBase(kind, path, "", theme, kPointTheme_, atr, crd);
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+        std::vector<std::string> stored;
+        std::istringstream rows(ProjectSqlite("SELECT GG_ID, NAME FROM [" + atr + "] ORDER BY GG_ID;"));
+        for (std::string line; std::getline(rows, line);)
+            stored.push_back(line);
+        EXPECT_EQ(stored, read);
+        const auto objects = Objects(crd);
+        ASSERT_EQ(objects.size(), 2u);
+        // A point's reference point and its vertex; no segment named, the
+        // reference point alone.
+        for (const auto& [id, expected] : points)
+            ExpectPoints(objects.at(id), kind < 0 ? std::vector<_CadPt>{expected.front()} : expected);
+    }
+}
+
 // Link 7: lines drawn out of order and against the run; link 9: a quarter
 // arc and a second object of the same number; link 11: a whole circle.
 TEST_F(DBaseImportTest, LinkedRecordsTakeTheChainedLinesAndArcsOfTheirDrawingObjects) {
