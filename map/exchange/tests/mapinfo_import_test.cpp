@@ -202,3 +202,38 @@ TEST_F(MapInfoImportTest, ACutFileKeepsTheFeaturesBeforeTheCutAndSaysWhere) {
 }
 
 }  // namespace
+
+// Kinds GDAL's writer gives 64-bit integers and times of day (LargeInt,
+// DateTime), a name with a blank, and in the TAB file a feature deleted but
+// not packed away, as GDAL reads them from both forms of file.
+TEST_F(MapInfoImportTest, WideIntegersTimesAndADeletedFeatureReadAsGdalReadsThem) {
+    Open();
+    for (const char* options : {"", "-dsco FORMAT=MIF"}) {
+        const bool tab = options[0] == '\0';
+        SCOPED_TRACE(tab ? "tab" : "mif");
+        const std::string path = Convert(tab ? "Odd.tab" : "Odd.mif", GeoJsonFeatures(R"(
+            {"type":"Feature","properties":{"BIG":5000000000,"AT":"2024-01-05T10:20:30","WHEN":"2024-01-05",
+                                            "field with":1.5},
+             "geometry":{"type":"Point","coordinates":[1.5,-2.5]}},
+            {"type":"Feature","properties":{"BIG":-7,"AT":null,"WHEN":null,"field with":2},
+             "geometry":{"type":"Point","coordinates":[7,8]}},
+            {"type":"Feature","properties":{"BIG":3,"AT":"1999-12-31T23:59:59","WHEN":"1999-12-31","field with":-3},
+             "geometry":{"type":"Point","coordinates":[-3,4]}})"),
+                                         "MapInfo File", options);
+        if (tab) {
+            ASSERT_EQ(CommandOutput("/usr/bin/python3 -c \"from osgeo import gdal; gdal.UseExceptions(); "
+                                    "ds = gdal.OpenEx('" + path + "', gdal.OF_VECTOR | gdal.OF_UPDATE); "
+                                    "ds.GetLayer(0).DeleteFeature(2); ds = None\""),
+                      "");
+        }
+        const std::string theme = tab ? "OddT" : "OddM", atr = theme + "_Atr", crd = theme + "_Crd";
+        mapImportMapInfo(path, theme, atr, crd);
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+        EXPECT_EQ(ProjectSqlite("SELECT name, type FROM pragma_table_info('" + atr + "');"),
+                  "GG_ID|LONG\nBIG|DOUBLE\nAT_|CHAR(19)\nWHEN_|CHAR(10)\nfield_with|DOUBLE\n");
+        int kind = -1;
+        const std::vector<std::string> gdal = GdalFeatures(path, kind);
+        EXPECT_EQ(gdal.size(), tab ? 2u : 3u);
+        ExpectSameObjects(ProjectObjects(crd, atr, 1), gdal);
+    }
+}
